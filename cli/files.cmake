@@ -1,0 +1,3 @@
+set(TM_CLI_SOURCES
+  cli/Cli.cpp
+)

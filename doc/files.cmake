@@ -1,0 +1,5 @@
+list(APPEND TM_CORE_SOURCES
+  doc/ConfigStore.cpp
+)
+list(APPEND TM_UI_SOURCES
+)

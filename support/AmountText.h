@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The one text form of amounts and rates shared by every form: two decimals, "." and
+// ",", no currency sign. All functions are pure and accept any double.
+namespace tallymere {
+
+// Amount text with up to three "," separators; "0.0" below 0.10 (the single-precision
+// 0.1), for NaN and for both infinities.
+std::string FormatAmount(double value);
+
+// As FormatAmount with a threshold of 0.009 (single precision); one-digit results
+// show as "0.0" and that digit (0.05 -> "0.05").
+std::string FormatAmountFine(double value);
+
+// As FormatAmount, but one blank " " below the threshold and at most two separators.
+std::string FormatAmountOrBlank(double value);
+
+// Removes inner commas (not the first or last character), then reads the longest
+// leading number as the C library does in the "C" locale; no number gives 0.
+double ParseAmount(std::string_view text);
+
+// The C library's text-to-double conversion in the "C" locale, whatever the process
+// locale: leading white space, sign, digits, fraction, exponent, inf and nan.
+double ParseCNumber(std::string_view text);
+
+// |value| x 100 as decimal digits, rounded in two steps: first to 17 significant
+// digits, then half away from zero at the second place after the point. Empty when it
+// rounds to zero (or is zero), and for NaN and infinities.
+std::string HundredthsDigits(double value);
+
+// Replaces a single computed result's amount text by its placeholder: "< 0.01" for
+// "0.0", and with checkRange "Out of Range" for 18 or more characters.
+std::string ResultPlaceholder(const std::string& amountText, bool checkRange);
+
+inline constexpr std::string_view kBelowOneCent = "< 0.01";
+inline constexpr std::string_view kOutOfRange = "Out of Range";
+
+} // namespace tallymere

@@ -1,0 +1,6 @@
+list(APPEND TM_CORE_SOURCES
+  support/AmountText.cpp
+  support/ByteArchive.cpp
+)
+list(APPEND TM_UI_SOURCES
+)

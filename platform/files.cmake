@@ -1,4 +1,6 @@
 list(APPEND TM_CORE_SOURCES
 )
 list(APPEND TM_UI_SOURCES
+  platform/ShellServices.h
+  platform/ShellServices.cpp
 )

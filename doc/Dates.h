@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Local calendar dates over 64-bit seconds since 1970-01-01 00:00 UTC, so dates past
+// January 2038 are simply correct. The time zone is the process's (TZ).
+namespace tallymere {
+
+struct LocalDateTime
+{
+    int year = 1970; // four digits
+    int month = 1; // 1..12
+    int day = 1; // 1..31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int weekday = 4; // 0 Sunday
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+LocalDateTime ToLocal(std::int64_t seconds);
+
+// The moment of a local date and time, daylight saving decided by the calendar; nullopt
+// when year, month and day are not a calendar date (31 February, month 13, or a year
+// outside 1900..9999, such as the stored default 99).
+std::optional<std::int64_t> FromLocal(int year, int month, int day, int hour, int minute, int second);
+
+bool IsCalendarDate(int year, int month, int day);
+
+// strftime with English day and month names whatever the process locale.
+std::string FormatLocal(std::int64_t seconds, const char* format);
+
+} // namespace tallymere

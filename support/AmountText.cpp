@@ -92,11 +92,15 @@ std::string FormatAmountOrBlank(double value)
     return InsertSeparators(WithPoint(HundredthsDigits(value)), {9, 6});
 }
 
-double ParseCNumber(std::string_view text)
+double ParseCNumber(std::string_view text, std::size_t* used)
 {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t {});
     const std::string copy(text); // strtod needs a terminated text
-    return strtod_l(copy.c_str(), nullptr, cLocale);
+    char* end = nullptr;
+    const double value = strtod_l(copy.c_str(), &end, cLocale);
+    if (used)
+        *used = static_cast<std::size_t>(end - copy.c_str());
+    return value;
 }
 
 double ParseAmount(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@ std::string FormatAmountOrBlank(double value);
 double ParseAmount(std::string_view text);
 
 // The C library's text-to-double conversion in the "C" locale, whatever the process
-// locale: leading white space, sign, digits, fraction, exponent, inf and nan.
-double ParseCNumber(std::string_view text);
+// locale: leading white space, sign, digits, fraction, exponent, inf and nan. When used
+// is given it receives the number of characters read (0 when the text holds no number).
+double ParseCNumber(std::string_view text, std::size_t* used = nullptr);
 
 // |value| x 100 as decimal digits, rounded in two steps: first to 17 significant
 // digits, then half away from zero at the second place after the point. Empty when it

@@ -1,0 +1,212 @@
+#include "cli/Commands.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "support/AmountText.h"
+
+namespace tallymere::cli {
+namespace {
+
+bool LooksLikeNegativeNumber(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+Args Args::Parse(std::span<const std::string> args, std::span<const OptionSpec> options)
+{
+    static constexpr OptionSpec kCommon[] = { { "json", false }, { "help", false } };
+    auto find = [&](std::string_view name) -> const OptionSpec* {
+        for (const auto& o : kCommon) {
+            if (o.name == name)
+                return &o;
+        }
+        for (const auto& o : options) {
+            if (o.name == name)
+                return &o;
+        }
+        return nullptr;
+    };
+
+    Args parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || LooksLikeNegativeNumber(arg)) {
+            parsed.values.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "-h") {
+            parsed.given.emplace_back("help", std::nullopt);
+            continue;
+        }
+        if (arg[1] != '-')
+            throw UsageError(
+                "unknown option " + Quoted(arg) + " (use -- before a value that begins with -)");
+        std::string_view body = std::string_view(arg).substr(2);
+        std::optional<std::string> inlineValue;
+        if (const auto eq = body.find('='); eq != std::string_view::npos) {
+            inlineValue = std::string(body.substr(eq + 1));
+            body = body.substr(0, eq);
+        }
+        const OptionSpec* spec = find(body);
+        if (!spec)
+            throw UsageError("unknown option " + Quoted("--" + std::string(body)));
+        const std::string name(spec->name);
+        if (!spec->takesValue) {
+            if (inlineValue)
+                throw UsageError("option --" + name + " takes no value");
+            parsed.given.emplace_back(name, std::nullopt);
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size())
+                throw UsageError("option --" + name + " needs a value");
+            inlineValue = args[++i];
+        }
+        parsed.given.emplace_back(name, std::move(inlineValue));
+    }
+    return parsed;
+}
+
+bool Args::Flag(std::string_view name) const
+{
+    for (const auto& g : given) {
+        if (g.first == name)
+            return true;
+    }
+    return false;
+}
+
+std::optional<std::string> Args::Value(std::string_view name) const
+{
+    for (auto it = given.rbegin(); it != given.rend(); ++it) {
+        if (it->first == name)
+            return it->second;
+    }
+    return std::nullopt;
+}
+
+std::string Args::Required(std::string_view name) const
+{
+    auto v = Value(name);
+    if (!v)
+        throw UsageError("option --" + std::string(name) + " is required");
+    return *v;
+}
+
+void Output::Line(std::string_view text)
+{
+    lines.append(text);
+    lines.push_back('\n');
+}
+
+void Output::Field(std::string_view key, JsonValue value)
+{
+    if (asJson) {
+        object.Set(key, std::move(value));
+    } else {
+        std::string line(key);
+        line += ": ";
+        line += value.Text();
+        Line(line);
+    }
+}
+
+void Output::List(std::string_view key, const std::vector<std::string>& texts)
+{
+    if (asJson) {
+        object.Set(key, JsonValue::ArrayOf(texts));
+    } else {
+        for (const auto& t : texts)
+            Line(t);
+    }
+}
+
+void Output::List(std::string_view key, const std::vector<double>& numbers)
+{
+    if (asJson) {
+        object.Set(key, JsonValue::ArrayOf(numbers));
+    } else {
+        for (double d : numbers)
+            Line(NumberText(d));
+    }
+}
+
+std::string Output::Render() const
+{
+    return asJson ? object.Dump() + "\n" : lines;
+}
+
+double NumberArgument(std::string_view text)
+{
+    const std::string_view trimmed = Trimmed(text);
+    std::size_t used = 0;
+    const double value = ParseCNumber(trimmed, &used);
+    if (trimmed.empty() || used != trimmed.size())
+        throw UsageError("bad number " + Quoted(text));
+    return value;
+}
+
+std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max)
+{
+    std::string_view t = Trimmed(text);
+    if (t.size() >= 2 && t[0] == '+' && t[1] != '-')
+        t.remove_prefix(1);
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw UsageError("bad integer " + Quoted(text));
+    if (value < min || value > max) {
+        throw UsageError("integer " + Quoted(text) + " out of range " + std::to_string(min) + " to "
+            + std::to_string(max));
+    }
+    return value;
+}
+
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kMaxShown = 60;
+    std::string out = "'";
+    std::size_t shown = 0;
+    while (!text.empty() && shown < kMaxShown) {
+        const auto b = static_cast<unsigned char>(text[0]);
+        const std::size_t len = Utf8SequenceLength(text);
+        if (len == 0 || b < 0x20 || b == 0x7F) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", b);
+            out += buf;
+            text.remove_prefix(1);
+        } else {
+            out.append(text.substr(0, len));
+            text.remove_prefix(len);
+        }
+        ++shown;
+    }
+    if (!text.empty())
+        out += "...";
+    out += "'";
+    return out;
+}
+
+} // namespace tallymere::cli

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Json.h"
+
+// The pieces every tallymere-calc command is built from.
+//
+// A command lives in its own .cpp file (listed in cli/files.cmake) and defines one
+// Command object with external linkage in namespace tallymere::cli:
+//
+//     namespace {
+//     constexpr OptionSpec kOptions[] = {{"principal", true}, {"canada", false}};
+//     void RunMortgage(const Args& args, Output& out)
+//     {
+//         const double principal = NumberArgument(args.Required("principal"));
+//         out.Field("payment", FormatAmount(payment)); // "payment: 1,234.56" or JSON
+//     }
+//     } // namespace
+//     extern const Command kMortgageCommand = {"mortgage", "payment and schedule",
+//         "usage: tallymere-calc mortgage --principal AMOUNT [--canada]\n...", kOptions,
+//         RunMortgage};
+//
+// and is registered with one line X(kMortgageCommand) in the list in cli/Cli.cpp.
+// --json and --help are accepted by every command without being listed; a command
+// with sub-commands (tmd show|write) reads the first positional value.
+//
+// A handler reports a bad argument by throwing UsageError (exit 2) and a file it
+// cannot read or write by throwing FileError (exit 1); the message is one line
+// without the program name. Output is collected and printed only on success.
+namespace tallymere::cli {
+
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class FileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct OptionSpec
+{
+    std::string_view name; // without the leading "--"
+    bool takesValue = false; // --name VALUE (or --name=VALUE); otherwise a flag
+};
+
+// A parsed argument list. Options are "--name value", "--name=value" or "--flag";
+// "--" ends the options, and a text that begins with "-" and a digit or "." (a
+// negative number) is a positional value too. An option given twice keeps the last.
+class Args
+{
+public:
+    static Args Parse(std::span<const std::string> args, std::span<const OptionSpec> options);
+
+    const std::vector<std::string>& positionals() const { return values; }
+    bool Flag(std::string_view name) const;
+    std::optional<std::string> Value(std::string_view name) const;
+    // The value of an option that must be given; UsageError when it is missing.
+    std::string Required(std::string_view name) const;
+    bool json() const { return Flag("json"); }
+    bool help() const { return Flag("help"); }
+
+private:
+    std::vector<std::string> values;
+    std::vector<std::pair<std::string, std::optional<std::string>>> given;
+};
+
+// Collects a command's output: text lines, or one JSON object.
+class Output
+{
+public:
+    explicit Output(bool json)
+        : asJson(json)
+    { }
+
+    bool json() const { return asJson; }
+    // A text line; not shown with --json.
+    void Line(std::string_view text);
+    // The JSON object; not shown without --json.
+    JsonValue& root() { return object; }
+    // "key: value" in text, the member key in JSON.
+    void Field(std::string_view key, JsonValue value);
+    // One line per item in text, the array key in JSON.
+    void List(std::string_view key, const std::vector<std::string>& texts);
+    void List(std::string_view key, const std::vector<double>& numbers);
+
+    // The full output as it goes to standard output.
+    std::string Render() const;
+
+private:
+    bool asJson;
+    std::string lines;
+    JsonValue object = JsonValue::Object();
+};
+
+using Handler = void (*)(const Args& args, Output& out);
+
+struct Command
+{
+    std::string_view name;
+    std::string_view summary; // one line for the command list
+    std::string_view usage; // the full --help text
+    std::span<const OptionSpec> options;
+    Handler handler;
+};
+
+// The commands in the order the command list shows them.
+std::span<const Command* const> CommandTable();
+
+// A number typed as the C library reads it, white space around it allowed, the whole
+// text used (nan, inf, hexadecimal and exponents included); UsageError otherwise.
+double NumberArgument(std::string_view text);
+// A decimal integer within [min, max]; UsageError otherwise.
+std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max);
+
+// An argument as it may be quoted in a one-line message, in single quotes: control
+// characters and bytes that are not UTF-8 escaped as \xNN, and long texts cut short.
+std::string Quoted(std::string_view text);
+
+} // namespace tallymere::cli

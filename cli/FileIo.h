@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "support/ByteArchive.h"
+
+// Whole-file reads and atomic writes for tallymere-calc; failures throw FileError
+// with a one-line message naming the file.
+namespace tallymere::cli {
+
+// The largest file a command reads; the program's files are a few kilobytes.
+inline constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
+
+Bytes ReadFileBytes(const std::string& path);
+
+// Writes to a new file beside path, flushes it to disk and renames it over path, so a
+// failed write leaves the old file as it was. A new file gets the usual permissions
+// (0666 less the umask); an existing file keeps its own.
+void WriteFileAtomically(const std::string& path, const Bytes& bytes);
+
+} // namespace tallymere::cli

@@ -30,6 +30,8 @@ struct EditRewrites
     std::optional<std::string> termText; // term edit: plain decimal digits
     std::optional<std::string> principalText; // principal edit: amount text
     std::optional<std::string> paymentText; // payment edit: amount text
+    std::optional<std::string> rateText; // rate edit: amount text (Open and Refresh)
+    std::optional<std::string> titleText; // title edit (Open and Refresh)
 };
 
 // What Calculate leaves on display.
@@ -84,8 +86,7 @@ public:
 
     // Opening of the form: frequency members from the code ("Monthly" for an unknown
     // code), text members from principal, payment and annualRate, solving for the
-    // payment, then Calculate. The caller shows all four texts and the term, then
-    // applies the returned result as after Calculate.
+    // payment, then Calculate. The rewrites name all five edits.
     CalculateResult Open();
 
     // After Open from a file or a new start date: as Open, but the frequency word of an
@@ -114,7 +115,8 @@ public:
     CalculateResult SetSolveForPrincipal(bool solveForPrincipal);
 
     // Graph button: ReadInputs, recompute the payment from the principal when the
-    // inputs are complete, and the series from the schedule of the last Calculate.
+    // inputs are complete, and the series from the schedule of the last Calculate. Texts
+    // ReadInputs clamps are in the *Text members; the form may show them again.
     GraphSeries Graph();
 
     // Series of the current schedule, without reading inputs.

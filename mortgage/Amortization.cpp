@@ -78,24 +78,36 @@ namespace {
         return {e, p, n, std::pow(1 + e / p, n)};
     }
 
-    void PutTwoDigits(std::string& out, int value)
+    void PutTwoDigits(char* out, int value)
     {
         value = ((value % 100) + 100) % 100;
-        out.push_back(static_cast<char>('0' + value / 10));
-        out.push_back(static_cast<char>('0' + value % 10));
+        out[0] = static_cast<char>('0' + value / 10);
+        out[1] = static_cast<char>('0' + value % 10);
     }
 
-    // "mm/yy" or "dd/mm/yy"; the assignments stay within the short-string buffer.
+    // "mm/yy", or "dd/mm/yy" with a day; short enough never to leave the string's own
+    // buffer, so refilling a schedule allocates nothing.
     void SetLabel(std::string& label, int day, int month, int year)
     {
-        label.clear();
+        const std::size_t length = day > 0 ? 8 : 5;
+        if (label.size() != length)
+            label.resize(length);
+        char* p = label.data();
         if (day > 0) {
-            PutTwoDigits(label, day);
-            label.push_back('/');
+            PutTwoDigits(p, day);
+            p[2] = '/';
+            p += 3;
         }
-        PutTwoDigits(label, month);
-        label.push_back('/');
-        PutTwoDigits(label, year);
+        PutTwoDigits(p, month);
+        p[2] = '/';
+        PutTwoDigits(p + 3, year);
+    }
+
+    int DaysInMonth(int year, int month)
+    {
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        return month == 2 && leap ? 29 : kDays[month - 1];
     }
 
     bool LocalDate(std::int64_t seconds, int& day, int& month, int& year)
@@ -139,15 +151,23 @@ namespace {
                 schedule.labels[j].clear();
             return;
         }
-        // 64-bit seconds: the local dates simply run on past January 2038.
-        const std::int64_t step = frequencyCode == kWeekly ? 604800 : 1209600;
-        std::int64_t running = startDate;
+        // Payment j falls 7 or 14 calendar days after payment j - 1. Stepping local
+        // calendar days rather than 604,800 seconds keeps a start near midnight from
+        // being labelled a day off across a daylight-saving change, and needs no 2038
+        // workaround.
+        const int step = frequencyCode == kWeekly ? 7 : 14;
+        int monthDays = DaysInMonth(year, month);
         for (int j = 2; j <= n; ++j) {
-            running += step;
-            if (LocalDate(running, day, month, year))
-                SetLabel(schedule.labels[j], day, month, year);
-            else
-                schedule.labels[j].clear();
+            day += step;
+            if (day > monthDays) {
+                day -= monthDays;
+                if (++month > 12) {
+                    month = 1;
+                    ++year;
+                }
+                monthDays = DaysInMonth(year, month);
+            }
+            SetLabel(schedule.labels[j], day, month, year);
         }
     }
 

@@ -10,3 +10,17 @@ list(APPEND TM_UI_SOURCES
   platform/MachineInfo.h
   platform/MachineInfo.cpp
 )
+list(APPEND TM_UI_SOURCES
+  platform/SpinButton.h
+  platform/SpinButton.cpp
+  platform/Printing.h
+  platform/Printing.cpp
+  platform/VCF1.h
+  platform/VCF1.cpp
+  platform/VtChart.h
+  platform/VtChart.cpp
+  platform/Msacal70.h
+  platform/Msacal70.cpp
+  platform/CornerButtons.h
+  platform/CornerButtons.cpp
+)

@@ -4,3 +4,7 @@ list(APPEND TM_CORE_SOURCES
 )
 list(APPEND TM_UI_SOURCES
 )
+list(APPEND TM_UI_SOURCES
+  support/DataExchange.h
+  support/DataExchange.cpp
+)

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPrinter;
+
+namespace tallymere {
+
+class PrintJob;
+
+// A grid number as the grid shows it: two decimals and "," thousands separators
+// (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
+QString FormatGridNumber(double value);
+
+// The cells of a CVCF1: a rows x columns block of optional numbers with row and column
+// headings. Filling goes through the grid's operations; between BeginUpdate and
+// EndUpdate the views hear of one reset instead of a signal per cell.
+class CVCF1Model : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit CVCF1Model(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // 0-based here; CVCF1 turns its 1-based calls into these.
+    void Resize(int rows, int columns);
+    void SetNumber(int row, int column, double value);
+    std::optional<double> Number(int row, int column) const;
+    void SetRowHeading(int row, const QString& text);
+    QString RowHeading(int row) const;
+    void SetColumnHeading(int column, const QString& text);
+    QString ColumnHeading(int column) const;
+
+    void BeginUpdate();
+    void EndUpdate();
+
+private:
+    std::size_t Slot(int row, int column) const;
+
+    int rows = 0;
+    int columns = 0;
+    std::vector<double> cells; // NaN: an empty cell
+    std::vector<QString> rowHeadings;
+    QStringList columnHeadings;
+    int updateDepth = 0;
+    bool resetPending = false;
+};
+
+// The spreadsheet grid of the mortgage, savings and retirement forms: a table view over
+// a CVCF1Model with the grid operations the forms use. Rows and columns are 1-based in
+// every operation; a call outside the sheet does nothing. The view paints only the rows
+// on screen (fixed, uniform row heights), so a long schedule costs no more to show than
+// a short one.
+class CVCF1 : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit CVCF1(QWidget* parent = nullptr);
+
+    CVCF1Model* gridModel() const { return cellModel; }
+
+    void SetColumnCount(int columns);
+    int GetColumnCount() const;
+    void SetColumnHeading(int column, const QString& text);
+    // The text over the row headings.
+    void SetCornerHeading(const QString& text);
+    QString CornerHeading() const { return cornerText; }
+
+    void SetRowCount(int rows);
+    int GetRowCount() const;
+    void SetCellNumber(int row, int column, double value);
+    std::optional<double> GetCellNumber(int row, int column) const;
+    void SetRowHeading(int row, const QString& text);
+    QString GetRowHeading(int row) const;
+
+    // Brackets a bulk fill: the view is told once, at the end.
+    void BeginUpdate();
+    void EndUpdate();
+
+    void SelectRange(int row1, int column1, int row2, int column2);
+    void SetPrintAreaFromSelection();
+    void SetPrintHeader(const QString& text);
+    QString PrintHeader() const { return printHeader; }
+
+    // The four print settings, set by the forms before printing.
+    void SetPrintGridLines(bool on) { printGridLines = on; }
+    void SetPrintCenterHorizontally(bool on) { printCentered = on; }
+    void SetPrintRowHeadings(bool on) { printRowHeadings = on; }
+    void SetPrintColumnHeadings(bool on) { printColumnHeadings = on; }
+
+    // Prints the print area (the whole sheet when none was set) under the print header,
+    // over as many pages as it takes, the column headings repeated on every page and
+    // "Page n of m" at the foot. Without a dialog it goes to the default printer (or a
+    // PDF file the user names when there is no printer).
+    void PrintSheet(bool showDialog);
+    void PrintSheet(PrintJob& job);
+    void PrintSheet(QPrinter& printer);
+
+    // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
+    // numbers (two decimals, no separators).
+    QString ToTabText() const;
+    QString ToCsv() const;
+    void CopyToClipboard() const;
+    // Writes ToCsv() to path atomically; false when the file could not be written.
+    bool ExportCsv(const QString& path) const;
+
+    // Asked for the CSV file name; replaceable in tests. Empty: cancelled.
+    std::function<QString()> exportFileName;
+
+    QSize sizeHint() const override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Area
+    {
+        int row1, column1, row2, column2; // 0-based, inclusive
+    };
+    Area PrintArea() const;
+    void UpdateColumnWidths();
+    void ExportWithDialog();
+
+    CVCF1Model* cellModel;
+    QString cornerText;
+    QString printHeader;
+    std::optional<Area> printArea;
+    bool printGridLines = true;
+    bool printCentered = false;
+    bool printRowHeadings = true;
+    bool printColumnHeadings = true;
+};
+
+} // namespace tallymere

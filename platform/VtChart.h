@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QChartView>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QPrinter;
+
+namespace tallymere {
+
+class PrintJob;
+
+// The chart of the graph form: flat grouped bars, one group per data row and one bar
+// per column (series), drawn with Qt Charts. The data are set cell by cell through the
+// chart operations (1-based current row and column, then SetData) and shown by
+// RefreshChart. Resting the pointer on a bar shows its value.
+class CVtChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit CVtChart(QWidget* parent = nullptr);
+
+    // The original chart kind, kept as given (the bars are always flat and grouped).
+    void SetChartType(int type) { chartType = type; }
+    int GetChartType() const { return chartType; }
+    void SetChartRowCount(int rows);
+    int GetChartRowCount() const { return rowCount; }
+    void SetColumnCount(int columns);
+    int GetColumnCount() const { return columnCount; }
+    void SetChartTitle(const QString& title);
+    QString GetChartTitle() const { return title; }
+
+    void SetRow(int row);
+    void SetLabelRow(int row) { labelRow = row; }
+    void SetColumn(int column);
+    // Label of the current row.
+    void SetRowLabel(const QString& label);
+    // Name of the current column's series.
+    void SetColumnLabel(const QString& label);
+    // Value of the current cell as decimal digits; an empty text is 0.
+    void SetData(const QString& digits);
+
+    double Data(int row, int column) const;
+    QString RowLabel(int row) const;
+    QString ColumnLabel(int column) const;
+
+    // Rebuilds the bars, axes and legend from the data set so far.
+    void RefreshChart();
+
+    // Prints the chart on one page of a job, fitted to the page; or as its own job on
+    // the default printer (a PDF the user names when there is no printer).
+    void PrintChart(PrintJob& job);
+    void PrintChart(QPrinter& printer);
+    void PrintChart();
+
+    // The value text the pointer shows over a bar, "Total Paid, year 3: 41,225".
+    QString BarText(int row, int column) const;
+
+private:
+    void ShowBarTip(bool over, int index, int column);
+
+    int chartType = 1;
+    int rowCount = 0;
+    int columnCount = 0;
+    int currentRow = 1;
+    int currentColumn = 1;
+    int labelRow = 1;
+    QString title;
+    std::vector<double> values; // row-major, rowCount x columnCount
+    QStringList rowLabels;
+    QStringList columnLabels;
+};
+
+} // namespace tallymere

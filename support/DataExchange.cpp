@@ -1,0 +1,64 @@
+#include "support/DataExchange.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <limits>
+
+namespace tallymere {
+
+namespace {
+
+int messageDepth = 0;
+
+QString Tr(const char* text) { return QCoreApplication::translate("DataExchange", text); }
+
+} // namespace
+
+std::optional<int> ParseIntegerText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+bool ExchangeMessageShowing() { return messageDepth > 0; }
+
+void FailExchange(QLineEdit* edit, const QString& message)
+{
+    ++messageDepth;
+    QApplication::beep();
+    QMessageBox::warning(edit->window(), QApplication::applicationDisplayName(), message);
+    --messageDepth;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+std::optional<int> ExchangeInt(QLineEdit* edit)
+{
+    auto value = ParseIntegerText(edit->text());
+    if (!value)
+        FailExchange(edit, Tr("Please enter an integer."));
+    return value;
+}
+
+std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
+{
+    auto value = ExchangeInt(edit);
+    if (value && (*value < min || *value > max)) {
+        FailExchange(edit, Tr("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SetIntegerText(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
+
+} // namespace tallymere

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+class QLineEdit;
+class QString;
+
+// Integer edits read the way the original dialogs' data exchange read them: a text that
+// is not a whole number, or one outside the allowed range, shows the standard message,
+// puts the focus back into the edit and yields no value, so the caller keeps its
+// previous number.
+namespace tallymere {
+
+// The whole text as a decimal integer: blanks around it and a sign allowed, nothing
+// else. nullopt for anything else, including an empty text and a value beyond 32 bits.
+std::optional<int> ParseIntegerText(const QString& text);
+
+// Reads edit as an integer; on failure shows "Please enter an integer.", selects the
+// edit's text, gives it the focus and returns nullopt.
+std::optional<int> ExchangeInt(QLineEdit* edit);
+
+// As ExchangeInt, and a value outside min..max shows "Please enter an integer between
+// %1 and %2." the same way.
+std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max);
+
+// Writes an integer as plain digits (no separators), the form integer edits show.
+void SetIntegerText(QLineEdit* edit, int value);
+
+// Shows one data-exchange message over the edit's window and returns the focus to it.
+void FailExchange(QLineEdit* edit, const QString& message);
+
+// True while a data-exchange message is on screen: focus handlers use it to ignore the
+// focus the message box takes away from an edit.
+bool ExchangeMessageShowing();
+
+} // namespace tallymere

@@ -12,7 +12,10 @@ namespace tallymere::cli {
 // a `const Command` defined (extern) in the command's own file; see cli/Commands.h.
 #define TM_CLI_COMMANDS(X)                                                                         \
     X(kFormatCommand)                                                                              \
-    X(kParseCommand)
+    X(kParseCommand)                                                                               \
+    X(kStoreTextCommand)                                                                           \
+    X(kStoreReadCommand)                                                                           \
+    X(kTmdCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

@@ -2,6 +2,8 @@ set(TM_CLI_SOURCES
   cli/AmountCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
+  cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp
+  cli/StoreCommands.cpp
 )

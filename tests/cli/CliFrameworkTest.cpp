@@ -128,39 +128,6 @@ TEST(Cli, TopLevelUsage)
     }
 }
 
-// No argument list may crash the program or print more than one line for a usage
-// error: random lists from texts that trip parsers.
-TEST(Cli, RandomArgumentListsNeverCrash)
-{
-    std::vector<std::string> pieces = { "--json", "--help", "--", "-", "-x", "--x=", "=", "", "nan",
-        "-inf", "1e999999", "0x1p-1074", "1,234.56", "12a34", "\xFF\xFE", "a\nb",
-        std::string("\0", 1), std::string(5000, '9'), "amount", "fine", "blank", "show", "write",
-        "name=x", "age=1e3", "/nonexistent/dir/f.tmd", "today=-1", "--principal" };
-    for (const Command* c : CommandTable())
-        pieces.emplace_back(c->name);
-    std::mt19937 rng(12345);
-    for (int round = 0; round < 3000; ++round) {
-        std::vector<std::string> args;
-        const int n = static_cast<int>(rng() % 6);
-        for (int k = 0; k < n; ++k)
-            args.push_back(pieces[rng() % pieces.size()]);
-        if (!args.empty() && (rng() % 2))
-            args[0] = std::string(CommandTable()[rng() % CommandTable().size()]->name);
-        // Writing commands only get paths that cannot be created.
-        for (auto& a : args) {
-            if (a.find('/') == std::string::npos && a.find(".tmd") != std::string::npos)
-                a = "/nonexistent/dir/f.tmd";
-        }
-        const auto r = RunCli(args);
-        ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2);
-        if (r.code == 2) {
-            ASSERT_TRUE(IsOneLineUsageError(r)) << r.err;
-        } else if (r.code == 1) {
-            ASSERT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
-        }
-    }
-}
-
 class TempFolder : public testing::Test
 {
 protected:
@@ -171,14 +138,20 @@ protected:
                 + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        home = std::filesystem::current_path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override
+    {
+        std::filesystem::current_path(home);
+        std::filesystem::remove_all(dir);
+    }
     std::size_t EntryCount() const
     {
         return static_cast<std::size_t>(std::distance(
             std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
     }
     std::filesystem::path dir;
+    std::filesystem::path home;
 };
 
 TEST_F(TempFolder, AtomicWriteReplacesAndReadsBack)
@@ -201,6 +174,36 @@ TEST_F(TempFolder, FailedWriteKeepsOldContentAndLeavesNoTemporary)
     EXPECT_THROW(WriteFileAtomically((dir / "missing" / "f").string(), Bytes { 1 }), FileError);
     EXPECT_THROW(ReadFileBytes((dir / "missing").string()), FileError);
     EXPECT_THROW(ReadFileBytes(dir.string()), FileError);
+}
+
+// No argument list may crash the program or print more than one line for a usage
+// error: random lists from texts that trip parsers.
+TEST_F(TempFolder, RandomArgumentListsNeverCrash)
+{
+    // Commands that write files write them here, whatever name they are given.
+    std::filesystem::current_path(dir);
+    std::vector<std::string> pieces = { "--json", "--help", "--", "-", "-x", "--x=", "=", "", "nan",
+        "-inf", "1e999999", "0x1p-1074", "1,234.56", "12a34", "\xFF\xFE", "a\nb",
+        std::string("\0", 1), std::string(5000, '9'), "amount", "fine", "blank", "show", "write",
+        "name=x", "age=1e3", "/nonexistent/dir/f.tmd", "today=-1", "--principal" };
+    for (const Command* c : CommandTable())
+        pieces.emplace_back(c->name);
+    std::mt19937 rng(12345);
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<std::string> args;
+        const int n = static_cast<int>(rng() % 6);
+        for (int k = 0; k < n; ++k)
+            args.push_back(pieces[rng() % pieces.size()]);
+        if (!args.empty() && (rng() % 2))
+            args[0] = std::string(CommandTable()[rng() % CommandTable().size()]->name);
+        const auto r = RunCli(args);
+        ASSERT_TRUE(r.code == 0 || r.code == 1 || r.code == 2);
+        if (r.code == 2) {
+            ASSERT_TRUE(IsOneLineUsageError(r)) << r.err;
+        } else if (r.code == 1) {
+            ASSERT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        }
+    }
 }
 
 } // namespace

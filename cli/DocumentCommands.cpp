@@ -1,0 +1,115 @@
+#include <ctime>
+#include <limits>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/FileIo.h"
+#include "doc/DocumentFile.h"
+
+namespace tallymere::cli {
+namespace {
+
+JsonValue FieldValue(const CCorvaleDoc& doc, const DocumentField& f)
+{
+    switch (f.kind) {
+    case DocumentFieldKind::Int:
+        return doc.*f.intField;
+    case DocumentFieldKind::Double:
+        return doc.*f.doubleField;
+    case DocumentFieldKind::Time:
+        return doc.*f.timeField;
+    case DocumentFieldKind::Text:
+        return doc.*f.textField;
+    }
+    return nullptr;
+}
+
+void SetField(CCorvaleDoc& doc, const DocumentField& f, std::string_view value)
+{
+    switch (f.kind) {
+    case DocumentFieldKind::Int:
+        doc.*f.intField = static_cast<std::int32_t>(IntegerArgument(value,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+        break;
+    case DocumentFieldKind::Double:
+        doc.*f.doubleField = NumberArgument(value);
+        break;
+    case DocumentFieldKind::Time:
+        // The file holds unsigned 32-bit seconds.
+        doc.*f.timeField = IntegerArgument(value, 0, std::numeric_limits<std::uint32_t>::max());
+        break;
+    case DocumentFieldKind::Text:
+        doc.*f.textField = std::string(value);
+        break;
+    }
+}
+
+void Show(const std::string& path, Output& out)
+{
+    const Bytes bytes = ReadFileBytes(path);
+    const auto doc = DeserializeDocument(bytes, CCorvaleDoc {});
+    if (!doc)
+        throw FileError(Quoted(path) + ": Unexpected file format.");
+    for (const auto& f : DocumentFileFields())
+        out.Field(f.name, FieldValue(*doc, f));
+}
+
+void Write(const std::string& path, std::span<const std::string> pairs, Output& out)
+{
+    CCorvaleDoc doc;
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    doc.today = now;
+    doc.mortgageDate = now;
+    doc.loanDate = now;
+    for (const auto& pair : pairs) {
+        const auto eq = pair.find('=');
+        if (eq == std::string::npos)
+            throw UsageError("expected field=value, got " + Quoted(pair));
+        const DocumentField* f = FindDocumentField(std::string_view(pair).substr(0, eq));
+        if (!f)
+            throw UsageError("unknown field " + Quoted(pair.substr(0, eq)));
+        try {
+            SetField(doc, *f, std::string_view(pair).substr(eq + 1));
+        } catch (const UsageError& e) {
+            throw UsageError(std::string(f->name) + ": " + e.what());
+        }
+    }
+    const Bytes bytes = SerializeDocument(doc);
+    WriteFileAtomically(path, bytes);
+    out.Field("file", path);
+    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+}
+
+void RunTmd(const Args& args, Output& out)
+{
+    const auto& pos = args.positionals();
+    if (pos.empty())
+        throw UsageError("no action given: show or write");
+    if (pos[0] != "show" && pos[0] != "write")
+        throw UsageError("unknown action " + Quoted(pos[0]) + ": show or write");
+    if (pos.size() < 2)
+        throw UsageError("no FILE given");
+    if (pos[0] == "show") {
+        if (pos.size() > 2)
+            throw UsageError("show takes one FILE");
+        Show(pos[1], out);
+    } else {
+        Write(pos[1], std::span(pos).subspan(2), out);
+    }
+}
+
+} // namespace
+
+extern const Command kTmdCommand = { "tmd", "show or write a document file (.tmd)",
+    "usage: tallymere-calc tmd show [--json] [--] FILE\n"
+    "       tallymere-calc tmd write [--json] [--] FILE [field=value ...]\n\n"
+    "show prints every field of the document file as \"name: value\" in file order:\n"
+    "numbers with 17 significant digits, dates as seconds since 1970, texts as UTF-8.\n"
+    "With --json one object keyed by the field names.\n\n"
+    "write writes a document file holding the program's first-run figures (today,\n"
+    "mortgageDate and loanDate: now), with each field=value replacing one field\n"
+    "(mainPrincipal=250000, name=Jane, loanDate=1767225600). The old file is\n"
+    "replaced only once the new one is complete.",
+    {}, RunTmd };
+
+} // namespace tallymere::cli

@@ -22,7 +22,8 @@ QPixmap SvgPixmap(const QString& path, int height, qreal ratio)
     if (!renderer.isValid())
         return {};
     const QSizeF natural = renderer.defaultSize();
-    const int width = natural.height() > 0 ? qRound(height * natural.width() / natural.height()) : height;
+    const int width
+        = natural.height() > 0 ? qRound(height * natural.width() / natural.height()) : height;
     QPixmap pixmap(QSize(width, height) * ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -34,9 +35,13 @@ QPixmap SvgPixmap(const QString& path, int height, qreal ratio)
 
 } // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : CAboutDlg(MachineInfo::Read(), parent) { }
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : CAboutDlg(MachineInfo::Read(), parent)
+{ }
 
-CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent) : QDialog(parent), ui(new Ui::CAboutDlg)
+CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::CAboutDlg)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -44,7 +49,7 @@ CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent) : QDialog(paren
     const qreal ratio = devicePixelRatioF();
     ui->pictureLabel->setPixmap(SvgPixmap(QStringLiteral(":/images/about.svg"), 170, ratio));
     QIcon icon = QApplication::windowIcon();
-    if (icon.isNull())
+    if (icon.isNull() && QFile::exists(QStringLiteral(":/icons/tallymere.svg")))
         icon = QIcon(QStringLiteral(":/icons/tallymere.svg"));
     ui->iconLabel->setPixmap(icon.pixmap(48, 48));
     ui->iconLabel->setVisible(!icon.isNull());
@@ -54,7 +59,8 @@ CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent) : QDialog(paren
     productFont.setPointSizeF(productFont.pointSizeF() * 1.6);
     ui->productLabel->setFont(productFont);
     QPalette muted = ui->makerLabel->palette();
-    muted.setColor(QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText).darker(130));
+    muted.setColor(
+        QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText).darker(130));
     ui->makerLabel->setPalette(muted);
 
     const AboutTexts texts = FormatAboutTexts(facts);

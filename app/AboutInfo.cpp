@@ -7,18 +7,30 @@ namespace tallymere {
 
 namespace {
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view s, std::string_view prefix)
+{
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 bool IsX86_32(std::string_view m)
 {
     return m.size() == 4 && m[0] == 'i' && m[1] >= '3' && m[1] <= '6' && m.substr(2) == "86";
 }
 
-bool IsX86_64(std::string_view m) { return m == "x86_64" || m == "amd64" || m == "x64"; }
+bool IsX86_64(std::string_view m)
+{
+    return m == "x86_64" || m == "amd64" || m == "x64";
+}
 
-bool IsArm32(std::string_view m) { return StartsWith(m, "arm") && m != "arm64"; }
+bool IsArm32(std::string_view m)
+{
+    return StartsWith(m, "arm") && m != "arm64";
+}
 
-bool IsArm64(std::string_view m) { return m == "aarch64" || m == "arm64" || m == "aarch64_be"; }
+bool IsArm64(std::string_view m)
+{
+    return m == "aarch64" || m == "arm64" || m == "aarch64_be";
+}
 
 std::string_view Trim(std::string_view s)
 {
@@ -77,16 +89,16 @@ std::string ArchitectureName(int code, std::string_view machine)
         std::string_view prefix;
         std::string_view name;
     };
-    static constexpr std::array<Plain, 8> kPlain {{
-        {"riscv64", "RISC-V 64"},
-        {"riscv32", "RISC-V 32"},
-        {"s390x", "IBM Z"},
-        {"loongarch64", "LoongArch64"},
-        {"ia64", "Itanium"},
-        {"sparc64", "SPARC64"},
-        {"sparc", "SPARC"},
-        {"m68k", "68k"},
-    }};
+    static constexpr std::array<Plain, 8> kPlain { {
+        { "riscv64", "RISC-V 64" },
+        { "riscv32", "RISC-V 32" },
+        { "s390x", "IBM Z" },
+        { "loongarch64", "LoongArch64" },
+        { "ia64", "Itanium" },
+        { "sparc64", "SPARC64" },
+        { "sparc", "SPARC" },
+        { "m68k", "68k" },
+    } };
     for (const Plain& p : kPlain) {
         if (machine == p.prefix)
             return std::string(p.name);
@@ -151,7 +163,8 @@ std::string DiskText(std::optional<std::uint64_t> freeBytes, std::string_view pl
     return std::to_string(*freeBytes / 1024) + " KB Free on " + std::string(place);
 }
 
-std::uint64_t FreeBytes(std::uint64_t freeClusters, std::uint64_t sectorsPerCluster, std::uint64_t bytesPerSector)
+std::uint64_t FreeBytes(
+    std::uint64_t freeClusters, std::uint64_t sectorsPerCluster, std::uint64_t bytesPerSector)
 {
     return freeClusters * sectorsPerCluster * bytesPerSector;
 }

@@ -47,7 +47,8 @@ std::string MemoryText(std::optional<std::uint64_t> totalBytes);
 std::string DiskText(std::optional<std::uint64_t> freeBytes, std::string_view place);
 
 // Free bytes from cluster figures, each factor as the file system reports it.
-std::uint64_t FreeBytes(std::uint64_t freeClusters, std::uint64_t sectorsPerCluster, std::uint64_t bytesPerSector);
+std::uint64_t FreeBytes(
+    std::uint64_t freeClusters, std::uint64_t sectorsPerCluster, std::uint64_t bytesPerSector);
 
 struct AboutTexts
 {

@@ -49,7 +49,10 @@ std::filesystem::path LocalPath(const QString& path)
 
 } // namespace
 
-CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent) : QDialog(parent), ui(new Ui::CTipDlg), store(store)
+CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(new Ui::CTipDlg)
+    , store(store)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -109,13 +112,17 @@ CTipDlg::~CTipDlg()
     if (reader) {
         const std::int64_t position = reader->Position();
         store.WriteInt("Tip", "FilePos",
-            static_cast<std::int32_t>(std::min<std::int64_t>(position, std::numeric_limits<std::int32_t>::max())));
+            static_cast<std::int32_t>(
+                std::min<std::int64_t>(position, std::numeric_limits<std::int32_t>::max())));
         reader.reset();
         tipsFile.close();
     }
 }
 
-bool CTipDlg::ShowOnStartup() const { return ui->showOnStartupCheck->isChecked(); }
+bool CTipDlg::ShowOnStartup() const
+{
+    return ui->showOnStartupCheck->isChecked();
+}
 
 void CTipDlg::NextTip()
 {
@@ -141,11 +148,15 @@ void CTipDlg::ReadNextTip()
     }
 }
 
-void CTipDlg::ShowTip() { ui->tipLabel->setText(tipText); }
+void CTipDlg::ShowTip()
+{
+    ui->tipLabel->setText(tipText);
+}
 
 void CTipDlg::ShowTroubleMessage()
 {
-    QMessageBox::warning(isVisible() ? this : parentWidget(), tr("Tallymere"), tr("Trouble reading the tips file"));
+    QMessageBox::warning(
+        isVisible() ? this : parentWidget(), tr("Tallymere"), tr("Trouble reading the tips file"));
 }
 
 void CTipDlg::CloseAndStore()
@@ -181,10 +192,12 @@ void CTipDlg::PaintPictureArea()
     painter.setPen(Qt::black);
     const QRect heading(picture.right() + 1 + kPictureMargin, picture.top(),
         area->width() - picture.right() - 2 * kPictureMargin, picture.height());
-    painter.drawText(heading, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("Did you know..."));
+    painter.drawText(
+        heading, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("Did you know..."));
 
     painter.setPen(QColor(0xc8, 0xc8, 0xc8));
-    painter.drawLine(heading.left(), area->height() - 1, area->width() - kPictureMargin, area->height() - 1);
+    painter.drawLine(
+        heading.left(), area->height() - 1, area->width() - kPictureMargin, area->height() - 1);
 }
 
 } // namespace tallymere

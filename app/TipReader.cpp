@@ -4,7 +4,9 @@
 
 namespace tallymere {
 
-TipReader::TipReader(std::istream& in) : in(in) { }
+TipReader::TipReader(std::istream& in)
+    : in(in)
+{ }
 
 bool TipReader::Seek(std::int64_t offset)
 {
@@ -57,12 +59,12 @@ TipReader::Result TipReader::Next()
     for (;;) {
         while (auto line = ReadLine()) {
             if (!IsSkippedTipLine(*line))
-                return {Status::Tip, std::move(*line)};
+                return { Status::Tip, std::move(*line) };
         }
         if (wrapped)
-            return {Status::NoTip, {}};
+            return { Status::NoTip, {} };
         if (!Seek(0))
-            return {Status::RewindFailed, {}};
+            return { Status::RewindFailed, {} };
         wrapped = true;
     }
 }

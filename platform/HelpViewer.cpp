@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
-#include <QStyle>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolBar>
@@ -20,13 +19,22 @@ namespace tallymere::HelpViewer {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("HelpViewer", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("HelpViewer", text);
+}
 
 const QString kHelpRoot = QStringLiteral(":/help/");
 
-QString HelpFile(const QString& page) { return kHelpRoot + page; }
+QString HelpFile(const QString& page)
+{
+    return kHelpRoot + page;
+}
 
-QUrl PageUrl(const QString& page) { return QUrl(QStringLiteral("qrc:/help/") + page); }
+QUrl PageUrl(const QString& page)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + page);
+}
 
 // A file name of the help folder: no folders, no way out of it.
 bool IsPlainPageName(const QString& name)
@@ -45,7 +53,8 @@ const QHash<int, QString>& Topics()
         QTextStream in(&file);
         while (!in.atEnd()) {
             const QString line = in.readLine().trimmed();
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))
+                || line.startsWith(QLatin1Char(';')))
                 continue;
             const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             bool ok = false;
@@ -61,7 +70,8 @@ const QHash<int, QString>& Topics()
 
 QString NotAvailableHtml()
 {
-    return QStringLiteral("<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
+    return QStringLiteral(
+        "<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
         .arg(Tr("Help not available"), Tr("The help pages of this program could not be found."));
 }
 
@@ -101,7 +111,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A spontaneous hide is a minimised form, which stays open and modal.
-        if (event->type() == QEvent::Hide && !event->spontaneous() && window && watched == window->parentWidget()) {
+        if (event->type() == QEvent::Hide && !event->spontaneous() && window
+            && watched == window->parentWidget()) {
             QWidget* next = QApplication::activeModalWidget();
             if (next == watched || next == window)
                 next = nullptr;
@@ -152,32 +163,34 @@ QMainWindow* CreateWindow()
     auto* browser = new CHelpBrowser(window);
     browser->setObjectName(QStringLiteral("helpBrowser"));
     browser->setOpenExternalLinks(true);
-    browser->setSearchPaths({kHelpRoot});
+    browser->setSearchPaths({ kHelpRoot });
+    browser->document()->setDocumentMargin(12);
     window->setCentralWidget(browser);
 
     auto* bar = window->addToolBar(Tr("Navigation"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QStyle* style = window->style();
-
-    QAction* contents = bar->addAction(QIcon::fromTheme(QStringLiteral("help-contents")), Tr("&Contents"));
-    contents->setObjectName(QStringLiteral("helpContentsAction"));
-    QAction* back = bar->addAction(
-        QIcon::fromTheme(QStringLiteral("go-previous"), style->standardIcon(QStyle::SP_ArrowBack)), Tr("&Back"));
-    back->setObjectName(QStringLiteral("helpBackAction"));
+    // The desktop theme's icons where it has them; plain words rather than a mixed set.
+    const bool themed = QIcon::hasThemeIcon(QStringLiteral("go-previous"));
+    bar->setToolButtonStyle(themed ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
+    auto addAction = [bar, themed](
+                         const char* iconName, const QString& text, const char* objectName) {
+        QAction* action = themed ? bar->addAction(QIcon::fromTheme(QLatin1String(iconName)), text)
+                                 : bar->addAction(text);
+        action->setObjectName(QLatin1String(objectName));
+        return action;
+    };
+    QAction* contents = addAction("help-contents", Tr("&Contents"), "helpContentsAction");
+    QAction* back = addAction("go-previous", Tr("&Back"), "helpBackAction");
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = bar->addAction(
-        QIcon::fromTheme(QStringLiteral("go-next"), style->standardIcon(QStyle::SP_ArrowForward)), Tr("&Forward"));
-    forward->setObjectName(QStringLiteral("helpForwardAction"));
+    QAction* forward = addAction("go-next", Tr("&Forward"), "helpForwardAction");
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* homeAction = bar->addAction(
-        QIcon::fromTheme(QStringLiteral("go-home"), style->standardIcon(QStyle::SP_DirHomeIcon)), Tr("&Home"));
-    homeAction->setObjectName(QStringLiteral("helpHomeAction"));
+    QAction* homeAction = addAction("go-home", Tr("&Home"), "helpHomeAction");
 
-    QObject::connect(contents, &QAction::triggered, browser, [browser] { browser->setSource(PageUrl(ContentsPage())); });
+    QObject::connect(contents, &QAction::triggered, browser,
+        [browser] { browser->setSource(PageUrl(ContentsPage())); });
     QObject::connect(back, &QAction::triggered, browser, &QTextBrowser::backward);
     QObject::connect(forward, &QAction::triggered, browser, &QTextBrowser::forward);
     QObject::connect(homeAction, &QAction::triggered, browser, &QTextBrowser::home);
@@ -185,10 +198,13 @@ QMainWindow* CreateWindow()
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
         const QString title = browser->documentTitle();
-        window->setWindowTitle(title.isEmpty() ? Tr("Tallymere Help") : Tr("Tallymere Help") + QStringLiteral(" - ") + title);
+        window->setWindowTitle(title.isEmpty()
+                ? Tr("Tallymere Help")
+                : Tr("Tallymere Help") + QStringLiteral(" - ") + title);
     });
 
-    const QRect screen = window->screen() ? window->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect screen
+        = window->screen() ? window->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     window->resize(qMin(760, screen.width() * 3 / 4), qMin(620, screen.height() * 3 / 4));
     return window;
 }
@@ -221,7 +237,7 @@ QString ContentsPage()
     const QString listed = Topics().value(0);
     if (!listed.isEmpty() && QFile::exists(HelpFile(listed)))
         return listed;
-    for (const QString& name : {QStringLiteral("contents.html"), QStringLiteral("index.html")}) {
+    for (const QString& name : { QStringLiteral("contents.html"), QStringLiteral("index.html") }) {
         if (QFile::exists(HelpFile(name)))
             return name;
     }
@@ -236,10 +252,19 @@ QString TopicPage(int contextId)
     return ContentsPage();
 }
 
-void ShowContents(QWidget* parent) { Show(parent, ContentsPage()); }
+void ShowContents(QWidget* parent)
+{
+    Show(parent, ContentsPage());
+}
 
-void ShowTopic(QWidget* parent, int contextId) { Show(parent, TopicPage(contextId)); }
+void ShowTopic(QWidget* parent, int contextId)
+{
+    Show(parent, TopicPage(contextId));
+}
 
-QWidget* Window() { return Keeper().window; }
+QWidget* Window()
+{
+    return Keeper().window;
+}
 
 } // namespace tallymere::HelpViewer

@@ -35,9 +35,12 @@ void ReadProcessor(MachineFacts& facts)
 void ReadMemory(MachineFacts& facts)
 {
 #if defined(Q_OS_LINUX)
-    struct sysinfo info {};
+    struct sysinfo info
+    {
+    };
     if (sysinfo(&info) == 0)
-        facts.totalMemoryBytes = std::uint64_t(info.totalram) * std::uint64_t(info.mem_unit ? info.mem_unit : 1);
+        facts.totalMemoryBytes
+            = std::uint64_t(info.totalram) * std::uint64_t(info.mem_unit ? info.mem_unit : 1);
 #else
     (void)facts;
 #endif
@@ -54,7 +57,9 @@ void ReadDisk(MachineFacts& facts)
     facts.diskPlace = storage.isValid() ? storage.rootPath().toStdString() : here.toStdString();
 #endif
 #if defined(Q_OS_UNIX)
-    struct statvfs fs {};
+    struct statvfs fs
+    {
+    };
     const QByteArray path = QFile::encodeName(here);
     // The space an ordinary user may still fill (blocks reserved for root left out).
     if (statvfs(path.constData(), &fs) == 0)

@@ -23,7 +23,10 @@ namespace ShellServices {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("ShellServices", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ShellServices", text);
+}
 
 struct Command
 {
@@ -112,24 +115,25 @@ QString Resolve(const QString& program)
 QList<Command> CalculatorCommands(const ConfigStore& store)
 {
     QList<Command> commands;
-    const QString setting = QString::fromStdString(store.GetText("Main", "calculator", "")).trimmed();
+    const QString setting
+        = QString::fromStdString(store.GetText("Main", "calculator", "")).trimmed();
     if (!setting.isEmpty()) {
         QStringList words = QProcess::splitCommand(setting);
         if (!words.isEmpty()) {
             const QString program = words.takeFirst();
-            commands.append({program, words, false});
+            commands.append({ program, words, false });
         }
     }
 #if defined(Q_OS_WIN)
-    commands.append({QStringLiteral("calc.exe"), {}, true});
+    commands.append({ QStringLiteral("calc.exe"), {}, true });
 #else
     // gnome-calculator and qalculate-gtk keep one instance: starting them again brings
     // the open window forward.
-    commands.append({QStringLiteral("gnome-calculator"), {}, true});
-    commands.append({QStringLiteral("kcalc"), {}, false});
-    commands.append({QStringLiteral("galculator"), {}, false});
-    commands.append({QStringLiteral("qalculate-gtk"), {}, true});
-    commands.append({QStringLiteral("xcalc"), {}, false});
+    commands.append({ QStringLiteral("gnome-calculator"), {}, true });
+    commands.append({ QStringLiteral("kcalc"), {}, false });
+    commands.append({ QStringLiteral("galculator"), {}, false });
+    commands.append({ QStringLiteral("qalculate-gtk"), {}, true });
+    commands.append({ QStringLiteral("xcalc"), {}, false });
 #endif
     return commands;
 }
@@ -184,14 +188,16 @@ bool OpenLinksPage(QWidget* parent, const ConfigStore& store)
 {
     const QString page = LinksPagePath(store);
     if (page.isEmpty()) {
-        ShowErrorBox(parent, Tr("The links page \"fflinks.htm\" was not found in the program folder."));
+        ShowErrorBox(
+            parent, Tr("The links page \"fflinks.htm\" was not found in the program folder."));
         return false;
     }
     // The desktop picks the browser and reports only success or failure, so there is no
     // result number for an "Execution Error"; every failure is the one message below.
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
         return true;
-    QMessageBox::warning(parent, Tr("Tallymere"), Tr("Aborting:Unable To Find Internet Browser On This System"));
+    QMessageBox::warning(
+        parent, Tr("Tallymere"), Tr("Aborting:Unable To Find Internet Browser On This System"));
     return false;
 }
 

@@ -12,9 +12,12 @@ void PlayStartSound()
     const QString player = QStandardPaths::findExecutable(QStringLiteral("canberra-gtk-play"));
     if (player.isEmpty())
         return;
-    QProcess::startDetached(player, {QStringLiteral("-i"), QStringLiteral("desktop-login")});
+    QProcess::startDetached(player, { QStringLiteral("-i"), QStringLiteral("desktop-login") });
 }
 
-void ErrorBeep() { QApplication::beep(); }
+void ErrorBeep()
+{
+    QApplication::beep();
+}
 
 } // namespace tallymere::Sound

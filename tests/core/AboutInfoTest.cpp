@@ -14,16 +14,16 @@ TEST(AboutInfo, ArchitectureNames)
         const char* expected;
     };
     const Row rows[] = {
-        {"code0", 0, "", "Intel"},
-        {"code1", 1, "", "Mips"},
-        {"code2", 2, "", "Alpha"},
-        {"code3", 3, "", "PPC"},
-        {"code5Unknown", 5, "", "Unknown"},
-        {"otherUnknownMachine", kArchitectureOther, "vax", "Unknown"},
-        {"x86_64", kArchitectureOther, "x86_64", "x86-64"},
-        {"aarch64", kArchitectureOther, "aarch64", "ARM64"},
-        {"armv7l", kArchitectureOther, "armv7l", "ARM"},
-        {"riscv64", kArchitectureOther, "riscv64", "RISC-V 64"},
+        { "code0", 0, "", "Intel" },
+        { "code1", 1, "", "Mips" },
+        { "code2", 2, "", "Alpha" },
+        { "code3", 3, "", "PPC" },
+        { "code5Unknown", 5, "", "Unknown" },
+        { "otherUnknownMachine", kArchitectureOther, "vax", "Unknown" },
+        { "x86_64", kArchitectureOther, "x86_64", "x86-64" },
+        { "aarch64", kArchitectureOther, "aarch64", "ARM64" },
+        { "armv7l", kArchitectureOther, "armv7l", "ARM" },
+        { "riscv64", kArchitectureOther, "riscv64", "RISC-V 64" },
     };
     for (const Row& r : rows)
         EXPECT_EQ(ArchitectureName(r.code, r.machine), r.expected) << r.name;
@@ -51,16 +51,16 @@ TEST(AboutInfo, ProcessorTypeNumbers)
         int expected;
     };
     const Row rows[] = {
-        {"i386family3", "i386", 3, 0, 386},
-        {"i486family4", "i486", 4, 0, 486},
-        {"pentium", "i586", 5, 0, 586},
-        {"laterFamiliesStay586", "i686", 15, 0, 586},
-        {"familyFromNameWhenMissing", "i486", 0, 0, 486},
-        {"x86_64", "x86_64", 6, 0, 8664},
-        {"armFromCpuinfo", "armv7l", 0, 7, 7},
-        {"armFromName", "armv6l", 0, 0, 6},
-        {"aarch64Default", "aarch64", 0, 0, 8},
-        {"unknownMachine", "s390x", 0, 0, 0},
+        { "i386family3", "i386", 3, 0, 386 },
+        { "i486family4", "i486", 4, 0, 486 },
+        { "pentium", "i586", 5, 0, 586 },
+        { "laterFamiliesStay586", "i686", 15, 0, 586 },
+        { "familyFromNameWhenMissing", "i486", 0, 0, 486 },
+        { "x86_64", "x86_64", 6, 0, 8664 },
+        { "armFromCpuinfo", "armv7l", 0, 7, 7 },
+        { "armFromName", "armv6l", 0, 0, 6 },
+        { "aarch64Default", "aarch64", 0, 0, 8 },
+        { "unknownMachine", "s390x", 0, 0, 0 },
     };
     for (const Row& r : rows) {
         MachineFacts f;

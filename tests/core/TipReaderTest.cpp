@@ -19,8 +19,8 @@ public:
     {
         static int counter = 0;
         path = std::filesystem::temp_directory_path()
-            / ("tm-tipreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                + std::to_string(++counter) + ".txt");
+            / ("tm-tipreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
+                + "-" + std::to_string(++counter) + ".txt");
         std::ofstream(path, std::ios::binary) << text;
         stream.open(path, std::ios::binary);
     }
@@ -51,7 +51,7 @@ TEST(TipReader, ThreeTipsWrapAround)
 {
     TipFile in("one\ntwo\nthree\n");
     TipReader r(in.stream);
-    EXPECT_EQ(Tips(r, 4), (std::vector<std::string> {"one\n", "two\n", "three\n", "one\n"}));
+    EXPECT_EQ(Tips(r, 4), (std::vector<std::string> { "one\n", "two\n", "three\n", "one\n" }));
 }
 
 TEST(TipReader, PositionResumesAfterTheLastTip)
@@ -65,14 +65,15 @@ TEST(TipReader, PositionResumesAfterTheLastTip)
     TipFile second(text);
     TipReader b(second.stream);
     ASSERT_TRUE(b.Seek(pos));
-    EXPECT_EQ(Tips(b, 3), (std::vector<std::string> {"two\n", "three\n", "one\n"}));
+    EXPECT_EQ(Tips(b, 3), (std::vector<std::string> { "two\n", "three\n", "one\n" }));
 }
 
 TEST(TipReader, SkippedLinesNeverShow)
 {
     TipFile in("; a comment\n\tindented\n leading blank\n\n\r\nreal tip\r\n;last\n");
     TipReader r(in.stream);
-    EXPECT_EQ(Tips(r, 3), (std::vector<std::string> {"real tip\r\n", "real tip\r\n", "real tip\r\n"}));
+    EXPECT_EQ(
+        Tips(r, 3), (std::vector<std::string> { "real tip\r\n", "real tip\r\n", "real tip\r\n" }));
 }
 
 TEST(TipReader, NoTipAfterAWholePass)
@@ -91,7 +92,7 @@ TEST(TipReader, LastLineWithoutLineEnd)
 {
     TipFile in("one\ntwo");
     TipReader r(in.stream);
-    EXPECT_EQ(Tips(r, 3), (std::vector<std::string> {"one\n", "two", "one\n"}));
+    EXPECT_EQ(Tips(r, 3), (std::vector<std::string> { "one\n", "two", "one\n" }));
 }
 
 TEST(TipReader, LongLineIsCutAndItsTailSkipped)

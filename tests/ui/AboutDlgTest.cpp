@@ -18,7 +18,10 @@ private slots:
 
 namespace {
 
-QString Text(QDialog& dlg, const char* name) { return dlg.findChild<QLabel*>(name)->text(); }
+QString Text(QDialog& dlg, const char* name)
+{
+    return dlg.findChild<QLabel*>(name)->text();
+}
 
 } // namespace
 

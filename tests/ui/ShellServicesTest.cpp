@@ -1,5 +1,5 @@
-#include "doc/ConfigStore.h"
 #include "platform/ShellServices.h"
+#include "doc/ConfigStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,7 +70,7 @@ BoxSeen AnswerBoxes(const std::function<void()>& action)
     timer.setInterval(10);
     QObject::connect(&timer, &QTimer::timeout, [&seen] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen = {box->windowTitle(), box->text(), box->icon(), seen.count + 1};
+            seen = { box->windowTitle(), box->text(), box->icon(), seen.count + 1 };
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -134,10 +134,14 @@ void ShellServicesTest::calculatorFromTheSetting()
     QDir().mkpath(binDir);
     const QString marker = QDir(folder->path()).filePath("started.txt");
     const QString script = QDir(binDir).filePath("fake-calc");
-    WriteFile(script, QStringLiteral("#!/bin/sh\necho \"$1|$2\" >> '%1'\n/bin/sleep 0.6\n").arg(marker).toLocal8Bit(),
+    WriteFile(script,
+        QStringLiteral("#!/bin/sh\necho \"$1|$2\" >> '%1'\n/bin/sleep 0.6\n")
+            .arg(marker)
+            .toLocal8Bit(),
         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     MemoryConfigStore store;
-    store.WriteText("Main", "calculator", ("\"" + script + "\" --mode \"two words\"").toStdString());
+    store.WriteText(
+        "Main", "calculator", ("\"" + script + "\" --mode \"two words\"").toStdString());
 
     const BoxSeen seen = AnswerBoxes([&] { ShellServices::BringUpCalculator(nullptr, store); });
     QCOMPARE(seen.count, 0);
@@ -151,7 +155,8 @@ void ShellServicesTest::calculatorFromTheSetting()
     ShellServices::BringUpCalculator(nullptr, store);
     QTest::qWait(100);
     QCOMPARE(LineCount(marker), 1);
-    QTRY_VERIFY_WITH_TIMEOUT((ShellServices::BringUpCalculator(nullptr, store), LineCount(marker) == 2), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (ShellServices::BringUpCalculator(nullptr, store), LineCount(marker) == 2), 5000);
 }
 
 void ShellServicesTest::noCalculatorShowsTheErrorBox()
@@ -183,8 +188,8 @@ void ShellServicesTest::linksPageFromTheProgramFolder()
     QDesktopServices::unsetUrlHandler("file");
 
     QCOMPARE(catcher.urls,
-        (QList<QUrl> {QUrl::fromLocalFile(QDir(programFolder).filePath("fflinks.htm")),
-            QUrl::fromLocalFile(QDir(folder->path()).filePath("fflinks.htm"))}));
+        (QList<QUrl> { QUrl::fromLocalFile(QDir(programFolder).filePath("fflinks.htm")),
+            QUrl::fromLocalFile(QDir(folder->path()).filePath("fflinks.htm")) }));
 }
 
 void ShellServicesTest::missingLinksPage()
@@ -194,7 +199,8 @@ void ShellServicesTest::missingLinksPage()
     MemoryConfigStore store;
     store.WriteText("main", "cdir", (folder->path() + "/").toStdString());
     bool opened = true;
-    const BoxSeen seen = AnswerBoxes([&] { opened = ShellServices::OpenLinksPage(nullptr, store); });
+    const BoxSeen seen
+        = AnswerBoxes([&] { opened = ShellServices::OpenLinksPage(nullptr, store); });
     QVERIFY(!opened);
     QCOMPARE(seen.count, 1);
     QCOMPARE(seen.title, QString("ErrorBox"));
@@ -209,10 +215,12 @@ void ShellServicesTest::helpTopicsTable()
         QSKIP("the help pages are not in the resources");
     QVERIFY(!HelpViewer::ContentsPage().isEmpty());
     // Every context number the program asks for has a page of its own.
-    const int used[] = {1001, 32774, 5000, 5001, 5002, 5003, 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007};
+    const int used[]
+        = { 1001, 32774, 5000, 5001, 5002, 5003, 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007 };
     for (int number : used) {
         const QString page = HelpViewer::TopicPage(number);
-        QVERIFY2(!page.isEmpty() && page != HelpViewer::ContentsPage(), qPrintable(QString::number(number)));
+        QVERIFY2(!page.isEmpty() && page != HelpViewer::ContentsPage(),
+            qPrintable(QString::number(number)));
         QVERIFY2(QFile::exists(":/help/" + page), qPrintable(page));
     }
 }
@@ -268,12 +276,15 @@ void ShellServicesTest::helpUsableBesideAModalForm()
                 form.reject();
                 return;
             }
-            shownBeside = window->isVisible() && window->windowModality() == Qt::NonModal && window->isWindow();
+            shownBeside = window->isVisible() && window->windowModality() == Qt::NonModal
+                && window->isWindow();
             // A click through the window system, where input to blocked windows is dropped.
             auto* contents = window->findChild<QAction*>("helpContentsAction");
-            QWidget* button = window->findChild<QToolBar*>("helpToolBar")->widgetForAction(contents);
+            QWidget* button
+                = window->findChild<QToolBar*>("helpToolBar")->widgetForAction(contents);
             QSignalSpy spy(contents, &QAction::triggered);
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window, button->rect().center()));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                button->mapTo(window, button->rect().center()));
             clicks = int(spy.count());
             form.reject();
         });

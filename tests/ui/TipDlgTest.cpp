@@ -86,7 +86,7 @@ void TipDlgTest::threeTipsAcrossPressesAndStarts()
         CTipDlg dlg(store);
         seen << dlg.TipText();
     }
-    QCOMPARE(seen, (QStringList {"Tip two", "Tip three", "Tip one", "Tip two"}));
+    QCOMPARE(seen, (QStringList { "Tip two", "Tip three", "Tip one", "Tip two" }));
 }
 
 void TipDlgTest::editedFileStartsOver()
@@ -97,7 +97,8 @@ void TipDlgTest::editedFileStartsOver()
         dlg.NextTip();
         QCOMPARE(dlg.TipText(), QString("Tip two"));
     }
-    WriteTips("New first\nTip two\nTip three\n", QDateTime(QDate(2024, 3, 2), QTime(8, 30), Qt::UTC));
+    WriteTips(
+        "New first\nTip two\nTip three\n", QDateTime(QDate(2024, 3, 2), QTime(8, 30), Qt::UTC));
     CTipDlg dlg(store);
     QCOMPARE(dlg.TipText(), QString("New first"));
     QCOMPARE(store.GetText("Tip", "TimeStamp", ""), std::string("Sat Mar  2 08:30:00 2024"));
@@ -105,7 +106,8 @@ void TipDlgTest::editedFileStartsOver()
 
 void TipDlgTest::commentAndIndentedLinesNeverShow()
 {
-    WriteTips("; the tips of the program\n\n  indented\n\tindented by a tab\nFirst\r\n;comment\nSecond\n",
+    WriteTips(
+        "; the tips of the program\n\n  indented\n\tindented by a tab\nFirst\r\n;comment\nSecond\n",
         QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC));
     CTipDlg dlg(store);
     QStringList seen;
@@ -113,7 +115,7 @@ void TipDlgTest::commentAndIndentedLinesNeverShow()
         seen << dlg.TipText();
         dlg.NextTip();
     }
-    QCOMPARE(seen, (QStringList {"First", "Second", "First", "Second", "First"}));
+    QCOMPARE(seen, (QStringList { "First", "Second", "First", "Second", "First" }));
 }
 
 void TipDlgTest::closeStoresStartUp()
@@ -174,7 +176,7 @@ void TipDlgTest::unreachablePosition()
     store.WriteInt("Tip", "FilePos", -5);
     test::ModalAnswerer answerer;
     CTipDlg dlg(store);
-    QCOMPARE(answerer.texts(), QStringList {"Trouble reading the tips file"});
+    QCOMPARE(answerer.texts(), QStringList { "Trouble reading the tips file" });
     QCOMPARE(dlg.TipText(), QString());
     dlg.NextTip();
     QCOMPARE(dlg.TipText(), QString("Tip one"));

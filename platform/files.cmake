@@ -9,6 +9,8 @@ list(APPEND TM_UI_SOURCES
   platform/Sound.cpp
   platform/MachineInfo.h
   platform/MachineInfo.cpp
+  platform/QSettingsStore.h
+  platform/QSettingsStore.cpp
 )
 list(APPEND TM_UI_SOURCES
   platform/SpinButton.h

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QPrinter;
+
+namespace tallymere {
+
+class CCorvaleApp;
+struct CCorvaleDoc;
+
+// The part of the document the mortgage, loan, bond, wizard and retirement commands work
+// on: copied in before such a command and back after it. name, age and gender are copied
+// in but never back; only the profile sheet changes them, in the document itself.
+struct ViewWorkingCopy
+{
+    std::string loanname;
+    std::string retirename;
+    std::string mortgagename;
+    std::string name;
+    std::int32_t age = 0;
+    std::int32_t gender = 0;
+    std::int32_t frequency = 0;
+    std::int32_t mainTerm = 0;
+    double mainPrincipal = 0;
+    double mainInterest = 0;
+    double mainPayment = 0;
+    double loanPayment = 0;
+    double loanPrincipal = 0;
+    double loanInterest = 0;
+    std::int32_t loanTerm = 0;
+    std::int32_t country = 0;
+    double bondInterest = 0;
+    double bondCoupon = 0;
+    double bondFace = 0;
+    std::int32_t bondFrequency = 0;
+    std::int32_t bondTerm = 0;
+    std::int32_t bondYears = 0;
+    double laPrincipal1 = 0;
+    double laRebate1 = 0;
+    std::int32_t laTerm1 = 0;
+    double laInterest1 = 0;
+    double laPrincipal2 = 0;
+    double laRebate2 = 0;
+    std::int32_t laTerm2 = 0;
+    double laInterest2 = 0;
+    std::int32_t laMode1 = 0;
+    std::int32_t laMode2 = 0;
+    double addCost = 0;
+    std::int32_t penaltyMonths = 0;
+    std::int32_t paymentsMade = 0;
+    double Current = 0;
+    double Saved = 0;
+    std::int32_t ResYears = 0;
+    double Residual = 0;
+    std::int32_t Years = 0;
+    double Inflation = 0;
+    double Return = 0;
+    double Required = 0;
+    double Totalrequired = 0;
+    std::string retireNote;
+    std::int64_t mortgageDate = 0;
+    std::int64_t loanDate = 0;
+};
+
+void CopyDocumentToWorkingCopy(const CCorvaleDoc& doc, ViewWorkingCopy& work);
+// Leaves the document's name, age and gender as they are.
+void CopyWorkingCopyToDocument(const ViewWorkingCopy& work, CCorvaleDoc& doc);
+
+// The main window's view: the background picture, and the dispatch of every command of
+// menu 128, popup menu 130, toolbar 128 and the Tools bar.
+class CCorvaleView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Records the program folder in main/cdir.
+    explicit CCorvaleView(CCorvaleApp& app, QWidget* parent = nullptr);
+    ~CCorvaleView() override;
+
+    void SyncFromDocument();
+    void SyncToDocument();
+
+    // Run after the document and the frame exist, and again after New and Open.
+    void OnInitialUpdate();
+    void LoadBackground();
+
+    // The command's action in menu 128 (the toolbars share it); nullptr for a number the
+    // view has no action for.
+    QAction* Action(int command) const;
+    // The first submenu of popup menu 130, shown on a right click.
+    QMenu* PopupMenu() const { return popupMenu; }
+    // Menu 128.
+    void FillMenuBar(QMenuBar* bar);
+    // The File menu's recent-file entries; an empty list shows the greyed place holder.
+    void SetRecentFiles(const QStringList& paths);
+
+    // The view's printout (Ctrl+P and print preview).
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    void PrintPages(QPrinter& printer);
+
+    const QImage& BackgroundPicture() const { return backgroundImage; }
+
+    ViewWorkingCopy work;
+    std::int64_t today = 0;
+    int wizardStep = 0;
+    int playStartSound = 1;
+    int showBackground = 1;
+    QString programFolder;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class FormData { WorkingCopy, Document };
+
+    // The calculator command pattern: the working copy refreshed from the document (for
+    // the commands that work through it), the form on the stack, its results taken back
+    // only on "&Finished", the working copy written back, then the document written to
+    // the store so a crash cannot lose the figures.
+    template <typename Form, typename Fill, typename Take, typename... FormArgs>
+    int RunCalculatorForm(FormData data, Fill fill, Take take, FormArgs&&... formArgs)
+    {
+        if (data == FormData::WorkingCopy)
+            SyncFromDocument();
+        Form form(std::forward<FormArgs>(formArgs)...);
+        fill(form);
+        const int result = form.exec();
+        if (result == QDialog::Accepted)
+            take(form);
+        FinishCommand(data);
+        return result;
+    }
+    void FinishCommand(FormData data);
+
+    void CreateActions();
+    QAction* MakeAction(int command, const char* text, const char* prompt, const char* tip);
+    QAction* MakePopupAction(int command, const char* text);
+
+    void OnMortgage();
+    void OnLoan();
+    void OnInternet();
+    void OnCalculator();
+    void OnHelpContents();
+    void OnGlossary();
+
+    CCorvaleApp& app;
+    QHash<int, QAction*> actions;
+    QList<QAction*> recentActions;
+    QAction* recentPlaceHolder = nullptr;
+    QMenu* popupMenu = nullptr;
+    QImage backgroundImage;
+};
+
+} // namespace tallymere

@@ -13,6 +13,8 @@ namespace tallymere::cli {
 #define TM_CLI_COMMANDS(X)                                                                         \
     X(kFormatCommand)                                                                              \
     X(kParseCommand)                                                                               \
+    X(kMortgageCommand)                                                                            \
+    X(kMtgCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)

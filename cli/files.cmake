@@ -5,5 +5,6 @@ set(TM_CLI_SOURCES
   cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp
+  cli/MortgageCommands.cpp
   cli/StoreCommands.cpp
 )

@@ -1,0 +1,331 @@
+#include <climits>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/FileIo.h"
+#include "doc/Dates.h"
+#include "mortgage/MortgageFile.h"
+#include "mortgage/MortgageModel.h"
+#include "support/AmountText.h"
+
+namespace tallymere::cli {
+namespace {
+
+constexpr std::int32_t kCanada = 12;
+constexpr std::int32_t kUnitedStates = 13;
+
+// An amount or rate as typed into an edit: "," separators allowed where the form
+// removes them, the rest must be a number.
+double AmountArgument(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ',' || i == 0 || i + 1 == text.size())
+            plain.push_back(text[i]);
+    }
+    try {
+        return NumberArgument(plain);
+    } catch (const UsageError&) {
+        throw UsageError("bad amount " + Quoted(text));
+    }
+}
+
+std::int32_t FrequencyArgument(const std::string& text, bool anyCode)
+{
+    if (text == "weekly")
+        return kWeekly;
+    if (text == "bi-weekly" || text == "biweekly")
+        return kBiWeekly;
+    if (text == "monthly")
+        return kMonthly;
+    try {
+        return static_cast<std::int32_t>(anyCode ? IntegerArgument(text, INT32_MIN, INT32_MAX)
+                                                 : IntegerArgument(text, kWeekly, kMonthly));
+    } catch (const UsageError&) {
+        throw UsageError("bad frequency " + Quoted(text)
+            + (anyCode ? ": weekly, bi-weekly, monthly or a code"
+                       : ": weekly, bi-weekly, monthly, 5, 6 or 7"));
+    }
+}
+
+// YYYY-MM-DD at noon local time (any time of that day labels the same rows).
+std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
+{
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        int v = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            v = v * 10 + (text[i] - '0');
+        }
+        return v;
+    };
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        const int y = digits(0, 4);
+        const int m = digits(5, 2);
+        const int d = digits(8, 2);
+        if (y >= minYear && y <= maxYear && m > 0 && d > 0) {
+            if (const auto t = FromLocal(y, m, d, 12, 0, 0))
+                return *t;
+        }
+    }
+    throw UsageError("bad date " + Quoted(text) + ": YYYY-MM-DD, years " + std::to_string(minYear)
+        + " to " + std::to_string(maxYear));
+}
+
+std::int64_t Today()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void RunMortgage(const Args& args, Output& out)
+{
+    MortgageModel m;
+    m.isLoan = args.Flag("loan");
+    m.titleText = m.isLoan ? "Loan 1" : "Mortgage 1";
+
+    bool solveForPrincipal = false;
+    if (const auto solve = args.Value("solve")) {
+        if (*solve == "principal")
+            solveForPrincipal = true;
+        else if (*solve != "payment")
+            throw UsageError("bad --solve " + Quoted(*solve) + ": payment or principal");
+    }
+    std::int32_t country = kCanada;
+    if (const auto c = args.Value("country")) {
+        if (*c == "canada")
+            country = kCanada;
+        else if (*c == "us")
+            country = kUnitedStates;
+        else {
+            try {
+                country = static_cast<std::int32_t>(IntegerArgument(*c, INT32_MIN, INT32_MAX));
+            } catch (const UsageError&) {
+                throw UsageError("bad country " + Quoted(*c) + ": canada, us or a code");
+            }
+        }
+    }
+    // The loan command never hands the form the country.
+    m.isCanada = !m.isLoan && country == kCanada;
+
+    m.annualRate = AmountArgument(args.Required("rate"));
+    m.termYears
+        = static_cast<std::int32_t>(IntegerArgument(args.Required("years"), INT32_MIN, INT32_MAX));
+    const auto principalText
+        = solveForPrincipal ? args.Value("principal") : args.Required("principal");
+    m.principal = principalText ? AmountArgument(*principalText) : 0;
+    const auto paymentText = solveForPrincipal ? args.Required("payment") : args.Value("payment");
+    const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
+    m.payment = 2.0;
+    m.frequencyCode
+        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency"), true) : kMonthly;
+    m.startDate = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Today();
+
+    // As the form: opened with these figures, then (solving for the principal) the
+    // "Principal" radio and the typed payment, shown as the edit shows it.
+    m.Open();
+    if (solveForPrincipal) {
+        m.payment = typedPayment;
+        m.paymentText = FormatAmount(typedPayment);
+        m.SetSolveForPrincipal(true);
+    }
+    const AmortizationSchedule& s = m.schedule();
+    const std::string totalText = FormatAmount(s.totalToDate[s.rows]);
+    const bool withSchedule = args.Flag("schedule");
+
+    if (out.json()) {
+        JsonValue& root = out.root();
+        root.Set("principal", m.principal);
+        root.Set("payment", m.payment);
+        root.Set("rate", m.annualRate);
+        root.Set("years", static_cast<int>(m.termYears));
+        root.Set("periodsPerYear", m.periodsPerYear);
+        root.Set("payments", s.rows);
+        JsonValue& texts = root.Set("texts", JsonValue::Object());
+        texts.Set("principal", m.principalText);
+        texts.Set("payment", m.paymentText);
+        texts.Set("rate", m.rateText);
+        texts.Set("total", totalText);
+        root.Set("summary", m.SummaryText());
+        if (withSchedule) {
+            JsonValue& rows = root.Set("schedule", JsonValue::Array());
+            for (int j = 1; j <= s.rows; ++j) {
+                JsonValue row = JsonValue::Object();
+                row.Set("label", s.labels[j]);
+                row.Set("interest", s.interestPart[j]);
+                row.Set("principal", s.principalPart[j]);
+                row.Set("balance", s.balance[j]);
+                row.Set("interestToDate", s.interestToDate[j]);
+                row.Set("totalToDate", s.totalToDate[j]);
+                rows.Push(std::move(row));
+            }
+        }
+        return;
+    }
+    out.Field("principal", m.principalText);
+    out.Field("rate", m.rateText);
+    out.Field("term", std::to_string(m.termYears));
+    out.Field("payment", m.paymentText);
+    out.Field("total", totalText);
+    out.Line("");
+    std::string summary = m.SummaryText();
+    while (!summary.empty() && summary.back() == '\n')
+        summary.pop_back();
+    out.Line(summary);
+    if (withSchedule) {
+        out.Line("");
+        out.Line("Payment,Interest Paid,Principal,Balance,Interest to Date,Total to Date");
+        for (int j = 1; j <= s.rows; ++j) {
+            out.Line(s.labels[j] + "," + NumberText(s.interestPart[j]) + ","
+                + NumberText(s.principalPart[j]) + "," + NumberText(s.balance[j]) + ","
+                + NumberText(s.interestToDate[j]) + "," + NumberText(s.totalToDate[j]));
+        }
+    }
+}
+
+constexpr OptionSpec kMortgageOptions[] = {
+    { "loan", false },
+    { "principal", true },
+    { "rate", true },
+    { "years", true },
+    { "frequency", true },
+    { "country", true },
+    { "solve", true },
+    { "payment", true },
+    { "start", true },
+    { "schedule", false },
+};
+
+void ShowRecord(const MortgageRecord& r, Output& out)
+{
+    out.Field("frequency", static_cast<int>(r.frequencyCode));
+    out.Field("principal", r.principal);
+    out.Field("rate", r.annualRate);
+    out.Field("years", static_cast<int>(r.termYears));
+    out.Field("payment", r.payment);
+    out.Field("start", r.startDate);
+    out.Field("date", FormatLocal(r.startDate, "%Y-%m-%d"));
+    out.Field("title", r.title);
+    if (out.json())
+        out.Field("canada", r.isCanada);
+    else
+        out.Field("canada", r.isCanada ? 1 : 0);
+}
+
+MortgageRecord ReadRecordFile(const std::string& path)
+{
+    const Bytes bytes = ReadFileBytes(path);
+    const auto record = ReadMortgageRecord(bytes);
+    if (!record)
+        throw FileError(Quoted(path) + ": " + std::string(kUnexpectedFileFormat));
+    return *record;
+}
+
+void SetField(MortgageRecord& r, const std::string& assignment)
+{
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos)
+        throw UsageError("expected field=value, got " + Quoted(assignment));
+    const std::string field = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    if (field == "frequency") {
+        r.frequencyCode = FrequencyArgument(value, false);
+    } else if (field == "principal") {
+        r.principal = NumberArgument(value);
+    } else if (field == "rate") {
+        r.annualRate = NumberArgument(value);
+    } else if (field == "years") {
+        r.termYears
+            = static_cast<std::int32_t>(IntegerArgument(value, kMinTermYears, kMaxTermYears));
+    } else if (field == "payment") {
+        r.payment = NumberArgument(value);
+    } else if (field == "start") {
+        if (!value.empty() && value.find('-') == std::string::npos)
+            r.startDate = IntegerArgument(value, 0, UINT32_MAX);
+        else
+            r.startDate = DateArgument(value, 1970, 2105);
+    } else if (field == "title") {
+        r.title = value;
+    } else if (field == "canada") {
+        if (value == "1" || value == "yes" || value == "true")
+            r.isCanada = true;
+        else if (value == "0" || value == "no" || value == "false")
+            r.isCanada = false;
+        else
+            throw UsageError("bad canada " + Quoted(value) + ": 1 or 0");
+    } else {
+        throw UsageError("unknown field " + Quoted(field)
+            + ": frequency, principal, rate, years, payment, start, title or canada");
+    }
+}
+
+void RunMtg(const Args& args, Output& out)
+{
+    const auto& pos = args.positionals();
+    if (pos.empty())
+        throw UsageError("no sub-command given: show or write");
+    if (pos[0] != "show" && pos[0] != "write")
+        throw UsageError("unknown sub-command " + Quoted(pos[0]) + ": show or write");
+    if (pos.size() < 2)
+        throw UsageError("no FILE given");
+    const std::string& path = pos[1];
+    if (pos[0] == "show") {
+        if (pos.size() > 2)
+            throw UsageError("show takes one FILE");
+        ShowRecord(ReadRecordFile(path), out);
+        return;
+    }
+    // A new mortgage's first-run figures (the document's), each field=value replacing one.
+    MortgageRecord record {kMonthly, 150000, 10, 25, 1000, Today(), "Mortgage 1", true};
+    for (std::size_t i = 2; i < pos.size(); ++i)
+        SetField(record, pos[i]);
+    const Bytes bytes = WriteMortgageRecord(record);
+    WriteFileAtomically(path, bytes);
+    out.Field("file", path);
+    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+}
+
+} // namespace
+
+extern const Command kMortgageCommand
+    = { "mortgage", "mortgage or loan payment, principal and schedule",
+          "usage: tallymere-calc mortgage [--loan] --principal P --rate R --years Y\n"
+          "         [--frequency weekly|bi-weekly|monthly|CODE] [--country canada|us|CODE]\n"
+          "         [--solve payment|principal] [--payment X] [--start YYYY-MM-DD]\n"
+          "         [--schedule] [--json]\n\n"
+          "Prints what the mortgage form (with --loan, the loan form) shows after Calculate:\n"
+          "the principal, rate, term, payment and total texts and the summary; --schedule adds\n"
+          "the grid as CSV (row label and the five columns, full precision). Amounts and the\n"
+          "rate are typed as in the edits (\"150,000\" is allowed) and used as the form shows\n"
+          "them, to the cent. The term is clamped to 1..30 years, the principal to 10,000,000\n"
+          "and (solving for the principal, which needs --payment) the payment to 100,000.\n"
+          "Defaults: monthly, canada (the rate compounded twice a year; never for a loan),\n"
+          "solve payment, start today.\n"
+          "With --json: principal, payment, rate, years, periodsPerYear, payments, texts\n"
+          "(principal, payment, rate, total), summary and with --schedule an array schedule\n"
+          "of label, interest, principal, balance, interestToDate, totalToDate.",
+          kMortgageOptions, RunMortgage };
+
+extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or loan (.lon) file",
+    "usage: tallymere-calc mtg show FILE [--json]\n"
+    "       tallymere-calc mtg write FILE [field=value ...] [--json]\n\n"
+    "show prints the record of a .mtg or .lon file (the two share one layout) as\n"
+    "\"name: value\" in file order, numbers with 17 significant digits, start as seconds\n"
+    "since 1970 followed by its local date. With --json one object.\n\n"
+    "write writes a record holding a new mortgage's figures (monthly, 150000 at 10 %\n"
+    "over 25 years, payment 1000, start now, \"Mortgage 1\", Canada), with each\n"
+    "field=value replacing one field. The old file is replaced only once the new one\n"
+    "is complete. Fields:\n"
+    "  frequency  weekly, bi-weekly, monthly (or 5, 6, 7)\n"
+    "  principal, rate (percent), payment   numbers\n"
+    "  years      1 to 30\n"
+    "  start      YYYY-MM-DD, or seconds since 1970 (0 to 4294967295)\n"
+    "  title      text (Windows-1252 in the file; other characters become \"?\")\n"
+    "  canada     1 or 0\n"
+    "A file that is not such a record gives \"Unexpected file format.\" (exit 1).",
+    {}, RunMtg };
+
+} // namespace tallymere::cli

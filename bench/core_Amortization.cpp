@@ -40,7 +40,8 @@ double Powers1560(double base)
 
 void BM_CoreCalculate(benchmark::State& state)
 {
-    MortgageModel model = MakeModel(static_cast<std::int32_t>(state.range(0)), static_cast<int>(state.range(1)));
+    MortgageModel model
+        = MakeModel(static_cast<std::int32_t>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         CalculateResult result = model.Calculate();
         benchmark::DoNotOptimize(result);
@@ -48,7 +49,10 @@ void BM_CoreCalculate(benchmark::State& state)
     }
     state.counters["rows"] = model.schedule().rows;
 }
-BENCHMARK(BM_CoreCalculate)->Args({kWeekly, 30})->Args({kMonthly, 1})->ArgNames({"frequency", "years"});
+BENCHMARK(BM_CoreCalculate)
+    ->Args({ kWeekly, 30 })
+    ->Args({ kMonthly, 1 })
+    ->ArgNames({ "frequency", "years" });
 
 void BM_Pow1560(benchmark::State& state)
 {

@@ -279,7 +279,7 @@ void RunMtg(const Args& args, Output& out)
         return;
     }
     // A new mortgage's first-run figures (the document's), each field=value replacing one.
-    MortgageRecord record {kMonthly, 150000, 10, 25, 1000, Today(), "Mortgage 1", true};
+    MortgageRecord record { kMonthly, 150000, 10, 25, 1000, Today(), "Mortgage 1", true };
     for (std::size_t i = 2; i < pos.size(); ++i)
         SetField(record, pos[i]);
     const Bytes bytes = WriteMortgageRecord(record);

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Bytes bytes = WriteMortgageRecord(*record);
     const auto again = ReadMortgageRecord(bytes);
-    if (!again || again->frequencyCode != record->frequencyCode || !SameBits(again->principal, record->principal)
+    if (!again || again->frequencyCode != record->frequencyCode
+        || !SameBits(again->principal, record->principal)
         || !SameBits(again->annualRate, record->annualRate) || again->termYears != record->termYears
         || !SameBits(again->payment, record->payment) || again->startDate != record->startDate
         || again->title != record->title || again->isCanada != record->isCanada)

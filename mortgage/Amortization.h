@@ -16,7 +16,8 @@ namespace tallymere {
 
 // Payment frequency codes as the document and the files hold them (`frequency`). Any
 // other value is treated as monthly.
-enum PaymentFrequency : std::int32_t {
+enum PaymentFrequency : std::int32_t
+{
     kWeekly = 5,
     kBiWeekly = 6,
     kMonthly = 7,

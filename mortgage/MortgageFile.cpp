@@ -7,18 +7,19 @@ namespace tallymere {
 
 namespace {
 
-    bool IsOurFrequency(std::int32_t code)
-    {
-        return code == kWeekly || code == kBiWeekly || code == kMonthly;
-    }
+bool IsOurFrequency(std::int32_t code)
+{
+    return code == kWeekly || code == kBiWeekly || code == kMonthly;
+}
 
 } // namespace
 
 Bytes WriteMortgageRecord(const MortgageRecord& record)
 {
     ByteWriter w;
-    const std::int32_t code
-        = record.frequencyCode == kWeekly || record.frequencyCode == kBiWeekly ? record.frequencyCode : kMonthly;
+    const std::int32_t code = record.frequencyCode == kWeekly || record.frequencyCode == kBiWeekly
+        ? record.frequencyCode
+        : kMonthly;
     w.WriteInt32(code);
     w.WriteDouble(record.principal);
     w.WriteDouble(record.annualRate);
@@ -57,8 +58,8 @@ std::optional<MortgageRecord> ReadMortgageRecord(const Bytes& bytes)
 
 MortgageRecord RecordFromModel(const MortgageModel& model)
 {
-    return {model.frequencyCode, model.principal, model.annualRate, model.termYears, model.payment,
-        model.startDate, model.titleText, model.isCanada};
+    return { model.frequencyCode, model.principal, model.annualRate, model.termYears, model.payment,
+        model.startDate, model.titleText, model.isCanada };
 }
 
 void ApplyRecord(MortgageModel& model, const MortgageRecord& record)

@@ -11,8 +11,8 @@ namespace tallymere {
 
 namespace {
 
-    constexpr double kMaxPrincipal = 10000000; // while solving for the payment
-    constexpr double kMaxPayment = 100000; // while solving for the principal
+constexpr double kMaxPrincipal = 10000000; // while solving for the payment
+constexpr double kMaxPayment = 100000; // while solving for the principal
 
 } // namespace
 
@@ -27,7 +27,7 @@ std::string WholeUnitText(double value)
 
 LoanTerms MortgageModel::Terms() const
 {
-    return {annualRate, termYears, frequencyCode, isCanada, isLoan};
+    return { annualRate, termYears, frequencyCode, isCanada, isLoan };
 }
 
 EditRewrites MortgageModel::ReadInputs()

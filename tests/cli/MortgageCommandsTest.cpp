@@ -35,20 +35,23 @@ struct MortgageCase
 
 // 908.70 and 894.49 are the form's worked figures for 100,000 at 10 % over 25 years.
 const MortgageCase kCases[] = {
-    {"UnitedStates", {"--principal", "100000", "--rate", "10", "--years", "25", "--country", "us"},
-        "100,000.00", "25", "908.70"},
-    {"CanadaByDefault", {"--principal", "100,000", "--rate", "10", "--years", "25"}, "100,000.00", "25",
-        "894.49"},
-    {"LoanIgnoresCanada", {"--loan", "--principal", "100000", "--rate", "10", "--years", "25"},
-        "100,000.00", "25", "908.70"},
-    {"SolveForPrincipal",
-        {"--solve", "principal", "--payment", "908.70", "--rate", "10", "--years", "25", "--country", "13"},
-        "99,999.92", "25", "908.70"},
-    {"ClampsPrincipalAndTerm",
-        {"--principal", "12000000", "--rate", "0", "--years", "45", "--frequency", "monthly"},
-        "10,000,000.00", "30", "27,777.78"},
-    {"ZeroRateWeekly", {"--principal", "5200", "--rate", "0", "--years", "1", "--frequency", "weekly"},
-        "5,200.00", "1", "100.00"},
+    { "UnitedStates",
+        { "--principal", "100000", "--rate", "10", "--years", "25", "--country", "us" },
+        "100,000.00", "25", "908.70" },
+    { "CanadaByDefault", { "--principal", "100,000", "--rate", "10", "--years", "25" },
+        "100,000.00", "25", "894.49" },
+    { "LoanIgnoresCanada", { "--loan", "--principal", "100000", "--rate", "10", "--years", "25" },
+        "100,000.00", "25", "908.70" },
+    { "SolveForPrincipal",
+        { "--solve", "principal", "--payment", "908.70", "--rate", "10", "--years", "25",
+            "--country", "13" },
+        "99,999.92", "25", "908.70" },
+    { "ClampsPrincipalAndTerm",
+        { "--principal", "12000000", "--rate", "0", "--years", "45", "--frequency", "monthly" },
+        "10,000,000.00", "30", "27,777.78" },
+    { "ZeroRateWeekly",
+        { "--principal", "5200", "--rate", "0", "--years", "1", "--frequency", "weekly" },
+        "5,200.00", "1", "100.00" },
 };
 
 class Mortgage : public ::testing::TestWithParam<MortgageCase>
@@ -58,7 +61,7 @@ class Mortgage : public ::testing::TestWithParam<MortgageCase>
 TEST_P(Mortgage, ShowsTheFormsTexts)
 {
     const MortgageCase& c = GetParam();
-    std::vector<std::string> args {"mortgage", "--start", "2010-03-01"};
+    std::vector<std::string> args { "mortgage", "--start", "2010-03-01" };
     args.insert(args.end(), c.args.begin(), c.args.end());
     const CliResult r = RunCli(args);
     ASSERT_EQ(r.code, 0) << r.err;
@@ -72,15 +75,17 @@ INSTANTIATE_TEST_SUITE_P(Cli, Mortgage, ::testing::ValuesIn(kCases),
 
 TEST(MortgageCommand, SummaryAndScheduleAsCsv)
 {
-    const CliResult r = RunCli({"mortgage", "--principal", "150000", "--rate", "10", "--years", "25",
-        "--country", "us", "--start", "1997-01-31", "--schedule"});
+    const CliResult r = RunCli({ "mortgage", "--principal", "150000", "--rate", "10", "--years",
+        "25", "--country", "us", "--start", "1997-01-31", "--schedule" });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Field(r.out, "total"), "408,915.34");
-    EXPECT_NE(r.out.find("\n\nTallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
-                         "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
-                         "With payments of $1,363.05, made monthly.\n"
-                         "Total cost of the mortgage: $408,915.34\n\n"
-                         "Payment,Interest Paid,Principal,Balance,Interest to Date,Total to Date\n01/97,"),
+    EXPECT_NE(
+        r.out.find(
+            "\n\nTallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
+            "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
+            "With payments of $1,363.05, made monthly.\n"
+            "Total cost of the mortgage: $408,915.34\n\n"
+            "Payment,Interest Paid,Principal,Balance,Interest to Date,Total to Date\n01/97,"),
         std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("\n12/21,"), std::string::npos);
@@ -94,14 +99,17 @@ TEST(MortgageCommand, SummaryAndScheduleAsCsv)
 
 TEST(MortgageCommand, Json)
 {
-    const CliResult r = RunCli({"mortgage", "--json", "--principal", "100000", "--rate", "10", "--years",
-        "1", "--country", "us", "--frequency", "bi-weekly", "--start", "2037-12-25", "--schedule"});
+    const CliResult r
+        = RunCli({ "mortgage", "--json", "--principal", "100000", "--rate", "10", "--years", "1",
+            "--country", "us", "--frequency", "bi-weekly", "--start", "2037-12-25", "--schedule" });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out.rfind("{\"principal\":100000,\"payment\":", 0), 0u) << r.out;
-    for (const char* part : {"\"rate\":10,\"years\":1,\"periodsPerYear\":26,\"payments\":26,\"texts\":"
-                             "{\"principal\":\"100,000.00\",\"payment\":\"",
-             "\"summary\":\"Tallymere  -  Mortgage Calculations.\\n\\nBased on a mortgage of $100,000.00.",
-             "\"schedule\":[{\"label\":\"25/12/37\",\"interest\":", "{\"label\":\"08/01/38\","}) {
+    for (const char* part :
+        { "\"rate\":10,\"years\":1,\"periodsPerYear\":26,\"payments\":26,\"texts\":"
+          "{\"principal\":\"100,000.00\",\"payment\":\"",
+            "\"summary\":\"Tallymere  -  Mortgage Calculations.\\n\\nBased on a mortgage of "
+            "$100,000.00.",
+            "\"schedule\":[{\"label\":\"25/12/37\",\"interest\":", "{\"label\":\"08/01/38\"," }) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     }
 }
@@ -109,16 +117,17 @@ TEST(MortgageCommand, Json)
 TEST(MortgageCommand, BadUsage)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"mortgage", "--principal", "100000", "--years", "25"},
-        {"mortgage", "--principal", "abc", "--rate", "10", "--years", "25"},
-        {"mortgage", "--principal", "1", "--rate", "10", "--years", "2.5"},
-        {"mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--frequency", "daily"},
-        {"mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--country", "mars"},
-        {"mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--solve", "rate"},
-        {"mortgage", "--rate", "10", "--years", "25", "--solve", "principal"},
-        {"mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--start", "2010-02-30"},
-        {"mtg"},
-        {"mtg", "print", "x.mtg"},
+        { "mortgage", "--principal", "100000", "--years", "25" },
+        { "mortgage", "--principal", "abc", "--rate", "10", "--years", "25" },
+        { "mortgage", "--principal", "1", "--rate", "10", "--years", "2.5" },
+        { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--frequency", "daily" },
+        { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--country", "mars" },
+        { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--solve", "rate" },
+        { "mortgage", "--rate", "10", "--years", "25", "--solve", "principal" },
+        { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--start",
+            "2010-02-30" },
+        { "mtg" },
+        { "mtg", "print", "x.mtg" },
     };
     for (const auto& args : cases)
         EXPECT_TRUE(IsOneLineUsageError(RunCli(args))) << args[1] << " " << args.back();
@@ -140,10 +149,11 @@ protected:
 TEST_F(MtgFiles, WriteThenShow)
 {
     const std::string file = Path("home.mtg");
-    CliResult r = RunCli({"mtg", "write", file, "frequency=weekly", "principal=120000.5", "rate=7.25",
-        "years=20", "payment=250", "start=2010-03-01", "title=Chalet été", "canada=0"});
+    CliResult r
+        = RunCli({ "mtg", "write", file, "frequency=weekly", "principal=120000.5", "rate=7.25",
+            "years=20", "payment=250", "start=2010-03-01", "title=Chalet été", "canada=0" });
     ASSERT_EQ(r.code, 0) << r.err;
-    r = RunCli({"mtg", "show", file});
+    r = RunCli({ "mtg", "show", file });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Field(r.out, "frequency"), "5");
     EXPECT_EQ(Field(r.out, "principal"), "120000.5");
@@ -153,13 +163,14 @@ TEST_F(MtgFiles, WriteThenShow)
     EXPECT_EQ(Field(r.out, "canada"), "0");
 
     // Fields not given take a new mortgage's figures.
-    r = RunCli({"mtg", "write", file, "title=Cabin", "start=0"});
+    r = RunCli({ "mtg", "write", file, "title=Cabin", "start=0" });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(Field(r.out, "bytes"), "46");
-    r = RunCli({"mtg", "show", "--json", file});
+    r = RunCli({ "mtg", "show", "--json", file });
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.out, "{\"frequency\":7,\"principal\":150000,\"rate\":10,\"years\":25,\"payment\":1000,"
-                     "\"start\":0,\"date\":\"1970-01-01\",\"title\":\"Cabin\",\"canada\":true}\n");
+    EXPECT_EQ(r.out,
+        "{\"frequency\":7,\"principal\":150000,\"rate\":10,\"years\":25,\"payment\":1000,"
+        "\"start\":0,\"date\":\"1970-01-01\",\"title\":\"Cabin\",\"canada\":true}\n");
     const auto record = tallymere::ReadMortgageRecord(tallymere::Bytes(
         std::istreambuf_iterator<char>(std::ifstream(file, std::ios::binary).rdbuf()), {}));
     ASSERT_TRUE(record);
@@ -170,16 +181,17 @@ TEST_F(MtgFiles, BadFilesAndFields)
 {
     const std::string shortFile = Path("short.lon");
     std::ofstream(shortFile, std::ios::binary) << "not a record";
-    CliResult r = RunCli({"mtg", "show", shortFile});
+    CliResult r = RunCli({ "mtg", "show", shortFile });
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("Unexpected file format."), std::string::npos) << r.err;
     // A bad field leaves the old file as it was.
-    EXPECT_TRUE(IsOneLineUsageError(RunCli({"mtg", "write", shortFile, "years=0"})));
+    EXPECT_TRUE(IsOneLineUsageError(RunCli({ "mtg", "write", shortFile, "years=0" })));
     EXPECT_EQ(fs::file_size(shortFile), 12u);
 
-    EXPECT_EQ(RunCli({"mtg", "show", Path("missing.mtg")}).code, 1);
-    for (const char* bad : {"years=31", "frequency=3", "colour=red", "canada=maybe", "start=1969-12-31", "rate"}) {
-        EXPECT_TRUE(IsOneLineUsageError(RunCli({"mtg", "write", Path("new.mtg"), bad}))) << bad;
+    EXPECT_EQ(RunCli({ "mtg", "show", Path("missing.mtg") }).code, 1);
+    for (const char* bad :
+        { "years=31", "frequency=3", "colour=red", "canada=maybe", "start=1969-12-31", "rate" }) {
+        EXPECT_TRUE(IsOneLineUsageError(RunCli({ "mtg", "write", Path("new.mtg"), bad }))) << bad;
         EXPECT_FALSE(fs::exists(Path("new.mtg"))) << bad;
     }
 }

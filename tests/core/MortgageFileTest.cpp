@@ -11,7 +11,7 @@ using namespace tallymere;
 
 namespace {
 
-const MortgageRecord kRecord {kBiWeekly, 150000, 7.25, 25, 512.5, 1267401600, "Maison é", true};
+const MortgageRecord kRecord { kBiWeekly, 150000, 7.25, 25, 512.5, 1267401600, "Maison é", true };
 
 void PutInt32(Bytes& bytes, std::size_t at, std::int32_t value)
 {
@@ -37,7 +37,7 @@ TEST(MortgageFile, LayoutAndByteExactRoundTrip)
 TEST(MortgageFile, BytesAfterTheRecordAreIgnored)
 {
     Bytes bytes = WriteMortgageRecord(kRecord);
-    bytes.insert(bytes.end(), {1, 2, 3});
+    bytes.insert(bytes.end(), { 1, 2, 3 });
     EXPECT_EQ(ReadMortgageRecord(bytes), kRecord);
 }
 
@@ -64,11 +64,11 @@ TEST(MortgageFile, NotARecordOfThisProgram)
         std::int32_t value;
     };
     const Damage damages[] = {
-        {"FrequencyZero", 0, 0},
-        {"FrequencyEight", 0, 8},
-        {"TermZero", 20, 0},
-        {"TermThirtyOne", 20, 31},
-        {"TermNegative", 20, -25},
+        { "FrequencyZero", 0, 0 },
+        { "FrequencyEight", 0, 8 },
+        { "TermZero", 20, 0 },
+        { "TermThirtyOne", 20, 31 },
+        { "TermNegative", 20, -25 },
     };
     for (const Damage& d : damages) {
         Bytes bytes = good;
@@ -118,7 +118,7 @@ TEST(MortgageFile, MortgageFileOpenedInLoanModeKeepsEveryValue)
     EXPECT_EQ(loan.frequencyWord, "weekly");
     EXPECT_EQ(r.rewrites.titleText, "Cottage");
     // Loan mode never converts the rate, so the payment is the US one.
-    const LoanTerms us {10, 25, kWeekly, false, false};
+    const LoanTerms us { 10, 25, kWeekly, false, false };
     EXPECT_EQ(r.resultText, FormatAmount(PaymentFromPrincipal(100000, us)));
 }
 

@@ -14,7 +14,8 @@ using namespace tallymere;
 namespace {
 
 // The view hands the form the stored figures and the placeholder payment 2.0.
-MortgageModel Opened(double principal, double rate, int years, bool isCanada = false, bool isLoan = false)
+MortgageModel Opened(
+    double principal, double rate, int years, bool isCanada = false, bool isLoan = false)
 {
     MortgageModel m;
     m.principal = principal;
@@ -78,11 +79,14 @@ struct ClampCase
 // The figures are those of 10,000,000 (or a payment of 100,000) at 10 % US, monthly,
 // checked against the annuity formula P x i / (1 - (1 + i)^-N) outside the program.
 const ClampCase kClampCases[] = {
-    {"PrincipalAboveTenMillion", false, "12000000", "1.00", 25, "25", "10,000,000.00", "90,870.07"},
-    {"TermAboveThirty", false, "100,000", "1.00", 45, "30", nullptr, "877.57"},
-    {"TermBelowOne", false, "100,000", "1.00", 0, "1", nullptr, "8,791.59"},
-    {"PaymentAboveHundredThousand", true, "1.00", "150000", 25, "25", "11,004,723.01", "100,000.00"},
-    {"LargePrincipalKeptWhenSolvingForIt", true, "99999999", "908.70", 25, "25", "99,999.92", nullptr},
+    { "PrincipalAboveTenMillion", false, "12000000", "1.00", 25, "25", "10,000,000.00",
+        "90,870.07" },
+    { "TermAboveThirty", false, "100,000", "1.00", 45, "30", nullptr, "877.57" },
+    { "TermBelowOne", false, "100,000", "1.00", 0, "1", nullptr, "8,791.59" },
+    { "PaymentAboveHundredThousand", true, "1.00", "150000", 25, "25", "11,004,723.01",
+        "100,000.00" },
+    { "LargePrincipalKeptWhenSolvingForIt", true, "99999999", "908.70", 25, "25", "99,999.92",
+        nullptr },
 };
 
 class Clamp : public ::testing::TestWithParam<ClampCase>

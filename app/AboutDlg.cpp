@@ -58,10 +58,6 @@ CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent)
     productFont.setBold(true);
     productFont.setPointSizeF(productFont.pointSizeF() * 1.6);
     ui->productLabel->setFont(productFont);
-    QPalette muted = ui->makerLabel->palette();
-    muted.setColor(
-        QPalette::WindowText, muted.color(QPalette::Disabled, QPalette::WindowText).darker(130));
-    ui->makerLabel->setPalette(muted);
 
     const AboutTexts texts = FormatAboutTexts(facts);
     auto shown = [](const std::string& text) {

@@ -196,12 +196,6 @@ QMainWindow* CreateWindow()
     QObject::connect(homeAction, &QAction::triggered, browser, &QTextBrowser::home);
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QObject::connect(browser, &QTextBrowser::sourceChanged, window, [window, browser] {
-        const QString title = browser->documentTitle();
-        window->setWindowTitle(title.isEmpty()
-                ? Tr("Tallymere Help")
-                : Tr("Tallymere Help") + QStringLiteral(" - ") + title);
-    });
 
     const QRect screen
         = window->screen() ? window->screen()->availableGeometry() : QRect(0, 0, 1024, 768);

@@ -84,6 +84,10 @@ std::string Utf8ToCp1252(std::string_view utf8)
             else
                 c = (c << 6) | (cont & 0x3F);
         }
+        // Overlong forms, surrogates and code points past U+10FFFF are malformed too.
+        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kMinimum[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
+            valid = false;
         if (!valid) {
             out.push_back('?');
             ++i;

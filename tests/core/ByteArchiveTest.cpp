@@ -146,6 +146,8 @@ TEST(Cp1252, Conversions)
         "5 \x97");
     EXPECT_EQ(Utf8ToCp1252("\u65E5\U0001F600"), "??"); // not in the code page
     EXPECT_EQ(Utf8ToCp1252("a\xFF\xC3"), "a??"); // malformed and cut sequences
+    // An overlong NUL, an overlong "A" and a surrogate: each byte becomes "?".
+    EXPECT_EQ(Utf8ToCp1252("\xC0\x80|\xC1\x81|\xED\xA0\x80"), "??|??|???");
 }
 
 } // namespace

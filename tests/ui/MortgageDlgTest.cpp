@@ -1,0 +1,424 @@
+#include "doc/ConfigStore.h"
+#include "doc/Dates.h"
+#include "mortgage/Amortization.h"
+#include "mortgage/GraphDlg.h"
+#include "mortgage/MortgageDlg.h"
+#include "mortgage/SetDateDlg.h"
+#include "platform/Msacal70.h"
+#include "platform/Printing.h"
+#include "platform/VCF1.h"
+#include "platform/VtChart.h"
+#include "support/AmountText.h"
+
+#include "TestHelpers.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallymere;
+using tallymere::test::LeaveField;
+using tallymere::test::ModalAnswerer;
+
+namespace {
+
+// 15 January 2024, 09:30 UTC (ctest runs with TZ=UTC).
+constexpr std::int64_t kStart = 1705311000;
+
+MortgageFormFields Mortgage150k()
+{
+    MortgageFormFields f;
+    f.title = "House";
+    f.principal = 150000;
+    f.annualRate = 10;
+    f.termYears = 25;
+    f.frequencyCode = kMonthly;
+    f.isCanada = false;
+    f.date = kStart;
+    f.addCost = 500;
+    f.penaltyMonths = 6;
+    f.paymentsMade = 24;
+    return f;
+}
+
+QString Shown(const std::string& text) { return QString::fromStdString(text); }
+
+} // namespace
+
+class MortgageDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opening_data();
+    void opening();
+    void principalAboveLimitIsClamped();
+    void termAboveThirtyIsClamped();
+    void termThatIsNotAnIntegerKeepsThePrevious();
+    void thirtyYearsWeeklyFillsAllRows();
+    void mortgageFileOpensInLoanMode();
+    void fileThatIsNotARecordChangesNothing_data();
+    void fileThatIsNotARecordChangesNothing();
+    void setDate_data();
+    void setDate();
+    void graphRows();
+    void printMakesOneDocument();
+    void finishedHandsBackTheFields();
+
+private:
+    QLineEdit* Edit(CMortgageDlg& d, const char* name) { return d.findChild<QLineEdit*>(name); }
+    MemoryConfigStore store;
+};
+
+void MortgageDlgTest::opening_data()
+{
+    QTest::addColumn<bool>("isLoan");
+    QTest::addColumn<bool>("isCanada");
+    QTest::addColumn<double>("principal");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("termLabel");
+    QTest::addColumn<QString>("titleLabel");
+    // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
+    // States and Canada; a loan never takes the Canadian conversion.
+    QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70" << "Enter Mortgage Data"
+                                 << "Amortization Period:" << "Mortgage";
+    QTest::newRow("mortgage-canada") << false << true << 100000.0 << "894.49" << "Enter Mortgage Data"
+                                     << "Amortization Period:" << "Mortgage";
+    QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70" << "Enter Loan Data" << "Term:"
+                                 << "Loan";
+    QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05" << "Enter Mortgage Data"
+                                   << "Amortization Period:" << "Mortgage";
+}
+
+void MortgageDlgTest::opening()
+{
+    QFETCH(bool, isLoan);
+    QFETCH(bool, isCanada);
+    QFETCH(double, principal);
+    MortgageFormFields f = Mortgage150k();
+    f.isLoan = isLoan;
+    f.isCanada = isCanada;
+    f.principal = principal;
+    CMortgageDlg d(f, store);
+    QTEST(d.windowTitle(), "caption");
+    QTEST(d.findChild<QLabel*>("termLabel")->text(), "termLabel");
+    QTEST(d.findChild<QLabel*>("titleLabel")->text(), "titleLabel");
+    QTEST(Edit(d, "paymentEdit")->text(), "payment");
+    QCOMPARE(Edit(d, "principalEdit")->text(), Shown(FormatAmount(principal)));
+    QCOMPARE(Edit(d, "rateEdit")->text(), QString("10.00"));
+    QCOMPARE(Edit(d, "termEdit")->text(), QString("25"));
+    QCOMPARE(Edit(d, "titleEdit")->text(), QString("House"));
+    QVERIFY(Edit(d, "paymentEdit")->isReadOnly());
+    QVERIFY(!Edit(d, "principalEdit")->isReadOnly());
+    QVERIFY(d.findChild<QRadioButton*>("monthlyRadio")->isChecked());
+    QVERIFY(d.findChild<QRadioButton*>("paymentRadio")->isChecked());
+    QVERIFY(!d.findChild<QPushButton*>("updateProfileButton")->isEnabled());
+    QVERIFY(!d.findChild<QPushButton*>("advancedButton")->isEnabled());
+    QVERIFY(d.findChild<QPushButton*>("calculateButton")->isDefault());
+
+    CVCF1* g = d.grid();
+    QCOMPARE(g->GetRowCount(), 300);
+    QCOMPARE(g->GetRowHeading(1), QString("01/24"));
+    QCOMPARE(g->GetRowHeading(12), QString("12/24"));
+    QCOMPARE(g->GetRowHeading(13), QString("01/25"));
+    const AmortizationSchedule& s = d.model().schedule();
+    QCOMPARE(*g->GetCellNumber(1, 1), s.interestPart[1]);
+    QCOMPARE(*g->GetCellNumber(1, 2), s.principalPart[1]);
+    QCOMPARE(*g->GetCellNumber(1, 3), s.balance[1]);
+    QCOMPARE(*g->GetCellNumber(300, 4), s.interestToDate[300]);
+    QCOMPARE(*g->GetCellNumber(300, 5), s.totalToDate[300]);
+    QVERIFY(std::fabs(*g->GetCellNumber(300, 3)) < 1e-6);
+}
+
+void MortgageDlgTest::principalAboveLimitIsClamped()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    QLineEdit* principal = Edit(d, "principalEdit");
+    d.show();
+    principal->setText("12000000");
+    LeaveField(principal);
+    QCOMPARE(principal->text(), QString("10,000,000.00"));
+    LoanTerms terms { 10, 25, kMonthly, false, false };
+    QCOMPARE(Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(10000000, terms))));
+    QCOMPARE(*d.grid()->GetCellNumber(1, 3) + *d.grid()->GetCellNumber(1, 2), 10000000.0);
+}
+
+void MortgageDlgTest::termAboveThirtyIsClamped()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    Edit(d, "termEdit")->setText("45");
+    QTest::mouseClick(d.findChild<QPushButton*>("calculateButton"), Qt::LeftButton);
+    QCOMPARE(Edit(d, "termEdit")->text(), QString("30"));
+    QCOMPARE(d.grid()->GetRowCount(), 360);
+}
+
+void MortgageDlgTest::termThatIsNotAnIntegerKeepsThePrevious()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    QLineEdit* term = Edit(d, "termEdit");
+    term->setText("2.5");
+    {
+        ModalAnswerer answerer;
+        LeaveField(term);
+        QCOMPARE(answerer.texts(), QStringList { "Please enter an integer." });
+    }
+    QCOMPARE(d.model().termYears, 25);
+    QCOMPARE(d.grid()->GetRowCount(), 300);
+
+    // Calculate with the bad text: the message again, and the previous term is used.
+    term->setText("abc");
+    ModalAnswerer answerer;
+    d.Calculate();
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(d.grid()->GetRowCount(), 300);
+    QCOMPARE(Edit(d, "paymentEdit")->text(), QString("1,363.05"));
+}
+
+void MortgageDlgTest::thirtyYearsWeeklyFillsAllRows()
+{
+    MortgageFormFields f = Mortgage150k();
+    f.date = 1262340000; // 1 January 2010
+    CMortgageDlg d(f, store);
+    Edit(d, "termEdit")->setText("30");
+    QTest::mouseClick(d.findChild<QRadioButton*>("weeklyRadio"), Qt::LeftButton);
+    QCOMPARE(d.model().frequencyCode, std::int32_t(kWeekly));
+    QCOMPARE(d.grid()->GetRowCount(), 1560);
+    QCOMPARE(d.grid()->GetRowHeading(1), QString("01/01/10"));
+    QCOMPARE(d.grid()->GetRowHeading(2), QString("08/01/10"));
+    // 1,559 weeks after 1 January 2010: 18 November 2039, past the 32-bit limit.
+    QCOMPARE(d.grid()->GetRowHeading(1560), QString("18/11/39"));
+}
+
+void MortgageDlgTest::mortgageFileOpensInLoanMode()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house");
+    MortgageFormFields f = Mortgage150k();
+    f.isCanada = true;
+    f.annualRate = 7.25;
+    f.termYears = 20;
+    f.frequencyCode = kWeekly;
+    f.title = "Cottage";
+    {
+        CMortgageDlg d(f, store);
+        d.askSaveFileName = [&] { return path; };
+        QTest::mouseClick(d.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    }
+    QVERIFY(QFile::exists(path + ".mtg"));
+
+    MortgageFormFields loan;
+    loan.isLoan = true;
+    loan.title = "Car";
+    loan.principal = 10000;
+    loan.annualRate = 9;
+    loan.termYears = 5;
+    loan.date = kStart + 86400 * 40;
+    CMortgageDlg d(loan, store);
+    d.askOpenFileName = [&] { return path + ".mtg"; };
+    QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
+    QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
+    QCOMPARE(Edit(d, "rateEdit")->text(), QString("7.25"));
+    QCOMPARE(Edit(d, "termEdit")->text(), QString("20"));
+    QCOMPARE(Edit(d, "titleEdit")->text(), QString("Cottage"));
+    QVERIFY(d.findChild<QRadioButton*>("weeklyRadio")->isChecked());
+    QVERIFY(d.model().isCanada);
+    QVERIFY(d.model().isLoan);
+    QCOMPARE(d.model().startDate, kStart);
+    QCOMPARE(d.grid()->GetRowCount(), 20 * 52);
+    // The Canada flag comes along but a loan does not convert the rate.
+    LoanTerms terms { 7.25, 20, kWeekly, true, true };
+    QCOMPARE(Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(150000, terms))));
+    QCOMPARE(d.windowTitle(), QString("Enter Loan Data"));
+}
+
+void MortgageDlgTest::fileThatIsNotARecordChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("shorter-than-record") << QByteArray(20, '\x07');
+    QByteArray badFrequency(41, '\0');
+    badFrequency[0] = 9;
+    QTest::newRow("frequency-9") << badFrequency;
+}
+
+void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.mtg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    CMortgageDlg d(Mortgage150k(), store);
+    d.askOpenFileName = [&] { return path; };
+    const QString before = d.grid()->ToTabText();
+    ModalAnswerer answerer;
+    QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
+    QCOMPARE(answerer.texts(), QStringList { "Unexpected file format." });
+    QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
+    QCOMPARE(Edit(d, "titleEdit")->text(), QString("House"));
+    QCOMPARE(d.model().startDate, kStart);
+    QCOMPARE(d.grid()->ToTabText(), before);
+}
+
+void MortgageDlgTest::setDate_data()
+{
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QDate>("expected");
+    QTest::newRow("in-range") << QDate(2030, 6, 10) << true << QDate(2030, 6, 10);
+    QTest::newRow("after-2034") << QDate(2040, 3, 15) << true << QDate(2034, 3, 15);
+    QTest::newRow("leap-day-after-2034") << QDate(2040, 2, 29) << true << QDate(2034, 2, 28);
+    QTest::newRow("before-1970") << QDate(1965, 8, 1) << true << QDate(1970, 8, 1);
+    QTest::newRow("cancel") << QDate(2030, 6, 10) << false << QDate(2024, 1, 15);
+}
+
+void MortgageDlgTest::setDate()
+{
+    QFETCH(QDate, picked);
+    QFETCH(bool, ok);
+    QFETCH(QDate, expected);
+    CMortgageDlg d(Mortgage150k(), store);
+    QDate shownAtOpening;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        auto* setDate = qobject_cast<CSetDateDlg*>(dialog);
+        QVERIFY(setDate);
+        CMsacal70* c = setDate->calendar();
+        shownAtOpening = QDate(c->GetCalendarYear(), c->GetCalendarMonth(), c->GetCalendarDay());
+        c->setSelectedDate(picked);
+        if (ok)
+            setDate->accept();
+        else
+            setDate->reject();
+    });
+    QTest::mouseClick(d.findChild<QPushButton*>("setDateButton"), Qt::LeftButton);
+    QCOMPARE(shownAtOpening, QDate(2024, 1, 15));
+    const LocalDateTime start = ToLocal(d.model().startDate);
+    QCOMPARE(QDate(start.year, start.month, start.day), expected);
+    QCOMPARE(start.hour, 9);
+    QCOMPARE(start.minute, 30);
+    QCOMPARE(d.grid()->GetRowHeading(1), expected.toString("MM/yy"));
+}
+
+void MortgageDlgTest::graphRows()
+{
+    for (bool loan : { false, true }) {
+        MortgageFormFields f = Mortgage150k();
+        f.isLoan = loan;
+        CMortgageDlg d(f, store);
+        const AmortizationSchedule& s = d.model().schedule();
+        int rows = 0;
+        QString title;
+        double owed1 = 0, paid1 = 0, interestLast = 0;
+        QString label1, labelLast;
+        bool hiddenButtons = false;
+        ModalAnswerer answerer([&](QDialog* dialog) {
+            auto* graph = qobject_cast<CGraphDlg*>(dialog);
+            QVERIFY(graph);
+            CVtChart* c = graph->chart();
+            rows = c->GetChartRowCount();
+            title = c->GetChartTitle();
+            owed1 = c->Data(1, 1);
+            paid1 = c->Data(1, 2);
+            interestLast = c->Data(rows, 3);
+            label1 = c->RowLabel(1);
+            labelLast = c->RowLabel(rows);
+            hiddenButtons = graph->findChild<QPushButton*>("cancelButton")->isHidden()
+                && graph->findChild<QPushButton*>("changeButton")->isHidden()
+                && graph->findChild<QPushButton*>("resetButton")->isHidden();
+            graph->accept();
+        });
+        QTest::mouseClick(d.findChild<QPushButton*>("graphButton"), Qt::LeftButton);
+        QCOMPARE(rows, 25);
+        QCOMPARE(title, loan ? QString("Loan Data") : QString("Mortgage Data"));
+        QCOMPARE(owed1, 150000.0);
+        QCOMPARE(paid1, std::round(s.totalToDate[12]));
+        QCOMPARE(interestLast, std::round(s.interestToDate[300]));
+        QCOMPARE(label1, QString("1"));
+        QCOMPARE(labelLast, QString("25"));
+        QVERIFY(hiddenButtons);
+    }
+}
+
+void MortgageDlgTest::printMakesOneDocument()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("print.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    CMortgageDlg d(Mortgage150k(), store);
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    ModalAnswerer answerer; // nothing may wait for the user: the graph closes by itself
+    QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+    QCOMPARE(answerer.count(), 0);
+    QVERIFY(!d.printMode);
+
+    const QString summary = "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
+                            "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
+                            "With payments of $1,363.05, made monthly.\n"
+                            "Total cost of the mortgage: $408,915.34\n\n\n";
+    QCOMPARE(Shown(d.summaryText), summary);
+    QCOMPARE(d.grid()->PrintHeader(), summary);
+
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const int pages = int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+    // 300 rows take several pages; the chart comes last on its own page.
+    QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return;
+    QProcess p;
+    p.start(pdftotext, { "-layout", pdf, "-" });
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
+    QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
+    QCOMPARE(int(text.count("Interest to Date")), pages - 1);
+    QVERIFY(text.contains(QString("Page 1 of %1").arg(pages - 1)));
+    QVERIFY(text.contains("Principal Owed"));
+}
+
+void MortgageDlgTest::finishedHandsBackTheFields()
+{
+    MortgageFormFields f = Mortgage150k();
+    CMortgageDlg d(f, store);
+    d.show();
+    Edit(d, "titleEdit")->setText("New house");
+    QLineEdit* rate = Edit(d, "rateEdit");
+    rate->setText("8");
+    LeaveField(rate);
+    QCOMPARE(rate->text(), QString("8.00"));
+    QTest::mouseClick(d.findChild<QRadioButton*>("biWeeklyRadio"), Qt::LeftButton);
+    QTest::mouseClick(d.findChild<QPushButton*>("finishedButton"), Qt::LeftButton);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    const MortgageFormFields out = d.Results();
+    QCOMPARE(out.title, std::string("New house"));
+    QCOMPARE(out.annualRate, 8.0);
+    QCOMPARE(out.frequencyCode, std::int32_t(kBiWeekly));
+    QCOMPARE(out.termYears, 25);
+    QCOMPARE(out.principal, 150000.0);
+    LoanTerms terms { 8, 25, kBiWeekly, false, false };
+    QCOMPARE(out.payment, PaymentFromPrincipal(150000, terms));
+    QCOMPARE(out.date, kStart);
+    QCOMPARE(out.addCost, 500.0);
+    QCOMPARE(out.penaltyMonths, 6);
+    QCOMPARE(out.paymentsMade, 24);
+}
+
+QTEST_MAIN(MortgageDlgTest)
+#include "MortgageDlgTest.moc"

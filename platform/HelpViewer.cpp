@@ -14,6 +14,7 @@
 #include <QTextStream>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 namespace tallymere::HelpViewer {
 
@@ -108,6 +109,17 @@ public:
         Reparent(modal && modal != window ? modal : home.data());
     }
 
+    // A modal form opened while help is on screen takes the help window with it, so the
+    // window stays usable; it comes up again without taking the focus from the form.
+    void FollowModal()
+    {
+        if (!window || !window->isVisible())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != window && modal != window->parentWidget())
+            Reparent(modal, false);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A spontaneous hide is a minimised form, which stays open and modal.
@@ -121,13 +133,13 @@ public:
                 next = closing->parentWidget()->window();
             if (next == closing)
                 next = nullptr;
-            Reparent(next ? next : home.data());
+            Reparent(next ? next : home.data(), false);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void Reparent(QWidget* parent)
+    void Reparent(QWidget* parent, bool activate = true)
     {
         if (!window || window->parentWidget() == parent)
             return;
@@ -141,7 +153,9 @@ private:
             parent->installEventFilter(this);
         if (wasVisible) {
             window->setGeometry(geometry);
+            window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
             window->show();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
         }
     }
 };
@@ -209,6 +223,12 @@ void Show(QWidget* parent, const QString& page)
     if (!keeper.window) {
         keeper.window = CreateWindow();
         keeper.browser = keeper.window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        static const bool following = [&keeper] {
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &keeper,
+                [&keeper] { keeper.FollowModal(); });
+            return true;
+        }();
+        (void)following;
     }
     keeper.PlaceBeside(parent);
     if (page.isEmpty())

@@ -45,6 +45,7 @@ private slots:
     void helpTopicsTable();
     void helpLinksAndHistory();
     void helpUsableBesideAModalForm();
+    void helpOpenBeforeAModalFormStaysUsable();
 
 private:
     std::unique_ptr<QTemporaryDir> folder;
@@ -297,6 +298,38 @@ void ShellServicesTest::helpUsableBesideAModalForm()
     // The form and the frame are gone; the help window outlives them.
     QVERIFY(HelpViewer::Window());
     HelpViewer::Window()->close();
+}
+
+void ShellServicesTest::helpOpenBeforeAModalFormStaysUsable()
+{
+    QWidget frame;
+    frame.show();
+    HelpViewer::ShowContents(&frame);
+    auto* window = qobject_cast<QMainWindow*>(HelpViewer::Window());
+    QVERIFY(window);
+    int clicks = -1;
+    QDialog form(&frame);
+    QTimer::singleShot(0, &form, [&] {
+        auto* contents = window->findChild<QAction*>("helpContentsAction");
+        QWidget* button = window->findChild<QToolBar*>("helpToolBar")->widgetForAction(contents);
+        if (!QTest::qWaitFor([&] {
+                return window->parentWidget() == &form && window->windowHandle()
+                    && window->windowHandle()->isExposed();
+            })) {
+            form.reject();
+            return;
+        }
+        QSignalSpy spy(contents, &QAction::triggered);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+            button->mapTo(window, button->rect().center()));
+        clicks = int(spy.count());
+        form.reject();
+    });
+    form.exec();
+    QCOMPARE(clicks, 1);
+    QCOMPARE(window->parentWidget(), &frame);
+    QVERIFY(window->isVisible());
+    window->close();
 }
 
 QTEST_MAIN(ShellServicesTest)

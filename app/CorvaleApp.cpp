@@ -83,7 +83,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && (argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1Char('/'))) && !QFileInfo::exists(argument))
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
             continue;
         fileArgument = argument;
         break;

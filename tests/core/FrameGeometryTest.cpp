@@ -1,0 +1,50 @@
+#include "app/FrameGeometry.h"
+
+#include <gtest/gtest.h>
+
+namespace tallymere {
+namespace {
+
+TEST(FrameGeometryTest, SizeRuleCentresOnWideScreensAndUsesTheCornerOtherwise)
+{
+    struct Case
+    {
+        const char* name;
+        int screenWidth;
+        int screenHeight;
+        FrameRect expected;
+    };
+    const Case cases[] = {
+        { "640 wide", 640, 480, { 0, 0, 620, 450 } },
+        { "1024 by 768", 1024, 768, { 122, 104, 780, 560 } },
+        { "1280 by 1024", 1280, 1024, { 250, 232, 780, 560 } },
+        // Narrower than the window: the edges go negative, truncated toward zero.
+        { "641 by 480", 641, 480, { -69, -40, 780, 560 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InitialFrameRect(c.screenWidth, c.screenHeight), c.expected) << c.name;
+}
+
+TEST(FrameGeometryTest, PictureSitsAtTheTopOnShortFramesAndIsRaisedOnTallOnes)
+{
+    struct Case
+    {
+        const char* name;
+        int frameWidth;
+        int frameHeight;
+        int pictureWidth;
+        int pictureHeight;
+        PicturePoint expected;
+    };
+    const Case cases[] = {
+        { "frame 480 high", 780, 480, 200, 100, { 284, 1 } },
+        { "frame 481 high", 780, 481, 200, 100, { 284, 140 } },
+        { "usual frame", 780, 560, 300, 200, { 234, 130 } },
+        { "picture wider than the frame", 620, 450, 700, 100, { -46, 1 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PicturePosition(c.frameWidth, c.frameHeight, c.pictureWidth, c.pictureHeight), c.expected) << c.name;
+}
+
+} // namespace
+} // namespace tallymere

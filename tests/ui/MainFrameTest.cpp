@@ -1,0 +1,207 @@
+#include "app/CommandIds.h"
+#include "app/CorvaleApp.h"
+#include "app/CorvaleView.h"
+#include "app/MainFrame.h"
+#include "app/StatusTexts.h"
+#include "app/ToolsBar.h"
+#include "doc/ConfigStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <ctime>
+
+using namespace tallymere;
+
+class MainFrameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder->path());
+        store = std::make_unique<MemoryConfigStore>();
+        store->WriteInt("Tip", "StartUp", 1);
+        app = std::make_unique<CCorvaleApp>(*store);
+        QVERIFY(app->InitInstance({}));
+        frame = app->Frame();
+    }
+    void cleanup()
+    {
+        app.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void sizeRule_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("640 by 480") << 640 << 480 << QRect(0, 0, 620, 450);
+        QTest::newRow("1024 by 768") << 1024 << 768 << QRect(122, 104, 780, 560);
+    }
+    void sizeRule()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(int, screenHeight);
+        QFETCH(QRect, expected);
+        CMainFrame fresh;
+        fresh.ApplySizeRule(screenWidth, screenHeight);
+        QCOMPARE(fresh.size(), expected.size());
+        QCOMPARE(fresh.pos(), expected.topLeft());
+    }
+
+    void tipItemIsInsertedOnceHoweverOftenTheMenuBarIsInitialised()
+    {
+        for (int i = 0; i < 3; ++i)
+            frame->InitMenuBar();
+        QMenu* help = frame->menuBar()->findChild<QMenu*>(QStringLiteral("helpMenu"));
+        QVERIFY(help != nullptr);
+        const QList<QAction*> items = help->actions();
+        QCOMPARE(items[0]->text(), QStringLiteral("Ti&p of the Day..."));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->text(), QStringLiteral("&Help Contents."));
+        int tips = 0;
+        int separators = 0;
+        for (QAction* item : items) {
+            tips += item == frame->TipAction();
+            separators += item->isSeparator();
+        }
+        QCOMPARE(tips, 1);
+        QCOMPARE(separators, 2); // its own, before "&About Tallymere...", and the inserted one
+        QCOMPARE(frame->TipAction()->statusTip(), QStringLiteral("Displays a Tip of the Day."));
+    }
+
+    void menuBarWithoutHelpGetsOneHelpMenuWithTheTip()
+    {
+        CMainFrame bare;
+        bare.menuBar()->addMenu(QStringLiteral("&File"));
+        bare.InitMenuBar();
+        bare.InitMenuBar();
+        int helps = 0;
+        for (QAction* item : bare.menuBar()->actions()) {
+            if (item->text() == QLatin1String("&Help")) {
+                ++helps;
+                QCOMPARE(item->menu()->actions(), QList<QAction*> { bare.TipAction() });
+            }
+        }
+        QCOMPARE(helps, 1);
+    }
+
+    void viewToolsTwiceRestoresTheToolsBar()
+    {
+        QAction* toggle = app->View()->Action(kCmdViewTools);
+        QDockWidget* tools = frame->ToolsWindow();
+        QVERIFY(!tools->isHidden());
+        QVERIFY(toggle->isChecked());
+        toggle->trigger();
+        QVERIFY(tools->isHidden());
+        QVERIFY(!toggle->isChecked());
+        toggle->trigger();
+        QVERIFY(!tools->isHidden());
+        QVERIFY(toggle->isChecked());
+    }
+
+    void toolsBarFloatsTwoColumnsAndCannotDock()
+    {
+        QDockWidget* tools = frame->ToolsWindow();
+        QCOMPARE(tools->windowTitle(), QStringLiteral("Tools"));
+        QVERIFY(tools->isFloating());
+        QCOMPARE(tools->allowedAreas(), Qt::NoDockWidgetArea);
+        QVERIFY(!(tools->features() & QDockWidget::DockWidgetFloatable));
+
+        const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity, kCmdPresentValueAnnuity,
+            kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn };
+        const auto& buttons = frame->ToolsBar()->Buttons();
+        QCOMPARE(buttons.size(), 8);
+        auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(buttons[i]->defaultAction()->data().toInt(), expected[i]);
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(grid->indexOf(buttons[i]), &row, &column, &rows, &columns);
+            QCOMPARE(row, i / 2);
+            QCOMPARE(column, i % 2);
+        }
+        QCOMPARE(grid->contentsMargins(), QMargins(5, 5, 5, 5));
+    }
+
+    void toolbarHoldsThirteenButtonsInOrder()
+    {
+        const int expected[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings,
+            kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator, kCmdGlossary, kCmdHelpContents };
+        const QList<QAction*> actions = frame->MainToolBar()->actions();
+        QCOMPARE(actions.size(), 13);
+        for (int i = 0; i < 13; ++i)
+            QCOMPARE(actions[i]->data().toInt(), expected[i]);
+        QCOMPARE(frame->MainToolBar()->iconSize(), QSize(32, 32));
+        QCOMPARE(actions[3]->toolTip(), QStringLiteral("Mortgage"));
+        QCOMPARE(actions[3]->statusTip(), QStringLiteral("Mortgage Calculations"));
+    }
+
+    void viewToolbarAndStatusBarToggleTheirBars()
+    {
+        app->View()->Action(kCmdViewToolbar)->trigger();
+        QVERIFY(frame->MainToolBar()->isHidden());
+        app->View()->Action(kCmdViewStatusBar)->trigger();
+        QVERIFY(frame->statusBar()->isHidden());
+        app->View()->Action(kCmdViewToolbar)->trigger();
+        app->View()->Action(kCmdViewStatusBar)->trigger();
+        QVERIFY(!frame->MainToolBar()->isHidden());
+        QVERIFY(!frame->statusBar()->isHidden());
+    }
+
+    void dateAndTimePanesShowTheCurrentTime()
+    {
+        const auto before = static_cast<std::int64_t>(std::time(nullptr));
+        frame->UpdatePanes();
+        const auto after = static_cast<std::int64_t>(std::time(nullptr));
+        const QString time = frame->TimePane()->text();
+        QVERIFY(time == QString::fromStdString(TimeText(before)) || time == QString::fromStdString(TimeText(after)));
+        const QString date = frame->DatePane()->text();
+        QVERIFY(date == QString::fromStdString(DateText(before)) || date == QString::fromStdString(DateText(after)));
+    }
+
+    void openMenuPromptCoversTheStatusBarUntilItCloses()
+    {
+        QMenu* tools = frame->menuBar()->findChild<QMenu*>(QStringLiteral("toolsMenu"));
+        QVERIFY(tools != nullptr);
+        QCOMPARE(frame->MessagePane()->text(), QStringLiteral("Ready"));
+        tools->popup(frame->mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(tools->isVisible());
+        QVERIFY(frame->PromptCoversPanes());
+        QVERIFY(frame->DatePane()->isHidden());
+        QVERIFY(frame->TimePane()->isHidden());
+        QStatusTipEvent tip(QStringLiteral("After Tax Yield"));
+        QApplication::sendEvent(frame, &tip);
+        QCOMPARE(frame->MessagePane()->text(), QStringLiteral("After Tax Yield"));
+
+        tools->hide();
+        QTRY_VERIFY(!frame->PromptCoversPanes());
+        QVERIFY(!frame->DatePane()->isHidden());
+        QVERIFY(!frame->TimePane()->isHidden());
+        QCOMPARE(frame->MessagePane()->text(), QStringLiteral("Ready"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MemoryConfigStore> store;
+    std::unique_ptr<CCorvaleApp> app;
+    CMainFrame* frame = nullptr;
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

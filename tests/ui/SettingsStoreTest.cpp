@@ -1,0 +1,79 @@
+#include "platform/QSettingsStore.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tallymere;
+
+class SettingsStoreTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { path = dir.filePath(QStringLiteral("store%1.conf").arg(++counter)); }
+
+    void namesFoldCaseAndKeepOneSpelling()
+    {
+        {
+            QSettingsStore store(path);
+            store.WriteInt("Main", "first", 1);
+            QCOMPARE(store.ReadInt("main", "first"), std::optional<std::int32_t>(1));
+            QCOMPARE(store.ReadInt("MAIN", "FIRST"), std::optional<std::int32_t>(1));
+            store.WriteInt("main", "First", 2);
+            store.WriteText("main", "cdir", "/home/user/");
+            store.Sync();
+        }
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.childGroups(), QStringList { QStringLiteral("Main") });
+        file.beginGroup(QStringLiteral("Main"));
+        QStringList keys = file.childKeys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList { QStringLiteral("cdir"), QStringLiteral("first") }));
+        QCOMPARE(file.value(QStringLiteral("first")).toInt(), 2);
+    }
+
+    void valuesSurviveAReopen()
+    {
+        {
+            QSettingsStore store(path);
+            store.WriteText("name", "name", "Zoë Brontë");
+            store.WriteText("user", "UserNetworth", "-250075");
+            store.WriteText("user", "UserBoat", "");
+            store.WriteText("name", "loanname", "Car, boat and more");
+            store.WriteText("Recent File List", "File1", "/home/user/plan one.tmd");
+            store.WriteInt("age", "age", -7);
+            store.Sync();
+        }
+        QSettingsStore store(path);
+        QCOMPARE(store.GetText("Name", "Name", "x"), std::string("Zoë Brontë"));
+        QCOMPARE(store.GetText("user", "usernetworth", "error"), std::string("-250075"));
+        QCOMPARE(store.GetText("user", "UserBoat", "error"), std::string());
+        QCOMPARE(store.GetText("name", "loanname", "x"), std::string("Car, boat and more"));
+        QCOMPARE(store.GetText("recent file list", "file1", "x"), std::string("/home/user/plan one.tmd"));
+        QCOMPARE(store.GetInt("age", "age", 0), -7);
+    }
+
+    void missingOrForeignValuesGiveTheDefault()
+    {
+        QSettingsStore store(path);
+        store.WriteText("Main", "background", "yes");
+        QCOMPARE(store.GetInt("Main", "background", 1), 1);
+        QCOMPARE(store.GetInt("Main", "nothing", 5), 5);
+        QCOMPARE(store.GetText("nowhere", "nothing", "error"), std::string("error"));
+    }
+
+    void userStoreLivesInTheCompanyFolder()
+    {
+        QSettingsStore store;
+        QVERIFY2(store.FileName().endsWith(QStringLiteral("Quennick Technologies/Tallymere.conf")), qPrintable(store.FileName()));
+    }
+
+private:
+    QTemporaryDir dir;
+    QString path;
+    int counter = 0;
+};
+
+QTEST_MAIN(SettingsStoreTest)
+#include "SettingsStoreTest.moc"

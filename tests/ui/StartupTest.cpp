@@ -1,0 +1,156 @@
+#include "app/CorvaleApp.h"
+#include "app/CorvaleView.h"
+#include "app/MainFrame.h"
+#include "doc/ConfigStore.h"
+#include "doc/CorvaleDoc.h"
+#include "doc/Dates.h"
+
+#include "TestHelpers.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <ctime>
+
+using namespace tallymere;
+
+namespace {
+
+QString WriteFile(const QString& path, const Bytes& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+} // namespace
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder->path());
+    }
+    void cleanup() { QDir::setCurrent(QDir::tempPath()); }
+
+    void emptyStoreStartThenExitLeavesEveryKeyWithFirstSet()
+    {
+        test::ModalAnswerer answerer; // the tip of the day at start-up
+        MemoryConfigStore store;
+        CCorvaleApp app(store);
+        QSignalSpy finished(&app, &CCorvaleApp::Finished);
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(app.Frame()->isVisible());
+        QCOMPARE(store.GetText("main", "cdir", ""), (QDir::currentPath() + QLatin1Char('/')).toStdString());
+
+        app.Frame()->close();
+        QCOMPARE(finished.count(), 1);
+
+        MemoryConfigStore defaults;
+        SaveSettings(CCorvaleDoc {}, defaults);
+        for (const auto& [key, value] : defaults.entries())
+            QVERIFY2(store.entries().count(key) == 1, (key.first + "/" + key.second).c_str());
+        QCOMPARE(store.GetInt("Main", "first", 0), 1);
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("15000000"));
+        QCOMPARE(store.GetText("name", "name", ""), std::string("New User"));
+        // First run: the mortgage date became today.
+        const LocalDateTime now = ToLocal(static_cast<std::int64_t>(std::time(nullptr)));
+        QCOMPARE(store.GetInt("time", "myear", 0), now.year);
+    }
+
+    void commandLineFileReplacesTheStoredFields()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        store.WriteText("Principal", "mainPrincipal", "20000000");
+        CCorvaleDoc inFile;
+        inFile.mainPrincipal = 123456.78;
+        inFile.name = "File User";
+        const QString path = WriteFile(folder->filePath(QStringLiteral("plan.tmd")), SerializeDocument(inFile));
+
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({ path }));
+        QCOMPARE(app.Document().mainPrincipal, 123456.78);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("plan.tmd - Tallymere"));
+        app.Frame()->close();
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("12345678"));
+        QCOMPARE(store.GetText("name", "name", ""), std::string("File User"));
+    }
+
+    void unreadableCommandLineFileEndsStartUpWithNothingWritten_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
+        QTest::newRow("short file") << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
+    }
+    void unreadableCommandLineFileEndsStartUpWithNothingWritten()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        const QString path = folder->filePath(QStringLiteral("bad.tmd"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        test::ModalAnswerer answerer;
+        MemoryConfigStore store;
+        CCorvaleApp app(store);
+        QVERIFY(!app.InitInstance({ path }));
+        QCOMPARE(answerer.texts(), QStringList { message });
+        QCOMPARE(store.size(), std::size_t(0));
+        QVERIFY(app.Frame() == nullptr);
+    }
+
+    void terminationSignalClosesLikeExitAndCancelsAnOpenForm()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(app.InstallSignalHandlers());
+        QSignalSpy finished(&app, &CCorvaleApp::Finished);
+
+        QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+        QDialog form(app.Frame());
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!app.Frame()->isVisible());
+        QCOMPARE(store.GetInt("Main", "first", 0), 1);
+
+        // A second signal after the end changes nothing.
+        std::raise(SIGHUP);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    void savingToTheStoreMidRunKeepsTheLatestFigures()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        app.Document().UserNetworth = -2500.75;
+        app.SaveDocumentToStore();
+        QCOMPARE(store.GetText("user", "UserNetworth", ""), std::string("-250075"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

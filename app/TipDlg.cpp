@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QSvgRenderer>
 
@@ -63,9 +64,14 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     ui->tipFrame->setPalette(white);
     ui->tipFrame->setAutoFillBackground(true);
     ui->tipLabel->setPalette(white);
+    ui->tipLabel->setAutoFillBackground(true);
+    // A long tip scrolls inside the white area rather than being cut off.
+    ui->tipScroll->setPalette(white);
+    ui->tipScroll->viewport()->setAutoFillBackground(false);
     ui->tipLabel->setContentsMargins(kPictureMargin + 4, 6, kPictureMargin + 4, kPictureMargin);
-    ui->tipLabel->setMinimumSize(400, 110);
-    ui->tipLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ui->tipScroll->setMinimumSize(400, 110);
+    // A long word (an address) is cut at the edge rather than widening the form.
+    ui->tipLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     const QString bitmapPath = QStringLiteral(":/images/tip.svg");
     if (QFile::exists(bitmapPath)) {

@@ -46,8 +46,11 @@ void CSpinButton::SetBuddy(QLineEdit* edit)
     if (buddy)
         buddy->removeEventFilter(this);
     buddy = edit;
-    if (buddy)
+    if (buddy) {
         buddy->installEventFilter(this);
+        // Sits beside the edit as one control: the arrows take exactly its height.
+        setFixedHeight(buddy->sizeHint().height());
+    }
 }
 
 void CSpinButton::SetRange(int lowValue, int highValue)

@@ -377,6 +377,9 @@ void CVCF1::PrintSheet(PrintJob& job)
         }
         widths.push_back(w + 3 * pad);
     }
+    // One width for every number column keeps the printed sheet even.
+    const qreal numberWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    std::fill(widths.begin(), widths.end(), numberWidth);
     qreal tableWidth = headingWidth;
     for (qreal w : widths)
         tableWidth += w;

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
+#include <QFont>
 #include <QGraphicsScene>
 #include <QLegend>
 #include <QLocale>
@@ -139,6 +140,7 @@ void CVtChart::RefreshChart()
     }
 
     auto* series = new QBarSeries;
+    series->setBarWidth(0.8);
     double top = 0;
     for (int column = 1; column <= columnCount; ++column) {
         auto* set = new QBarSet(ColumnLabel(column));
@@ -156,6 +158,11 @@ void CVtChart::RefreshChart()
 
     auto* categories = new QBarCategoryAxis;
     categories->append(rowLabels);
+    categories->setTruncateLabels(false);
+    QFont small = categories->labelsFont();
+    if (rowCount > 20)
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+    categories->setLabelsFont(small);
     c->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
 
@@ -178,7 +185,7 @@ void CVtChart::PrintChart(PrintJob& job)
     const QRectF page = job.PageRect();
     // Laid out at a screen-like size, then scaled onto the page, so fonts and bars keep
     // the proportions seen on screen.
-    const QSizeF logical(1000, 1000 * std::min<qreal>(0.75, page.height() / std::max<qreal>(1, page.width())));
+    const QSizeF logical(760, 760 * std::min<qreal>(0.75, page.height() / std::max<qreal>(1, page.width())));
     QChart* c = chart();
     const QRectF oldGeometry = c->geometry();
     c->resize(logical);

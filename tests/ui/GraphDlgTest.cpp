@@ -1,0 +1,109 @@
+#include "mortgage/GraphDlg.h"
+#include "mortgage/MortgageModel.h"
+#include "platform/Printing.h"
+#include "platform/VtChart.h"
+
+#include "TestHelpers.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallymere;
+
+namespace {
+
+// Three years of a 10,000 loan, by hand: owed at the start of each year, paid and
+// interest at the end.
+GraphSeries ThreeYears()
+{
+    GraphSeries s;
+    s.years = 3;
+    s.owedText = { "10000", "6800", "3500", "" };
+    s.paidText = { "", "3870", "7740", "11610" };
+    s.interestText = { "", "670", "1240", "1610" };
+    return s;
+}
+
+} // namespace
+
+class GraphDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAndSeries();
+    void printModeClosesByItself();
+};
+
+void GraphDlgTest::rowsAndSeries()
+{
+    CGraphDlg dialog;
+    dialog.SetSeries(ThreeYears(), true);
+    CVtChart* c = dialog.chart();
+    int shownRows = 0;
+    test::ModalAnswerer answerer([&](QDialog* d) {
+        shownRows = c->GetChartRowCount();
+        d->accept();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(shownRows, 3);
+    QCOMPARE(c->GetChartTitle(), QString("Loan Data"));
+    QCOMPARE(c->GetChartType(), 8);
+    QCOMPARE(c->RowLabel(1), QString("1"));
+    QCOMPARE(c->RowLabel(3), QString("3"));
+    // Row i: owed at the start of year i, paid and interest at its end.
+    QCOMPARE(c->Data(1, 1), 10000.0);
+    QCOMPARE(c->Data(1, 2), 3870.0);
+    QCOMPARE(c->Data(1, 3), 670.0);
+    QCOMPARE(c->Data(3, 1), 3500.0);
+    QCOMPARE(c->Data(3, 3), 1610.0);
+    QCOMPARE(c->BarText(2, 2), QString("Total Paid, year 2: 7,740"));
+
+    auto* series = qobject_cast<QBarSeries*>(c->chart()->series().value(0));
+    QVERIFY(series);
+    QCOMPARE(series->count(), 3);
+    QCOMPARE(series->barSets().at(0)->label(), QString("Principal Owed"));
+    QCOMPARE(series->barSets().at(1)->label(), QString("Total Paid"));
+    QCOMPARE(series->barSets().at(2)->label(), QString("Interest Paid"));
+    QCOMPARE(series->barSets().at(2)->at(1), 1240.0);
+    QCOMPARE(dialog.findChild<QLabel*>("hintLabel")->text(), QString("Point at a bar to see its value."));
+    for (const char* name : { "cancelButton", "changeButton", "resetButton" }) {
+        auto* b = dialog.findChild<QPushButton*>(name);
+        QVERIFY(b->isHidden());
+        QVERIFY(!b->isEnabled());
+    }
+}
+
+void GraphDlgTest::printModeClosesByItself()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("chart.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        PrintJob job(printer);
+        CGraphDlg dialog;
+        dialog.SetSeries(ThreeYears(), false);
+        dialog.printMode = true;
+        dialog.printJob = &job;
+        test::ModalAnswerer answerer;
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(job.pagesStarted(), 1);
+        QCOMPARE(dialog.chart()->GetChartTitle(), QString("Mortgage Data"));
+    }
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.size() > 1000);
+}
+
+QTEST_MAIN(GraphDlgTest)
+#include "GraphDlgTest.moc"

@@ -1,0 +1,80 @@
+#include "mortgage/SetDateDlg.h"
+#include "platform/Msacal70.h"
+
+#include "TestHelpers.h"
+
+#include <QtTest>
+
+using namespace tallymere;
+
+class SetDateDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void calendarHoldsDayPastMonthEnd();
+    void okClampsTheYear_data();
+    void okClampsTheYear();
+    void cancelKeepsTheDate();
+};
+
+void SetDateDlgTest::calendarHoldsDayPastMonthEnd()
+{
+    CMsacal70 c;
+    // Set one by one from 31 January: February shows its last day, then March the 31st.
+    c.SetCalendarYear(2024);
+    c.SetCalendarMonth(1);
+    c.SetCalendarDay(31);
+    c.SetCalendarMonth(2);
+    QCOMPARE(c.selectedDate(), QDate(2024, 2, 29));
+    c.SetCalendarMonth(3);
+    QCOMPARE(c.selectedDate(), QDate(2024, 3, 31));
+    QCOMPARE(c.GetCalendarYear(), 2024);
+    QCOMPARE(c.GetCalendarMonth(), 3);
+    QCOMPARE(c.GetCalendarDay(), 31);
+}
+
+void SetDateDlgTest::okClampsTheYear_data()
+{
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<int>("year");
+    QTest::newRow("2040") << QDate(2040, 5, 17) << 2034;
+    QTest::newRow("1960") << QDate(1960, 5, 17) << 1970;
+    QTest::newRow("2034") << QDate(2034, 5, 17) << 2034;
+    QTest::newRow("1970") << QDate(1970, 5, 17) << 1970;
+    QTest::newRow("2001") << QDate(2001, 5, 17) << 2001;
+}
+
+void SetDateDlgTest::okClampsTheYear()
+{
+    QFETCH(QDate, picked);
+    CSetDateDlg dialog(2024, 1, 15);
+    QDate opened;
+    test::ModalAnswerer answerer([&](QDialog* d) {
+        opened = dialog.calendar()->selectedDate();
+        dialog.calendar()->setSelectedDate(picked);
+        d->accept();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(opened, QDate(2024, 1, 15));
+    QTEST(dialog.year, "year");
+    QCOMPARE(dialog.month, 5);
+    QCOMPARE(dialog.day, 17);
+    QVERIFY(!dialog.calendar()->GetCalendarFlag());
+}
+
+void SetDateDlgTest::cancelKeepsTheDate()
+{
+    CSetDateDlg dialog(2024, 1, 15);
+    test::ModalAnswerer answerer([&](QDialog* d) {
+        dialog.calendar()->setSelectedDate(QDate(2030, 7, 4));
+        d->reject();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QCOMPARE(dialog.year, 2024);
+    QCOMPARE(dialog.month, 1);
+    QCOMPARE(dialog.day, 15);
+}
+
+QTEST_MAIN(SetDateDlgTest)
+#include "SetDateDlgTest.moc"

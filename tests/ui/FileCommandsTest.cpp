@@ -1,0 +1,215 @@
+#include "app/CommandIds.h"
+#include "app/CorvaleApp.h"
+#include "app/CorvaleView.h"
+#include "app/MainFrame.h"
+#include "doc/ConfigStore.h"
+
+#include "TestHelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using namespace tallymere;
+
+class FileCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder->path());
+        store = std::make_unique<MemoryConfigStore>();
+        store->WriteInt("Tip", "StartUp", 1);
+        store->WriteInt("Main", "first", 1);
+        app = std::make_unique<CCorvaleApp>(*store);
+        QVERIFY(app->InitInstance({}));
+    }
+    void cleanup()
+    {
+        app.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void saveThenOpenRestoresEveryField()
+    {
+        CCorvaleDoc& doc = app->Document();
+        doc.name = "Zoë Quennick";
+        doc.age = 47;
+        doc.gender = 11;
+        doc.UserNetworth = -2500.75;
+        doc.mainInterest = 10.125;
+        doc.mortgageDate = 946684800;
+        doc.loanDate = 978307200;
+        doc.dividend2 = 0.1;
+        doc.laMode2 = 4;
+        doc.retirename = std::string(300, 'r');
+        const CCorvaleDoc saved = doc;
+        const QString path = folder->filePath(QStringLiteral("all.tmd"));
+        QVERIFY(app->SaveDocumentFile(path));
+
+        doc = CCorvaleDoc {};
+        QVERIFY(app->OpenDocumentFile(path));
+        CCorvaleDoc expected = saved;
+        expected.today = app->Document().today; // the update after Open sets it to now
+        QVERIFY(app->Document() == expected);
+        QCOMPARE(app->View()->work.retirename, saved.retirename);
+        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("all.tmd - Tallymere"));
+    }
+
+    void failedOpenChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
+        QTest::newRow("short file") << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
+    }
+    void failedOpenChangesNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QString path = folder->filePath(QStringLiteral("bad.tmd"));
+        if (!content.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        app->Document().mainPrincipal = 4321;
+        const CCorvaleDoc before = app->Document();
+        const QString title = app->Frame()->windowTitle();
+
+        test::ModalAnswerer answerer;
+        QVERIFY(!app->OpenDocumentFile(path));
+        QCOMPARE(answerer.texts(), QStringList { message });
+        QVERIFY(app->Document() == before);
+        QCOMPARE(app->Frame()->windowTitle(), title);
+        QVERIFY(app->RecentFiles().isEmpty());
+        QVERIFY(app->DocumentPath().isEmpty());
+    }
+
+    void recentFileListAfterThreeOpens()
+    {
+        QStringList paths;
+        for (const char* name : { "a.tmd", "b.tmd", "c.tmd" }) {
+            paths << folder->filePath(QLatin1String(name));
+            QVERIFY(app->SaveDocumentFile(paths.last()));
+        }
+        for (const QString& path : paths)
+            QVERIFY(app->OpenDocumentFile(path));
+        QCOMPARE(app->RecentFiles(), (QStringList { paths[2], paths[1], paths[0] }));
+        QCOMPARE(store->GetText("Recent File List", "File1", ""), paths[2].toStdString());
+        QCOMPARE(store->GetText("Recent File List", "File3", ""), paths[0].toStdString());
+
+        QAction* first = app->View()->Action(kCmdFileRecent1);
+        QVERIFY(first->isVisible());
+        QVERIFY(first->text().startsWith(QStringLiteral("&1 ")));
+        QVERIFY(first->text().endsWith(QStringLiteral("c.tmd")));
+        QVERIFY(!app->View()->Action(kCmdFileRecent1 + 3)->isVisible());
+
+        app->View()->Action(kCmdFileRecent1 + 2)->trigger();
+        QCOMPARE(app->DocumentPath(), paths[0]);
+        QCOMPARE(app->RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
+
+        // The list comes back on the next start.
+        app->Frame()->close();
+        CCorvaleApp again(*store);
+        QVERIFY(again.InitInstance({}));
+        QCOMPARE(again.RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
+    }
+
+    void saveAsAddsTheExtensionToATypedName()
+    {
+        const QString typed = folder->filePath(QStringLiteral("plan"));
+        test::ModalAnswerer answerer([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            if (files == nullptr) {
+                dialog->reject();
+                return;
+            }
+            files->selectFile(typed);
+            dialog->accept();
+        });
+        app->View()->Action(kCmdFileSaveAs)->trigger();
+        QVERIFY(QFileInfo::exists(typed + QStringLiteral(".tmd")));
+        QCOMPARE(QFileInfo(typed + QStringLiteral(".tmd")).size(), qint64(660));
+        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("plan.tmd - Tallymere"));
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
+        const QString path = folder->filePath(QStringLiteral("missing-folder/plan.tmd"));
+        test::ModalAnswerer answerer;
+        QVERIFY(!app->SaveDocumentFile(path));
+        QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Failed to save document.") });
+        QVERIFY(app->DocumentPath().isEmpty());
+
+        // A save over a file in a folder that cannot take a new file leaves it whole.
+        const QString locked = folder->filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        const QString old = locked + QStringLiteral("/old.tmd");
+        {
+            QFile file(old);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old contents");
+        }
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(locked + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("running with rights that ignore folder permissions");
+        }
+        QVERIFY(!app->SaveDocumentFile(old));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old contents"));
+    }
+
+    void fileDroppedOnTheWindowIsOpened()
+    {
+        const QString path = folder->filePath(QStringLiteral("dropped.tmd"));
+        app->Document().bondFace = 2500;
+        QVERIFY(app->SaveDocumentFile(path));
+        app->OnFileNew();
+        app->Document().bondFace = 1;
+
+        QMimeData data;
+        data.setUrls({ QUrl::fromLocalFile(path) });
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app->Frame(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(app->Frame(), &drop);
+        QCOMPARE(app->Document().bondFace, 2500.0);
+        QCOMPARE(app->DocumentPath(), path);
+    }
+
+    void newKeepsTheFiguresAndClearsTheName()
+    {
+        QVERIFY(app->SaveDocumentFile(folder->filePath(QStringLiteral("n.tmd"))));
+        app->Document().loanTerm = 9;
+        app->View()->Action(kCmdFileNew)->trigger();
+        QCOMPARE(app->Document().loanTerm, 9);
+        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MemoryConfigStore> store;
+    std::unique_ptr<CCorvaleApp> app;
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

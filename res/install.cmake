@@ -1,0 +1,24 @@
+# Data files and desktop integration, installed beside the program. Paths are relative to
+# this folder so the file works wherever the top-level build includes it from.
+set(TM_RES_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+install(FILES ${TM_RES_DIR}/tips.txt ${TM_RES_DIR}/fflinks.htm
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere)
+install(DIRECTORY ${TM_RES_DIR}/help/
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere/help
+  FILES_MATCHING PATTERN "*.html" PATTERN "topics.txt")
+
+install(FILES ${TM_RES_DIR}/tallymere.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${TM_RES_DIR}/tallymere-mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME tallymere.xml)
+# AppStream wants the file named after the component id.
+install(FILES ${TM_RES_DIR}/tallymere.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo RENAME org.quennick.Tallymere.metainfo.xml)
+
+install(FILES ${TM_RES_DIR}/icons/tallymere.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${TM_RES_DIR}/icons/tallymere-48.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME tallymere.png)
+install(FILES ${TM_RES_DIR}/icons/tallymere-256.png
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME tallymere.png)

@@ -5,6 +5,7 @@
 #include "app/CorvaleApp.h"
 #include "app/FrameGeometry.h"
 #include "doc/CorvaleDoc.h"
+#include "mortgage/MortgageDlg.h"
 #include "platform/HelpViewer.h"
 #include "platform/ShellServices.h"
 #include "platform/Sound.h"
@@ -252,9 +253,15 @@ QAction* CCorvaleView::MakeAction(int command, const char* text, const char* pro
 
 QAction* CCorvaleView::MakePopupAction(int command, const char* text)
 {
-    QAction* main = Action(command);
-    auto* action = new QAction(tr(text), this);
+    QAction* action = MakeMirrorAction(command, tr(text));
     action->setObjectName(QStringLiteral("popup%1").arg(command));
+    return action;
+}
+
+QAction* CCorvaleView::MakeMirrorAction(int command, const QString& text)
+{
+    QAction* main = Action(command);
+    auto* action = new QAction(text, this);
     action->setData(command);
     action->setStatusTip(main->statusTip());
     action->setEnabled(main->isEnabled());
@@ -284,9 +291,11 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdCalculator), &QAction::triggered, this, &CCorvaleView::OnCalculator);
     connect(Action(kCmdHelpContents), &QAction::triggered, this, &CCorvaleView::OnHelpContents);
     connect(Action(kCmdGlossary), &QAction::triggered, this, &CCorvaleView::OnGlossary);
+    connect(Action(kCmdMortgage), &QAction::triggered, this, &CCorvaleView::OnMortgage);
+    connect(Action(kCmdLoan), &QAction::triggered, this, &CCorvaleView::OnLoan);
 
     // Commands whose forms are not part of the program yet stay visible and disabled.
-    for (int command : { kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings, kCmdBonds, kCmdRetirement,
+    for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement,
              kCmdPreferences, kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity,
              kCmdPresentValue, kCmdPresentValueAnnuity, kCmdAfterTaxYield,
              kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn })
@@ -333,15 +342,17 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     view->addAction(Action(kCmdViewStatusBar));
     view->addAction(Action(kCmdViewTools));
 
+    // A menu bar shows an item's icon instead of its text, so the commands that stand in
+    // the bar itself get text-only twins.
     for (int command : { kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet })
-        bar->addAction(Action(command));
+        bar->addAction(MenuBarItem(command));
 
     QMenu* settings = bar->addMenu(tr("S&ettings"));
     settings->setObjectName(QStringLiteral("settingsMenu"));
     settings->addAction(Action(kCmdPreferences));
     settings->addAction(Action(kCmdUserProfile));
 
-    bar->addAction(Action(kCmdCalculator));
+    bar->addAction(MenuBarItem(kCmdCalculator));
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
@@ -361,6 +372,16 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
         Action(command)->setShortcutContext(Qt::WindowShortcut);
         bar->window()->addAction(Action(command));
     }
+}
+
+QAction* CCorvaleView::MenuBarItem(int command)
+{
+    QAction*& item = menuBarItems[command];
+    if (item == nullptr) {
+        item = MakeMirrorAction(command, Action(command)->text());
+        item->setObjectName(QStringLiteral("menuBar%1").arg(command));
+    }
+    return item;
 }
 
 void CCorvaleView::SetRecentFiles(const QStringList& paths)
@@ -463,9 +484,89 @@ void CCorvaleView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void CCorvaleView::OnMortgage() { }
+void CCorvaleView::OnMortgage()
+{
+    RunCalculatorForm<CMortgageDlg>(
+        FormData::WorkingCopy,
+        [this](CMortgageDlg& form) {
+            MortgageFormFields f;
+            f.title = work.mortgagename;
+            f.principal = work.mainPrincipal;
+            f.annualRate = work.mainInterest;
+            f.termYears = work.mainTerm;
+            f.frequencyCode = work.frequency;
+            f.isCanada = app.Document().country == 12;
+            f.date = work.mortgageDate;
+            f.addCost = work.addCost;
+            f.penaltyMonths = work.penaltyMonths;
+            f.paymentsMade = work.paymentsMade;
+            form.Initialize(f);
+        },
+        [this](CMortgageDlg& form) {
+            const MortgageFormFields r = form.Results();
+            work.mortgageDate = r.date;
+            work.mortgagename = r.title;
+            work.addCost = r.addCost;
+            work.penaltyMonths = r.penaltyMonths;
+            work.paymentsMade = r.paymentsMade;
+            work.mainPrincipal = r.principal;
+            work.mainInterest = r.annualRate;
+            work.mainPayment = r.payment;
+            work.frequency = r.frequencyCode;
+            work.mainTerm = r.termYears;
+        },
+        app.Store(), this);
+}
 
-void CCorvaleView::OnLoan() { }
+// The loan form shares the mortgage's frequency code but never writes it back, so a
+// frequency chosen for a loan lasts only while the form is open.
+void CCorvaleView::OnLoan()
+{
+    RunCalculatorForm<CMortgageDlg>(
+        FormData::WorkingCopy,
+        [this](CMortgageDlg& form) {
+            MortgageFormFields f;
+            f.isLoan = true;
+            f.title = work.loanname;
+            f.principal = work.loanPrincipal;
+            f.annualRate = work.loanInterest;
+            f.termYears = work.loanTerm;
+            f.frequencyCode = work.frequency;
+            f.isCanada = false;
+            f.date = work.loanDate;
+            f.laPrincipal1 = work.laPrincipal1;
+            f.laRebate1 = work.laRebate1;
+            f.laTerm1 = work.laTerm1;
+            f.laInterest1 = work.laInterest1;
+            f.laPrincipal2 = work.laPrincipal2;
+            f.laRebate2 = work.laRebate2;
+            f.laTerm2 = work.laTerm2;
+            f.laInterest2 = work.laInterest2;
+            f.laMode1 = work.laMode1;
+            f.laMode2 = work.laMode2;
+            form.Initialize(f);
+        },
+        [this](CMortgageDlg& form) {
+            const MortgageFormFields r = form.Results();
+            work.loanDate = r.date;
+            work.loanname = r.title;
+            work.loanPrincipal = r.principal;
+            work.loanInterest = r.annualRate;
+            work.loanPayment = r.payment;
+            work.loanTerm = r.termYears;
+            work.laPrincipal1 = r.laPrincipal1;
+            work.laRebate1 = r.laRebate1;
+            work.laTerm1 = r.laTerm1;
+            work.laInterest1 = r.laInterest1;
+            work.laPrincipal2 = r.laPrincipal2;
+            work.laRebate2 = r.laRebate2;
+            work.laTerm2 = r.laTerm2;
+            work.laInterest2 = r.laInterest2;
+            work.laMode1 = r.laMode1;
+            work.laMode2 = r.laMode2;
+        },
+        app.Store(), this);
+}
 
 void CCorvaleView::OnInternet() { ShellServices::OpenLinksPage(this, app.Store()); }
 

@@ -206,9 +206,18 @@ QString FindDataFile(const QString& name)
     const QFileInfo here(QDir::current(), name);
     if (here.isFile())
         return here.absoluteFilePath();
-    const QFileInfo installed(QDir(QStringLiteral(TM_DATA_DIR)), name);
-    if (installed.isFile())
-        return installed.absoluteFilePath();
+    // The data folder beside the installed program comes before the configured one, so a
+    // tree installed under another prefix finds its own files.
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QDir(QCoreApplication::applicationDirPath())
+                       .filePath(QStringLiteral("../share/tallymere"));
+    folders << QStringLiteral(TM_DATA_DIR);
+    for (const QString& folder : folders) {
+        const QFileInfo installed(QDir(folder), name);
+        if (installed.isFile())
+            return installed.absoluteFilePath();
+    }
     return {};
 }
 

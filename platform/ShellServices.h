@@ -37,7 +37,8 @@ bool OpenLinksPage(QWidget* parent, const ConfigStore& store);
 QString LinksPagePath(const ConfigStore& store);
 
 // Looks a program data file ("tips.txt", "main.ffp", "fflinks.htm") up in the current
-// folder first, then in the installed data folder; empty when neither has it.
+// folder first, then in the data folder of the installed tree (share/tallymere beside the
+// program's bin folder, then the one configured at build time); empty when none has it.
 QString FindDataFile(const QString& name);
 
 // Shows one of the program's error boxes: the error beep, caption "ErrorBox", error icon.

@@ -151,6 +151,9 @@ private:
     void CreateActions();
     QAction* MakeAction(int command, const char* text, const char* prompt, const char* tip);
     QAction* MakePopupAction(int command, const char* text);
+    // An action of its own text that runs the command's action and follows its state.
+    QAction* MakeMirrorAction(int command, const QString& text);
+    QAction* MenuBarItem(int command);
 
     void OnMortgage();
     void OnLoan();
@@ -161,6 +164,7 @@ private:
 
     CCorvaleApp& app;
     QHash<int, QAction*> actions;
+    QHash<int, QAction*> menuBarItems;
     QList<QAction*> recentActions;
     QAction* recentPlaceHolder = nullptr;
     QMenu* popupMenu = nullptr;

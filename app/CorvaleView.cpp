@@ -7,6 +7,7 @@
 #include "doc/CorvaleDoc.h"
 #include "mortgage/MortgageDlg.h"
 #include "platform/HelpViewer.h"
+#include "platform/Printing.h"
 #include "platform/ShellServices.h"
 #include "platform/Sound.h"
 
@@ -21,7 +22,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -576,37 +576,35 @@ void CCorvaleView::OnHelpContents() { HelpViewer::ShowContents(this); }
 
 void CCorvaleView::OnGlossary() { HelpViewer::ShowTopic(this, kHelpGlossary); }
 
-void CCorvaleView::PrintPages(QPrinter& printer)
+void CCorvaleView::PrintPages(PrintJob& job)
 {
     // The retirement projection report takes this page's place once it is part of the
-    // program; until then the printout carries the program's name and the date.
-    QPainter painter(&printer);
-    if (!painter.isActive())
+    // program; until then the printout carries the program's name and the user's.
+    if (!job.BeginPage())
         return;
-    const QRect page = painter.viewport();
+    QPainter& painter = job.painter();
+    const QRectF page = job.PageRect();
+    const qreal points = job.printer().resolution() / 72.0;
     QFont title = painter.font();
     title.setPointSize(20);
     title.setBold(true);
     painter.setFont(title);
-    painter.drawText(page.adjusted(0, page.height() / 10, 0, 0), Qt::AlignHCenter | Qt::AlignTop, tr("Tallymere"));
-    QFont body = painter.font();
+    const QRectF titleArea(page.left(), page.top() + page.height() / 10, page.width(), 40 * points);
+    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, tr("Tallymere"));
+    QFont body = title;
     body.setPointSize(11);
     body.setBold(false);
     painter.setFont(body);
-    painter.drawText(page.adjusted(0, page.height() / 10 + 3 * title.pointSize() * printer.resolution() / 72, 0, 0),
-        Qt::AlignHCenter | Qt::AlignTop,
+    painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
         QString::fromStdString(app.Document().name));
 }
 
 void CCorvaleView::OnFilePrint()
 {
     SyncFromDocument();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(tr("Tallymere"));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintPages(printer);
+    const auto job = PrintJob::Start(this, true, tr("Tallymere"));
+    if (job)
+        PrintPages(*job);
 }
 
 void CCorvaleView::OnFilePrintPreview()
@@ -615,7 +613,10 @@ void CCorvaleView::OnFilePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(tr("Tallymere"));
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) { PrintPages(*target); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PrintJob job(*target);
+        PrintPages(job);
+    });
     preview.exec();
 }
 

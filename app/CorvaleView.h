@@ -15,11 +15,11 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPainter;
-class QPrinter;
 
 namespace tallymere {
 
 class CCorvaleApp;
+class PrintJob;
 struct CCorvaleDoc;
 
 // The part of the document the mortgage, loan, bond, wizard and retirement commands work
@@ -111,7 +111,7 @@ public:
     // The view's printout (Ctrl+P and print preview).
     void OnFilePrint();
     void OnFilePrintPreview();
-    void PrintPages(QPrinter& printer);
+    void PrintPages(PrintJob& job);
 
     const QImage& BackgroundPicture() const { return backgroundImage; }
 

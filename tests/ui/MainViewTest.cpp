@@ -4,6 +4,7 @@
 #include "app/MainFrame.h"
 #include "doc/ConfigStore.h"
 #include "doc/Dates.h"
+#include "platform/Printing.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -195,7 +196,10 @@ private slots:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        view()->PrintPages(printer);
+        {
+            PrintJob job(printer);
+            view()->PrintPages(job);
+        }
         QVERIFY(QFileInfo(pdf).size() > 0);
     }
 

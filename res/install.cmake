@@ -22,3 +22,9 @@ install(FILES ${TM_RES_DIR}/icons/tallymere-48.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME tallymere.png)
 install(FILES ${TM_RES_DIR}/icons/tallymere-256.png
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME tallymere.png)
+
+# The same data files beside the built program (build/share/tallymere), so a run from
+# the build tree finds them where an installed program would.
+foreach(f tips.txt fflinks.htm)
+  configure_file(${TM_RES_DIR}/${f} ${CMAKE_BINARY_DIR}/share/tallymere/${f} COPYONLY)
+endforeach()

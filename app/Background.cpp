@@ -54,7 +54,8 @@ std::optional<BackgroundInfo> CheckBackground(const std::uint8_t* data, std::siz
     } else if (headerSize >= kInfoHeaderBytes && headerSize <= blockSize) {
         const std::uint32_t width = reader.ReadUInt32();
         const std::uint32_t height = reader.ReadUInt32();
-        constexpr auto kMaxSigned = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
+        constexpr auto kMaxSigned
+            = static_cast<std::uint32_t>(std::numeric_limits<std::int32_t>::max());
         if (width > kMaxSigned || height > kMaxSigned)
             return std::nullopt;
         info.width = static_cast<std::int32_t>(width);

@@ -4,7 +4,8 @@
 // carry them, and the forms refer to them by number.
 namespace tallymere {
 
-enum CommandId : int {
+enum CommandId : int
+{
     kCmdTipOfTheDay = 110,
     kCmdInternet = 32772,
     kCmdMortgage = 32775,

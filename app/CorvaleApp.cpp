@@ -10,9 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -37,11 +37,14 @@ constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
 
 QString FileFilter()
 {
-    return QCoreApplication::translate("CCorvaleApp", "SumwrightFiles(*.tmd)") + QStringLiteral(";;")
-        + QCoreApplication::translate("CCorvaleApp", "All Files (*.*)");
+    return QCoreApplication::translate("CCorvaleApp", "SumwrightFiles(*.tmd)")
+        + QStringLiteral(";;") + QCoreApplication::translate("CCorvaleApp", "All Files (*.*)");
 }
 
-std::string RecentKey(int index) { return "File" + std::to_string(index + 1); }
+std::string RecentKey(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
 
 // The self-pipe of the termination signals: the handler only writes a byte.
 int signalPipe[2] = { -1, -1 };
@@ -61,12 +64,16 @@ CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
     , store(configStore)
 {
     if (QCoreApplication::instance() != nullptr)
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &CCorvaleApp::ExitInstance);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &CCorvaleApp::ExitInstance);
 }
 
 CCorvaleApp::~CCorvaleApp() = default;
 
-bool CCorvaleApp::PassPasswordGate() { return true; }
+bool CCorvaleApp::PassPasswordGate()
+{
+    return true;
+}
 
 bool CCorvaleApp::InitInstance(const QStringList& arguments)
 {
@@ -95,8 +102,9 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         const QString failure = ReadDocumentFile(fileArgument, opened);
         if (!failure.isEmpty()) {
             QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
-            box.setInformativeText(tr("The document \"%1\" could not be opened, so Tallymere will close.")
-                                       .arg(QDir::toNativeSeparators(fileArgument)));
+            box.setInformativeText(
+                tr("The document \"%1\" could not be opened, so Tallymere will close.")
+                    .arg(QDir::toNativeSeparators(fileArgument)));
             box.exec();
             return false;
         }
@@ -195,8 +203,7 @@ bool CCorvaleApp::InstallSignalHandlers()
     signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
     connect(signalNotifier, &QSocketNotifier::activated, this, [this] {
         char buffer[16];
-        while (read(signalPipe[0], buffer, sizeof buffer) > 0) {
-        }
+        while (read(signalPipe[0], buffer, sizeof buffer) > 0) { }
         OnTerminateSignal();
     });
     struct sigaction action = {};
@@ -225,7 +232,8 @@ void CCorvaleApp::UpdateTitle()
 {
     if (!frame)
         return;
-    const QString name = documentPath.isEmpty() ? tr("Untitled") : QFileInfo(documentPath).fileName();
+    const QString name
+        = documentPath.isEmpty() ? tr("Untitled") : QFileInfo(documentPath).fileName();
     frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
 }
 
@@ -275,7 +283,8 @@ bool CCorvaleApp::SaveDocumentFile(const QString& path)
         saved = saved && file.commit();
     }
     if (!saved) {
-        QMessageBox box(QMessageBox::Warning, tr("Tallymere"), tr("Failed to save document."), QMessageBox::Ok, frame.get());
+        QMessageBox box(QMessageBox::Warning, tr("Tallymere"), tr("Failed to save document."),
+            QMessageBox::Ok, frame.get());
         box.setInformativeText(tr("%1\n%2\nThe file on disk was left as it was.")
                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
         box.exec();
@@ -355,7 +364,8 @@ void CCorvaleApp::ReadRecentFiles()
 {
     recentFiles.clear();
     for (int i = 0; i < kRecentFileCount; ++i) {
-        const QString path = QString::fromStdString(store.GetText(kRecentSection, RecentKey(i), ""));
+        const QString path
+            = QString::fromStdString(store.GetText(kRecentSection, RecentKey(i), ""));
         if (!path.isEmpty() && !recentFiles.contains(path))
             recentFiles.append(path);
     }

@@ -127,7 +127,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    enum class FormData { WorkingCopy, Document };
+    enum class FormData
+    {
+        WorkingCopy,
+        Document
+    };
 
     // The calculator command pattern: the working copy refreshed from the document (for
     // the commands that work through it), the form on the stack, its results taken back

@@ -36,13 +36,13 @@ namespace {
 
 // Toolbar 128, in order.
 constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan,
-    kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator, kCmdGlossary,
-    kCmdHelpContents };
+    kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator,
+    kCmdGlossary, kCmdHelpContents };
 
 // The Tools bar, in order; two columns make four rows of two.
-constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
-    kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
-    kCmdRealRateOfReturn };
+constexpr int kToolsBarCommands[]
+    = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity, kCmdPresentValueAnnuity,
+          kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);
@@ -61,7 +61,8 @@ bool ReadX11Locks(LockState& state)
     if (library == nullptr)
         return false;
     static auto internAtom = reinterpret_cast<InternAtom>(dlsym(library, "XInternAtom"));
-    static auto getNamed = reinterpret_cast<GetNamedIndicator>(dlsym(library, "XkbGetNamedIndicator"));
+    static auto getNamed
+        = reinterpret_cast<GetNamedIndicator>(dlsym(library, "XkbGetNamedIndicator"));
     if (internAtom == nullptr || getNamed == nullptr)
         return false;
     void* display = x11->display();
@@ -291,7 +292,8 @@ void CMainFrame::WatchMenu(QMenu* menu)
         return;
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::CoverPanes, Qt::UniqueConnection);
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateBarChecks, Qt::UniqueConnection);
-    connect(menu, &QMenu::aboutToHide, this, &CMainFrame::UncoverPanesWhenMenusClosed, Qt::UniqueConnection);
+    connect(menu, &QMenu::aboutToHide, this, &CMainFrame::UncoverPanesWhenMenusClosed,
+        Qt::UniqueConnection);
 }
 
 void CMainFrame::CoverPanes()

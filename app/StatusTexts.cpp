@@ -4,7 +4,10 @@
 
 namespace tallymere {
 
-std::string DateText(std::int64_t now) { return FormatLocal(now, "%A, %B %d, %y "); }
+std::string DateText(std::int64_t now)
+{
+    return FormatLocal(now, "%A, %B %d, %y ");
+}
 
 std::string TimeText(std::int64_t now)
 {

@@ -26,17 +26,21 @@ QString FindFolded(const QStringList& names, const QString& wanted)
 QSettingsStore::QSettingsStore()
     : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
         QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere")))
-{
-}
+{ }
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
     : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{ }
+
+QSettingsStore::~QSettingsStore()
 {
+    settings->sync();
 }
 
-QSettingsStore::~QSettingsStore() { settings->sync(); }
-
-QString QSettingsStore::FileName() const { return settings->fileName(); }
+QString QSettingsStore::FileName() const
+{
+    return settings->fileName();
+}
 
 QString QSettingsStore::FindGroup(std::string_view section) const
 {
@@ -53,7 +57,8 @@ QString QSettingsStore::FindKey(const QString& group, std::string_view key) cons
 
 // Names are ASCII words of the program's own; a "/" would make QSettings nest groups,
 // so it is never part of a name looked up here.
-QString QSettingsStore::KeyPath(std::string_view section, std::string_view key, bool forWriting) const
+QString QSettingsStore::KeyPath(
+    std::string_view section, std::string_view key, bool forWriting) const
 {
     QString group = FindGroup(section);
     if (group.isEmpty()) {
@@ -70,7 +75,8 @@ QString QSettingsStore::KeyPath(std::string_view section, std::string_view key, 
     return group + QLatin1Char('/') + name;
 }
 
-std::optional<std::int32_t> QSettingsStore::ReadInt(std::string_view section, std::string_view key) const
+std::optional<std::int32_t> QSettingsStore::ReadInt(
+    std::string_view section, std::string_view key) const
 {
     const QString path = KeyPath(section, key, false);
     if (path.isEmpty())
@@ -82,7 +88,8 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(std::string_view section, st
     return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::string> QSettingsStore::ReadText(std::string_view section, std::string_view key) const
+std::optional<std::string> QSettingsStore::ReadText(
+    std::string_view section, std::string_view key) const
 {
     const QString path = KeyPath(section, key, false);
     if (path.isEmpty())
@@ -98,11 +105,15 @@ void QSettingsStore::WriteInt(std::string_view section, std::string_view key, st
     settings->setValue(KeyPath(section, key, true), static_cast<int>(value));
 }
 
-void QSettingsStore::WriteText(std::string_view section, std::string_view key, std::string_view value)
+void QSettingsStore::WriteText(
+    std::string_view section, std::string_view key, std::string_view value)
 {
     settings->setValue(KeyPath(section, key, true), ToQString(value));
 }
 
-void QSettingsStore::Sync() { settings->sync(); }
+void QSettingsStore::Sync()
+{
+    settings->sync();
+}
 
 } // namespace tallymere

@@ -26,8 +26,10 @@ public:
     explicit QSettingsStore(const QString& iniFile);
     ~QSettingsStore() override;
 
-    std::optional<std::int32_t> ReadInt(std::string_view section, std::string_view key) const override;
-    std::optional<std::string> ReadText(std::string_view section, std::string_view key) const override;
+    std::optional<std::int32_t> ReadInt(
+        std::string_view section, std::string_view key) const override;
+    std::optional<std::string> ReadText(
+        std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
     void Sync() override;

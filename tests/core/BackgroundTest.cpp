@@ -53,13 +53,17 @@ Bytes MakeBitmap(const BitmapSpec& spec)
     const auto total = static_cast<std::uint32_t>(14 + info.bytes().size());
     file.WriteUInt32(total);
     file.WriteUInt32(0);
-    file.WriteUInt32(static_cast<std::uint32_t>(14 + spec.headerSize + spec.tableEntries * entryBytes));
+    file.WriteUInt32(
+        static_cast<std::uint32_t>(14 + spec.headerSize + spec.tableEntries * entryBytes));
     Bytes bytes = file.take();
     bytes.insert(bytes.end(), info.bytes().begin(), info.bytes().end());
     return bytes;
 }
 
-std::optional<BackgroundInfo> Check(const Bytes& bytes) { return CheckBackground(bytes.data(), bytes.size()); }
+std::optional<BackgroundInfo> Check(const Bytes& bytes)
+{
+    return CheckBackground(bytes.data(), bytes.size());
+}
 
 TEST(BackgroundTest, AcceptsPicturesAndCountsTheirColourTable)
 {
@@ -71,11 +75,17 @@ TEST(BackgroundTest, AcceptsPicturesAndCountsTheirColourTable)
     };
     const Case cases[] = {
         { "8 bits, full table", {}, { 4, 2, 256, true } },
-        { "4 bits, colours used given", { .bits = 4, .coloursUsed = 3, .tableEntries = 3 }, { 4, 2, 3, true } },
+        { "4 bits, colours used given", { .bits = 4, .coloursUsed = 3, .tableEntries = 3 },
+            { 4, 2, 3, true } },
         { "1 bit", { .bits = 1, .tableEntries = 2 }, { 4, 2, 2, true } },
-        { "24 bits, no colour table", { .bits = 24, .tableEntries = 0, .pixelBytes = 24 }, { 4, 2, 0, false } },
-        { "older 12-byte header", { .headerSize = 12, .width = 3, .height = 5, .bits = 4, .tableEntries = 16 }, { 3, 5, 16, true } },
-        { "longer 124-byte header", { .headerSize = 124, .bits = 24, .tableEntries = 0, .pixelBytes = 24 }, { 4, 2, 0, false } },
+        { "24 bits, no colour table", { .bits = 24, .tableEntries = 0, .pixelBytes = 24 },
+            { 4, 2, 0, false } },
+        { "older 12-byte header",
+            { .headerSize = 12, .width = 3, .height = 5, .bits = 4, .tableEntries = 16 },
+            { 3, 5, 16, true } },
+        { "longer 124-byte header",
+            { .headerSize = 124, .bits = 24, .tableEntries = 0, .pixelBytes = 24 },
+            { 4, 2, 0, false } },
     };
     for (const Case& c : cases) {
         const auto info = Check(MakeBitmap(c.spec));
@@ -107,7 +117,8 @@ TEST(BackgroundTest, RefusesWhatIsNoUsablePicture)
         { "negative width", MakeBitmap({ .width = -4 }) },
         { "colour table past the end", shortTable },
         { "unknown header size", MakeBitmap({ .headerSize = 20, .tableEntries = 0 }) },
-        { "colours used far beyond the file", MakeBitmap({ .coloursUsed = 0x40000000u, .tableEntries = 1 }) },
+        { "colours used far beyond the file",
+            MakeBitmap({ .coloursUsed = 0x40000000u, .tableEntries = 1 }) },
     };
     for (const Case& c : cases)
         EXPECT_FALSE(Check(c.bytes).has_value()) << c.name;

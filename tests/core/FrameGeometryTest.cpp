@@ -43,7 +43,9 @@ TEST(FrameGeometryTest, PictureSitsAtTheTopOnShortFramesAndIsRaisedOnTallOnes)
         { "picture wider than the frame", 620, 450, 700, 100, { -46, 1 } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PicturePosition(c.frameWidth, c.frameHeight, c.pictureWidth, c.pictureHeight), c.expected) << c.name;
+        EXPECT_EQ(PicturePosition(c.frameWidth, c.frameHeight, c.pictureWidth, c.pictureHeight),
+            c.expected)
+            << c.name;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
+#include "app/MainFrame.h"
 #include "app/CommandIds.h"
 #include "app/CorvaleApp.h"
 #include "app/CorvaleView.h"
-#include "app/MainFrame.h"
 #include "app/StatusTexts.h"
 #include "app/ToolsBar.h"
 #include "doc/ConfigStore.h"
@@ -124,8 +124,9 @@ private slots:
         QCOMPARE(tools->allowedAreas(), Qt::NoDockWidgetArea);
         QVERIFY(!(tools->features() & QDockWidget::DockWidgetFloatable));
 
-        const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity, kCmdPresentValueAnnuity,
-            kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn };
+        const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
+            kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
+            kCmdDividendYield, kCmdRealRateOfReturn };
         const auto& buttons = frame->ToolsBar()->Buttons();
         QCOMPARE(buttons.size(), 8);
         auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
@@ -141,8 +142,9 @@ private slots:
 
     void toolbarHoldsThirteenButtonsInOrder()
     {
-        const int expected[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings,
-            kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator, kCmdGlossary, kCmdHelpContents };
+        const int expected[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan,
+            kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator,
+            kCmdGlossary, kCmdHelpContents };
         const QList<QAction*> actions = frame->MainToolBar()->actions();
         QCOMPARE(actions.size(), 13);
         for (int i = 0; i < 13; ++i)
@@ -170,9 +172,11 @@ private slots:
         frame->UpdatePanes();
         const auto after = static_cast<std::int64_t>(std::time(nullptr));
         const QString time = frame->TimePane()->text();
-        QVERIFY(time == QString::fromStdString(TimeText(before)) || time == QString::fromStdString(TimeText(after)));
+        QVERIFY(time == QString::fromStdString(TimeText(before))
+            || time == QString::fromStdString(TimeText(after)));
         const QString date = frame->DatePane()->text();
-        QVERIFY(date == QString::fromStdString(DateText(before)) || date == QString::fromStdString(DateText(after)));
+        QVERIFY(date == QString::fromStdString(DateText(before))
+            || date == QString::fromStdString(DateText(after)));
     }
 
     void openMenuPromptCoversTheStatusBarUntilItCloses()

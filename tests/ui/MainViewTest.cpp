@@ -8,9 +8,9 @@
 
 #include <QAction>
 #include <QBuffer>
-#include <QFileInfo>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QPdfWriter>
@@ -52,8 +52,10 @@ private slots:
         };
         const Row rows[] = {
             { kCmdLoan, "&Loan", "Loan Calculations", "Loans" },
-            { kCmdPreferences, "&Preferences", "Set User Preference Information", "Set Preferences" },
-            { kCmdAfterTaxInflationYield, "After &Tax and Inflation Yield ", "After Tax  and Inflation Yield", "After Tax and Inflation Yield" },
+            { kCmdPreferences, "&Preferences", "Set User Preference Information",
+                "Set Preferences" },
+            { kCmdAfterTaxInflationYield, "After &Tax and Inflation Yield ",
+                "After Tax  and Inflation Yield", "After Tax and Inflation Yield" },
             { kCmdHelpContents, "&Help Contents.", "Help", "Help" },
             { kCmdViewTools, "T&ools", "Show or hide the tools window", "Toggle Tools" },
         };
@@ -77,18 +79,24 @@ private slots:
         QStringList texts;
         for (QAction* item : view()->PopupMenu()->actions())
             texts << item->text();
-        QCOMPARE(texts, (QStringList { "Wizard", "Mortgage", "Loan", "Savings", "Bonds", "Retirement", "Internet", "Calculator", "Help" }));
-        QCOMPARE(view()->PopupMenu()->actions()[1]->statusTip(), QStringLiteral("Mortgage Calculations"));
+        QCOMPARE(texts,
+            (QStringList { "Wizard", "Mortgage", "Loan", "Savings", "Bonds", "Retirement",
+                "Internet", "Calculator", "Help" }));
+        QCOMPARE(view()->PopupMenu()->actions()[1]->statusTip(),
+            QStringLiteral("Mortgage Calculations"));
     }
 
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences, kCmdUserProfile, kCmdFutureValue, kCmdRealRateOfReturn })
+        for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
+                 kCmdUserProfile, kCmdFutureValue, kCmdRealRateOfReturn })
             QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
-        for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary, kCmdFileOpen, kCmdAppAbout })
+        for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,
+                 kCmdFileOpen, kCmdAppAbout })
             QVERIFY2(view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
-        QCOMPARE(view()->PopupMenu()->actions()[0]->isEnabled(), view()->Action(kCmdWizard)->isEnabled());
+        QCOMPARE(view()->PopupMenu()->actions()[0]->isEnabled(),
+            view()->Action(kCmdWizard)->isEnabled());
     }
 
     void workingCopyNeverWritesTheProfileFieldsBack()
@@ -127,7 +135,8 @@ private slots:
         const LocalDateTime mortgage = ToLocal(app->Document().mortgageDate);
         QCOMPARE(mortgage.year, firstRun ? today.year : 2001);
         QCOMPARE(ToLocal(view()->work.mortgageDate).year, mortgage.year);
-        QVERIFY(std::abs(app->Document().today - static_cast<std::int64_t>(std::time(nullptr))) < 5);
+        QVERIFY(
+            std::abs(app->Document().today - static_cast<std::int64_t>(std::time(nullptr))) < 5);
         QCOMPARE(view()->today, app->Document().today);
     }
 
@@ -153,7 +162,8 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, shown);
-        QImage picture(40, 30, kind == QLatin1String("palette") ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+        QImage picture(40, 30,
+            kind == QLatin1String("palette") ? QImage::Format_Indexed8 : QImage::Format_RGB888);
         if (picture.format() == QImage::Format_Indexed8) {
             picture.setColorCount(2);
             picture.setColor(0, qRgb(0, 0, 0));

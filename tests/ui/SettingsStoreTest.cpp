@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(store.GetText("user", "usernetworth", "error"), std::string("-250075"));
         QCOMPARE(store.GetText("user", "UserBoat", "error"), std::string());
         QCOMPARE(store.GetText("name", "loanname", "x"), std::string("Car, boat and more"));
-        QCOMPARE(store.GetText("recent file list", "file1", "x"), std::string("/home/user/plan one.tmd"));
+        QCOMPARE(store.GetText("recent file list", "file1", "x"),
+            std::string("/home/user/plan one.tmd"));
         QCOMPARE(store.GetInt("age", "age", 0), -7);
     }
 
@@ -66,7 +67,8 @@ private slots:
     void userStoreLivesInTheCompanyFolder()
     {
         QSettingsStore store;
-        QVERIFY2(store.FileName().endsWith(QStringLiteral("Quennick Technologies/Tallymere.conf")), qPrintable(store.FileName()));
+        QVERIFY2(store.FileName().endsWith(QStringLiteral("Quennick Technologies/Tallymere.conf")),
+            qPrintable(store.FileName()));
     }
 
 private:

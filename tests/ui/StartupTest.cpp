@@ -53,7 +53,8 @@ private slots:
         QSignalSpy finished(&app, &CCorvaleApp::Finished);
         QVERIFY(app.InitInstance({}));
         QVERIFY(app.Frame()->isVisible());
-        QCOMPARE(store.GetText("main", "cdir", ""), (QDir::currentPath() + QLatin1Char('/')).toStdString());
+        QCOMPARE(store.GetText("main", "cdir", ""),
+            (QDir::currentPath() + QLatin1Char('/')).toStdString());
 
         app.Frame()->close();
         QCOMPARE(finished.count(), 1);
@@ -78,7 +79,8 @@ private slots:
         CCorvaleDoc inFile;
         inFile.mainPrincipal = 123456.78;
         inFile.name = "File User";
-        const QString path = WriteFile(folder->filePath(QStringLiteral("plan.tmd")), SerializeDocument(inFile));
+        const QString path
+            = WriteFile(folder->filePath(QStringLiteral("plan.tmd")), SerializeDocument(inFile));
 
         CCorvaleApp app(store);
         QVERIFY(app.InitInstance({ path }));
@@ -94,7 +96,8 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
         QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
-        QTest::newRow("short file") << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
+        QTest::newRow("short file")
+            << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
     }
     void unreadableCommandLineFileEndsStartUpWithNothingWritten()
     {

@@ -1,4 +1,8 @@
+#include "app/CommandIds.h"
+#include "app/CorvaleApp.h"
+#include "app/CorvaleView.h"
 #include "doc/ConfigStore.h"
+#include "doc/CorvaleDoc.h"
 #include "doc/Dates.h"
 #include "mortgage/Amortization.h"
 #include "mortgage/GraphDlg.h"
@@ -12,6 +16,8 @@
 
 #include "TestHelpers.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +77,7 @@ private slots:
     void graphRows();
     void printMakesOneDocument();
     void finishedHandsBackTheFields();
+    void viewCommandsKeepTheFiguresOverARestart();
 
 private:
     QLineEdit* Edit(CMortgageDlg& d, const char* name) { return d.findChild<QLineEdit*>(name); }
@@ -418,6 +425,58 @@ void MortgageDlgTest::finishedHandsBackTheFields()
     QCOMPARE(out.addCost, 500.0);
     QCOMPARE(out.penaltyMonths, 6);
     QCOMPARE(out.paymentsMade, 24);
+}
+
+void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    auto app = std::make_unique<CCorvaleApp>(settings);
+    QVERIFY(app->InitInstance({}));
+    app->Document().country = 13;
+    QVERIFY(app->View()->Action(kCmdMortgage)->isEnabled());
+    QVERIFY(app->View()->Action(kCmdLoan)->isEnabled());
+
+    QString caption;
+    auto finishWith = [&](const char* principal, const char* weeklyOrMonthly) {
+        return [&caption, principal, weeklyOrMonthly](QDialog* dialog) {
+            auto* form = qobject_cast<CMortgageDlg*>(dialog);
+            QVERIFY(form);
+            caption = form->windowTitle();
+            QLineEdit* edit = form->findChild<QLineEdit*>("principalEdit");
+            edit->setText(principal);
+            LeaveField(edit);
+            form->findChild<QRadioButton*>(weeklyOrMonthly)->click();
+            form->findChild<QPushButton*>("finishedButton")->click();
+        };
+    };
+    {
+        ModalAnswerer answerer(finishWith("200000", "weeklyRadio"));
+        app->View()->Action(kCmdMortgage)->trigger();
+    }
+    QCOMPARE(caption, QString("Enter Mortgage Data"));
+    {
+        ModalAnswerer answerer(finishWith("12000", "monthlyRadio"));
+        app->View()->Action(kCmdLoan)->trigger();
+    }
+    QCOMPARE(caption, QString("Enter Loan Data"));
+    const CCorvaleDoc before = app->Document();
+    app.reset();
+
+    app = std::make_unique<CCorvaleApp>(settings);
+    QVERIFY(app->InitInstance({}));
+    const CCorvaleDoc& doc = app->Document();
+    QCOMPARE(doc.mainPrincipal, 200000.0);
+    QCOMPARE(doc.frequency, std::int32_t(kWeekly)); // the loan's choice is not kept
+    QCOMPARE(doc.loanPrincipal, 12000.0);
+    LoanTerms terms { before.mainInterest, before.mainTerm, kWeekly, false, false };
+    QCOMPARE(doc.mainPayment, std::round(PaymentFromPrincipal(200000, terms) * 100) / 100);
+    QCOMPARE(doc.mortgageDate, before.mortgageDate);
+    app.reset();
+    QDir::setCurrent(oldCurrent);
 }
 
 QTEST_MAIN(MortgageDlgTest)

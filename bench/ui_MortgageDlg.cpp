@@ -45,7 +45,8 @@ void CalculateAndPaint(CMortgageDlg& form)
 
 void BM_FormCalculate(benchmark::State& state)
 {
-    auto form = MakeForm(static_cast<std::int32_t>(state.range(0)), static_cast<int>(state.range(1)));
+    auto form
+        = MakeForm(static_cast<std::int32_t>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
         CalculateAndPaint(*form);
     state.counters["rows"] = form->grid()->GetRowCount();

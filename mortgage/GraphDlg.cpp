@@ -18,11 +18,13 @@ QString TextAt(const std::vector<std::string>& texts, int index)
 
 } // namespace
 
-CGraphDlg::CGraphDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CGraphDlg>())
+CGraphDlg::CGraphDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CGraphDlg>())
 {
     ui->setupUi(this);
-    for (QWidget* w : { static_cast<QWidget*>(ui->cancelButton), static_cast<QWidget*>(ui->changeButton),
-             static_cast<QWidget*>(ui->resetButton) }) {
+    for (QWidget* w : { static_cast<QWidget*>(ui->cancelButton),
+             static_cast<QWidget*>(ui->changeButton), static_cast<QWidget*>(ui->resetButton) }) {
         w->setEnabled(false);
         w->hide();
     }
@@ -41,7 +43,10 @@ CGraphDlg::CGraphDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 
 CGraphDlg::~CGraphDlg() = default;
 
-CVtChart* CGraphDlg::chart() const { return ui->chart; }
+CVtChart* CGraphDlg::chart() const
+{
+    return ui->chart;
+}
 
 void CGraphDlg::SetSeries(const GraphSeries& series, bool loan)
 {

@@ -58,7 +58,8 @@ CMortgageDlg::CMortgageDlg(const ConfigStore& store, QWidget* parent)
     SetUpWidgets(store);
 }
 
-CMortgageDlg::CMortgageDlg(const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent)
+CMortgageDlg::CMortgageDlg(
+    const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent)
     : CMortgageDlg(store, parent)
 {
     Initialize(fields);
@@ -66,7 +67,10 @@ CMortgageDlg::CMortgageDlg(const MortgageFormFields& fields, const ConfigStore& 
 
 CMortgageDlg::~CMortgageDlg() = default;
 
-CVCF1* CMortgageDlg::grid() const { return ui->scheduleGrid; }
+CVCF1* CMortgageDlg::grid() const
+{
+    return ui->scheduleGrid;
+}
 
 void CMortgageDlg::SetUpWidgets(const ConfigStore& store)
 {
@@ -74,8 +78,8 @@ void CMortgageDlg::SetUpWidgets(const ConfigStore& store)
 
     CVCF1* g = ui->scheduleGrid;
     g->SetColumnCount(kLastGridColumn);
-    const QString headings[] = { tr("Interest Paid"), tr("Principal"), tr("Balance"), tr("Interest to Date"),
-        tr("Total to Date") };
+    const QString headings[] = { tr("Interest Paid"), tr("Principal"), tr("Balance"),
+        tr("Interest to Date"), tr("Total to Date") };
     for (int c = 1; c <= kLastGridColumn; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Payment"));
@@ -301,7 +305,8 @@ void CMortgageDlg::OnSolveFor(bool principal)
 
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing() && isVisible()) {
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A menu or another window taking the focus is not the user leaving the field.
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
@@ -334,7 +339,10 @@ QString CMortgageDlg::FileFilter() const
     return m.isLoan ? tr("Loan Files (*.lon)") : tr("Mortgage Files (*.mtg)");
 }
 
-QString CMortgageDlg::FileSuffix() const { return m.isLoan ? QStringLiteral("lon") : QStringLiteral("mtg"); }
+QString CMortgageDlg::FileSuffix() const
+{
+    return m.isLoan ? QStringLiteral("lon") : QStringLiteral("mtg");
+}
 
 QString CMortgageDlg::AskFileName(bool save)
 {
@@ -381,10 +389,11 @@ bool CMortgageDlg::OpenFile(const QString& path)
             return false;
         data = file.read(kMaxRecordFileBytes);
     }
-    const auto record
-        = ReadMortgageRecord(reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size()));
+    const auto record = ReadMortgageRecord(reinterpret_cast<const std::uint8_t*>(data.constData()),
+        static_cast<std::size_t>(data.size()));
     if (!record) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("Unexpected file format."));
+        QMessageBox::warning(
+            this, QApplication::applicationDisplayName(), tr("Unexpected file format."));
         return false;
     }
     ApplyRecord(m, *record);
@@ -436,7 +445,10 @@ void CMortgageDlg::RunGraph(PrintJob* job)
     graph.exec();
 }
 
-void CMortgageDlg::OnGraph() { RunGraph(nullptr); }
+void CMortgageDlg::OnGraph()
+{
+    RunGraph(nullptr);
+}
 
 void CMortgageDlg::PrintTo(PrintJob& job)
 {
@@ -463,8 +475,9 @@ void CMortgageDlg::PrintTo(PrintJob& job)
 
 void CMortgageDlg::OnPrint()
 {
-    std::unique_ptr<PrintJob> job = startPrintJob ? startPrintJob()
-                                                  : PrintJob::Start(this, false, QString::fromStdString(m.titleText));
+    std::unique_ptr<PrintJob> job = startPrintJob
+        ? startPrintJob()
+        : PrintJob::Start(this, false, QString::fromStdString(m.titleText));
     if (job)
         PrintTo(*job);
 }

@@ -66,7 +66,8 @@ class CMortgageDlg : public QDialog
 
 public:
     explicit CMortgageDlg(const ConfigStore& store, QWidget* parent = nullptr);
-    CMortgageDlg(const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent = nullptr);
+    CMortgageDlg(
+        const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent = nullptr);
     ~CMortgageDlg() override;
 
     // The opening sequence: mode, spins, frequency radio, texts, then Calculate.

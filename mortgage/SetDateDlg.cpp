@@ -5,14 +5,17 @@
 
 namespace tallymere {
 
-CSetDateDlg::CSetDateDlg(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::CSetDateDlg>())
+CSetDateDlg::CSetDateDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CSetDateDlg>())
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CSetDateDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CSetDateDlg::reject);
 }
 
-CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent) : CSetDateDlg(parent)
+CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent)
+    : CSetDateDlg(parent)
 {
     year = y;
     month = m;
@@ -21,7 +24,10 @@ CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent) : CSetDateDlg(par
 
 CSetDateDlg::~CSetDateDlg() = default;
 
-CMsacal70* CSetDateDlg::calendar() const { return ui->calendar; }
+CMsacal70* CSetDateDlg::calendar() const
+{
+    return ui->calendar;
+}
 
 void CSetDateDlg::showEvent(QShowEvent* event)
 {

@@ -21,15 +21,17 @@ QIcon CornerIcon(const QString& resource, QStyle::StandardPixmap fallback, const
 
 } // namespace
 
-void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton, QAbstractButton* helpButton,
-    const ConfigStore& store, std::function<int()> helpTopic)
+void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton,
+    QAbstractButton* helpButton, const ConfigStore& store, std::function<int()> helpTopic)
 {
     const QSize iconSize(28, 28);
-    calculatorButton->setIcon(CornerIcon(QStringLiteral(":/icons/calc-corner.svg"), QStyle::SP_ComputerIcon, form));
+    calculatorButton->setIcon(
+        CornerIcon(QStringLiteral(":/icons/calc-corner.svg"), QStyle::SP_ComputerIcon, form));
     calculatorButton->setIconSize(iconSize);
     calculatorButton->setToolTip(QObject::tr("Calculator"));
     calculatorButton->setAccessibleName(QObject::tr("Calculator"));
-    helpButton->setIcon(CornerIcon(QStringLiteral(":/icons/help-corner.svg"), QStyle::SP_DialogHelpButton, form));
+    helpButton->setIcon(
+        CornerIcon(QStringLiteral(":/icons/help-corner.svg"), QStyle::SP_DialogHelpButton, form));
     helpButton->setIconSize(iconSize);
     helpButton->setToolTip(QObject::tr("Help"));
     helpButton->setAccessibleName(QObject::tr("Help"));

@@ -14,7 +14,7 @@ class ConfigStore;
 // form's layout holds the two buttons; this gives them their icons, tooltips and
 // actions. helpTopic is asked at each click, so a form that changes mode (mortgage or
 // loan) opens the right topic.
-void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton, QAbstractButton* helpButton,
-    const ConfigStore& store, std::function<int()> helpTopic);
+void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton,
+    QAbstractButton* helpButton, const ConfigStore& store, std::function<int()> helpTopic);
 
 } // namespace tallymere

@@ -6,7 +6,8 @@
 
 namespace tallymere {
 
-CMsacal70::CMsacal70(QWidget* parent) : QCalendarWidget(parent)
+CMsacal70::CMsacal70(QWidget* parent)
+    : QCalendarWidget(parent)
 {
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -55,8 +56,17 @@ void CMsacal70::SetCalendarDay(int value)
     Apply();
 }
 
-int CMsacal70::GetCalendarYear() const { return selectedDate().year(); }
-int CMsacal70::GetCalendarMonth() const { return selectedDate().month(); }
-int CMsacal70::GetCalendarDay() const { return selectedDate().day(); }
+int CMsacal70::GetCalendarYear() const
+{
+    return selectedDate().year();
+}
+int CMsacal70::GetCalendarMonth() const
+{
+    return selectedDate().month();
+}
+int CMsacal70::GetCalendarDay() const
+{
+    return selectedDate().day();
+}
 
 } // namespace tallymere

@@ -16,25 +16,39 @@ QString AskPdfFileName(QWidget* parent, const QString& documentName)
     QString suggested = documentName.isEmpty() ? QStringLiteral("Tallymere") : documentName;
     suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
     return QFileDialog::getSaveFileName(parent, QObject::tr("Print to PDF"),
-        QDir::home().filePath(suggested + QStringLiteral(".pdf")), QObject::tr("PDF Files (*.pdf)"));
+        QDir::home().filePath(suggested + QStringLiteral(".pdf")),
+        QObject::tr("PDF Files (*.pdf)"));
 }
 
 PdfFileNameAsker pdfAsker = &AskPdfFileName;
 
 } // namespace
 
-void SetPdfFileNameAsker(PdfFileNameAsker asker) { pdfAsker = asker ? asker : &AskPdfFileName; }
+void SetPdfFileNameAsker(PdfFileNameAsker asker)
+{
+    pdfAsker = asker ? asker : &AskPdfFileName;
+}
 
-PrintJob::PrintJob(QPrinter& printer) : device(&printer), paint(std::make_unique<QPainter>())
+PrintJob::PrintJob(QPrinter& printer)
+    : device(&printer)
+    , paint(std::make_unique<QPainter>())
 {
     paint->begin(device);
 }
 
-PrintJob::PrintJob(std::unique_ptr<QPrinter> owned) : PrintJob(*owned) { ownedPrinter = std::move(owned); }
+PrintJob::PrintJob(std::unique_ptr<QPrinter> owned)
+    : PrintJob(*owned)
+{
+    ownedPrinter = std::move(owned);
+}
 
-PrintJob::~PrintJob() { Finish(); }
+PrintJob::~PrintJob()
+{
+    Finish();
+}
 
-std::unique_ptr<PrintJob> PrintJob::Start(QWidget* parent, bool showDialog, const QString& documentName)
+std::unique_ptr<PrintJob> PrintJob::Start(
+    QWidget* parent, bool showDialog, const QString& documentName)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
@@ -55,7 +69,10 @@ std::unique_ptr<PrintJob> PrintJob::Start(QWidget* parent, bool showDialog, cons
     return job;
 }
 
-bool PrintJob::isActive() const { return paint && paint->isActive(); }
+bool PrintJob::isActive() const
+{
+    return paint && paint->isActive();
+}
 
 bool PrintJob::BeginPage()
 {
@@ -67,7 +84,11 @@ bool PrintJob::BeginPage()
     return true;
 }
 
-QRectF PrintJob::PageRect() const { return device->pageRect(QPrinter::DevicePixel).translated(-device->pageRect(QPrinter::DevicePixel).topLeft()); }
+QRectF PrintJob::PageRect() const
+{
+    return device->pageRect(QPrinter::DevicePixel)
+        .translated(-device->pageRect(QPrinter::DevicePixel).topLeft());
+}
 
 void PrintJob::Finish()
 {

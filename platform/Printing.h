@@ -26,7 +26,8 @@ public:
     // Asks for the job the way the program prints: with the print dialog, or without
     // one on the default printer; where the machine has no printer at all, the user is
     // asked for a PDF file instead. nullptr when the user cancels or nothing can print.
-    static std::unique_ptr<PrintJob> Start(QWidget* parent, bool showDialog, const QString& documentName);
+    static std::unique_ptr<PrintJob> Start(
+        QWidget* parent, bool showDialog, const QString& documentName);
 
     bool isActive() const;
     QPrinter& printer() { return *device; }

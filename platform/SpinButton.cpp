@@ -38,8 +38,14 @@ CSpinButton::CSpinButton(QWidget* parent)
     connect(downButton, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-QSize CSpinButton::sizeHint() const { return { 18, 24 }; }
-QSize CSpinButton::minimumSizeHint() const { return { 18, 16 }; }
+QSize CSpinButton::sizeHint() const
+{
+    return { 18, 24 };
+}
+QSize CSpinButton::minimumSizeHint() const
+{
+    return { 18, 16 };
+}
 
 void CSpinButton::SetBuddy(QLineEdit* edit)
 {
@@ -60,7 +66,10 @@ void CSpinButton::SetRange(int lowValue, int highValue)
     pos = std::clamp(pos, low, high);
 }
 
-void CSpinButton::SetPos(int position) { pos = std::clamp(position, low, high); }
+void CSpinButton::SetPos(int position)
+{
+    pos = std::clamp(position, low, high);
+}
 
 void CSpinButton::Step(int delta)
 {

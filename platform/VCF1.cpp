@@ -48,9 +48,11 @@ QString ColumnLetter(int column)
 
 QString CsvField(const QString& text)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')))
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')))
         return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\""))
+        + QLatin1Char('"');
 }
 
 } // namespace
@@ -64,14 +66,23 @@ QString FormatGridNumber(double value)
     return GroupingLocale().toString(value, 'f', 2);
 }
 
-CVCF1Model::CVCF1Model(QObject* parent) : QAbstractTableModel(parent) { }
+CVCF1Model::CVCF1Model(QObject* parent)
+    : QAbstractTableModel(parent)
+{ }
 
-int CVCF1Model::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows; }
-int CVCF1Model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns; }
+int CVCF1Model::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows;
+}
+int CVCF1Model::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns;
+}
 
 std::size_t CVCF1Model::Slot(int row, int column) const
 {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column);
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)
+        + static_cast<std::size_t>(column);
 }
 
 QVariant CVCF1Model::data(const QModelIndex& index, int role) const
@@ -131,13 +142,15 @@ void CVCF1Model::Resize(int newRows, int newColumns)
     if (newRows == rows && newColumns == columns)
         return;
     BeginUpdate();
-    std::vector<double> next(static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newColumns),
+    std::vector<double> next(
+        static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newColumns),
         std::numeric_limits<double>::quiet_NaN());
     const int keepRows = std::min(rows, newRows);
     const int keepColumns = std::min(columns, newColumns);
     for (int r = 0; r < keepRows; ++r)
         for (int c = 0; c < keepColumns; ++c)
-            next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newColumns) + static_cast<std::size_t>(c)]
+            next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newColumns)
+                + static_cast<std::size_t>(c)]
                 = cells[Slot(r, c)];
     cells = std::move(next);
     rowHeadings.resize(static_cast<std::size_t>(newRows));
@@ -194,9 +207,14 @@ void CVCF1Model::SetColumnHeading(int column, const QString& text)
         emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-QString CVCF1Model::ColumnHeading(int column) const { return columnHeadings.value(column); }
+QString CVCF1Model::ColumnHeading(int column) const
+{
+    return columnHeadings.value(column);
+}
 
-CVCF1::CVCF1(QWidget* parent) : QTableView(parent), cellModel(new CVCF1Model(this))
+CVCF1::CVCF1(QWidget* parent)
+    : QTableView(parent)
+    , cellModel(new CVCF1Model(this))
 {
     setModel(cellModel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -228,7 +246,8 @@ void CVCF1::UpdateColumnWidths()
         numberWidth = std::max(numberWidth, fm.horizontalAdvance(cellModel->ColumnHeading(c)) + 20);
     horizontalHeader()->setMinimumSectionSize(numberWidth);
     horizontalHeader()->setDefaultSectionSize(numberWidth);
-    const int labelWidth = std::max(fm.horizontalAdvance(QStringLiteral("00/00/00")), fm.horizontalAdvance(cornerText));
+    const int labelWidth = std::max(
+        fm.horizontalAdvance(QStringLiteral("00/00/00")), fm.horizontalAdvance(cornerText));
     verticalHeader()->setMinimumWidth(labelWidth + 20);
     updateGeometry();
 }
@@ -236,9 +255,11 @@ void CVCF1::UpdateColumnWidths()
 QSize CVCF1::sizeHint() const
 {
     const int columns = std::max(1, cellModel->columnCount());
-    const int width = verticalHeader()->minimumWidth() + columns * horizontalHeader()->minimumSectionSize()
+    const int width = verticalHeader()->minimumWidth()
+        + columns * horizontalHeader()->minimumSectionSize()
         + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return { width, horizontalHeader()->sizeHint().height() + 12 * verticalHeader()->defaultSectionSize() };
+    return { width,
+        horizontalHeader()->sizeHint().height() + 12 * verticalHeader()->defaultSectionSize() };
 }
 
 void CVCF1::SetColumnCount(int columns)
@@ -247,7 +268,10 @@ void CVCF1::SetColumnCount(int columns)
     UpdateColumnWidths();
 }
 
-int CVCF1::GetColumnCount() const { return cellModel->columnCount(); }
+int CVCF1::GetColumnCount() const
+{
+    return cellModel->columnCount();
+}
 
 void CVCF1::SetColumnHeading(int column, const QString& text)
 {
@@ -269,18 +293,39 @@ void CVCF1::SetRowCount(int rows)
     printArea.reset();
 }
 
-int CVCF1::GetRowCount() const { return cellModel->rowCount(); }
+int CVCF1::GetRowCount() const
+{
+    return cellModel->rowCount();
+}
 
-void CVCF1::SetCellNumber(int row, int column, double value) { cellModel->SetNumber(row - 1, column - 1, value); }
+void CVCF1::SetCellNumber(int row, int column, double value)
+{
+    cellModel->SetNumber(row - 1, column - 1, value);
+}
 
-std::optional<double> CVCF1::GetCellNumber(int row, int column) const { return cellModel->Number(row - 1, column - 1); }
+std::optional<double> CVCF1::GetCellNumber(int row, int column) const
+{
+    return cellModel->Number(row - 1, column - 1);
+}
 
-void CVCF1::SetRowHeading(int row, const QString& text) { cellModel->SetRowHeading(row - 1, text); }
+void CVCF1::SetRowHeading(int row, const QString& text)
+{
+    cellModel->SetRowHeading(row - 1, text);
+}
 
-QString CVCF1::GetRowHeading(int row) const { return cellModel->RowHeading(row - 1); }
+QString CVCF1::GetRowHeading(int row) const
+{
+    return cellModel->RowHeading(row - 1);
+}
 
-void CVCF1::BeginUpdate() { cellModel->BeginUpdate(); }
-void CVCF1::EndUpdate() { cellModel->EndUpdate(); }
+void CVCF1::BeginUpdate()
+{
+    cellModel->BeginUpdate();
+}
+void CVCF1::EndUpdate()
+{
+    cellModel->EndUpdate();
+}
 
 void CVCF1::SelectRange(int row1, int column1, int row2, int column2)
 {
@@ -290,9 +335,12 @@ void CVCF1::SelectRange(int row1, int column1, int row2, int column2)
         return;
     auto clampRow = [&](int r) { return std::clamp(r - 1, 0, rows - 1); };
     auto clampColumn = [&](int c) { return std::clamp(c - 1, 0, columns - 1); };
-    const QModelIndex topLeft = cellModel->index(clampRow(std::min(row1, row2)), clampColumn(std::min(column1, column2)));
-    const QModelIndex bottomRight = cellModel->index(clampRow(std::max(row1, row2)), clampColumn(std::max(column1, column2)));
-    selectionModel()->select(QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    const QModelIndex topLeft
+        = cellModel->index(clampRow(std::min(row1, row2)), clampColumn(std::min(column1, column2)));
+    const QModelIndex bottomRight
+        = cellModel->index(clampRow(std::max(row1, row2)), clampColumn(std::max(column1, column2)));
+    selectionModel()->select(
+        QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
     selectionModel()->setCurrentIndex(bottomRight, QItemSelectionModel::NoUpdate);
 }
 
@@ -313,7 +361,10 @@ void CVCF1::SetPrintAreaFromSelection()
     printArea = a;
 }
 
-void CVCF1::SetPrintHeader(const QString& text) { printHeader = text; }
+void CVCF1::SetPrintHeader(const QString& text)
+{
+    printHeader = text;
+}
 
 CVCF1::Area CVCF1::PrintArea() const
 {
@@ -327,7 +378,8 @@ CVCF1::Area CVCF1::PrintArea() const
 
 void CVCF1::PrintSheet(bool showDialog)
 {
-    auto job = PrintJob::Start(this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed());
+    auto job
+        = PrintJob::Start(this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed());
     if (job)
         PrintSheet(*job);
 }
@@ -366,11 +418,14 @@ void CVCF1::PrintSheet(PrintJob& job)
         headingWidth += 2 * pad;
     }
     std::vector<qreal> widths;
-    std::vector<QString> texts(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount));
+    std::vector<QString> texts(
+        static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount));
     for (int c = 0; c < columnCount; ++c) {
-        qreal w = boldFm.horizontalAdvance(cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
+        qreal w = boldFm.horizontalAdvance(
+            cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
         for (int r = 0; r < rowCount; ++r) {
-            QString& t = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columnCount) + static_cast<std::size_t>(c)];
+            QString& t = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columnCount)
+                + static_cast<std::size_t>(c)];
             if (auto v = cellModel->Number(area.row1 + r, area.column1 + c))
                 t = FormatGridNumber(*v);
             w = std::max(w, fm.horizontalAdvance(t));
@@ -385,7 +440,8 @@ void CVCF1::PrintSheet(PrintJob& job)
         tableWidth += w;
 
     const QRectF page = job.PageRect();
-    const qreal scale = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
+    const qreal scale
+        = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
     const qreal pageWidth = page.width() / scale;
     const qreal pageHeight = page.height() / scale;
     const qreal rowHeight = fm.height() * 1.45;
@@ -397,11 +453,13 @@ void CVCF1::PrintSheet(PrintJob& job)
         header.chop(1);
     const QRectF headerBounds = header.isEmpty()
         ? QRectF()
-        : headerFm.boundingRect(QRectF(0, 0, pageWidth, pageHeight), Qt::TextWordWrap | Qt::AlignLeft, header);
+        : headerFm.boundingRect(
+            QRectF(0, 0, pageWidth, pageHeight), Qt::TextWordWrap | Qt::AlignLeft, header);
     const qreal headerHeight = header.isEmpty() ? 0 : headerBounds.height() + 2 * headerFm.height();
 
     auto rowsFitting = [&](qreal used) {
-        return std::max(1, static_cast<int>((pageHeight - used - headingsHeight - footerHeight) / rowHeight));
+        return std::max(
+            1, static_cast<int>((pageHeight - used - headingsHeight - footerHeight) / rowHeight));
     };
     const int firstPageRows = rowsFitting(headerHeight);
     const int otherPageRows = rowsFitting(0);
@@ -423,10 +481,12 @@ void CVCF1::PrintSheet(PrintJob& job)
         qreal y = 0;
         if (pageNumber == 1 && !header.isEmpty()) {
             p.setFont(headerFont);
-            p.drawText(QRectF(0, 0, pageWidth, headerBounds.height()), Qt::TextWordWrap | Qt::AlignLeft, header);
+            p.drawText(QRectF(0, 0, pageWidth, headerBounds.height()),
+                Qt::TextWordWrap | Qt::AlignLeft, header);
             y = headerHeight;
         }
-        const int pageRows = std::min(rowCount - row, pageNumber == 1 ? firstPageRows : otherPageRows);
+        const int pageRows
+            = std::min(rowCount - row, pageNumber == 1 ? firstPageRows : otherPageRows);
         const qreal tableTop = y;
         if (printColumnHeadings) {
             QRectF cell(left, y, headingWidth, headingsHeight);
@@ -436,7 +496,8 @@ void CVCF1::PrintSheet(PrintJob& job)
                 p.drawText(cell, Qt::AlignCenter, cornerText);
             qreal x = left + headingWidth;
             for (int c = 0; c < columnCount; ++c) {
-                p.drawText(QRectF(x, y, widths[static_cast<std::size_t>(c)], headingsHeight), Qt::AlignCenter,
+                p.drawText(QRectF(x, y, widths[static_cast<std::size_t>(c)], headingsHeight),
+                    Qt::AlignCenter,
                     cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
                 x += widths[static_cast<std::size_t>(c)];
             }
@@ -445,13 +506,15 @@ void CVCF1::PrintSheet(PrintJob& job)
         p.setFont(body);
         for (int r = 0; r < pageRows; ++r, ++row) {
             if (printRowHeadings)
-                p.drawText(QRectF(left + pad, y, headingWidth - 2 * pad, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                    cellModel->RowHeading(area.row1 + row));
+                p.drawText(QRectF(left + pad, y, headingWidth - 2 * pad, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter, cellModel->RowHeading(area.row1 + row));
             qreal x = left + headingWidth;
             for (int c = 0; c < columnCount; ++c) {
                 const qreal w = widths[static_cast<std::size_t>(c)];
-                p.drawText(QRectF(x, y, w - 1.5 * pad, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
-                    texts[static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount) + static_cast<std::size_t>(c)]);
+                p.drawText(QRectF(x, y, w - 1.5 * pad, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter,
+                    texts[static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount)
+                        + static_cast<std::size_t>(c)]);
                 x += w;
             }
             y += rowHeight;
@@ -476,8 +539,8 @@ void CVCF1::PrintSheet(PrintJob& job)
             p.setPen(Qt::black);
         }
         p.setFont(body);
-        p.drawText(QRectF(0, pageHeight - footerHeight, pageWidth, footerHeight), Qt::AlignHCenter | Qt::AlignBottom,
-            tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
+        p.drawText(QRectF(0, pageHeight - footerHeight, pageWidth, footerHeight),
+            Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
         p.restore();
     }
 }
@@ -518,7 +581,10 @@ QString CVCF1::ToCsv() const
     return out;
 }
 
-void CVCF1::CopyToClipboard() const { QApplication::clipboard()->setText(ToTabText()); }
+void CVCF1::CopyToClipboard() const
+{
+    QApplication::clipboard()->setText(ToTabText());
+}
 
 bool CVCF1::ExportCsv(const QString& path) const
 {
@@ -531,15 +597,16 @@ bool CVCF1::ExportCsv(const QString& path) const
 
 void CVCF1::ExportWithDialog()
 {
-    QString path = exportFileName
-        ? exportFileName()
-        : QFileDialog::getSaveFileName(this, tr("Export to CSV"), QString(), tr("CSV Files (*.csv)"));
+    QString path = exportFileName ? exportFileName()
+                                  : QFileDialog::getSaveFileName(this, tr("Export to CSV"),
+                                      QString(), tr("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     if (!path.contains(QLatin1Char('.')))
         path += QStringLiteral(".csv");
     if (!ExportCsv(path))
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("The file %1 could not be written.").arg(path));
+        QMessageBox::warning(this, QApplication::applicationDisplayName(),
+            tr("The file %1 could not be written.").arg(path));
 }
 
 void CVCF1::contextMenuEvent(QContextMenuEvent* event)
@@ -566,7 +633,8 @@ void CVCF1::keyPressEvent(QKeyEvent* event)
 bool CVCF1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint) {
-        if (auto* corner = qobject_cast<QAbstractButton*>(watched); corner && corner->parent() == this) {
+        if (auto* corner = qobject_cast<QAbstractButton*>(watched);
+            corner && corner->parent() == this) {
             QStylePainter painter(corner);
             QStyleOptionHeader option;
             option.initFrom(corner);

@@ -34,7 +34,8 @@ const QLocale& GroupingLocale()
 
 } // namespace
 
-CVtChart::CVtChart(QWidget* parent) : QChartView(parent)
+CVtChart::CVtChart(QWidget* parent)
+    : QChartView(parent)
 {
     setRenderHint(QPainter::Antialiasing);
     chart()->setLocale(GroupingLocale());
@@ -47,10 +48,12 @@ CVtChart::CVtChart(QWidget* parent) : QChartView(parent)
 void CVtChart::SetChartRowCount(int rows)
 {
     rows = std::clamp(rows, 0, kMaxChartRows);
-    std::vector<double> next(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columnCount), 0.0);
+    std::vector<double> next(
+        static_cast<std::size_t>(rows) * static_cast<std::size_t>(columnCount), 0.0);
     for (int r = 0; r < std::min(rows, rowCount); ++r)
         for (int c = 0; c < columnCount; ++c)
-            next[static_cast<std::size_t>(r * columnCount + c)] = values[static_cast<std::size_t>(r * columnCount + c)];
+            next[static_cast<std::size_t>(r * columnCount + c)]
+                = values[static_cast<std::size_t>(r * columnCount + c)];
     values = std::move(next);
     rowCount = rows;
     while (rowLabels.size() < rowCount)
@@ -61,10 +64,12 @@ void CVtChart::SetChartRowCount(int rows)
 void CVtChart::SetColumnCount(int columns)
 {
     columns = std::clamp(columns, 0, kMaxChartColumns);
-    std::vector<double> next(static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columns), 0.0);
+    std::vector<double> next(
+        static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columns), 0.0);
     for (int r = 0; r < rowCount; ++r)
         for (int c = 0; c < std::min(columns, columnCount); ++c)
-            next[static_cast<std::size_t>(r * columns + c)] = values[static_cast<std::size_t>(r * columnCount + c)];
+            next[static_cast<std::size_t>(r * columns + c)]
+                = values[static_cast<std::size_t>(r * columnCount + c)];
     values = std::move(next);
     columnCount = columns;
     while (columnLabels.size() < columnCount)
@@ -77,8 +82,14 @@ void CVtChart::SetChartTitle(const QString& text)
     chart()->setTitle(text);
 }
 
-void CVtChart::SetRow(int row) { currentRow = row; }
-void CVtChart::SetColumn(int column) { currentColumn = column; }
+void CVtChart::SetRow(int row)
+{
+    currentRow = row;
+}
+void CVtChart::SetColumn(int column)
+{
+    currentColumn = column;
+}
 
 void CVtChart::SetRowLabel(const QString& label)
 {
@@ -113,13 +124,20 @@ double CVtChart::Data(int row, int column) const
     return values[static_cast<std::size_t>((row - 1) * columnCount + column - 1)];
 }
 
-QString CVtChart::RowLabel(int row) const { return rowLabels.value(row - 1); }
-QString CVtChart::ColumnLabel(int column) const { return columnLabels.value(column - 1); }
+QString CVtChart::RowLabel(int row) const
+{
+    return rowLabels.value(row - 1);
+}
+QString CVtChart::ColumnLabel(int column) const
+{
+    return columnLabels.value(column - 1);
+}
 
 QString CVtChart::BarText(int row, int column) const
 {
     return tr("%1, year %2: %3")
-        .arg(ColumnLabel(column), RowLabel(row), GroupingLocale().toString(Data(row, column), 'f', 0));
+        .arg(ColumnLabel(column), RowLabel(row),
+            GroupingLocale().toString(Data(row, column), 'f', 0));
 }
 
 void CVtChart::ShowBarTip(bool over, int index, int column)
@@ -151,7 +169,8 @@ void CVtChart::RefreshChart()
             top = std::max(top, Data(row, column));
         }
         set->append(bars);
-        connect(set, &QBarSet::hovered, this, [this, column](bool over, int index) { ShowBarTip(over, index, column); });
+        connect(set, &QBarSet::hovered, this,
+            [this, column](bool over, int index) { ShowBarTip(over, index, column); });
         series->append(set);
     }
     c->addSeries(series);
@@ -185,12 +204,14 @@ void CVtChart::PrintChart(PrintJob& job)
     const QRectF page = job.PageRect();
     // Laid out at a screen-like size, then scaled onto the page, so fonts and bars keep
     // the proportions seen on screen.
-    const QSizeF logical(760, 760 * std::min<qreal>(0.75, page.height() / std::max<qreal>(1, page.width())));
+    const QSizeF logical(
+        760, 760 * std::min<qreal>(0.75, page.height() / std::max<qreal>(1, page.width())));
     QChart* c = chart();
     const QRectF oldGeometry = c->geometry();
     c->resize(logical);
     c->scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
-    const QRectF target(page.topLeft(), QSizeF(page.width(), page.width() * logical.height() / logical.width()));
+    const QRectF target(
+        page.topLeft(), QSizeF(page.width(), page.width() * logical.height() / logical.width()));
     c->scene()->render(&p, target, QRectF(QPointF(0, 0), logical));
     c->setGeometry(oldGeometry);
     c->scene()->setSceneRect(oldGeometry);

@@ -13,7 +13,10 @@ namespace {
 
 int messageDepth = 0;
 
-QString Tr(const char* text) { return QCoreApplication::translate("DataExchange", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DataExchange", text);
+}
 
 } // namespace
 
@@ -29,7 +32,10 @@ std::optional<int> ParseIntegerText(const QString& text)
     return static_cast<int>(v);
 }
 
-bool ExchangeMessageShowing() { return messageDepth > 0; }
+bool ExchangeMessageShowing()
+{
+    return messageDepth > 0;
+}
 
 void FailExchange(QLineEdit* edit, const QString& message)
 {
@@ -59,6 +65,9 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
     return value;
 }
 
-void SetIntegerText(QLineEdit* edit, int value) { edit->setText(QString::number(value)); }
+void SetIntegerText(QLineEdit* edit, int value)
+{
+    edit->setText(QString::number(value));
+}
 
 } // namespace tallymere

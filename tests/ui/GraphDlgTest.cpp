@@ -73,7 +73,8 @@ void GraphDlgTest::rowsAndSeries()
     QCOMPARE(series->barSets().at(1)->label(), QString("Total Paid"));
     QCOMPARE(series->barSets().at(2)->label(), QString("Interest Paid"));
     QCOMPARE(series->barSets().at(2)->at(1), 1240.0);
-    QCOMPARE(dialog.findChild<QLabel*>("hintLabel")->text(), QString("Point at a bar to see its value."));
+    QCOMPARE(dialog.findChild<QLabel*>("hintLabel")->text(),
+        QString("Point at a bar to see its value."));
     for (const char* name : { "cancelButton", "changeButton", "resetButton" }) {
         auto* b = dialog.findChild<QPushButton*>(name);
         QVERIFY(b->isHidden());

@@ -1,3 +1,4 @@
+#include "mortgage/MortgageDlg.h"
 #include "app/CommandIds.h"
 #include "app/CorvaleApp.h"
 #include "app/CorvaleView.h"
@@ -6,7 +7,6 @@
 #include "doc/Dates.h"
 #include "mortgage/Amortization.h"
 #include "mortgage/GraphDlg.h"
-#include "mortgage/MortgageDlg.h"
 #include "mortgage/SetDateDlg.h"
 #include "platform/Msacal70.h"
 #include "platform/Printing.h"
@@ -54,7 +54,10 @@ MortgageFormFields Mortgage150k()
     return f;
 }
 
-QString Shown(const std::string& text) { return QString::fromStdString(text); }
+QString Shown(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 } // namespace
 
@@ -95,14 +98,22 @@ void MortgageDlgTest::opening_data()
     QTest::addColumn<QString>("titleLabel");
     // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
     // States and Canada; a loan never takes the Canadian conversion.
-    QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70" << "Enter Mortgage Data"
-                                 << "Amortization Period:" << "Mortgage";
-    QTest::newRow("mortgage-canada") << false << true << 100000.0 << "894.49" << "Enter Mortgage Data"
-                                     << "Amortization Period:" << "Mortgage";
-    QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70" << "Enter Loan Data" << "Term:"
+    QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70"
+                                 << "Enter Mortgage Data"
+                                 << "Amortization Period:"
+                                 << "Mortgage";
+    QTest::newRow("mortgage-canada") << false << true << 100000.0 << "894.49"
+                                     << "Enter Mortgage Data"
+                                     << "Amortization Period:"
+                                     << "Mortgage";
+    QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70"
+                                 << "Enter Loan Data"
+                                 << "Term:"
                                  << "Loan";
-    QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05" << "Enter Mortgage Data"
-                                   << "Amortization Period:" << "Mortgage";
+    QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05"
+                                   << "Enter Mortgage Data"
+                                   << "Amortization Period:"
+                                   << "Mortgage";
 }
 
 void MortgageDlgTest::opening()
@@ -154,7 +165,8 @@ void MortgageDlgTest::principalAboveLimitIsClamped()
     LeaveField(principal);
     QCOMPARE(principal->text(), QString("10,000,000.00"));
     LoanTerms terms { 10, 25, kMonthly, false, false };
-    QCOMPARE(Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(10000000, terms))));
+    QCOMPARE(
+        Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(10000000, terms))));
     QCOMPARE(*d.grid()->GetCellNumber(1, 3) + *d.grid()->GetCellNumber(1, 2), 10000000.0);
 }
 
@@ -243,7 +255,8 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     QCOMPARE(d.grid()->GetRowCount(), 20 * 52);
     // The Canada flag comes along but a loan does not convert the rate.
     LoanTerms terms { 7.25, 20, kWeekly, true, true };
-    QCOMPARE(Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(150000, terms))));
+    QCOMPARE(
+        Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(150000, terms))));
     QCOMPARE(d.windowTitle(), QString("Enter Loan Data"));
 }
 
@@ -372,10 +385,11 @@ void MortgageDlgTest::printMakesOneDocument()
     QCOMPARE(answerer.count(), 0);
     QVERIFY(!d.printMode);
 
-    const QString summary = "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
-                            "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
-                            "With payments of $1,363.05, made monthly.\n"
-                            "Total cost of the mortgage: $408,915.34\n\n\n";
+    const QString summary
+        = "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
+          "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
+          "With payments of $1,363.05, made monthly.\n"
+          "Total cost of the mortgage: $408,915.34\n\n\n";
     QCOMPARE(Shown(d.summaryText), summary);
     QCOMPARE(d.grid()->PrintHeader(), summary);
 

@@ -1,5 +1,5 @@
-#include "platform/Printing.h"
 #include "platform/VCF1.h"
+#include "platform/Printing.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,7 +131,8 @@ void VCF1Test::copyAndCsvCoverTheWholeSheet()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(),
-        QByteArray("Payment,\"Interest, Paid\",Balance\n1,1001.00,1002.00\n2,2001.00,2002.00\n3,3001.00,3002.00\n"));
+        QByteArray("Payment,\"Interest, "
+                   "Paid\",Balance\n1,1001.00,1002.00\n2,2001.00,2002.00\n3,3001.00,3002.00\n"));
     QVERIFY(!grid.ExportCsv(dir.filePath("missing/grid.csv")));
 }
 

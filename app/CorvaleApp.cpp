@@ -95,6 +95,11 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         fileArgument = argument;
         break;
     }
+    QString formFile;
+    if (CCorvaleView::IsCalculatorFile(fileArgument)) {
+        formFile = QFileInfo(fileArgument).absoluteFilePath();
+        fileArgument.clear();
+    }
     if (!fileArgument.isEmpty()) {
         // Read before any window exists: a file that cannot be read ends the start-up
         // with nothing written to the store.
@@ -130,6 +135,13 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     frame->show();
 
     ShowTipAtStartUp();
+    if (!formFile.isEmpty()) {
+        // Once the event loop runs, so start-up itself never waits on the form.
+        QTimer::singleShot(0, view, [this, formFile] {
+            if (running)
+                view->OpenCalculatorFile(formFile);
+        });
+    }
     return true;
 }
 
@@ -257,6 +269,10 @@ QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) co
 
 bool CCorvaleApp::OpenDocumentFile(const QString& path)
 {
+    if (view != nullptr && CCorvaleView::IsCalculatorFile(path)) {
+        view->OpenCalculatorFile(path);
+        return true;
+    }
     CCorvaleDoc opened = doc;
     const QString failure = ReadDocumentFile(path, opened);
     if (!failure.isEmpty()) {

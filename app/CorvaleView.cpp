@@ -291,8 +291,8 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdCalculator), &QAction::triggered, this, &CCorvaleView::OnCalculator);
     connect(Action(kCmdHelpContents), &QAction::triggered, this, &CCorvaleView::OnHelpContents);
     connect(Action(kCmdGlossary), &QAction::triggered, this, &CCorvaleView::OnGlossary);
-    connect(Action(kCmdMortgage), &QAction::triggered, this, &CCorvaleView::OnMortgage);
-    connect(Action(kCmdLoan), &QAction::triggered, this, &CCorvaleView::OnLoan);
+    connect(Action(kCmdMortgage), &QAction::triggered, this, [this] { OnMortgage(); });
+    connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
 
     // Commands whose forms are not part of the program yet stay visible and disabled.
     for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement,
@@ -484,11 +484,25 @@ void CCorvaleView::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void CCorvaleView::OnMortgage()
+bool CCorvaleView::IsCalculatorFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon");
+}
+
+void CCorvaleView::OpenCalculatorFile(const QString& path)
+{
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("lon"))
+        OnLoan(path);
+    else
+        OnMortgage(path);
+}
+
+void CCorvaleView::OnMortgage(const QString& openPath)
 {
     RunCalculatorForm<CMortgageDlg>(
         FormData::WorkingCopy,
-        [this](CMortgageDlg& form) {
+        [this, &openPath](CMortgageDlg& form) {
             MortgageFormFields f;
             f.title = work.mortgagename;
             f.principal = work.mainPrincipal;
@@ -501,6 +515,8 @@ void CCorvaleView::OnMortgage()
             f.penaltyMonths = work.penaltyMonths;
             f.paymentsMade = work.paymentsMade;
             form.Initialize(f);
+            if (!openPath.isEmpty())
+                form.OpenFile(openPath);
         },
         [this](CMortgageDlg& form) {
             const MortgageFormFields r = form.Results();
@@ -520,11 +536,11 @@ void CCorvaleView::OnMortgage()
 
 // The loan form shares the mortgage's frequency code but never writes it back, so a
 // frequency chosen for a loan lasts only while the form is open.
-void CCorvaleView::OnLoan()
+void CCorvaleView::OnLoan(const QString& openPath)
 {
     RunCalculatorForm<CMortgageDlg>(
         FormData::WorkingCopy,
-        [this](CMortgageDlg& form) {
+        [this, &openPath](CMortgageDlg& form) {
             MortgageFormFields f;
             f.isLoan = true;
             f.title = work.loanname;
@@ -545,6 +561,8 @@ void CCorvaleView::OnLoan()
             f.laMode1 = work.laMode1;
             f.laMode2 = work.laMode2;
             form.Initialize(f);
+            if (!openPath.isEmpty())
+                form.OpenFile(openPath);
         },
         [this](CMortgageDlg& form) {
             const MortgageFormFields r = form.Results();

@@ -98,6 +98,11 @@ public:
     void OnInitialUpdate();
     void LoadBackground();
 
+    // Mortgage (.mtg) and loan (.lon) files open in their own form, not as documents: a
+    // file opened from the file manager or dropped on the window runs that form with it.
+    static bool IsCalculatorFile(const QString& path);
+    void OpenCalculatorFile(const QString& path);
+
     // The command's action in menu 128 (the toolbars share it); nullptr for a number the
     // view has no action for.
     QAction* Action(int command) const;
@@ -159,8 +164,9 @@ private:
     QAction* MakeMirrorAction(int command, const QString& text);
     QAction* MenuBarItem(int command);
 
-    void OnMortgage();
-    void OnLoan();
+    // openPath, when given, is a mortgage or loan file the form opens at once.
+    void OnMortgage(const QString& openPath = {});
+    void OnLoan(const QString& openPath = {});
     void OnInternet();
     void OnCalculator();
     void OnHelpContents();

@@ -4,12 +4,14 @@
 #include "doc/ConfigStore.h"
 #include "doc/CorvaleDoc.h"
 #include "doc/Dates.h"
+#include "mortgage/MortgageFile.h"
 
 #include "TestHelpers.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +91,54 @@ private slots:
         app.Frame()->close();
         QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("12345678"));
         QCOMPARE(store.GetText("name", "name", ""), std::string("File User"));
+    }
+
+    // A mortgage or loan file from the file manager opens in its own form; the file's
+    // figures come back to the document only on Finished.
+    void calculatorFileOnTheCommandLineOpensItsForm_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mortgage") << QStringLiteral("house.mtg") << QStringLiteral("Enter Mortgage Data");
+        QTest::newRow("loan") << QStringLiteral("car.LON") << QStringLiteral("Enter Loan Data");
+    }
+    void calculatorFileOnTheCommandLineOpensItsForm()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, caption);
+        MortgageRecord record;
+        record.principal = 77777;
+        record.annualRate = 6;
+        record.termYears = 15;
+        record.title = "From file";
+        const QString path = WriteFile(folder->filePath(fileName), WriteMortgageRecord(record));
+
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        const CCorvaleDoc before = [&] {
+            CCorvaleDoc d;
+            LoadSettings(d, store, 0);
+            return d;
+        }();
+        QString seenCaption, seenPrincipal, seenTitle;
+        test::ModalAnswerer answerer([&](QDialog* dlg) {
+            seenCaption = dlg->windowTitle();
+            if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("principalEdit")))
+                seenPrincipal = e->text();
+            if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("titleEdit")))
+                seenTitle = e->text();
+            dlg->reject();
+        });
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({ path }));
+        QTRY_COMPARE(seenCaption, caption);
+        QCOMPARE(seenPrincipal, QStringLiteral("77,777.00"));
+        QCOMPARE(seenTitle, QStringLiteral("From file"));
+        // Not a document: the title bar and the document's figures are untouched.
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QCOMPARE(app.Document().mainPrincipal, before.mainPrincipal);
+        QCOMPARE(app.Document().loanPrincipal, before.loanPrincipal);
+        app.Frame()->close();
     }
 
     void unreadableCommandLineFileEndsStartUpWithNothingWritten_data()

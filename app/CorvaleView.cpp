@@ -143,6 +143,7 @@ struct CommandText
 
 // Menu texts, prompts and tooltips of every command; the framework's own commands carry
 // the framework's usual wording.
+// clang-format off
 constexpr CommandText kCommandTexts[] = {
     { kCmdFileNew, QT_TRANSLATE_NOOP("CCorvaleView", "&New"), QT_TRANSLATE_NOOP("CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("CCorvaleView", "New"), nullptr, nullptr },
     { kCmdFileOpen, QT_TRANSLATE_NOOP("CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("CCorvaleView", "Open"), "open", "document-open" },
@@ -176,6 +177,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary", nullptr },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr, nullptr },
 };
+// clang-format on
 
 // Popup menu 130, in its order, with its own texts.
 constexpr std::pair<int, const char*> kPopupTexts[] = {
@@ -240,7 +242,8 @@ CCorvaleView::CCorvaleView(CCorvaleApp& application, QWidget* parent)
 
 CCorvaleView::~CCorvaleView() = default;
 
-QAction* CCorvaleView::MakeAction(int command, const char* text, const char* prompt, const char* tip)
+QAction* CCorvaleView::MakeAction(
+    int command, const char* text, const char* prompt, const char* tip)
 {
     auto* action = new QAction(tr(text), this);
     action->setObjectName(QStringLiteral("command%1").arg(command));
@@ -265,7 +268,8 @@ QAction* CCorvaleView::MakeMirrorAction(int command, const QString& text)
     action->setData(command);
     action->setStatusTip(main->statusTip());
     action->setEnabled(main->isEnabled());
-    connect(main, &QAction::changed, action, [action, main] { action->setEnabled(main->isEnabled()); });
+    connect(
+        main, &QAction::changed, action, [action, main] { action->setEnabled(main->isEnabled()); });
     connect(action, &QAction::triggered, main, &QAction::trigger);
     return action;
 }
@@ -286,7 +290,8 @@ void CCorvaleView::CreateActions()
         Action(command)->setCheckable(true);
 
     connect(Action(kCmdFilePrint), &QAction::triggered, this, &CCorvaleView::OnFilePrint);
-    connect(Action(kCmdFilePrintPreview), &QAction::triggered, this, &CCorvaleView::OnFilePrintPreview);
+    connect(
+        Action(kCmdFilePrintPreview), &QAction::triggered, this, &CCorvaleView::OnFilePrintPreview);
     connect(Action(kCmdInternet), &QAction::triggered, this, &CCorvaleView::OnInternet);
     connect(Action(kCmdCalculator), &QAction::triggered, this, &CCorvaleView::OnCalculator);
     connect(Action(kCmdHelpContents), &QAction::triggered, this, &CCorvaleView::OnHelpContents);
@@ -295,10 +300,10 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
 
     // Commands whose forms are not part of the program yet stay visible and disabled.
-    for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement,
-             kCmdPreferences, kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity,
-             kCmdPresentValue, kCmdPresentValueAnnuity, kCmdAfterTaxYield,
-             kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn })
+    for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
+             kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
+             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
+             kCmdDividendYield, kCmdRealRateOfReturn })
         Action(command)->setEnabled(false);
 
     for (int i = 0; i < kRecentFileCount; ++i) {
@@ -320,7 +325,10 @@ void CCorvaleView::CreateActions()
         popupMenu->addAction(MakePopupAction(command, text));
 }
 
-QAction* CCorvaleView::Action(int command) const { return actions.value(command, nullptr); }
+QAction* CCorvaleView::Action(int command) const
+{
+    return actions.value(command, nullptr);
+}
 
 void CCorvaleView::FillMenuBar(QMenuBar* bar)
 {
@@ -344,7 +352,8 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
 
     // A menu bar shows an item's icon instead of its text, so the commands that stand in
     // the bar itself get text-only twins.
-    for (int command : { kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet })
+    for (int command : { kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings, kCmdBonds, kCmdRetirement,
+             kCmdInternet })
         bar->addAction(MenuBarItem(command));
 
     QMenu* settings = bar->addMenu(tr("S&ettings"));
@@ -356,8 +365,9 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
-    for (int command : { kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue, kCmdPresentValueAnnuity,
-             kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn })
+    for (int command : { kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
+             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
+             kCmdDividendYield, kCmdRealRateOfReturn })
         tools->addAction(Action(command));
 
     QMenu* help = bar->addMenu(tr("&Help"));
@@ -399,9 +409,15 @@ void CCorvaleView::SetRecentFiles(const QStringList& paths)
     recentPlaceHolder->setVisible(paths.isEmpty());
 }
 
-void CCorvaleView::SyncFromDocument() { CopyDocumentToWorkingCopy(app.Document(), work); }
+void CCorvaleView::SyncFromDocument()
+{
+    CopyDocumentToWorkingCopy(app.Document(), work);
+}
 
-void CCorvaleView::SyncToDocument() { CopyWorkingCopyToDocument(work, app.Document()); }
+void CCorvaleView::SyncToDocument()
+{
+    CopyWorkingCopyToDocument(work, app.Document());
+}
 
 void CCorvaleView::FinishCommand(FormData data)
 {
@@ -470,7 +486,8 @@ void CCorvaleView::paintEvent(QPaintEvent* event)
     if (backgroundImage.isNull())
         return;
     const QRect outer = window()->frameGeometry();
-    const PicturePoint at = PicturePosition(outer.width(), outer.height(), backgroundImage.width(), backgroundImage.height());
+    const PicturePoint at = PicturePosition(
+        outer.width(), outer.height(), backgroundImage.width(), backgroundImage.height());
     QPainter painter(this);
     painter.drawImage(QPoint(at.x, at.y), backgroundImage);
 }
@@ -586,13 +603,25 @@ void CCorvaleView::OnLoan(const QString& openPath)
         app.Store(), this);
 }
 
-void CCorvaleView::OnInternet() { ShellServices::OpenLinksPage(this, app.Store()); }
+void CCorvaleView::OnInternet()
+{
+    ShellServices::OpenLinksPage(this, app.Store());
+}
 
-void CCorvaleView::OnCalculator() { ShellServices::BringUpCalculator(this, app.Store()); }
+void CCorvaleView::OnCalculator()
+{
+    ShellServices::BringUpCalculator(this, app.Store());
+}
 
-void CCorvaleView::OnHelpContents() { HelpViewer::ShowContents(this); }
+void CCorvaleView::OnHelpContents()
+{
+    HelpViewer::ShowContents(this);
+}
 
-void CCorvaleView::OnGlossary() { HelpViewer::ShowTopic(this, kHelpGlossary); }
+void CCorvaleView::OnGlossary()
+{
+    HelpViewer::ShowTopic(this, kHelpGlossary);
+}
 
 void CCorvaleView::PrintPages(PrintJob& job)
 {

@@ -18,10 +18,13 @@ class ConfigStore
 public:
     virtual ~ConfigStore() = default;
 
-    virtual std::optional<std::int32_t> ReadInt(std::string_view section, std::string_view key) const = 0;
-    virtual std::optional<std::string> ReadText(std::string_view section, std::string_view key) const = 0;
+    virtual std::optional<std::int32_t> ReadInt(
+        std::string_view section, std::string_view key) const = 0;
+    virtual std::optional<std::string> ReadText(
+        std::string_view section, std::string_view key) const = 0;
     virtual void WriteInt(std::string_view section, std::string_view key, std::int32_t value) = 0;
-    virtual void WriteText(std::string_view section, std::string_view key, std::string_view value) = 0;
+    virtual void WriteText(std::string_view section, std::string_view key, std::string_view value)
+        = 0;
     // Puts what was written on durable storage now (the in-memory store has nothing to do).
     virtual void Sync() { }
 
@@ -29,7 +32,8 @@ public:
     {
         return ReadInt(section, key).value_or(fallback);
     }
-    std::string GetText(std::string_view section, std::string_view key, std::string_view fallback) const
+    std::string GetText(
+        std::string_view section, std::string_view key, std::string_view fallback) const
     {
         auto v = ReadText(section, key);
         return v ? *v : std::string(fallback);
@@ -45,8 +49,10 @@ class MemoryConfigStore : public ConfigStore
 public:
     using Value = std::variant<std::int32_t, std::string>;
 
-    std::optional<std::int32_t> ReadInt(std::string_view section, std::string_view key) const override;
-    std::optional<std::string> ReadText(std::string_view section, std::string_view key) const override;
+    std::optional<std::int32_t> ReadInt(
+        std::string_view section, std::string_view key) const override;
+    std::optional<std::string> ReadText(
+        std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
 

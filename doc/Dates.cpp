@@ -11,20 +11,22 @@ LocalDateTime ToLocal(std::int64_t seconds)
     std::tm tmv {};
     if (!localtime_r(&t, &tmv))
         return {};
-    return {tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec, tmv.tm_wday};
+    return { tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec,
+        tmv.tm_wday };
 }
 
 bool IsCalendarDate(int year, int month, int day)
 {
     if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1)
         return false;
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int last = (month == 2 && leap) ? 29 : kDays[month - 1];
     return day <= last;
 }
 
-std::optional<std::int64_t> FromLocal(int year, int month, int day, int hour, int minute, int second)
+std::optional<std::int64_t> FromLocal(
+    int year, int month, int day, int hour, int minute, int second)
 {
     if (!IsCalendarDate(year, month, day))
         return std::nullopt;

@@ -25,7 +25,8 @@ LocalDateTime ToLocal(std::int64_t seconds);
 // The moment of a local date and time, daylight saving decided by the calendar; nullopt
 // when year, month and day are not a calendar date (31 February, month 13, or a year
 // outside 1900..9999, such as the stored default 99).
-std::optional<std::int64_t> FromLocal(int year, int month, int day, int hour, int minute, int second);
+std::optional<std::int64_t> FromLocal(
+    int year, int month, int day, int hour, int minute, int second);
 
 bool IsCalendarDate(int year, int month, int day);
 

@@ -72,7 +72,7 @@ std::string FormatAmount(double value)
 {
     if (!std::isfinite(value) || !(value >= kAmountThreshold))
         return "0.0";
-    return InsertSeparators(WithPoint(HundredthsDigits(value)), {12, 9, 6});
+    return InsertSeparators(WithPoint(HundredthsDigits(value)), { 12, 9, 6 });
 }
 
 std::string FormatAmountFine(double value)
@@ -82,14 +82,14 @@ std::string FormatAmountFine(double value)
     const std::string digits = HundredthsDigits(value);
     if (digits.size() == 1)
         return "0.0" + digits;
-    return InsertSeparators(WithPoint(digits), {12, 9, 6});
+    return InsertSeparators(WithPoint(digits), { 12, 9, 6 });
 }
 
 std::string FormatAmountOrBlank(double value)
 {
     if (!std::isfinite(value) || !(value >= kAmountThreshold))
         return " ";
-    return InsertSeparators(WithPoint(HundredthsDigits(value)), {9, 6});
+    return InsertSeparators(WithPoint(HundredthsDigits(value)), { 9, 6 });
 }
 
 double ParseCNumber(std::string_view text, std::size_t* used)

@@ -10,10 +10,38 @@ namespace {
 
 // Code points of Windows-1252 bytes 0x80..0x9F; the undefined five keep their own number.
 constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC,
+    0x0081,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0x008D,
+    0x017D,
+    0x008F,
+    0x0090,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0x009D,
+    0x017E,
+    0x0178,
 };
 
 void AppendUtf8(std::string& out, char32_t c)
@@ -85,7 +113,7 @@ std::string Utf8ToCp1252(std::string_view utf8)
                 c = (c << 6) | (cont & 0x3F);
         }
         // Overlong forms, surrogates and code points past U+10FFFF are malformed too.
-        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        static constexpr char32_t kMinimum[] = { 0, 0, 0x80, 0x800, 0x10000 };
         if (valid && (c < kMinimum[len] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF))
             valid = false;
         if (!valid) {
@@ -99,7 +127,10 @@ std::string Utf8ToCp1252(std::string_view utf8)
     return out;
 }
 
-void ByteWriter::WriteByte(std::uint8_t value) { data.push_back(value); }
+void ByteWriter::WriteByte(std::uint8_t value)
+{
+    data.push_back(value);
+}
 
 void ByteWriter::WriteUInt16(std::uint16_t value)
 {
@@ -113,7 +144,10 @@ void ByteWriter::WriteUInt32(std::uint32_t value)
         data.push_back(static_cast<std::uint8_t>(value >> shift));
 }
 
-void ByteWriter::WriteInt32(std::int32_t value) { WriteUInt32(static_cast<std::uint32_t>(value)); }
+void ByteWriter::WriteInt32(std::int32_t value)
+{
+    WriteUInt32(static_cast<std::uint32_t>(value));
+}
 
 void ByteWriter::WriteDouble(double value)
 {
@@ -183,7 +217,10 @@ std::uint32_t ByteReader::ReadUInt32()
     return v;
 }
 
-std::int32_t ByteReader::ReadInt32() { return static_cast<std::int32_t>(ReadUInt32()); }
+std::int32_t ByteReader::ReadInt32()
+{
+    return static_cast<std::int32_t>(ReadUInt32());
+}
 
 double ByteReader::ReadDouble()
 {
@@ -198,7 +235,10 @@ double ByteReader::ReadDouble()
     return v;
 }
 
-std::int64_t ByteReader::ReadTime() { return static_cast<std::int64_t>(ReadUInt32()); }
+std::int64_t ByteReader::ReadTime()
+{
+    return static_cast<std::int64_t>(ReadUInt32());
+}
 
 std::string ByteReader::ReadText()
 {

@@ -43,8 +43,13 @@ private:
 class ByteReader
 {
 public:
-    ByteReader(const std::uint8_t* begin, std::size_t size) : pos(begin), end(begin + size) { }
-    explicit ByteReader(const Bytes& bytes) : ByteReader(bytes.data(), bytes.size()) { }
+    ByteReader(const std::uint8_t* begin, std::size_t size)
+        : pos(begin)
+        , end(begin + size)
+    { }
+    explicit ByteReader(const Bytes& bytes)
+        : ByteReader(bytes.data(), bytes.size())
+    { }
 
     std::int32_t ReadInt32();
     std::uint32_t ReadUInt32();

@@ -99,7 +99,8 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("mortgage") << QStringLiteral("house.mtg") << QStringLiteral("Enter Mortgage Data");
+        QTest::newRow("mortgage") << QStringLiteral("house.mtg")
+                                  << QStringLiteral("Enter Mortgage Data");
         QTest::newRow("loan") << QStringLiteral("car.LON") << QStringLiteral("Enter Loan Data");
     }
     void calculatorFileOnTheCommandLineOpensItsForm()

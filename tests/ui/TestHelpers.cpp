@@ -4,8 +4,8 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace tallymere::test {
@@ -17,7 +17,8 @@ struct ModalAnswerer::Impl
     QTimer timer;
 };
 
-ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler) : impl(new Impl)
+ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler)
+    : impl(new Impl)
 {
     impl->handler = std::move(handler);
     impl->timer.setInterval(20);
@@ -27,8 +28,9 @@ ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler) : impl(new I
             return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             impl->texts << box->text();
-            QAbstractButton* b = box->defaultButton() ? static_cast<QAbstractButton*>(box->defaultButton())
-                                                      : box->buttons().value(0);
+            QAbstractButton* b = box->defaultButton()
+                ? static_cast<QAbstractButton*>(box->defaultButton())
+                : box->buttons().value(0);
             if (b)
                 b->click();
             else
@@ -45,10 +47,19 @@ ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler) : impl(new I
     impl->timer.start();
 }
 
-ModalAnswerer::~ModalAnswerer() { delete impl; }
+ModalAnswerer::~ModalAnswerer()
+{
+    delete impl;
+}
 
-QStringList ModalAnswerer::texts() const { return impl->texts; }
-int ModalAnswerer::count() const { return int(impl->texts.size()); }
+QStringList ModalAnswerer::texts() const
+{
+    return impl->texts;
+}
+int ModalAnswerer::count() const
+{
+    return int(impl->texts.size());
+}
 
 void LeaveField(QWidget* w)
 {

@@ -25,6 +25,7 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <ctime>
@@ -373,8 +374,24 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    if (!toolsFloated && toolsWindow != nullptr)
-        QTimer::singleShot(0, this, &CMainFrame::FloatToolsBar);
+    if (toolsFloated || toolsWindow == nullptr)
+        return;
+    QTimer::singleShot(0, this, &CMainFrame::FloatToolsBar);
+    // A window manager places the frame inside its border only once the window is
+    // mapped, which moves the client area; the palette is placed again by then.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    QWindow* handle = windowHandle();
+    if (handle != nullptr && watched == handle && event->type() == QEvent::Expose
+        && handle->isExposed()) {
+        handle->removeEventFilter(this);
+        FloatToolsBar();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -12,6 +12,9 @@ CSetDateDlg::CSetDateDlg(QWidget* parent)
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CSetDateDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CSetDateDlg::reject);
+    // The calendar keeps Return (and a double click) for itself; either is the user
+    // choosing the day, so it does what the default OK button does.
+    connect(ui->calendar, &QCalendarWidget::activated, this, &CSetDateDlg::accept);
 }
 
 CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent)

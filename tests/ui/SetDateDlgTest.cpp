@@ -3,6 +3,7 @@
 
 #include "TestHelpers.h"
 
+#include <QAbstractItemView>
 #include <QtTest>
 
 using namespace tallymere;
@@ -16,6 +17,7 @@ private slots:
     void okClampsTheYear_data();
     void okClampsTheYear();
     void cancelKeepsTheDate();
+    void returnOnTheCalendarIsOk();
 };
 
 void SetDateDlgTest::calendarHoldsDayPastMonthEnd()
@@ -74,6 +76,23 @@ void SetDateDlgTest::cancelKeepsTheDate()
     QCOMPARE(dialog.year, 2024);
     QCOMPARE(dialog.month, 1);
     QCOMPARE(dialog.day, 15);
+}
+
+void SetDateDlgTest::returnOnTheCalendarIsOk()
+{
+    CSetDateDlg dialog(2024, 1, 15);
+    test::ModalAnswerer answerer([&](QDialog*) {
+        dialog.calendar()->setSelectedDate(QDate(2031, 3, 9));
+        // The day table inside the calendar, where the focus is while the form is open.
+        if (auto* days = dialog.calendar()->findChild<QAbstractItemView*>())
+            QTest::keyClick(days, Qt::Key_Return);
+        if (dialog.isVisible())
+            dialog.reject();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.year, 2031);
+    QCOMPARE(dialog.month, 3);
+    QCOMPARE(dialog.day, 9);
 }
 
 QTEST_MAIN(SetDateDlgTest)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -602,7 +603,7 @@ void CVCF1::ExportWithDialog()
                                       QString(), tr("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
-    if (!path.contains(QLatin1Char('.')))
+    if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
     if (!ExportCsv(path))
         QMessageBox::warning(this, QApplication::applicationDisplayName(),

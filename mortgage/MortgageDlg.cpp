@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QMessageBox>
+#include <QPalette>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -41,6 +42,17 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
+
+// A result edit is read-only; it takes the window's background so the user sees at a
+// glance which of principal and payment is typed and which is worked out.
+void SetResultEdit(QLineEdit* edit, bool readOnly)
+{
+    edit->setReadOnly(readOnly);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base,
+        QApplication::palette().color(readOnly ? QPalette::Window : QPalette::Base));
+    edit->setPalette(p);
+}
 
 void ShowText(QLineEdit* edit, const std::string& text)
 {
@@ -139,8 +151,8 @@ void CMortgageDlg::Initialize(const MortgageFormFields& fields)
 
     lastPrincipal = m.principal;
     ui->paymentRadio->setChecked(true);
-    ui->paymentEdit->setReadOnly(true);
-    ui->principalEdit->setReadOnly(false);
+    SetResultEdit(ui->paymentEdit, true);
+    SetResultEdit(ui->principalEdit, false);
     const CalculateResult result = m.Open();
     ShowFrequencyRadio();
     ShowResult(result);
@@ -297,8 +309,8 @@ void CMortgageDlg::OnFrequency(std::int32_t code)
 
 void CMortgageDlg::OnSolveFor(bool principal)
 {
-    ui->paymentEdit->setReadOnly(!principal);
-    ui->principalEdit->setReadOnly(principal);
+    SetResultEdit(ui->paymentEdit, !principal);
+    SetResultEdit(ui->principalEdit, principal);
     ExchangeFromControls();
     ShowResult(m.SetSolveForPrincipal(principal));
 }

@@ -69,11 +69,11 @@ Args Args::Parse(std::span<const std::string> args, std::span<const OptionSpec> 
             inlineValue = std::string(body.substr(eq + 1));
             body = body.substr(0, eq);
         }
-        const OptionSpec* spec = find(body);
-        if (!spec)
+        const OptionSpec* option = find(body);
+        if (!option)
             throw UsageError("unknown option " + Quoted("--" + std::string(body)));
-        const std::string name(spec->name);
-        if (!spec->takesValue) {
+        const std::string name(option->name);
+        if (!option->takesValue) {
             if (inlineValue)
                 throw UsageError("option --" + name + " takes no value");
             parsed.given.emplace_back(name, std::nullopt);

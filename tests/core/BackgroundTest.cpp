@@ -19,32 +19,32 @@ struct BitmapSpec
     std::size_t pixelBytes = 8;
 };
 
-Bytes MakeBitmap(const BitmapSpec& spec)
+Bytes MakeBitmap(const BitmapSpec& shape)
 {
     ByteWriter info;
-    info.WriteUInt32(spec.headerSize);
+    info.WriteUInt32(shape.headerSize);
     std::size_t entryBytes = 4;
-    if (spec.headerSize == 12) {
-        info.WriteUInt16(static_cast<std::uint16_t>(spec.width));
-        info.WriteUInt16(static_cast<std::uint16_t>(spec.height));
+    if (shape.headerSize == 12) {
+        info.WriteUInt16(static_cast<std::uint16_t>(shape.width));
+        info.WriteUInt16(static_cast<std::uint16_t>(shape.height));
         info.WriteUInt16(1);
-        info.WriteUInt16(spec.bits);
+        info.WriteUInt16(shape.bits);
         entryBytes = 3;
     } else {
-        info.WriteInt32(spec.width);
-        info.WriteInt32(spec.height);
+        info.WriteInt32(shape.width);
+        info.WriteInt32(shape.height);
         info.WriteUInt16(1);
-        info.WriteUInt16(spec.bits);
+        info.WriteUInt16(shape.bits);
         for (int i = 0; i < 4; ++i)
             info.WriteUInt32(0);
-        info.WriteUInt32(spec.coloursUsed);
+        info.WriteUInt32(shape.coloursUsed);
         info.WriteUInt32(0);
-        while (info.bytes().size() < spec.headerSize)
+        while (info.bytes().size() < shape.headerSize)
             info.WriteByte(0);
     }
-    for (std::uint32_t i = 0; i < spec.tableEntries * entryBytes; ++i)
+    for (std::uint32_t i = 0; i < shape.tableEntries * entryBytes; ++i)
         info.WriteByte(static_cast<std::uint8_t>(i));
-    for (std::size_t i = 0; i < spec.pixelBytes; ++i)
+    for (std::size_t i = 0; i < shape.pixelBytes; ++i)
         info.WriteByte(0);
 
     ByteWriter file;
@@ -54,7 +54,7 @@ Bytes MakeBitmap(const BitmapSpec& spec)
     file.WriteUInt32(total);
     file.WriteUInt32(0);
     file.WriteUInt32(
-        static_cast<std::uint32_t>(14 + spec.headerSize + spec.tableEntries * entryBytes));
+        static_cast<std::uint32_t>(14 + shape.headerSize + shape.tableEntries * entryBytes));
     Bytes bytes = file.take();
     bytes.insert(bytes.end(), info.bytes().begin(), info.bytes().end());
     return bytes;
@@ -70,7 +70,7 @@ TEST(BackgroundTest, AcceptsPicturesAndCountsTheirColourTable)
     struct Case
     {
         const char* name;
-        BitmapSpec spec;
+        BitmapSpec shape;
         BackgroundInfo expected;
     };
     const Case cases[] = {
@@ -88,7 +88,7 @@ TEST(BackgroundTest, AcceptsPicturesAndCountsTheirColourTable)
             { 4, 2, 0, false } },
     };
     for (const Case& c : cases) {
-        const auto info = Check(MakeBitmap(c.spec));
+        const auto info = Check(MakeBitmap(c.shape));
         ASSERT_TRUE(info.has_value()) << c.name;
         EXPECT_EQ(*info, c.expected) << c.name;
     }

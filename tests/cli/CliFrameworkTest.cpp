@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -134,7 +135,7 @@ protected:
     void SetUp() override
     {
         dir = std::filesystem::temp_directory_path()
-            / ("tm-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+            / ("tm-cli-" + std::to_string(::getpid()) + "-"
                 + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

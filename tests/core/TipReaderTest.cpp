@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 using namespace tallymere;
@@ -17,10 +18,12 @@ class TipFile
 public:
     explicit TipFile(const std::string& text)
     {
+        // ctest runs each case in a process of its own, side by side: the process id
+        // keeps their files apart.
         static int counter = 0;
         path = std::filesystem::temp_directory_path()
-            / ("tm-tipreader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                + "-" + std::to_string(++counter) + ".txt");
+            / ("tm-tipreader-" + std::to_string(::getpid()) + "-" + std::to_string(++counter)
+                + ".txt");
         std::ofstream(path, std::ios::binary) << text;
         stream.open(path, std::ios::binary);
     }

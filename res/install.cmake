@@ -6,7 +6,7 @@ install(FILES ${TM_RES_DIR}/tips.txt ${TM_RES_DIR}/fflinks.htm
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere)
 install(DIRECTORY ${TM_RES_DIR}/help/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere/help
-  FILES_MATCHING PATTERN "*.html" PATTERN "topics.txt")
+  FILES_MATCHING PATTERN "*.html" PATTERN "*.css" PATTERN "topics.txt")
 
 install(FILES ${TM_RES_DIR}/tallymere.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -488,7 +488,8 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
     QCOMPARE(doc.loanPrincipal, 12000.0);
     LoanTerms terms { before.mainInterest, before.mainTerm, kWeekly, false, false };
     QCOMPARE(doc.mainPayment, std::round(PaymentFromPrincipal(200000, terms) * 100) / 100);
-    QCOMPARE(doc.mortgageDate, before.mortgageDate);
+    // The store keeps the calendar day only; the time of day is the new run's.
+    QCOMPARE(FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
     QDir::setCurrent(oldCurrent);
 }

@@ -1,9 +1,12 @@
 #include "support/DataExchange.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 
 #include <limits>
 
@@ -45,6 +48,19 @@ void FailExchange(QLineEdit* edit, const QString& message)
     --messageDepth;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
+
+    // A click on a button is what usually moves the focus out of the edit, and the focus
+    // moves before the button sees its press: the press lands after the box has closed,
+    // while its release went to the box. Let the press land, then raise the button again,
+    // so it is neither left drawn pressed nor clicked by the next release.
+    QPointer<QWidget> window = edit->window();
+    QTimer::singleShot(0, window, [window] {
+        if (!window)
+            return;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isDown())
+                button->setDown(false);
+    });
 }
 
 std::optional<int> ExchangeInt(QLineEdit* edit)

@@ -71,6 +71,7 @@ private slots:
     void principalAboveLimitIsClamped();
     void termAboveThirtyIsClamped();
     void termThatIsNotAnIntegerKeepsThePrevious();
+    void buttonClickedOffABadTermIsNotLeftPressed();
     void thirtyYearsWeeklyFillsAllRows();
     void mortgageFileOpensInLoanMode();
     void fileThatIsNotARecordChangesNothing_data();
@@ -200,6 +201,29 @@ void MortgageDlgTest::termThatIsNotAnIntegerKeepsThePrevious()
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(d.grid()->GetRowCount(), 300);
     QCOMPARE(Edit(d, "paymentEdit")->text(), QString("1,363.05"));
+}
+
+void MortgageDlgTest::buttonClickedOffABadTermIsNotLeftPressed()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QLineEdit* term = Edit(d, "termEdit");
+    term->setFocus();
+    term->setText("2.5");
+    auto* calculate = d.findChild<QPushButton*>("calculateButton");
+    QVERIFY(calculate);
+    {
+        ModalAnswerer answerer;
+        QTest::mousePress(calculate, Qt::LeftButton);
+        QCOMPARE(answerer.texts(), QStringList { "Please enter an integer." });
+    }
+    QTRY_VERIFY(!calculate->isDown());
+    QCOMPARE(d.focusWidget(), term);
+    // The release that follows does not click the raised button.
+    QSignalSpy clicked(calculate, &QPushButton::clicked);
+    QTest::mouseRelease(calculate, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
 }
 
 void MortgageDlgTest::thirtyYearsWeeklyFillsAllRows()

@@ -114,9 +114,7 @@ int RunCommand(
     }
 }
 
-} // namespace
-
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << kProgram << ": no command given (try tallymere-calc --help)\n";
@@ -143,6 +141,21 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         return 2;
     }
     return RunCommand(*command, std::span<const std::string>(args).subspan(1), out, err);
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const int code = RunArguments(args, out, err);
+    // A result that never reached standard output (a full disk, a closed pipe) is not
+    // a success a script may rely on.
+    out.flush();
+    if (code == 0 && !out) {
+        err << kProgram << ": cannot write standard output\n";
+        return 1;
+    }
+    return code;
 }
 
 } // namespace tallymere::cli

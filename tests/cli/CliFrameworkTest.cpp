@@ -129,6 +129,21 @@ TEST(Cli, TopLevelUsage)
     }
 }
 
+// A full disk or a closed pipe on standard output: the result was lost, so not exit 0.
+TEST(Cli, OutputThatCannotBeWrittenExitsOne)
+{
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {
+             { "format", "amount", "1" }, { "--help" }, { "parse", "--json", "7.50" } }) {
+        std::ostringstream out, err;
+        out.setstate(std::ios::badbit);
+        EXPECT_EQ(tallymere::cli::Run(args, out, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "tallymere-calc: cannot write standard output\n") << args[0];
+    }
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(tallymere::cli::Run({ "format", "nope" }, out, err), 2); // the usage error stands
+}
+
 class TempFolder : public testing::Test
 {
 protected:

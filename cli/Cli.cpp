@@ -44,7 +44,8 @@ std::string TopUsage()
                        "Household financial calculations from the command line. Every command\n"
                        "takes --json (one JSON object on standard output) and --help; -- ends\n"
                        "the options, so a value after it may begin with \"-\". Exit status: 0\n"
-                       "success, 2 bad usage or value, 1 a file that cannot be read or written.\n\n"
+                       "success, 2 bad usage or value, 1 a file (or standard output) that cannot\n"
+                       "be read or written.\n\n"
                        "commands:\n";
     std::size_t width = 0;
     for (const Command* c : CommandTable())

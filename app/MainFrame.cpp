@@ -200,6 +200,13 @@ void CMainFrame::CreateBars(CCorvaleView& theView)
     addDockWidget(Qt::RightDockWidgetArea, toolsWindow);
     toolsWindow->setFloating(true);
     connect(toolsWindow, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateBarChecks);
+    // Without the floatable feature Qt ends a drag of the floating bar by putting it back
+    // into the dock area it was added to; the bar never docks, so it floats again.
+    connect(toolsWindow, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (!floating)
+            QTimer::singleShot(0, this, &CMainFrame::KeepToolsBarFloating);
+    });
+    toolsWindow->installEventFilter(this);
 
     // All panes are ordinary status-bar widgets, so a menu prompt can cover them.
     messagePane = new QLabel(tr("Ready"), bar);
@@ -256,6 +263,21 @@ void CMainFrame::FloatToolsBar()
     toolsWindow->adjustSize();
     toolsWindow->move(at);
     toolsFloated = true;
+    toolsFloatingPos = at;
+    toolsFloatingPosKnown = true;
+}
+
+void CMainFrame::KeepToolsBarFloating()
+{
+    if (toolsWindow == nullptr || toolsWindow->isFloating())
+        return;
+    if (!toolsFloatingPosKnown) {
+        FloatToolsBar();
+        return;
+    }
+    toolsWindow->setFloating(true);
+    toolsWindow->adjustSize();
+    toolsWindow->move(toolsFloatingPos);
 }
 
 void CMainFrame::InitMenuBar()
@@ -385,6 +407,17 @@ void CMainFrame::showEvent(QShowEvent* event)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == toolsWindow && toolsWindow->isFloating()) {
+        // The user places the bar by dragging it, up to the release of the button; the
+        // moves of Qt's way back to the dock area after the release are not a place.
+        const bool dragged = event->type() == QEvent::MouseButtonRelease
+            || (event->type() == QEvent::Move
+                && (QGuiApplication::mouseButtons() & Qt::LeftButton));
+        if (dragged) {
+            toolsFloatingPos = toolsWindow->pos();
+            toolsFloatingPosKnown = true;
+        }
+    }
     QWindow* handle = windowHandle();
     if (handle != nullptr && watched == handle && event->type() == QEvent::Expose
         && handle->isExposed()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QTimer>
 
@@ -86,6 +87,7 @@ private:
     void UncoverPanesWhenMenusClosed();
     void ScheduleRefresh();
     void UpdateBarChecks();
+    void KeepToolsBarFloating();
 
     CCorvaleView* view = nullptr;
     QToolBar* mainToolBar = nullptr;
@@ -102,6 +104,10 @@ private:
     QTimer statusTimer;
     bool panesCovered = false;
     bool toolsFloated = false;
+    // Where the floating Tools bar last stood, so a drag that Qt ends by docking it puts
+    // it back there instead.
+    QPoint toolsFloatingPos;
+    bool toolsFloatingPosKnown = false;
 };
 
 } // namespace tallymere

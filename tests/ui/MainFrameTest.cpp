@@ -140,6 +140,24 @@ private slots:
         QCOMPARE(grid->contentsMargins(), QMargins(5, 5, 5, 5));
     }
 
+    // A drag of the floating bar that Qt cannot plug anywhere ends, after the button is
+    // released, with the bar put back into the dock area it was added to, as
+    // setFloating(false) does here.
+    void toolsBarDockedByQtFloatsAgainWhereItStood()
+    {
+        QDockWidget* tools = frame->ToolsWindow();
+        // Once the frame is on screen it has placed the bar and places it no more.
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        QCoreApplication::processEvents();
+        const QPoint at = tools->pos() + QPoint(-200, 30);
+        tools->move(at);
+        QTest::mouseRelease(tools, Qt::LeftButton, {}, QPoint(10, 5));
+        tools->setFloating(false);
+        QTRY_VERIFY(tools->isFloating());
+        QCOMPARE(tools->pos(), at);
+        QVERIFY(!tools->isHidden());
+    }
+
     void toolbarHoldsThirteenButtonsInOrder()
     {
         const int expected[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan,

@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QGraphicsScene>
+#include <QHelpEvent>
 #include <QLegend>
 #include <QLocale>
 #include <QPainter>
@@ -142,14 +143,30 @@ QString CVtChart::BarText(int row, int column) const
 
 void CVtChart::ShowBarTip(bool over, int index, int column)
 {
+    hoveredRow = over ? index + 1 : 0;
+    hoveredColumn = over ? column : 0;
     if (over)
-        QToolTip::showText(QCursor::pos(), BarText(index + 1, column), this);
+        QToolTip::showText(QCursor::pos(), BarText(hoveredRow, hoveredColumn), this);
     else
         QToolTip::hideText();
 }
 
+bool CVtChart::viewportEvent(QEvent* event)
+{
+    // Once the pointer has rested a moment the view asks its scene for a tool tip; the
+    // bars carry none, so the scene would hide the value just shown.
+    if (event->type() == QEvent::ToolTip && hoveredRow > 0) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), BarText(hoveredRow, hoveredColumn), this);
+        return true;
+    }
+    return QChartView::viewportEvent(event);
+}
+
 void CVtChart::RefreshChart()
 {
+    hoveredRow = 0;
+    hoveredColumn = 0;
     QChart* c = chart();
     c->removeAllSeries();
     for (QAbstractAxis* axis : c->axes()) {

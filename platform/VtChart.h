@@ -59,6 +59,9 @@ public:
     // The value text the pointer shows over a bar, "Total Paid, year 3: 41,225".
     QString BarText(int row, int column) const;
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void ShowBarTip(bool over, int index, int column);
 
@@ -68,6 +71,9 @@ private:
     int currentRow = 1;
     int currentColumn = 1;
     int labelRow = 1;
+    // The bar under the pointer (1-based row and column), 0 when none.
+    int hoveredRow = 0;
+    int hoveredColumn = 0;
     QString title;
     std::vector<double> values; // row-major, rowCount x columnCount
     QStringList rowLabels;

@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace tallymere;
@@ -40,6 +41,7 @@ class GraphDlgTest : public QObject
 private slots:
     void rowsAndSeries();
     void printModeClosesByItself();
+    void barValueStaysWhilePointerRests();
 };
 
 void GraphDlgTest::rowsAndSeries()
@@ -104,6 +106,38 @@ void GraphDlgTest::printModeClosesByItself()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.size() > 1000);
+}
+
+// The view asks its scene for a tool tip once the pointer has rested; the bars carry
+// none, and the value shown on entering the bar must survive that request.
+void GraphDlgTest::barValueStaysWhilePointerRests()
+{
+    CVtChart chart;
+    chart.SetChartRowCount(2);
+    chart.SetColumnCount(3);
+    chart.SetColumn(2);
+    chart.SetChartTitle(QStringLiteral("Mortgage Data"));
+    chart.SetColumnLabel(QStringLiteral("Total Paid"));
+    chart.SetRow(2);
+    chart.SetRowLabel(QStringLiteral("2"));
+    chart.SetData(QStringLiteral("7740"));
+    chart.RefreshChart();
+    chart.resize(400, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+
+    auto* series = qobject_cast<QBarSeries*>(chart.chart()->series().value(0));
+    QVERIFY(series);
+    emit series->barSets().at(1)->hovered(true, 1);
+    const QPoint at(200, 150);
+    QHelpEvent rested(QEvent::ToolTip, at, chart.viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(chart.viewport(), &rested);
+    // A tool tip told to hide goes after 300 ms.
+    QTest::qWait(500);
+    QCOMPARE(QToolTip::text(), QString("Total Paid, year 2: 7,740"));
+
+    emit series->barSets().at(1)->hovered(false, 1);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 
 QTEST_MAIN(GraphDlgTest)

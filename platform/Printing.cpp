@@ -1,7 +1,9 @@
 #include "platform/Printing.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -63,9 +65,17 @@ std::unique_ptr<PrintJob> PrintJob::Start(
         if (dialog.exec() != QDialog::Accepted)
             return nullptr;
     }
+    const QString pdfFile = printer->outputFileName();
     std::unique_ptr<PrintJob> job(new PrintJob(std::move(printer)));
-    if (!job->isActive())
+    if (!job->isActive()) {
+        // Say so: a print command that silently produces nothing reads as printed.
+        QMessageBox::warning(parent, QApplication::applicationDisplayName(),
+            pdfFile.isEmpty()
+                ? QObject::tr("The printer could not be started.")
+                : QObject::tr("The file %1 could not be saved.")
+                      .arg(QDir::toNativeSeparators(pdfFile)));
         return nullptr;
+    }
     return job;
 }
 

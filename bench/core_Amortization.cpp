@@ -1,4 +1,4 @@
-#include "mortgage/MortgageModel.h"
+#include "core/mortgage/MortgageModel.h"
 
 #include <benchmark/benchmark.h>
 

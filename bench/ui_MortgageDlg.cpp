@@ -1,6 +1,6 @@
-#include "doc/ConfigStore.h"
-#include "mortgage/MortgageDlg.h"
-#include "platform/VCF1.h"
+#include "core/document/ConfigStore.h"
+#include "ui/mortgage/MortgageDlg.h"
+#include "ui/platform/VCF1.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "support/AmountText.h"
+#include "core/support/AmountText.h"
 
 namespace tallymere::cli {
 namespace {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "support/AmountText.h"
+#include "core/support/AmountText.h"
 
 namespace tallymere::cli {
 namespace {

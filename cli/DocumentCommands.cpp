@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
-#include "doc/DocumentFile.h"
+#include "core/document/DocumentFile.h"
 
 namespace tallymere::cli {
 namespace {

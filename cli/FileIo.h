@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "support/ByteArchive.h"
+#include "core/support/ByteArchive.h"
 
 // Whole-file reads and atomic writes for tallymere-calc; failures throw FileError
 // with a one-line message naming the file.

@@ -6,10 +6,10 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
-#include "doc/Dates.h"
-#include "mortgage/MortgageFile.h"
-#include "mortgage/MortgageModel.h"
-#include "support/AmountText.h"
+#include "core/support/Dates.h"
+#include "core/mortgage/MortgageFile.h"
+#include "core/mortgage/MortgageModel.h"
+#include "core/support/AmountText.h"
 
 namespace tallymere::cli {
 namespace {

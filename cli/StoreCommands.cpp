@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#include "doc/StoreText.h"
+#include "core/document/StoreText.h"
 
 namespace tallymere::cli {
 namespace {

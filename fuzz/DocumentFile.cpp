@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "doc/CorvaleDoc.h"
+#include "core/document/CorvaleDoc.h"
 
 using namespace tallymere;
 

@@ -1,4 +1,4 @@
-#include "mortgage/MortgageFile.h"
+#include "core/mortgage/MortgageFile.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "support/AmountText.h"
+#include "core/support/AmountText.h"
 
 using namespace tallymere;
 

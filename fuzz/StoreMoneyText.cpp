@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "doc/StoreText.h"
+#include "core/document/StoreText.h"
 
 using namespace tallymere;
 

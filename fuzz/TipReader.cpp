@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/AboutInfo.h"
-#include "app/TipReader.h"
+#include "core/app/AboutInfo.h"
+#include "core/app/TipReader.h"
 
 using namespace tallymere;
 

@@ -1,6 +1,6 @@
 #include "CliRun.h"
 
-#include "mortgage/MortgageFile.h"
+#include "core/mortgage/MortgageFile.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "CliRun.h"
 #include "cli/FileIo.h"
-#include "doc/DocumentFile.h"
+#include "core/document/DocumentFile.h"
 
 using namespace tallymere;
 

@@ -1,4 +1,4 @@
-#include "app/AboutInfo.h"
+#include "core/app/AboutInfo.h"
 
 #include <gtest/gtest.h>
 

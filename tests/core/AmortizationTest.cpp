@@ -1,7 +1,7 @@
-#include "mortgage/Amortization.h"
+#include "core/mortgage/Amortization.h"
 
-#include "doc/Dates.h"
-#include "support/AmountText.h"
+#include "core/support/Dates.h"
+#include "core/support/AmountText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "support/AmountText.h"
+#include "core/support/AmountText.h"
 
 #include <bit>
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "app/Background.h"
-#include "support/ByteArchive.h"
+#include "core/app/Background.h"
+#include "core/support/ByteArchive.h"
 
 #include <gtest/gtest.h>
 

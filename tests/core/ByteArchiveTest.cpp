@@ -1,4 +1,4 @@
-#include "support/ByteArchive.h"
+#include "core/support/ByteArchive.h"
 
 #include <cmath>
 #include <cstring>

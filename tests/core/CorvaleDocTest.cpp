@@ -1,12 +1,12 @@
-#include "doc/CorvaleDoc.h"
+#include "core/document/CorvaleDoc.h"
 
 #include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "doc/Dates.h"
-#include "doc/StoreText.h"
+#include "core/support/Dates.h"
+#include "core/document/StoreText.h"
 
 using namespace tallymere;
 

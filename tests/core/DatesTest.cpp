@@ -1,4 +1,4 @@
-#include "doc/Dates.h"
+#include "core/support/Dates.h"
 
 #include <cstdlib>
 #include <ctime>

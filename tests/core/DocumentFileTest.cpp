@@ -1,4 +1,4 @@
-#include "doc/DocumentFile.h"
+#include "core/document/DocumentFile.h"
 
 #include <cmath>
 #include <cstring>

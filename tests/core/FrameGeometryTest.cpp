@@ -1,4 +1,4 @@
-#include "app/FrameGeometry.h"
+#include "core/app/FrameGeometry.h"
 
 #include <gtest/gtest.h>
 

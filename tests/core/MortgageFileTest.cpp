@@ -1,7 +1,7 @@
-#include "mortgage/MortgageFile.h"
+#include "core/mortgage/MortgageFile.h"
 
-#include "mortgage/MortgageModel.h"
-#include "support/AmountText.h"
+#include "core/mortgage/MortgageModel.h"
+#include "core/support/AmountText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "mortgage/MortgageModel.h"
+#include "core/mortgage/MortgageModel.h"
 
-#include "doc/Dates.h"
-#include "support/AmountText.h"
+#include "core/support/Dates.h"
+#include "core/support/AmountText.h"
 
 #include <gtest/gtest.h>
 

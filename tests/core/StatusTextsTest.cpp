@@ -1,5 +1,5 @@
-#include "app/StatusTexts.h"
-#include "doc/Dates.h"
+#include "core/app/StatusTexts.h"
+#include "core/support/Dates.h"
 
 #include <gtest/gtest.h>
 

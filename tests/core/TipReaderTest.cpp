@@ -1,4 +1,4 @@
-#include "app/TipReader.h"
+#include "core/app/TipReader.h"
 
 #include <gtest/gtest.h>
 

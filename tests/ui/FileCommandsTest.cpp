@@ -1,8 +1,8 @@
-#include "app/CommandIds.h"
-#include "app/CorvaleApp.h"
-#include "app/CorvaleView.h"
-#include "app/MainFrame.h"
-#include "doc/ConfigStore.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/MainFrame.h"
+#include "core/document/ConfigStore.h"
 
 #include "TestHelpers.h"
 

@@ -1,7 +1,7 @@
-#include "mortgage/GraphDlg.h"
-#include "mortgage/MortgageModel.h"
-#include "platform/Printing.h"
-#include "platform/VtChart.h"
+#include "ui/mortgage/GraphDlg.h"
+#include "core/mortgage/MortgageModel.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VtChart.h"
 
 #include "TestHelpers.h"
 

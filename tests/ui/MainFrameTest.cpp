@@ -1,10 +1,10 @@
-#include "app/MainFrame.h"
-#include "app/CommandIds.h"
-#include "app/CorvaleApp.h"
-#include "app/CorvaleView.h"
-#include "app/StatusTexts.h"
-#include "app/ToolsBar.h"
-#include "doc/ConfigStore.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "core/app/StatusTexts.h"
+#include "ui/app/ToolsBar.h"
+#include "core/document/ConfigStore.h"
 
 #include <QAction>
 #include <QApplication>

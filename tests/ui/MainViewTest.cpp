@@ -1,10 +1,10 @@
-#include "app/CommandIds.h"
-#include "app/CorvaleApp.h"
-#include "app/CorvaleView.h"
-#include "app/MainFrame.h"
-#include "doc/ConfigStore.h"
-#include "doc/Dates.h"
-#include "platform/Printing.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/MainFrame.h"
+#include "core/document/ConfigStore.h"
+#include "core/support/Dates.h"
+#include "ui/platform/Printing.h"
 
 #include <QAction>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "platform/Printing.h"
+#include "ui/platform/Printing.h"
 
 #include "TestHelpers.h"
 

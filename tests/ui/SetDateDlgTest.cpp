@@ -1,5 +1,5 @@
-#include "mortgage/SetDateDlg.h"
-#include "platform/Msacal70.h"
+#include "ui/mortgage/SetDateDlg.h"
+#include "ui/platform/Msacal70.h"
 
 #include "TestHelpers.h"
 

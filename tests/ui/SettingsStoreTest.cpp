@@ -1,4 +1,4 @@
-#include "platform/QSettingsStore.h"
+#include "ui/platform/QSettingsStore.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "platform/ShellServices.h"
-#include "doc/ConfigStore.h"
+#include "ui/platform/ShellServices.h"
+#include "core/document/ConfigStore.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "platform/SpinButton.h"
-#include "support/DataExchange.h"
+#include "ui/platform/SpinButton.h"
+#include "ui/platform/DataExchange.h"
 
 #include "TestHelpers.h"
 

@@ -1,10 +1,10 @@
-#include "app/CorvaleApp.h"
-#include "app/CorvaleView.h"
-#include "app/MainFrame.h"
-#include "doc/ConfigStore.h"
-#include "doc/CorvaleDoc.h"
-#include "doc/Dates.h"
-#include "mortgage/MortgageFile.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/MainFrame.h"
+#include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/support/Dates.h"
+#include "core/mortgage/MortgageFile.h"
 
 #include "TestHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "app/TipDlg.h"
-#include "doc/ConfigStore.h"
-#include "platform/ShellServices.h"
+#include "ui/app/TipDlg.h"
+#include "core/document/ConfigStore.h"
+#include "ui/platform/ShellServices.h"
 
 #include "TestHelpers.h"
 

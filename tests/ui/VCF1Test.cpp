@@ -1,5 +1,5 @@
-#include "platform/VCF1.h"
-#include "platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui/platform/Printing.h"
 
 #include <QApplication>
 #include <QClipboard>

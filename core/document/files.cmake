@@ -1,0 +1,6 @@
+list(APPEND TM_CORE_SOURCES
+  core/document/ConfigStore.cpp
+  core/document/CorvaleDoc.cpp
+  core/document/DocumentFile.cpp
+  core/document/StoreText.cpp
+)

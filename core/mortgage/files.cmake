@@ -1,0 +1,5 @@
+list(APPEND TM_CORE_SOURCES
+  core/mortgage/Amortization.cpp
+  core/mortgage/MortgageFile.cpp
+  core/mortgage/MortgageModel.cpp
+)

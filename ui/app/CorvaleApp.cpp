@@ -1,0 +1,411 @@
+#include "ui/app/CorvaleApp.h"
+
+#include "ui/app/AboutDlg.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/TipDlg.h"
+#include "core/document/ConfigStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tallymere {
+
+namespace {
+
+constexpr char kRecentSection[] = "Recent File List";
+
+// A document file is a few hundred bytes; anything past this is not one.
+constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
+
+QString FileFilter()
+{
+    return QCoreApplication::translate("CCorvaleApp", "SumwrightFiles(*.tmd)")
+        + QStringLiteral(";;") + QCoreApplication::translate("CCorvaleApp", "All Files (*.*)");
+}
+
+std::string RecentKey(int index)
+{
+    return "File" + std::to_string(index + 1);
+}
+
+// The self-pipe of the termination signals: the handler only writes a byte.
+int signalPipe[2] = { -1, -1 };
+
+extern "C" void OnSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+} // namespace
+
+CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
+    : QObject(parent)
+    , store(configStore)
+{
+    if (QCoreApplication::instance() != nullptr)
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+            &CCorvaleApp::ExitInstance);
+}
+
+CCorvaleApp::~CCorvaleApp() = default;
+
+bool CCorvaleApp::PassPasswordGate()
+{
+    return true;
+}
+
+bool CCorvaleApp::InitInstance(const QStringList& arguments)
+{
+    if (!PassPasswordGate())
+        return false;
+
+    ReadRecentFiles();
+    LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
+
+    QString fileArgument;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
+            continue;
+        fileArgument = argument;
+        break;
+    }
+    QString formFile;
+    if (CCorvaleView::IsCalculatorFile(fileArgument)) {
+        formFile = QFileInfo(fileArgument).absoluteFilePath();
+        fileArgument.clear();
+    }
+    if (!fileArgument.isEmpty()) {
+        // Read before any window exists: a file that cannot be read ends the start-up
+        // with nothing written to the store.
+        CCorvaleDoc opened = doc;
+        const QString failure = ReadDocumentFile(fileArgument, opened);
+        if (!failure.isEmpty()) {
+            QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
+            box.setInformativeText(
+                tr("The document \"%1\" could not be opened, so Tallymere will close.")
+                    .arg(QDir::toNativeSeparators(fileArgument)));
+            box.exec();
+            return false;
+        }
+        doc = opened;
+        documentPath = QFileInfo(fileArgument).absoluteFilePath();
+    }
+
+    frame = std::make_unique<CMainFrame>();
+    frame->ApplySizeRule();
+    view = new CCorvaleView(*this, frame.get());
+    frame->setCentralWidget(view);
+    frame->CreateBars(*view);
+    view->FillMenuBar(frame->menuBar());
+    frame->InitMenuBar();
+    ConnectCommands();
+    if (!documentPath.isEmpty())
+        AddRecentFile(documentPath);
+    view->SetRecentFiles(recentFiles);
+
+    view->OnInitialUpdate();
+    UpdateTitle();
+    running = true;
+    frame->show();
+
+    ShowTipAtStartUp();
+    if (!formFile.isEmpty()) {
+        // Once the event loop runs, so start-up itself never waits on the form.
+        QTimer::singleShot(0, view, [this, formFile] {
+            if (running)
+                view->OpenCalculatorFile(formFile);
+        });
+    }
+    return true;
+}
+
+void CCorvaleApp::ConnectCommands()
+{
+    connect(view->Action(kCmdFileNew), &QAction::triggered, this, &CCorvaleApp::OnFileNew);
+    connect(view->Action(kCmdFileOpen), &QAction::triggered, this, &CCorvaleApp::OnFileOpen);
+    connect(view->Action(kCmdFileSave), &QAction::triggered, this, &CCorvaleApp::OnFileSave);
+    connect(view->Action(kCmdFileSaveAs), &QAction::triggered, this, &CCorvaleApp::OnFileSaveAs);
+    connect(view->Action(kCmdAppExit), &QAction::triggered, this, &CCorvaleApp::OnAppExit);
+    connect(view->Action(kCmdAppAbout), &QAction::triggered, this, &CCorvaleApp::OnAppAbout);
+    connect(frame->TipAction(), &QAction::triggered, this, &CCorvaleApp::OnTipOfTheDay);
+    connect(frame.get(), &CMainFrame::Closing, this, &CCorvaleApp::ExitInstance);
+    connect(frame.get(), &CMainFrame::FileDropped, this, &CCorvaleApp::OpenDocumentFile);
+}
+
+void CCorvaleApp::ShowTipAtStartUp()
+{
+    // Creating the form moves past one tip even when it is not shown.
+    CTipDlg tip(store, frame.get());
+    if (tip.ShowOnStartup())
+        tip.exec();
+}
+
+void CCorvaleApp::SaveDocumentToStore()
+{
+    SaveSettings(doc, store);
+    store.Sync();
+}
+
+void CCorvaleApp::ExitInstance()
+{
+    if (!running)
+        return;
+    running = false;
+    view->SyncToDocument();
+    SaveSettings(doc, store);
+    WriteRecentFiles();
+    store.Sync();
+    emit Finished();
+}
+
+void CCorvaleApp::OnAppExit()
+{
+    if (frame)
+        frame->close();
+}
+
+void CCorvaleApp::OnTerminateSignal()
+{
+    if (!running || !frame)
+        return;
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        // A form still open is cancelled first, so its command finishes before the
+        // window goes.
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(50, this, &CCorvaleApp::OnTerminateSignal);
+        return;
+    }
+    OnAppExit();
+}
+
+bool CCorvaleApp::InstallSignalHandlers()
+{
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    delete signalNotifier;
+    signalNotifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(signalNotifier, &QSocketNotifier::activated, this, [this] {
+        char buffer[16];
+        while (read(signalPipe[0], buffer, sizeof buffer) > 0) { }
+        OnTerminateSignal();
+    });
+    struct sigaction action = {};
+    action.sa_handler = OnSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    bool ok = true;
+    for (int signalNumber : { SIGTERM, SIGINT, SIGHUP })
+        ok = sigaction(signalNumber, &action, nullptr) == 0 && ok;
+    return ok;
+}
+
+void CCorvaleApp::OnAppAbout()
+{
+    CAboutDlg about(frame.get());
+    about.exec();
+}
+
+void CCorvaleApp::OnTipOfTheDay()
+{
+    CTipDlg tip(store, frame.get());
+    tip.exec();
+}
+
+void CCorvaleApp::UpdateTitle()
+{
+    if (!frame)
+        return;
+    const QString name
+        = documentPath.isEmpty() ? tr("Untitled") : QFileInfo(documentPath).fileName();
+    frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
+}
+
+QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Failed to open document.");
+    if (file.size() > kMaxDocumentBytes)
+        return tr("Unexpected file format.");
+    const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return tr("Failed to open document.");
+    const Bytes data(bytes.begin(), bytes.end());
+    const auto read = DeserializeDocument(data, into);
+    if (!read)
+        return tr("Unexpected file format.");
+    into = *read;
+    return {};
+}
+
+bool CCorvaleApp::OpenDocumentFile(const QString& path)
+{
+    if (view != nullptr && CCorvaleView::IsCalculatorFile(path)) {
+        view->OpenCalculatorFile(path);
+        return true;
+    }
+    CCorvaleDoc opened = doc;
+    const QString failure = ReadDocumentFile(path, opened);
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(frame.get(), tr("Tallymere"), failure);
+        return false;
+    }
+    doc = opened;
+    documentPath = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(documentPath);
+    UpdateTitle();
+    if (view != nullptr)
+        view->OnInitialUpdate();
+    return true;
+}
+
+bool CCorvaleApp::SaveDocumentFile(const QString& path)
+{
+    const Bytes bytes = SerializeDocument(doc);
+    QSaveFile file(path);
+    bool saved = file.open(QIODevice::WriteOnly);
+    if (saved) {
+        const auto size = static_cast<qint64>(bytes.size());
+        saved = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
+        saved = saved && file.commit();
+    }
+    if (!saved) {
+        QMessageBox box(QMessageBox::Warning, tr("Tallymere"), tr("Failed to save document."),
+            QMessageBox::Ok, frame.get());
+        box.setInformativeText(tr("%1\n%2\nThe file on disk was left as it was.")
+                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
+        box.exec();
+        return false;
+    }
+    documentPath = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(documentPath);
+    UpdateTitle();
+    return true;
+}
+
+void CCorvaleApp::OnFileNew()
+{
+    // The document is not rebuilt: a new document keeps every figure.
+    documentPath.clear();
+    UpdateTitle();
+    if (view != nullptr)
+        view->OnInitialUpdate();
+}
+
+void CCorvaleApp::OnFileOpen()
+{
+    QFileDialog dialog(frame.get(), tr("Open"));
+    dialog.setObjectName(QStringLiteral("openDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(FileFilter());
+    if (!documentPath.isEmpty())
+        dialog.setDirectory(QFileInfo(documentPath).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    OpenDocumentFile(dialog.selectedFiles().first());
+}
+
+void CCorvaleApp::OnFileSave()
+{
+    if (documentPath.isEmpty()) {
+        OnFileSaveAs();
+        return;
+    }
+    SaveDocumentFile(documentPath);
+}
+
+void CCorvaleApp::OnFileSaveAs()
+{
+    QFileDialog dialog(frame.get(), tr("Save As"));
+    dialog.setObjectName(QStringLiteral("saveAsDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(FileFilter());
+    dialog.setDefaultSuffix(QStringLiteral("tmd"));
+    if (!documentPath.isEmpty())
+        dialog.selectFile(documentPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString path = dialog.selectedFiles().first();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".tmd");
+    SaveDocumentFile(path);
+}
+
+void CCorvaleApp::OpenRecentFile(int index)
+{
+    if (index < 0 || index >= recentFiles.size())
+        return;
+    const QString path = recentFiles[index];
+    if (!OpenDocumentFile(path)) {
+        // As the file menu has always done: an entry that no longer opens is dropped.
+        recentFiles.removeAll(path);
+        WriteRecentFiles();
+        if (view != nullptr)
+            view->SetRecentFiles(recentFiles);
+    }
+}
+
+void CCorvaleApp::ReadRecentFiles()
+{
+    recentFiles.clear();
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const QString path
+            = QString::fromStdString(store.GetText(kRecentSection, RecentKey(i), ""));
+        if (!path.isEmpty() && !recentFiles.contains(path))
+            recentFiles.append(path);
+    }
+}
+
+void CCorvaleApp::WriteRecentFiles()
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        if (i < recentFiles.size())
+            store.WriteText(kRecentSection, RecentKey(i), recentFiles[i].toStdString());
+        else if (store.ReadText(kRecentSection, RecentKey(i)).has_value())
+            store.WriteText(kRecentSection, RecentKey(i), "");
+    }
+}
+
+void CCorvaleApp::AddRecentFile(const QString& path)
+{
+    recentFiles.removeAll(path);
+    recentFiles.prepend(path);
+    while (recentFiles.size() > kRecentFileCount)
+        recentFiles.removeLast();
+    WriteRecentFiles();
+    if (view != nullptr)
+        view->SetRecentFiles(recentFiles);
+}
+
+} // namespace tallymere

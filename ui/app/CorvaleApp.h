@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "core/document/CorvaleDoc.h"
+
+class QSocketNotifier;
+
+namespace tallymere {
+
+class CMainFrame;
+class CCorvaleView;
+class ConfigStore;
+
+// The application: start-up, the one document of the run, the File commands and the
+// recent-file list, and shutdown. Everything the program keeps goes through the store it
+// is given.
+class CCorvaleApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CCorvaleApp(ConfigStore& store, QObject* parent = nullptr);
+    ~CCorvaleApp() override;
+
+    // Start-up. arguments are the command line without the program name; the first one
+    // that is not an option names a document file to open. False when start-up ends: the
+    // window is not shown and nothing has been written to the store.
+    bool InitInstance(const QStringList& arguments);
+
+    // Writes the document to the store and puts the store on disk: at exit, and at the
+    // end of every calculator command, so a crash loses nothing that was finished.
+    void SaveDocumentToStore();
+
+    CCorvaleDoc& Document() { return doc; }
+    ConfigStore& Store() { return store; }
+    CMainFrame* Frame() const { return frame.get(); }
+    CCorvaleView* View() const { return view; }
+
+    // File commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OpenRecentFile(int index);
+    // Open and Save without a dialog; a failure is reported in a message box and the
+    // document (or the old file) is left as it was.
+    bool OpenDocumentFile(const QString& path);
+    bool SaveDocumentFile(const QString& path);
+
+    QString DocumentPath() const { return documentPath; }
+    QStringList RecentFiles() const { return recentFiles; }
+
+    void OnAppAbout();
+    void OnTipOfTheDay();
+    void OnAppExit();
+
+    // SIGTERM, SIGINT and SIGHUP end up here: forms still open are cancelled, then the
+    // window closes exactly as File "E&xit" closes it.
+    void OnTerminateSignal();
+    // Routes the three signals to OnTerminateSignal of this application (at most one
+    // application takes them at a time).
+    bool InstallSignalHandlers();
+
+signals:
+    // The shutdown saves are done; the event loop may end.
+    void Finished();
+
+private:
+    // Main/passwordProtect = 1 will ask for the program password here; until the Enter
+    // Password form is part of the program every start passes.
+    bool PassPasswordGate();
+    void ShowTipAtStartUp();
+    void ExitInstance();
+    void ConnectCommands();
+    void UpdateTitle();
+    void ReadRecentFiles();
+    void WriteRecentFiles();
+    void AddRecentFile(const QString& path);
+    // Empty on success, else the message for the user.
+    QString ReadDocumentFile(const QString& path, CCorvaleDoc& into) const;
+
+    ConfigStore& store;
+    CCorvaleDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    CCorvaleView* view = nullptr;
+    QString documentPath;
+    QStringList recentFiles;
+    QSocketNotifier* signalNotifier = nullptr;
+    bool running = false;
+};
+
+} // namespace tallymere

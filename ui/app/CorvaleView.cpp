@@ -1,0 +1,670 @@
+#include "ui/app/CorvaleView.h"
+
+#include "core/app/Background.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "core/app/FrameGeometry.h"
+#include "core/document/CorvaleDoc.h"
+#include "ui/mortgage/MortgageDlg.h"
+#include "ui/platform/HelpViewer.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/ShellServices.h"
+#include "ui/platform/Sound.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+
+#include <ctime>
+
+namespace tallymere {
+
+void CopyDocumentToWorkingCopy(const CCorvaleDoc& doc, ViewWorkingCopy& work)
+{
+    work.loanname = doc.loanname;
+    work.retirename = doc.retirename;
+    work.mortgagename = doc.mortgagename;
+    work.name = doc.name;
+    work.age = doc.age;
+    work.gender = doc.gender;
+    work.frequency = doc.frequency;
+    work.mainTerm = doc.mainTerm;
+    work.mainPrincipal = doc.mainPrincipal;
+    work.mainInterest = doc.mainInterest;
+    work.mainPayment = doc.mainPayment;
+    work.loanPayment = doc.loanPayment;
+    work.loanPrincipal = doc.loanPrincipal;
+    work.loanInterest = doc.loanInterest;
+    work.loanTerm = doc.loanTerm;
+    work.country = doc.country;
+    work.bondInterest = doc.bondInterest;
+    work.bondCoupon = doc.bondCoupon;
+    work.bondFace = doc.bondFace;
+    work.bondFrequency = doc.bondFrequency;
+    work.bondTerm = doc.bondTerm;
+    work.bondYears = doc.bondYears;
+    work.laPrincipal1 = doc.laPrincipal1;
+    work.laRebate1 = doc.laRebate1;
+    work.laTerm1 = doc.laTerm1;
+    work.laInterest1 = doc.laInterest1;
+    work.laPrincipal2 = doc.laPrincipal2;
+    work.laRebate2 = doc.laRebate2;
+    work.laTerm2 = doc.laTerm2;
+    work.laInterest2 = doc.laInterest2;
+    work.laMode1 = doc.laMode1;
+    work.laMode2 = doc.laMode2;
+    work.addCost = doc.addCost;
+    work.penaltyMonths = doc.penaltyMonths;
+    work.paymentsMade = doc.paymentsMade;
+    work.Current = doc.Current;
+    work.Saved = doc.Saved;
+    work.ResYears = doc.ResYears;
+    work.Residual = doc.Residual;
+    work.Years = doc.Years;
+    work.Inflation = doc.Inflation;
+    work.Return = doc.Return;
+    work.Required = doc.Required;
+    work.Totalrequired = doc.Totalrequired;
+    work.retireNote = doc.retireNote;
+    work.mortgageDate = doc.mortgageDate;
+    work.loanDate = doc.loanDate;
+}
+
+void CopyWorkingCopyToDocument(const ViewWorkingCopy& work, CCorvaleDoc& doc)
+{
+    doc.loanname = work.loanname;
+    doc.retirename = work.retirename;
+    doc.mortgagename = work.mortgagename;
+    doc.frequency = work.frequency;
+    doc.mainTerm = work.mainTerm;
+    doc.mainPrincipal = work.mainPrincipal;
+    doc.mainInterest = work.mainInterest;
+    doc.mainPayment = work.mainPayment;
+    doc.loanPayment = work.loanPayment;
+    doc.loanPrincipal = work.loanPrincipal;
+    doc.loanInterest = work.loanInterest;
+    doc.loanTerm = work.loanTerm;
+    doc.country = work.country;
+    doc.bondInterest = work.bondInterest;
+    doc.bondCoupon = work.bondCoupon;
+    doc.bondFace = work.bondFace;
+    doc.bondFrequency = work.bondFrequency;
+    doc.bondTerm = work.bondTerm;
+    doc.bondYears = work.bondYears;
+    doc.laPrincipal1 = work.laPrincipal1;
+    doc.laRebate1 = work.laRebate1;
+    doc.laTerm1 = work.laTerm1;
+    doc.laInterest1 = work.laInterest1;
+    doc.laPrincipal2 = work.laPrincipal2;
+    doc.laRebate2 = work.laRebate2;
+    doc.laTerm2 = work.laTerm2;
+    doc.laInterest2 = work.laInterest2;
+    doc.laMode1 = work.laMode1;
+    doc.laMode2 = work.laMode2;
+    doc.addCost = work.addCost;
+    doc.penaltyMonths = work.penaltyMonths;
+    doc.paymentsMade = work.paymentsMade;
+    doc.Current = work.Current;
+    doc.Saved = work.Saved;
+    doc.ResYears = work.ResYears;
+    doc.Residual = work.Residual;
+    doc.Years = work.Years;
+    doc.Inflation = work.Inflation;
+    doc.Return = work.Return;
+    doc.Required = work.Required;
+    doc.Totalrequired = work.Totalrequired;
+    doc.retireNote = work.retireNote;
+    doc.mortgageDate = work.mortgageDate;
+    doc.loanDate = work.loanDate;
+}
+
+namespace {
+
+struct CommandText
+{
+    int command;
+    const char* text; // menu 128
+    const char* prompt; // status bar
+    const char* tip; // tooltip
+    const char* icon; // ":/icons/<icon>.svg"
+    const char* themeIcon; // the desktop theme's icon where the meaning is the standard one
+};
+
+// Menu texts, prompts and tooltips of every command; the framework's own commands carry
+// the framework's usual wording.
+// clang-format off
+constexpr CommandText kCommandTexts[] = {
+    { kCmdFileNew, QT_TRANSLATE_NOOP("CCorvaleView", "&New"), QT_TRANSLATE_NOOP("CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("CCorvaleView", "New"), nullptr, nullptr },
+    { kCmdFileOpen, QT_TRANSLATE_NOOP("CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("CCorvaleView", "Open"), "open", "document-open" },
+    { kCmdFileSave, QT_TRANSLATE_NOOP("CCorvaleView", "&Save"), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Save"), "save", "document-save" },
+    { kCmdFileSaveAs, QT_TRANSLATE_NOOP("CCorvaleView", "Save &As..."), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document with a new name"), QT_TRANSLATE_NOOP("CCorvaleView", "Save As"), nullptr, nullptr },
+    { kCmdFilePrint, QT_TRANSLATE_NOOP("CCorvaleView", "&Print..."), QT_TRANSLATE_NOOP("CCorvaleView", "Print the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Print"), nullptr, nullptr },
+    { kCmdFilePrintPreview, QT_TRANSLATE_NOOP("CCorvaleView", "Print Pre&view"), QT_TRANSLATE_NOOP("CCorvaleView", "Display full pages"), QT_TRANSLATE_NOOP("CCorvaleView", "Print Preview"), nullptr, nullptr },
+    { kCmdAppExit, QT_TRANSLATE_NOOP("CCorvaleView", "E&xit"), QT_TRANSLATE_NOOP("CCorvaleView", "Quit the application"), QT_TRANSLATE_NOOP("CCorvaleView", "Exit"), nullptr, nullptr },
+    { kCmdViewToolbar, QT_TRANSLATE_NOOP("CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle ToolBar"), nullptr, nullptr },
+    { kCmdViewStatusBar, QT_TRANSLATE_NOOP("CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle StatusBar"), nullptr, nullptr },
+    { kCmdViewTools, QT_TRANSLATE_NOOP("CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle Tools"), nullptr, nullptr },
+    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), "wizard", nullptr },
+    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage"), "mortgage", nullptr },
+    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Loans"), "loan", nullptr },
+    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), "savings", nullptr },
+    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), "bonds", nullptr },
+    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement"), "retirement", nullptr },
+    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), "internet", nullptr },
+    { kCmdPreferences, QT_TRANSLATE_NOOP("CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("CCorvaleView", "Set Preferences"), nullptr, nullptr },
+    { kCmdUserProfile, QT_TRANSLATE_NOOP("CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "User Profile"), "profile", nullptr },
+    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), "calculator", nullptr },
+    { kCmdFutureValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), "futurevalue", nullptr },
+    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity", nullptr },
+    { kCmdPresentValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), "presentvalue", nullptr },
+    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity", nullptr },
+    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), "aftertax", nullptr },
+    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation", nullptr },
+    { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend", nullptr },
+    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate", nullptr },
+    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help", "help-contents" },
+    { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary", nullptr },
+    { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr, nullptr },
+};
+// clang-format on
+
+// Popup menu 130, in its order, with its own texts.
+constexpr std::pair<int, const char*> kPopupTexts[] = {
+    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "Wizard") },
+    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage") },
+    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "Loan") },
+    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "Savings") },
+    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "Bonds") },
+    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "Retirement") },
+    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "Internet") },
+    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "Calculator") },
+    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "Help") },
+};
+
+QIcon CommandIcon(const char* icon, const char* themeIcon)
+{
+    if (icon == nullptr)
+        return {};
+    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)));
+    if (themeIcon != nullptr)
+        return QIcon::fromTheme(QLatin1String(themeIcon), own);
+    return own;
+}
+
+// The path as the File menu shows it: the home folder as "~", a long one cut in the middle.
+QString RecentFileLabel(const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (!home.isEmpty() && shown.startsWith(home + QDir::separator()))
+        shown = QStringLiteral("~") + shown.mid(home.size());
+    constexpr int kLongest = 48;
+    if (shown.size() > kLongest) {
+        const QString fileName = QFileInfo(path).fileName();
+        const int head = qMax(3, kLongest - static_cast<int>(fileName.size()) - 4);
+        shown = shown.left(head) + QStringLiteral("...") + QDir::separator() + fileName;
+    }
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return shown;
+}
+
+} // namespace
+
+CCorvaleView::CCorvaleView(CCorvaleApp& application, QWidget* parent)
+    : QWidget(parent)
+    , app(application)
+{
+    setObjectName(QStringLiteral("corvaleView"));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
+    setPalette(colours);
+
+    // The program folder ends in the separator so a file name can follow it directly.
+    programFolder = QDir::currentPath();
+    if (!programFolder.endsWith(QLatin1Char('/')))
+        programFolder += QLatin1Char('/');
+    app.Store().WriteText("main", "cdir", QDir::toNativeSeparators(programFolder).toStdString());
+
+    CreateActions();
+}
+
+CCorvaleView::~CCorvaleView() = default;
+
+QAction* CCorvaleView::MakeAction(
+    int command, const char* text, const char* prompt, const char* tip)
+{
+    auto* action = new QAction(tr(text), this);
+    action->setObjectName(QStringLiteral("command%1").arg(command));
+    action->setData(command);
+    action->setStatusTip(tr(prompt));
+    action->setToolTip(tr(tip));
+    actions.insert(command, action);
+    return action;
+}
+
+QAction* CCorvaleView::MakePopupAction(int command, const char* text)
+{
+    QAction* action = MakeMirrorAction(command, tr(text));
+    action->setObjectName(QStringLiteral("popup%1").arg(command));
+    return action;
+}
+
+QAction* CCorvaleView::MakeMirrorAction(int command, const QString& text)
+{
+    QAction* main = Action(command);
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    action->setStatusTip(main->statusTip());
+    action->setEnabled(main->isEnabled());
+    connect(
+        main, &QAction::changed, action, [action, main] { action->setEnabled(main->isEnabled()); });
+    connect(action, &QAction::triggered, main, &QAction::trigger);
+    return action;
+}
+
+void CCorvaleView::CreateActions()
+{
+    for (const CommandText& entry : kCommandTexts) {
+        QAction* action = MakeAction(entry.command, entry.text, entry.prompt, entry.tip);
+        action->setIcon(CommandIcon(entry.icon, entry.themeIcon));
+        action->setIconVisibleInMenu(false);
+    }
+    Action(kCmdFileNew)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Action(kCmdFileOpen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Action(kCmdFileSave)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Action(kCmdFilePrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
+    for (int command : { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools })
+        Action(command)->setCheckable(true);
+
+    connect(Action(kCmdFilePrint), &QAction::triggered, this, &CCorvaleView::OnFilePrint);
+    connect(
+        Action(kCmdFilePrintPreview), &QAction::triggered, this, &CCorvaleView::OnFilePrintPreview);
+    connect(Action(kCmdInternet), &QAction::triggered, this, &CCorvaleView::OnInternet);
+    connect(Action(kCmdCalculator), &QAction::triggered, this, &CCorvaleView::OnCalculator);
+    connect(Action(kCmdHelpContents), &QAction::triggered, this, &CCorvaleView::OnHelpContents);
+    connect(Action(kCmdGlossary), &QAction::triggered, this, &CCorvaleView::OnGlossary);
+    connect(Action(kCmdMortgage), &QAction::triggered, this, [this] { OnMortgage(); });
+    connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
+
+    // Commands whose forms are not part of the program yet stay visible and disabled.
+    for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
+             kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
+             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
+             kCmdDividendYield, kCmdRealRateOfReturn })
+        Action(command)->setEnabled(false);
+
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("command%1").arg(kCmdFileRecent1 + i));
+        action->setData(kCmdFileRecent1 + i);
+        action->setStatusTip(tr("Open this document"));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, i] { app.OpenRecentFile(i); });
+        recentActions.append(action);
+        actions.insert(kCmdFileRecent1 + i, action);
+    }
+    recentPlaceHolder = new QAction(tr("Recent File"), this);
+    recentPlaceHolder->setEnabled(false);
+
+    popupMenu = new QMenu(this);
+    popupMenu->setObjectName(QStringLiteral("popupMenu130"));
+    for (const auto& [command, text] : kPopupTexts)
+        popupMenu->addAction(MakePopupAction(command, text));
+}
+
+QAction* CCorvaleView::Action(int command) const
+{
+    return actions.value(command, nullptr);
+}
+
+void CCorvaleView::FillMenuBar(QMenuBar* bar)
+{
+    bar->clear();
+    QMenu* file = bar->addMenu(tr("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(Action(kCmdFileOpen));
+    file->addAction(Action(kCmdFileSave));
+    file->addAction(Action(kCmdFileSaveAs));
+    file->addSeparator();
+    file->addAction(recentPlaceHolder);
+    file->addActions(recentActions);
+    file->addSeparator();
+    file->addAction(Action(kCmdAppExit));
+
+    QMenu* view = bar->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addAction(Action(kCmdViewToolbar));
+    view->addAction(Action(kCmdViewStatusBar));
+    view->addAction(Action(kCmdViewTools));
+
+    // A menu bar shows an item's icon instead of its text, so the commands that stand in
+    // the bar itself get text-only twins.
+    for (int command : { kCmdWizard, kCmdMortgage, kCmdLoan, kCmdSavings, kCmdBonds, kCmdRetirement,
+             kCmdInternet })
+        bar->addAction(MenuBarItem(command));
+
+    QMenu* settings = bar->addMenu(tr("S&ettings"));
+    settings->setObjectName(QStringLiteral("settingsMenu"));
+    settings->addAction(Action(kCmdPreferences));
+    settings->addAction(Action(kCmdUserProfile));
+
+    bar->addAction(MenuBarItem(kCmdCalculator));
+
+    QMenu* tools = bar->addMenu(tr("&Tools"));
+    tools->setObjectName(QStringLiteral("toolsMenu"));
+    for (int command : { kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
+             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
+             kCmdDividendYield, kCmdRealRateOfReturn })
+        tools->addAction(Action(command));
+
+    QMenu* help = bar->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(Action(kCmdHelpContents));
+    help->addAction(Action(kCmdGlossary));
+    help->addSeparator();
+    help->addAction(Action(kCmdAppAbout));
+
+    // Keys of commands without a menu item still work in the whole window.
+    for (int command : { kCmdFileNew, kCmdFilePrint, kCmdFilePrintPreview }) {
+        Action(command)->setShortcutContext(Qt::WindowShortcut);
+        bar->window()->addAction(Action(command));
+    }
+}
+
+QAction* CCorvaleView::MenuBarItem(int command)
+{
+    QAction*& item = menuBarItems[command];
+    if (item == nullptr) {
+        item = MakeMirrorAction(command, Action(command)->text());
+        item->setObjectName(QStringLiteral("menuBar%1").arg(command));
+    }
+    return item;
+}
+
+void CCorvaleView::SetRecentFiles(const QStringList& paths)
+{
+    for (int i = 0; i < recentActions.size(); ++i) {
+        QAction* action = recentActions[i];
+        if (i < paths.size()) {
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(RecentFileLabel(paths[i])));
+            action->setToolTip(paths[i]);
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+    recentPlaceHolder->setVisible(paths.isEmpty());
+}
+
+void CCorvaleView::SyncFromDocument()
+{
+    CopyDocumentToWorkingCopy(app.Document(), work);
+}
+
+void CCorvaleView::SyncToDocument()
+{
+    CopyWorkingCopyToDocument(work, app.Document());
+}
+
+void CCorvaleView::FinishCommand(FormData data)
+{
+    if (data == FormData::WorkingCopy)
+        SyncToDocument();
+    app.SaveDocumentToStore();
+}
+
+void CCorvaleView::OnInitialUpdate()
+{
+    backgroundImage = QImage();
+    if (playStartSound == 1) {
+        Sound::PlayStartSound();
+        playStartSound = 0;
+    }
+    SyncFromDocument();
+
+    CCorvaleDoc& doc = app.Document();
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    doc.today = now;
+    today = now;
+    if (app.Store().GetInt("main", "first", 0) == 0) {
+        doc.mortgageDate = now;
+        doc.loanDate = now;
+        work.mortgageDate = now;
+        work.loanDate = now;
+    }
+
+    showBackground = app.Store().GetInt("Main", "background", 1);
+    if (showBackground == 1)
+        LoadBackground();
+    update();
+}
+
+void CCorvaleView::LoadBackground()
+{
+    backgroundImage = QImage();
+    const QString path = ShellServices::FindDataFile(QStringLiteral("main.ffp"));
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    if (file.size() > static_cast<qint64>(kMaxBackgroundBytes))
+        return;
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const QByteArray bytes = file.readAll();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
+    const auto info = CheckBackground(data, static_cast<std::size_t>(bytes.size()));
+    if (!info)
+        return;
+    QImage picture;
+    if (!picture.loadFromData(bytes, "BMP"))
+        return;
+    backgroundImage = picture;
+}
+
+void CCorvaleView::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (showBackground != 1)
+        return;
+    playStartSound = 0;
+    if (backgroundImage.isNull())
+        return;
+    const QRect outer = window()->frameGeometry();
+    const PicturePoint at = PicturePosition(
+        outer.width(), outer.height(), backgroundImage.width(), backgroundImage.height());
+    QPainter painter(this);
+    painter.drawImage(QPoint(at.x, at.y), backgroundImage);
+}
+
+void CCorvaleView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        popupMenu->popup(event->globalPosition().toPoint());
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool CCorvaleView::IsCalculatorFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon");
+}
+
+void CCorvaleView::OpenCalculatorFile(const QString& path)
+{
+    if (QFileInfo(path).suffix().toLower() == QLatin1String("lon"))
+        OnLoan(path);
+    else
+        OnMortgage(path);
+}
+
+void CCorvaleView::OnMortgage(const QString& openPath)
+{
+    RunCalculatorForm<CMortgageDlg>(
+        FormData::WorkingCopy,
+        [this, &openPath](CMortgageDlg& form) {
+            MortgageFormFields f;
+            f.title = work.mortgagename;
+            f.principal = work.mainPrincipal;
+            f.annualRate = work.mainInterest;
+            f.termYears = work.mainTerm;
+            f.frequencyCode = work.frequency;
+            f.isCanada = app.Document().country == 12;
+            f.date = work.mortgageDate;
+            f.addCost = work.addCost;
+            f.penaltyMonths = work.penaltyMonths;
+            f.paymentsMade = work.paymentsMade;
+            form.Initialize(f);
+            if (!openPath.isEmpty())
+                form.OpenFile(openPath);
+        },
+        [this](CMortgageDlg& form) {
+            const MortgageFormFields r = form.Results();
+            work.mortgageDate = r.date;
+            work.mortgagename = r.title;
+            work.addCost = r.addCost;
+            work.penaltyMonths = r.penaltyMonths;
+            work.paymentsMade = r.paymentsMade;
+            work.mainPrincipal = r.principal;
+            work.mainInterest = r.annualRate;
+            work.mainPayment = r.payment;
+            work.frequency = r.frequencyCode;
+            work.mainTerm = r.termYears;
+        },
+        app.Store(), this);
+}
+
+// The loan form shares the mortgage's frequency code but never writes it back, so a
+// frequency chosen for a loan lasts only while the form is open.
+void CCorvaleView::OnLoan(const QString& openPath)
+{
+    RunCalculatorForm<CMortgageDlg>(
+        FormData::WorkingCopy,
+        [this, &openPath](CMortgageDlg& form) {
+            MortgageFormFields f;
+            f.isLoan = true;
+            f.title = work.loanname;
+            f.principal = work.loanPrincipal;
+            f.annualRate = work.loanInterest;
+            f.termYears = work.loanTerm;
+            f.frequencyCode = work.frequency;
+            f.isCanada = false;
+            f.date = work.loanDate;
+            f.laPrincipal1 = work.laPrincipal1;
+            f.laRebate1 = work.laRebate1;
+            f.laTerm1 = work.laTerm1;
+            f.laInterest1 = work.laInterest1;
+            f.laPrincipal2 = work.laPrincipal2;
+            f.laRebate2 = work.laRebate2;
+            f.laTerm2 = work.laTerm2;
+            f.laInterest2 = work.laInterest2;
+            f.laMode1 = work.laMode1;
+            f.laMode2 = work.laMode2;
+            form.Initialize(f);
+            if (!openPath.isEmpty())
+                form.OpenFile(openPath);
+        },
+        [this](CMortgageDlg& form) {
+            const MortgageFormFields r = form.Results();
+            work.loanDate = r.date;
+            work.loanname = r.title;
+            work.loanPrincipal = r.principal;
+            work.loanInterest = r.annualRate;
+            work.loanPayment = r.payment;
+            work.loanTerm = r.termYears;
+            work.laPrincipal1 = r.laPrincipal1;
+            work.laRebate1 = r.laRebate1;
+            work.laTerm1 = r.laTerm1;
+            work.laInterest1 = r.laInterest1;
+            work.laPrincipal2 = r.laPrincipal2;
+            work.laRebate2 = r.laRebate2;
+            work.laTerm2 = r.laTerm2;
+            work.laInterest2 = r.laInterest2;
+            work.laMode1 = r.laMode1;
+            work.laMode2 = r.laMode2;
+        },
+        app.Store(), this);
+}
+
+void CCorvaleView::OnInternet()
+{
+    ShellServices::OpenLinksPage(this, app.Store());
+}
+
+void CCorvaleView::OnCalculator()
+{
+    ShellServices::BringUpCalculator(this, app.Store());
+}
+
+void CCorvaleView::OnHelpContents()
+{
+    HelpViewer::ShowContents(this);
+}
+
+void CCorvaleView::OnGlossary()
+{
+    HelpViewer::ShowTopic(this, kHelpGlossary);
+}
+
+void CCorvaleView::PrintPages(PrintJob& job)
+{
+    // The retirement projection report takes this page's place once it is part of the
+    // program; until then the printout carries the program's name and the user's.
+    if (!job.BeginPage())
+        return;
+    QPainter& painter = job.painter();
+    const QRectF page = job.PageRect();
+    const qreal points = job.printer().resolution() / 72.0;
+    QFont title = painter.font();
+    title.setPointSize(20);
+    title.setBold(true);
+    painter.setFont(title);
+    const QRectF titleArea(page.left(), page.top() + page.height() / 10, page.width(), 40 * points);
+    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, tr("Tallymere"));
+    QFont body = title;
+    body.setPointSize(11);
+    body.setBold(false);
+    painter.setFont(body);
+    painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
+        QString::fromStdString(app.Document().name));
+}
+
+void CCorvaleView::OnFilePrint()
+{
+    SyncFromDocument();
+    const auto job = PrintJob::Start(this, true, tr("Tallymere"));
+    if (job)
+        PrintPages(*job);
+}
+
+void CCorvaleView::OnFilePrintPreview()
+{
+    SyncFromDocument();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(tr("Tallymere"));
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PrintJob job(*target);
+        PrintPages(job);
+    });
+    preview.exec();
+}
+
+} // namespace tallymere

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "core/app/TipReader.h"
+
+namespace Ui {
+class CTipDlg;
+}
+
+class QSvgRenderer;
+
+namespace tallymere {
+
+class ConfigStore;
+
+// Form 109 "Tip of the Day": one tip of "tips.txt" at a time. Creating the form reads
+// the "Tip" settings and the first tip; destroying it stores where reading stopped, so
+// the next showing brings the next tip (even when the form was never shown).
+class CTipDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CTipDlg(ConfigStore& store, QWidget* parent = nullptr);
+    ~CTipDlg() override;
+
+    // Whether the form is to be shown at start-up (the check box).
+    bool ShowOnStartup() const;
+    // The tip on display, without its line end.
+    QString TipText() const { return tipText; }
+
+    // "&Next Tip".
+    void NextTip();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CloseAndStore();
+    void ReadNextTip();
+    void ShowTip();
+    void ShowTroubleMessage();
+    void PaintPictureArea();
+
+    std::unique_ptr<Ui::CTipDlg> ui;
+    ConfigStore& store;
+    QString tipText;
+    std::ifstream tipsFile;
+    std::optional<TipReader> reader; // set while tipsFile is open
+    std::unique_ptr<QSvgRenderer> bitmap;
+};
+
+} // namespace tallymere

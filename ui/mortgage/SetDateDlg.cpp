@@ -1,0 +1,56 @@
+#include "ui/mortgage/SetDateDlg.h"
+
+#include "core/mortgage/MortgageModel.h"
+#include "ui_SetDateDlg.h"
+
+namespace tallymere {
+
+CSetDateDlg::CSetDateDlg(QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CSetDateDlg>())
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CSetDateDlg::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CSetDateDlg::reject);
+    // The calendar keeps Return (and a double click) for itself; either is the user
+    // choosing the day, so it does what the default OK button does.
+    connect(ui->calendar, &QCalendarWidget::activated, this, &CSetDateDlg::accept);
+}
+
+CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent)
+    : CSetDateDlg(parent)
+{
+    year = y;
+    month = m;
+    day = d;
+}
+
+CSetDateDlg::~CSetDateDlg() = default;
+
+CMsacal70* CSetDateDlg::calendar() const
+{
+    return ui->calendar;
+}
+
+void CSetDateDlg::showEvent(QShowEvent* event)
+{
+    if (!opened) {
+        opened = true;
+        ui->calendar->SetCalendarYear(year);
+        ui->calendar->SetCalendarMonth(month);
+        ui->calendar->SetCalendarDay(day);
+        ui->calendar->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void CSetDateDlg::accept()
+{
+    ui->calendar->SetCalendarFlag(false);
+    day = ui->calendar->GetCalendarDay();
+    month = ui->calendar->GetCalendarMonth();
+    year = ClampSetDateYear(ui->calendar->GetCalendarYear());
+    QDialog::accept();
+}
+
+} // namespace tallymere

@@ -1,0 +1,89 @@
+#include "ui/platform/DataExchange.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <limits>
+
+namespace tallymere {
+
+namespace {
+
+int messageDepth = 0;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("DataExchange", text);
+}
+
+} // namespace
+
+std::optional<int> ParseIntegerText(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, 10);
+    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(v);
+}
+
+bool ExchangeMessageShowing()
+{
+    return messageDepth > 0;
+}
+
+void FailExchange(QLineEdit* edit, const QString& message)
+{
+    ++messageDepth;
+    QApplication::beep();
+    QMessageBox::warning(edit->window(), QApplication::applicationDisplayName(), message);
+    --messageDepth;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+
+    // A click on a button is what usually moves the focus out of the edit, and the focus
+    // moves before the button sees its press: the press lands after the box has closed,
+    // while its release went to the box. Let the press land, then raise the button again,
+    // so it is neither left drawn pressed nor clicked by the next release.
+    QPointer<QWidget> window = edit->window();
+    QTimer::singleShot(0, window, [window] {
+        if (!window)
+            return;
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isDown())
+                button->setDown(false);
+    });
+}
+
+std::optional<int> ExchangeInt(QLineEdit* edit)
+{
+    auto value = ParseIntegerText(edit->text());
+    if (!value)
+        FailExchange(edit, Tr("Please enter an integer."));
+    return value;
+}
+
+std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
+{
+    auto value = ExchangeInt(edit);
+    if (value && (*value < min || *value > max)) {
+        FailExchange(edit, Tr("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        return std::nullopt;
+    }
+    return value;
+}
+
+void SetIntegerText(QLineEdit* edit, int value)
+{
+    edit->setText(QString::number(value));
+}
+
+} // namespace tallymere

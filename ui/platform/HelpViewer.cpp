@@ -1,0 +1,284 @@
+#include "ui/platform/HelpViewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextStream>
+#include <QToolBar>
+#include <QUrl>
+#include <QWindow>
+
+namespace tallymere::HelpViewer {
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("HelpViewer", text);
+}
+
+const QString kHelpRoot = QStringLiteral(":/help/");
+
+QString HelpFile(const QString& page)
+{
+    return kHelpRoot + page;
+}
+
+QUrl PageUrl(const QString& page)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+// A file name of the help folder: no folders, no way out of it.
+bool IsPlainPageName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String("..");
+}
+
+const QHash<int, QString>& Topics()
+{
+    static const QHash<int, QString> table = [] {
+        QHash<int, QString> t;
+        QFile file(HelpFile(QStringLiteral("topics.txt")));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return t;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QString line = in.readLine().trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))
+                || line.startsWith(QLatin1Char(';')))
+                continue;
+            const QStringList parts = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            bool ok = false;
+            const int number = parts.value(0).toInt(&ok);
+            if (!ok || parts.size() < 2 || !IsPlainPageName(parts[1]))
+                continue;
+            t.insert(number, parts[1]);
+        }
+        return t;
+    }();
+    return table;
+}
+
+QString NotAvailableHtml()
+{
+    return QStringLiteral(
+        "<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
+        .arg(Tr("Help not available"), Tr("The help pages of this program could not be found."));
+}
+
+// Pages missing from the resources show a short note instead of an empty window.
+class CHelpBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")
+            && !QFile::exists(QLatin1Char(':') + name.path()))
+            return NotAvailableHtml();
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+// Keeps the help window usable while modal forms come and go: it is made a window of
+// the modal form on top (a modal form blocks every window but its own), and handed back
+// when that form hides, before the form is destroyed and would take the window with it.
+class CHelpWindowKeeper : public QObject
+{
+public:
+    QPointer<QMainWindow> window;
+    QPointer<QTextBrowser> browser;
+    QPointer<QWidget> home; // the window to live under when no modal form is open
+
+    void PlaceBeside(QWidget* parent)
+    {
+        if (parent && !QApplication::activeModalWidget())
+            home = parent->window();
+        QWidget* modal = QApplication::activeModalWidget();
+        Reparent(modal && modal != window ? modal : home.data());
+    }
+
+    // A modal form opened while help is on screen takes the help window with it, so the
+    // window stays usable; it comes up again without taking the focus from the form.
+    void FollowModal()
+    {
+        if (!window || !window->isVisible())
+            return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != window && modal != window->parentWidget())
+            Reparent(modal, false);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A spontaneous hide is a minimised form, which stays open and modal.
+        if (event->type() == QEvent::Hide && !event->spontaneous() && window
+            && watched == window->parentWidget()) {
+            QWidget* next = QApplication::activeModalWidget();
+            if (next == watched || next == window)
+                next = nullptr;
+            auto* closing = static_cast<QWidget*>(watched);
+            if (!next && closing->parentWidget())
+                next = closing->parentWidget()->window();
+            if (next == closing)
+                next = nullptr;
+            Reparent(next ? next : home.data(), false);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Reparent(QWidget* parent, bool activate = true)
+    {
+        if (!window || window->parentWidget() == parent)
+            return;
+        if (QWidget* old = window->parentWidget())
+            old->removeEventFilter(this);
+        const bool wasVisible = window->isVisible();
+        const QRect geometry = window->geometry();
+        window->setParent(parent, Qt::Window);
+        window->setWindowModality(Qt::NonModal);
+        if (parent)
+            parent->installEventFilter(this);
+        if (wasVisible) {
+            window->setGeometry(geometry);
+            window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+            window->show();
+            window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+    }
+};
+
+CHelpWindowKeeper& Keeper()
+{
+    static CHelpWindowKeeper* keeper = new CHelpWindowKeeper;
+    return *keeper;
+}
+
+QMainWindow* CreateWindow()
+{
+    auto* window = new QMainWindow;
+    window->setObjectName(QStringLiteral("helpWindow"));
+    window->setWindowTitle(Tr("Tallymere Help"));
+    window->setWindowModality(Qt::NonModal);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto* browser = new CHelpBrowser(window);
+    browser->setObjectName(QStringLiteral("helpBrowser"));
+    browser->setOpenExternalLinks(true);
+    browser->setSearchPaths({ kHelpRoot });
+    browser->document()->setDocumentMargin(12);
+    window->setCentralWidget(browser);
+
+    auto* bar = window->addToolBar(Tr("Navigation"));
+    bar->setObjectName(QStringLiteral("helpToolBar"));
+    bar->setMovable(false);
+    // The desktop theme's icons where it has them; plain words rather than a mixed set.
+    const bool themed = QIcon::hasThemeIcon(QStringLiteral("go-previous"));
+    bar->setToolButtonStyle(themed ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextOnly);
+    auto addAction = [bar, themed](
+                         const char* iconName, const QString& text, const char* objectName) {
+        QAction* action = themed ? bar->addAction(QIcon::fromTheme(QLatin1String(iconName)), text)
+                                 : bar->addAction(text);
+        action->setObjectName(QLatin1String(objectName));
+        return action;
+    };
+    QAction* contents = addAction("help-contents", Tr("&Contents"), "helpContentsAction");
+    QAction* back = addAction("go-previous", Tr("&Back"), "helpBackAction");
+    back->setShortcut(QKeySequence::Back);
+    back->setEnabled(false);
+    QAction* forward = addAction("go-next", Tr("&Forward"), "helpForwardAction");
+    forward->setShortcut(QKeySequence::Forward);
+    forward->setEnabled(false);
+    QAction* homeAction = addAction("go-home", Tr("&Home"), "helpHomeAction");
+
+    QObject::connect(contents, &QAction::triggered, browser,
+        [browser] { browser->setSource(PageUrl(ContentsPage())); });
+    QObject::connect(back, &QAction::triggered, browser, &QTextBrowser::backward);
+    QObject::connect(forward, &QAction::triggered, browser, &QTextBrowser::forward);
+    QObject::connect(homeAction, &QAction::triggered, browser, &QTextBrowser::home);
+    QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+
+    const QRect screen
+        = window->screen() ? window->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    window->resize(qMin(760, screen.width() * 3 / 4), qMin(620, screen.height() * 3 / 4));
+    return window;
+}
+
+void Show(QWidget* parent, const QString& page)
+{
+    CHelpWindowKeeper& keeper = Keeper();
+    if (!keeper.window) {
+        keeper.window = CreateWindow();
+        keeper.browser = keeper.window->findChild<QTextBrowser*>(QStringLiteral("helpBrowser"));
+        static const bool following = [&keeper] {
+            QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &keeper,
+                [&keeper] { keeper.FollowModal(); });
+            return true;
+        }();
+        (void)following;
+    }
+    keeper.PlaceBeside(parent);
+    if (page.isEmpty())
+        keeper.browser->setHtml(NotAvailableHtml());
+    else
+        keeper.browser->setSource(PageUrl(page));
+    QMainWindow* window = keeper.window;
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+QString ContentsPage()
+{
+    const QString listed = Topics().value(0);
+    if (!listed.isEmpty() && QFile::exists(HelpFile(listed)))
+        return listed;
+    for (const QString& name : { QStringLiteral("contents.html"), QStringLiteral("index.html") }) {
+        if (QFile::exists(HelpFile(name)))
+            return name;
+    }
+    return {};
+}
+
+QString TopicPage(int contextId)
+{
+    const QString page = Topics().value(contextId);
+    if (!page.isEmpty() && QFile::exists(HelpFile(page)))
+        return page;
+    return ContentsPage();
+}
+
+void ShowContents(QWidget* parent)
+{
+    Show(parent, ContentsPage());
+}
+
+void ShowTopic(QWidget* parent, int contextId)
+{
+    Show(parent, TopicPage(contextId));
+}
+
+QWidget* Window()
+{
+    return Keeper().window;
+}
+
+} // namespace tallymere::HelpViewer

@@ -1,0 +1,654 @@
+#include "ui/platform/VCF1.h"
+
+#include "ui/platform/Printing.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tallymere {
+
+namespace {
+
+// Large enough for any schedule, small enough that a wrong count cannot exhaust memory.
+constexpr int kMaxGridRows = 100000;
+constexpr int kMaxGridColumns = 256;
+
+const QLocale& GroupingLocale()
+{
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
+}
+
+QString ColumnLetter(int column)
+{
+    QString name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+QString CsvField(const QString& text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"'))
+        && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\""))
+        + QLatin1Char('"');
+}
+
+} // namespace
+
+QString FormatGridNumber(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (std::fabs(value) < 0.005)
+        value = 0;
+    return GroupingLocale().toString(value, 'f', 2);
+}
+
+CVCF1Model::CVCF1Model(QObject* parent)
+    : QAbstractTableModel(parent)
+{ }
+
+int CVCF1Model::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows;
+}
+int CVCF1Model::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns;
+}
+
+std::size_t CVCF1Model::Slot(int row, int column) const
+{
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns)
+        + static_cast<std::size_t>(column);
+}
+
+QVariant CVCF1Model::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows || index.column() >= columns)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    const double v = cells[Slot(index.row(), index.column())];
+    if (std::isnan(v))
+        return {};
+    if (role == Qt::DisplayRole)
+        return FormatGridNumber(v);
+    if (role == Qt::EditRole)
+        return v;
+    return {};
+}
+
+QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal) {
+        if (section < 0 || section >= columns)
+            return {};
+        if (role == Qt::DisplayRole) {
+            const QString text = columnHeadings.value(section);
+            return text.isEmpty() ? ColumnLetter(section) : text;
+        }
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+        return {};
+    }
+    if (section < 0 || section >= rows)
+        return {};
+    if (role == Qt::DisplayRole)
+        return rowHeadings[static_cast<std::size_t>(section)];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    return {};
+}
+
+void CVCF1Model::BeginUpdate()
+{
+    if (updateDepth++ == 0)
+        beginResetModel();
+}
+
+void CVCF1Model::EndUpdate()
+{
+    if (updateDepth > 0 && --updateDepth == 0)
+        endResetModel();
+}
+
+void CVCF1Model::Resize(int newRows, int newColumns)
+{
+    newRows = std::clamp(newRows, 0, kMaxGridRows);
+    newColumns = std::clamp(newColumns, 0, kMaxGridColumns);
+    if (newRows == rows && newColumns == columns)
+        return;
+    BeginUpdate();
+    std::vector<double> next(
+        static_cast<std::size_t>(newRows) * static_cast<std::size_t>(newColumns),
+        std::numeric_limits<double>::quiet_NaN());
+    const int keepRows = std::min(rows, newRows);
+    const int keepColumns = std::min(columns, newColumns);
+    for (int r = 0; r < keepRows; ++r)
+        for (int c = 0; c < keepColumns; ++c)
+            next[static_cast<std::size_t>(r) * static_cast<std::size_t>(newColumns)
+                + static_cast<std::size_t>(c)]
+                = cells[Slot(r, c)];
+    cells = std::move(next);
+    rowHeadings.resize(static_cast<std::size_t>(newRows));
+    rows = newRows;
+    columns = newColumns;
+    EndUpdate();
+}
+
+void CVCF1Model::SetNumber(int row, int column, double value)
+{
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return;
+    cells[Slot(row, column)] = value;
+    if (updateDepth == 0) {
+        const QModelIndex i = index(row, column);
+        emit dataChanged(i, i, { Qt::DisplayRole, Qt::EditRole });
+    }
+}
+
+std::optional<double> CVCF1Model::Number(int row, int column) const
+{
+    if (row < 0 || row >= rows || column < 0 || column >= columns)
+        return std::nullopt;
+    const double v = cells[Slot(row, column)];
+    if (std::isnan(v))
+        return std::nullopt;
+    return v;
+}
+
+void CVCF1Model::SetRowHeading(int row, const QString& text)
+{
+    if (row < 0 || row >= rows)
+        return;
+    rowHeadings[static_cast<std::size_t>(row)] = text;
+    if (updateDepth == 0)
+        emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+QString CVCF1Model::RowHeading(int row) const
+{
+    if (row < 0 || row >= rows)
+        return {};
+    return rowHeadings[static_cast<std::size_t>(row)];
+}
+
+void CVCF1Model::SetColumnHeading(int column, const QString& text)
+{
+    if (column < 0 || column >= kMaxGridColumns)
+        return;
+    while (columnHeadings.size() <= column)
+        columnHeadings.append(QString());
+    columnHeadings[column] = text;
+    if (updateDepth == 0 && column < columns)
+        emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString CVCF1Model::ColumnHeading(int column) const
+{
+    return columnHeadings.value(column);
+}
+
+CVCF1::CVCF1(QWidget* parent)
+    : QTableView(parent)
+    , cellModel(new CVCF1Model(this))
+{
+    setModel(cellModel);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setAlternatingRowColors(true);
+    setWordWrap(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+
+    const int rowHeight = fontMetrics().height() + 6;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    verticalHeader()->setMinimumSectionSize(rowHeight);
+    verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->installEventFilter(this);
+    UpdateColumnWidths();
+}
+
+void CVCF1::UpdateColumnWidths()
+{
+    const QFontMetrics fm(font());
+    int numberWidth = fm.horizontalAdvance(QStringLiteral("00,000,000.00")) + 16;
+    for (int c = 0; c < cellModel->columnCount(); ++c)
+        numberWidth = std::max(numberWidth, fm.horizontalAdvance(cellModel->ColumnHeading(c)) + 20);
+    horizontalHeader()->setMinimumSectionSize(numberWidth);
+    horizontalHeader()->setDefaultSectionSize(numberWidth);
+    const int labelWidth = std::max(
+        fm.horizontalAdvance(QStringLiteral("00/00/00")), fm.horizontalAdvance(cornerText));
+    verticalHeader()->setMinimumWidth(labelWidth + 20);
+    updateGeometry();
+}
+
+QSize CVCF1::sizeHint() const
+{
+    const int columns = std::max(1, cellModel->columnCount());
+    const int width = verticalHeader()->minimumWidth()
+        + columns * horizontalHeader()->minimumSectionSize()
+        + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    return { width,
+        horizontalHeader()->sizeHint().height() + 12 * verticalHeader()->defaultSectionSize() };
+}
+
+void CVCF1::SetColumnCount(int columns)
+{
+    cellModel->Resize(cellModel->rowCount(), columns);
+    UpdateColumnWidths();
+}
+
+int CVCF1::GetColumnCount() const
+{
+    return cellModel->columnCount();
+}
+
+void CVCF1::SetColumnHeading(int column, const QString& text)
+{
+    cellModel->SetColumnHeading(column - 1, text);
+    UpdateColumnWidths();
+}
+
+void CVCF1::SetCornerHeading(const QString& text)
+{
+    cornerText = text;
+    UpdateColumnWidths();
+    if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        corner->update();
+}
+
+void CVCF1::SetRowCount(int rows)
+{
+    cellModel->Resize(rows, cellModel->columnCount());
+    printArea.reset();
+}
+
+int CVCF1::GetRowCount() const
+{
+    return cellModel->rowCount();
+}
+
+void CVCF1::SetCellNumber(int row, int column, double value)
+{
+    cellModel->SetNumber(row - 1, column - 1, value);
+}
+
+std::optional<double> CVCF1::GetCellNumber(int row, int column) const
+{
+    return cellModel->Number(row - 1, column - 1);
+}
+
+void CVCF1::SetRowHeading(int row, const QString& text)
+{
+    cellModel->SetRowHeading(row - 1, text);
+}
+
+QString CVCF1::GetRowHeading(int row) const
+{
+    return cellModel->RowHeading(row - 1);
+}
+
+void CVCF1::BeginUpdate()
+{
+    cellModel->BeginUpdate();
+}
+void CVCF1::EndUpdate()
+{
+    cellModel->EndUpdate();
+}
+
+void CVCF1::SelectRange(int row1, int column1, int row2, int column2)
+{
+    const int rows = cellModel->rowCount();
+    const int columns = cellModel->columnCount();
+    if (rows == 0 || columns == 0)
+        return;
+    auto clampRow = [&](int r) { return std::clamp(r - 1, 0, rows - 1); };
+    auto clampColumn = [&](int c) { return std::clamp(c - 1, 0, columns - 1); };
+    const QModelIndex topLeft
+        = cellModel->index(clampRow(std::min(row1, row2)), clampColumn(std::min(column1, column2)));
+    const QModelIndex bottomRight
+        = cellModel->index(clampRow(std::max(row1, row2)), clampColumn(std::max(column1, column2)));
+    selectionModel()->select(
+        QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(bottomRight, QItemSelectionModel::NoUpdate);
+}
+
+void CVCF1::SetPrintAreaFromSelection()
+{
+    const QItemSelection selection = selectionModel()->selection();
+    if (selection.isEmpty()) {
+        printArea.reset();
+        return;
+    }
+    Area a { std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1 };
+    for (const QItemSelectionRange& r : selection) {
+        a.row1 = std::min(a.row1, r.top());
+        a.column1 = std::min(a.column1, r.left());
+        a.row2 = std::max(a.row2, r.bottom());
+        a.column2 = std::max(a.column2, r.right());
+    }
+    printArea = a;
+}
+
+void CVCF1::SetPrintHeader(const QString& text)
+{
+    printHeader = text;
+}
+
+CVCF1::Area CVCF1::PrintArea() const
+{
+    const int rows = cellModel->rowCount();
+    const int columns = cellModel->columnCount();
+    Area a = printArea.value_or(Area { 0, 0, rows - 1, columns - 1 });
+    a.row2 = std::min(a.row2, rows - 1);
+    a.column2 = std::min(a.column2, columns - 1);
+    return a;
+}
+
+void CVCF1::PrintSheet(bool showDialog)
+{
+    auto job
+        = PrintJob::Start(this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed());
+    if (job)
+        PrintSheet(*job);
+}
+
+void CVCF1::PrintSheet(QPrinter& printer)
+{
+    PrintJob job(printer);
+    PrintSheet(job);
+}
+
+void CVCF1::PrintSheet(PrintJob& job)
+{
+    if (!job.isActive())
+        return;
+    QPainter& p = job.painter();
+    const Area area = PrintArea();
+    const int rowCount = std::max(0, area.row2 - area.row1 + 1);
+    const int columnCount = std::max(0, area.column2 - area.column1 + 1);
+
+    QFont body = font();
+    body.setPointSizeF(9);
+    QFont bold = body;
+    bold.setBold(true);
+    QFont headerFont = body;
+    headerFont.setPointSizeF(10);
+    const QFontMetricsF fm(body, &job.printer());
+    const QFontMetricsF boldFm(bold, &job.printer());
+    const QFontMetricsF headerFm(headerFont, &job.printer());
+    const qreal pad = fm.averageCharWidth();
+
+    qreal headingWidth = 0;
+    if (printRowHeadings) {
+        headingWidth = boldFm.horizontalAdvance(cornerText);
+        for (int r = area.row1; r <= area.row2; ++r)
+            headingWidth = std::max(headingWidth, fm.horizontalAdvance(cellModel->RowHeading(r)));
+        headingWidth += 2 * pad;
+    }
+    std::vector<qreal> widths;
+    std::vector<QString> texts(
+        static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount));
+    for (int c = 0; c < columnCount; ++c) {
+        qreal w = boldFm.horizontalAdvance(
+            cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
+        for (int r = 0; r < rowCount; ++r) {
+            QString& t = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columnCount)
+                + static_cast<std::size_t>(c)];
+            if (auto v = cellModel->Number(area.row1 + r, area.column1 + c))
+                t = FormatGridNumber(*v);
+            w = std::max(w, fm.horizontalAdvance(t));
+        }
+        widths.push_back(w + 3 * pad);
+    }
+    // One width for every number column keeps the printed sheet even.
+    const qreal numberWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
+    std::fill(widths.begin(), widths.end(), numberWidth);
+    qreal tableWidth = headingWidth;
+    for (qreal w : widths)
+        tableWidth += w;
+
+    const QRectF page = job.PageRect();
+    const qreal scale
+        = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
+    const qreal pageWidth = page.width() / scale;
+    const qreal pageHeight = page.height() / scale;
+    const qreal rowHeight = fm.height() * 1.45;
+    const qreal footerHeight = fm.height() * 2.5;
+    const qreal headingsHeight = printColumnHeadings ? rowHeight * 1.2 : 0;
+
+    QString header = printHeader;
+    while (header.endsWith(QLatin1Char('\n')))
+        header.chop(1);
+    const QRectF headerBounds = header.isEmpty()
+        ? QRectF()
+        : headerFm.boundingRect(
+            QRectF(0, 0, pageWidth, pageHeight), Qt::TextWordWrap | Qt::AlignLeft, header);
+    const qreal headerHeight = header.isEmpty() ? 0 : headerBounds.height() + 2 * headerFm.height();
+
+    auto rowsFitting = [&](qreal used) {
+        return std::max(
+            1, static_cast<int>((pageHeight - used - headingsHeight - footerHeight) / rowHeight));
+    };
+    const int firstPageRows = rowsFitting(headerHeight);
+    const int otherPageRows = rowsFitting(0);
+    int pageCount = 1;
+    if (rowCount > firstPageRows)
+        pageCount += (rowCount - firstPageRows + otherPageRows - 1) / otherPageRows;
+
+    const qreal left = printCentered ? std::max<qreal>(0, (pageWidth - tableWidth) / 2) : 0;
+    const QColor lineColor(150, 150, 150);
+    const QColor shade(228, 228, 228);
+    int row = 0;
+    for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
+        if (!job.BeginPage())
+            return;
+        p.save();
+        p.translate(page.topLeft());
+        p.scale(scale, scale);
+        p.setPen(Qt::black);
+        qreal y = 0;
+        if (pageNumber == 1 && !header.isEmpty()) {
+            p.setFont(headerFont);
+            p.drawText(QRectF(0, 0, pageWidth, headerBounds.height()),
+                Qt::TextWordWrap | Qt::AlignLeft, header);
+            y = headerHeight;
+        }
+        const int pageRows
+            = std::min(rowCount - row, pageNumber == 1 ? firstPageRows : otherPageRows);
+        const qreal tableTop = y;
+        if (printColumnHeadings) {
+            QRectF cell(left, y, headingWidth, headingsHeight);
+            p.fillRect(QRectF(left, y, tableWidth, headingsHeight), shade);
+            p.setFont(bold);
+            if (printRowHeadings)
+                p.drawText(cell, Qt::AlignCenter, cornerText);
+            qreal x = left + headingWidth;
+            for (int c = 0; c < columnCount; ++c) {
+                p.drawText(QRectF(x, y, widths[static_cast<std::size_t>(c)], headingsHeight),
+                    Qt::AlignCenter,
+                    cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
+                x += widths[static_cast<std::size_t>(c)];
+            }
+            y += headingsHeight;
+        }
+        p.setFont(body);
+        for (int r = 0; r < pageRows; ++r, ++row) {
+            if (printRowHeadings)
+                p.drawText(QRectF(left + pad, y, headingWidth - 2 * pad, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter, cellModel->RowHeading(area.row1 + row));
+            qreal x = left + headingWidth;
+            for (int c = 0; c < columnCount; ++c) {
+                const qreal w = widths[static_cast<std::size_t>(c)];
+                p.drawText(QRectF(x, y, w - 1.5 * pad, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter,
+                    texts[static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount)
+                        + static_cast<std::size_t>(c)]);
+                x += w;
+            }
+            y += rowHeight;
+        }
+        if (printGridLines) {
+            QPen pen(lineColor);
+            pen.setWidthF(std::max<qreal>(1.0, fm.height() / 20));
+            p.setPen(pen);
+            qreal ly = tableTop + headingsHeight;
+            p.drawLine(QPointF(left, tableTop), QPointF(left + tableWidth, tableTop));
+            for (int r = 0; r <= pageRows; ++r, ly += rowHeight)
+                p.drawLine(QPointF(left, ly), QPointF(left + tableWidth, ly));
+            qreal x = left;
+            p.drawLine(QPointF(x, tableTop), QPointF(x, y));
+            x += headingWidth;
+            if (printRowHeadings)
+                p.drawLine(QPointF(x, tableTop), QPointF(x, y));
+            for (qreal w : widths) {
+                x += w;
+                p.drawLine(QPointF(x, tableTop), QPointF(x, y));
+            }
+            p.setPen(Qt::black);
+        }
+        p.setFont(body);
+        p.drawText(QRectF(0, pageHeight - footerHeight, pageWidth, footerHeight),
+            Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
+        p.restore();
+    }
+}
+
+QString CVCF1::ToTabText() const
+{
+    QString out = cornerText;
+    for (int c = 0; c < cellModel->columnCount(); ++c)
+        out += QLatin1Char('\t') + cellModel->headerData(c, Qt::Horizontal).toString();
+    out += QLatin1Char('\n');
+    for (int r = 0; r < cellModel->rowCount(); ++r) {
+        out += cellModel->RowHeading(r);
+        for (int c = 0; c < cellModel->columnCount(); ++c) {
+            out += QLatin1Char('\t');
+            if (auto v = cellModel->Number(r, c))
+                out += FormatGridNumber(*v);
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString CVCF1::ToCsv() const
+{
+    QString out = CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c)
+        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    out += QLatin1Char('\n');
+    for (int r = 0; r < cellModel->rowCount(); ++r) {
+        out += CsvField(cellModel->RowHeading(r));
+        for (int c = 0; c < cellModel->columnCount(); ++c) {
+            out += QLatin1Char(',');
+            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
+                out += QString::number(std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', 2);
+        }
+        out += QLatin1Char('\n');
+    }
+    return out;
+}
+
+void CVCF1::CopyToClipboard() const
+{
+    QApplication::clipboard()->setText(ToTabText());
+}
+
+bool CVCF1::ExportCsv(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    file.write(ToCsv().toUtf8());
+    return file.commit();
+}
+
+void CVCF1::ExportWithDialog()
+{
+    QString path = exportFileName ? exportFileName()
+                                  : QFileDialog::getSaveFileName(this, tr("Export to CSV"),
+                                      QString(), tr("CSV Files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    if (!ExportCsv(path))
+        QMessageBox::warning(this, QApplication::applicationDisplayName(),
+            tr("The file %1 could not be written.").arg(path));
+}
+
+void CVCF1::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("Copy"));
+    QAction* exportCsv = menu.addAction(tr("Export to CSV..."));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == copy)
+        CopyToClipboard();
+    else if (chosen == exportCsv)
+        ExportWithDialog();
+}
+
+void CVCF1::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool CVCF1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        if (auto* corner = qobject_cast<QAbstractButton*>(watched);
+            corner && corner->parent() == this) {
+            QStylePainter painter(corner);
+            QStyleOptionHeader option;
+            option.initFrom(corner);
+            option.rect = corner->rect();
+            option.text = cornerText;
+            option.textAlignment = Qt::AlignCenter;
+            option.position = QStyleOptionHeader::OnlyOneSection;
+            option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+            painter.drawControl(QStyle::CE_Header, option);
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+} // namespace tallymere

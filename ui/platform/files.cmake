@@ -1,0 +1,26 @@
+list(APPEND TM_UI_SOURCES
+  ui/platform/CornerButtons.cpp
+  ui/platform/CornerButtons.h
+  ui/platform/DataExchange.cpp
+  ui/platform/DataExchange.h
+  ui/platform/HelpViewer.cpp
+  ui/platform/HelpViewer.h
+  ui/platform/MachineInfo.cpp
+  ui/platform/MachineInfo.h
+  ui/platform/Msacal70.cpp
+  ui/platform/Msacal70.h
+  ui/platform/Printing.cpp
+  ui/platform/Printing.h
+  ui/platform/QSettingsStore.cpp
+  ui/platform/QSettingsStore.h
+  ui/platform/ShellServices.cpp
+  ui/platform/ShellServices.h
+  ui/platform/Sound.cpp
+  ui/platform/Sound.h
+  ui/platform/SpinButton.cpp
+  ui/platform/SpinButton.h
+  ui/platform/VCF1.cpp
+  ui/platform/VCF1.h
+  ui/platform/VtChart.cpp
+  ui/platform/VtChart.h
+)

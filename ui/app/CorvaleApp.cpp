@@ -1,11 +1,11 @@
 #include "ui/app/CorvaleApp.h"
 
+#include "core/document/ConfigStore.h"
 #include "ui/app/AboutDlg.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
-#include "core/document/ConfigStore.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
 list(APPEND TM_CORE_SOURCES
+  core/tools/LoanAnalysis.cpp
   core/tools/TimeValue.cpp
 )

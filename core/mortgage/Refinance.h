@@ -127,6 +127,7 @@ public:
     int remaining() const { return left; }
     std::optional<double> maxRate() const { return maximumRate; }
     std::int32_t paymentsMade() const { return figures.paymentsMade; }
+    std::int32_t penaltyMonths() const { return figures.penaltyMonths; }
     double newRate() const { return rate; }
 
 private:

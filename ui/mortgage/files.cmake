@@ -1,10 +1,19 @@
 list(APPEND TM_UI_SOURCES
+  ui/mortgage/AdvancedDlg.cpp
+  ui/mortgage/AdvancedDlg.h
+  ui/mortgage/AdvancedDlg.ui
   ui/mortgage/GraphDlg.cpp
   ui/mortgage/GraphDlg.h
   ui/mortgage/GraphDlg.ui
+  ui/mortgage/LumpSumDlg.cpp
+  ui/mortgage/LumpSumDlg.h
+  ui/mortgage/LumpSumDlg.ui
   ui/mortgage/MortgageDlg.cpp
   ui/mortgage/MortgageDlg.h
   ui/mortgage/MortgageDlg.ui
+  ui/mortgage/RefinanceDlg.cpp
+  ui/mortgage/RefinanceDlg.h
+  ui/mortgage/RefinanceDlg.ui
   ui/mortgage/SetDateDlg.cpp
   ui/mortgage/SetDateDlg.h
   ui/mortgage/SetDateDlg.ui

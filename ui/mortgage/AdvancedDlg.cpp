@@ -1,0 +1,47 @@
+#include "ui/mortgage/AdvancedDlg.h"
+
+#include "ui/platform/FormFields.h"
+#include "ui_AdvancedDlg.h"
+
+#include <QKeyEvent>
+
+namespace tallymere {
+
+CAdvancedDlg::CAdvancedDlg(QWidget* parent)
+    : QDialog(parent, FormWindowFlags())
+    , ui(std::make_unique<Ui::CAdvancedDlg>())
+{
+    ui->setupUi(this);
+    for (QPushButton* b : { ui->refinanceButton, ui->lumpSumButton, ui->cancelButton }) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(240);
+    }
+    connect(ui->refinanceButton, &QPushButton::clicked, this, [this] { Choose(kRefinance); });
+    connect(ui->lumpSumButton, &QPushButton::clicked, this, [this] { Choose(kLumpSum); });
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CAdvancedDlg::~CAdvancedDlg() = default;
+
+void CAdvancedDlg::Choose(int chosen)
+{
+    choice = chosen;
+    accept();
+}
+
+void CAdvancedDlg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+            focused->click();
+            return;
+        }
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,125 @@
+#include "ui/mortgage/LumpSumDlg.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui_LumpSumDlg.h"
+
+#include <QFocusEvent>
+
+#include <utility>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
+CLumpSumDlg::CLumpSumDlg(
+    CurrentMortgage mortgage, std::int32_t paymentsMade, const ConfigStore& store, QWidget* parent)
+    : QDialog(parent, FormWindowFlags())
+    , ui(std::make_unique<Ui::CLumpSumDlg>())
+    , m(std::move(mortgage), paymentsMade)
+{
+    ui->setupUi(this);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
+    for (QLineEdit* e :
+        { ui->currentPaymentEdit, ui->currentRateEdit, ui->currentBalanceEdit, ui->newBalanceEdit,
+            ui->paymentsLeftEdit, ui->paymentsSavedEdit, ui->totalSavingsEdit })
+        MarkResultEdit(e);
+    AlignLabelColumn({ ui->currentPaymentLabel, ui->currentRateLabel, ui->currentBalanceLabel,
+        ui->paymentsMadeLabel, ui->lumpSumLabel, ui->newBalanceLabel, ui->paymentsLeftLabel,
+        ui->paymentsSavedLabel, ui->totalSavingsLabel });
+    const QMargins inset
+        = ui->currentGroup->contentsMargins() + ui->currentLayout->contentsMargins();
+    ui->lumpSumRowLayout->setContentsMargins(inset.left(), 0, inset.right(), 0);
+    // A spin the form has always carried beside the lump sum, with no role: kept hidden
+    // and disabled, its place kept so the column does not move.
+    QSizePolicy keep = ui->lumpSumSpin->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    ui->lumpSumSpin->setSizePolicy(keep);
+    ui->lumpSumSpin->setEnabled(false);
+    ui->lumpSumSpin->hide();
+
+    opening = m.Open();
+    if (!opening.closed) {
+        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
+        ui->paymentsMadeSpin->SetRange(opening.spinMinimum, opening.spinMaximum);
+        Show(opening);
+        ui->paymentsMadeSpin->SetPos(m.paymentsMade());
+    }
+
+    for (QLineEdit* e : { ui->paymentsMadeEdit, ui->lumpSumEdit })
+        e->installEventFilter(this);
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CLumpSumDlg::Calculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->paymentsMadeEdit, &QLineEdit::textChanged, this, [this] {
+        if (!showing && !ExchangeMessageShowing())
+            Calculate();
+    });
+}
+
+CLumpSumDlg::~CLumpSumDlg() = default;
+
+int CLumpSumDlg::exec()
+{
+    if (opening.closed) {
+        setResult(Accepted);
+        return Accepted;
+    }
+    return QDialog::exec();
+}
+
+std::optional<LumpSumInputs> CLumpSumDlg::ReadControls()
+{
+    const auto made = ExchangeInt(ui->paymentsMadeEdit);
+    if (!made)
+        return std::nullopt;
+    return LumpSumInputs { ui->lumpSumEdit->text().toStdString(), *made };
+}
+
+void CLumpSumDlg::Show(const LumpSumDisplay& d)
+{
+    showing = true;
+    ShowText(ui->currentPaymentEdit, d.currentPaymentText);
+    ShowText(ui->currentRateEdit, d.currentRateText);
+    ShowText(ui->currentBalanceEdit, d.currentBalanceText);
+    if (d.paymentsMadeText)
+        ShowText(ui->paymentsMadeEdit, *d.paymentsMadeText);
+    ShowText(ui->lumpSumEdit, d.lumpSumText);
+    ShowText(ui->newBalanceEdit, d.newBalanceText);
+    ShowText(ui->paymentsLeftEdit, d.paymentsLeftText);
+    ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
+    ShowText(ui->totalSavingsEdit, d.totalSavingsText);
+    showing = false;
+}
+
+void CLumpSumDlg::Calculate()
+{
+    if (const auto inputs = ReadControls())
+        Show(m.Recalculate(*inputs));
+}
+
+bool CLumpSumDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            if (const auto inputs = ReadControls()) {
+                if (watched == ui->lumpSumEdit)
+                    Show(m.LeaveLumpSum(*inputs));
+                else if (watched == ui->paymentsMadeEdit)
+                    Show(m.Recalculate(*inputs));
+            }
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,165 @@
+#include "ui/mortgage/RefinanceDlg.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui_RefinanceDlg.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
+CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& figures,
+    const ConfigStore& store, QWidget* parent)
+    : QDialog(parent, FormWindowFlags())
+    , ui(std::make_unique<Ui::CRefinanceDlg>())
+    , m(std::move(mortgage), figures)
+    , results(figures)
+{
+    ui->setupUi(this);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
+    for (QLineEdit* e :
+        { ui->currentPaymentEdit, ui->currentRateEdit, ui->currentBalanceEdit, ui->penaltyTotalEdit,
+            ui->maxRateEdit, ui->newPaymentEdit, ui->newBalanceEdit, ui->totalSavingsEdit })
+        MarkResultEdit(e);
+    ui->maxRateEdit->setAccessibleName(tr("Maximum Interest Rate For Renegotiation:"));
+    AlignLabelColumn(
+        { ui->currentPaymentLabel, ui->currentRateLabel, ui->currentBalanceLabel, ui->addCostLabel,
+            ui->paymentsMadeLabel, ui->penaltyMonthsLabel, ui->penaltyTotalLabel, ui->maxRateLabel,
+            ui->newRateLabel, ui->newPaymentLabel, ui->newBalanceLabel, ui->totalSavingsLabel });
+    // The lower rows stand outside the group box: the same inset keeps their "$" and
+    // edits under those of the group.
+    const QMargins inset
+        = ui->penaltyGroup->contentsMargins() + ui->penaltyLayout->contentsMargins();
+    ui->newRowLayout->setContentsMargins(inset.left(), 0, inset.right(), 0);
+
+    opening = m.Open();
+    if (!opening.closed) {
+        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
+        ui->paymentsMadeSpin->SetRange(0, opening.spinMaximum);
+        ui->penaltyMonthsSpin->SetBuddy(ui->penaltyMonthsEdit);
+        ui->penaltyMonthsSpin->SetRange(0, opening.spinMaximum);
+        ui->newRateSpin->SetBuddy(ui->newRateEdit);
+        ui->newRateSpin->SetRange(0, 100);
+        ui->newRateSpin->SetPos(opening.newRateSpinPosition);
+        Show(opening);
+        ui->paymentsMadeSpin->SetPos(m.paymentsMade());
+        ui->penaltyMonthsSpin->SetPos(m.penaltyMonths());
+    }
+
+    for (QLineEdit* e : { ui->addCostEdit, ui->newRateEdit })
+        e->installEventFilter(this);
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CRefinanceDlg::Calculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CRefinanceDlg::OnFinished);
+    connect(ui->paymentsMadeEdit, &QLineEdit::textChanged, this, &CRefinanceDlg::OnCountChanged);
+    connect(ui->penaltyMonthsEdit, &QLineEdit::textChanged, this, &CRefinanceDlg::OnCountChanged);
+    connect(ui->newRateEdit, &QLineEdit::textChanged, this, &CRefinanceDlg::OnNewRateChanged);
+}
+
+CRefinanceDlg::~CRefinanceDlg() = default;
+
+int CRefinanceDlg::exec()
+{
+    if (opening.closed) {
+        if (!opening.message.empty())
+            QMessageBox::information(parentWidget(), QApplication::applicationDisplayName(),
+                tr(opening.message.c_str()));
+        setResult(Accepted);
+        return Accepted;
+    }
+    return QDialog::exec();
+}
+
+std::optional<RefinanceInputs> CRefinanceDlg::ReadControls()
+{
+    const auto made = ExchangeInt(ui->paymentsMadeEdit);
+    if (!made)
+        return std::nullopt;
+    const auto penalty = ExchangeInt(ui->penaltyMonthsEdit);
+    if (!penalty)
+        return std::nullopt;
+    return RefinanceInputs { ui->addCostEdit->text().toStdString(),
+        ui->newRateEdit->text().toStdString(), *made, *penalty };
+}
+
+void CRefinanceDlg::Show(const RefinanceDisplay& d)
+{
+    showing = true;
+    ShowText(ui->currentPaymentEdit, d.currentPaymentText);
+    ShowText(ui->currentRateEdit, d.currentRateText);
+    ShowText(ui->currentBalanceEdit, d.currentBalanceText);
+    ShowText(ui->addCostEdit, d.addCostText);
+    if (d.paymentsMadeText)
+        ShowText(ui->paymentsMadeEdit, *d.paymentsMadeText);
+    if (d.penaltyMonthsText)
+        ShowText(ui->penaltyMonthsEdit, *d.penaltyMonthsText);
+    ShowText(ui->penaltyTotalEdit, d.penaltyTotalText);
+    ShowText(ui->maxRateEdit, d.maxRateText);
+    ShowText(ui->newRateEdit, d.newRateText);
+    ShowText(ui->newPaymentEdit, d.newPaymentText);
+    ShowText(ui->newBalanceEdit, d.newBalanceText);
+    ShowText(ui->totalSavingsEdit, d.totalSavingsText);
+    showing = false;
+}
+
+void CRefinanceDlg::Calculate()
+{
+    if (const auto inputs = ReadControls())
+        Show(m.Recalculate(*inputs));
+}
+
+void CRefinanceDlg::OnCountChanged()
+{
+    if (!showing && !ExchangeMessageShowing())
+        Calculate();
+}
+
+void CRefinanceDlg::OnNewRateChanged()
+{
+    if (showing || ExchangeMessageShowing())
+        return;
+    if (const auto inputs = ReadControls())
+        Show(m.NewRateChanged(*inputs));
+}
+
+void CRefinanceDlg::OnFinished()
+{
+    const auto inputs = ReadControls();
+    if (!inputs)
+        return;
+    results = m.Finish(*inputs);
+    accept();
+}
+
+bool CRefinanceDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            if (const auto inputs = ReadControls()) {
+                if (watched == ui->addCostEdit)
+                    Show(m.LeaveAddCost(*inputs));
+                else if (watched == ui->newRateEdit)
+                    Show(m.LeaveNewRate(*inputs));
+            }
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,181 @@
+#include "ui/tools/LoanAnalysisDlg.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui/platform/SpinButton.h"
+#include "ui_LoanAnalysisDlg.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kLoanHelpTopic = 5001;
+
+} // namespace
+
+CLoanAnalysisDlg::CLoanAnalysisDlg(
+    const LoanAnalysisFigures& figures, const ConfigStore& store, QWidget* parent)
+    : QDialog(parent, FormWindowFlags())
+    , ui(std::make_unique<Ui::CLoanAnalysisDlg>())
+    , m(figures)
+    , results(figures)
+{
+    ui->setupUi(this);
+    options[0] = { ui->principalEdit1, ui->termEdit1, ui->rateEdit1, ui->rebateEdit1,
+        ui->firstResultEdit1, ui->secondResultEdit1, ui->termSpin1, ui->rateSpin1,
+        ui->principalLabel1, ui->rebateLabel1, ui->rebateDollarLabel1, ui->firstResultLabel1,
+        ui->secondResultLabel1, ui->principalRadio1, ui->paymentRadio1 };
+    options[1] = { ui->principalEdit2, ui->termEdit2, ui->rateEdit2, ui->rebateEdit2,
+        ui->firstResultEdit2, ui->secondResultEdit2, ui->termSpin2, ui->rateSpin2,
+        ui->principalLabel2, ui->rebateLabel2, ui->rebateDollarLabel2, ui->firstResultLabel2,
+        ui->secondResultLabel2, ui->principalRadio2, ui->paymentRadio2 };
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kLoanHelpTopic; });
+
+    // The label column is as wide as its longest text in either mode, so switching a
+    // mode never moves the edits.
+    const QFontMetrics metrics(ui->principalLabel1->font());
+    int labelWidth = 0;
+    for (const QString& text : { tr("Principal:"), tr("Payment:"), tr("Rebate:"), tr("Total Cost:"),
+             tr("Equivalent Loan:"), tr("Term:"), tr("Interest Rate:") })
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(text));
+    for (int i = 0; i < 2; ++i) {
+        OptionWidgets& o = options[static_cast<std::size_t>(i)];
+        MarkResultEdit(o.first);
+        MarkResultEdit(o.second);
+        QSizePolicy keep = o.rebate->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        o.rebate->setSizePolicy(keep);
+        o.termSpin->SetBuddy(o.term);
+        o.termSpin->SetRange(kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
+        o.rateSpin->SetBuddy(o.rate);
+        o.rateSpin->SetRange(0, 100);
+        const QString n = QString::number(i + 1);
+        AlignLabelColumn({ o.principalLabel, findChild<QLabel*>(QStringLiteral("termLabel") + n),
+                             findChild<QLabel*>(QStringLiteral("rateLabel") + n), o.rebateLabel,
+                             o.firstLabel, o.secondLabel },
+            labelWidth);
+        connect(o.principalRadio, &QRadioButton::clicked, this,
+            [this, i] { Show(m.ChooseMode(i, kCalculatePrincipal)); });
+        connect(o.paymentRadio, &QRadioButton::clicked, this,
+            [this, i] { Show(m.ChooseMode(i, kCalculatePayment)); });
+        for (QLineEdit* e : { o.principal, o.term, o.rate, o.rebate, o.first, o.second })
+            e->installEventFilter(this);
+        for (QLineEdit* e : { o.term, o.rate })
+            connect(e, &QLineEdit::textChanged, this, &CLoanAnalysisDlg::OnTextChanged);
+    }
+
+    const LoanAnalysisDisplay opened = m.Open();
+    Show(opened);
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        options[k].termSpin->SetPos(m.Option(i).term);
+        options[k].rateSpin->SetPos(opened.options[k].rateSpinPosition);
+    }
+
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CLoanAnalysisDlg::Calculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CLoanAnalysisDlg::OnFinished);
+}
+
+CLoanAnalysisDlg::~CLoanAnalysisDlg() = default;
+
+LoanAnalysisInputs CLoanAnalysisDlg::ReadControls()
+{
+    LoanAnalysisInputs in;
+    for (int i = 0; i < 2; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const OptionWidgets& o = options[k];
+        LoanOptionInputs& opt = in.options[k];
+        opt.principalText = o.principal->text().toStdString();
+        opt.rebateText = o.rebate->text().toStdString();
+        opt.rateText = o.rate->text().toStdString();
+        opt.firstText = o.first->text().toStdString();
+        opt.term = m.Option(i).term;
+    }
+    // Both terms are exchanged first; the first that is not a whole number stops the
+    // exchange with its message.
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto term = ExchangeInt(options[k].term);
+        if (!term)
+            break;
+        in.options[k].term = *term;
+    }
+    return in;
+}
+
+void CLoanAnalysisDlg::Show(const LoanAnalysisDisplay& d)
+{
+    showing = true;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const OptionWidgets& o = options[k];
+        const LoanOptionDisplay& s = d.options[k];
+        ShowText(o.principal, s.principalText);
+        if (s.termText)
+            ShowText(o.term, *s.termText);
+        ShowText(o.rate, s.rateText);
+        ShowText(o.rebate, s.rebateText);
+        ShowText(o.first, s.firstText);
+        ShowText(o.second, s.secondText);
+        o.principalLabel->setText(tr(s.principalLabel.c_str()));
+        o.rebateLabel->setText(tr(s.rebateLabel.c_str()));
+        o.rebateDollarLabel->setText(tr(s.rebateDollarLabel.c_str()));
+        o.firstLabel->setText(tr(s.firstLabel.c_str()));
+        o.secondLabel->setText(tr(s.secondLabel.c_str()));
+        o.rebate->setVisible(s.rebateVisible);
+        o.principalRadio->setChecked(s.principalMode);
+        o.paymentRadio->setChecked(!s.principalMode);
+    }
+    showing = false;
+}
+
+void CLoanAnalysisDlg::Calculate()
+{
+    Show(m.Calculate(ReadControls()));
+}
+
+void CLoanAnalysisDlg::OnTextChanged()
+{
+    if (showing || ExchangeMessageShowing() || !m.inputsComplete())
+        return;
+    Show(m.TextChanged(ReadControls()));
+}
+
+void CLoanAnalysisDlg::OnFinished()
+{
+    for (const OptionWidgets& o : options) {
+        if (!ExchangeInt(o.term))
+            return;
+    }
+    results = m.Finish(ReadControls());
+    accept();
+}
+
+bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            for (int i = 0; i < 2; ++i) {
+                const OptionWidgets& o = options[static_cast<std::size_t>(i)];
+                if (watched == o.principal)
+                    Show(m.LeavePrincipal(i, ReadControls()));
+                else if (watched == o.rate)
+                    Show(m.LeaveRate(i, ReadControls()));
+                else if (watched == o.rebate)
+                    Show(m.LeaveRebate(i, ReadControls()));
+                else if (watched == o.term || watched == o.first || watched == o.second)
+                    Calculate();
+            }
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+#include "core/tools/LoanAnalysis.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace Ui {
+class CLoanAnalysisDlg;
+}
+
+namespace tallymere {
+
+class CSpinButton;
+class ConfigStore;
+
+// Form "Loan Analysis": two loan offers side by side, each calculating the payment of a
+// principal less a rebate, or the loan a monthly payment carries. Opened from the loan
+// form's Advanced button with its ten comparison figures; on "&Finished" Results() holds
+// them to hand back. Widgets only; every figure and label comes from its model, which
+// opens in the constructor.
+class CLoanAnalysisDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CLoanAnalysisDlg(
+        const LoanAnalysisFigures& figures, const ConfigStore& store, QWidget* parent = nullptr);
+    ~CLoanAnalysisDlg() override;
+
+    LoanAnalysisFigures Results() const { return results; }
+    const LoanAnalysisModel& model() const { return m; }
+
+    void Calculate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The widgets of one option.
+    struct OptionWidgets
+    {
+        QLineEdit* principal;
+        QLineEdit* term;
+        QLineEdit* rate;
+        QLineEdit* rebate;
+        QLineEdit* first;
+        QLineEdit* second;
+        CSpinButton* termSpin;
+        CSpinButton* rateSpin;
+        QLabel* principalLabel;
+        QLabel* rebateLabel;
+        QLabel* rebateDollarLabel;
+        QLabel* firstLabel;
+        QLabel* secondLabel;
+        QRadioButton* principalRadio;
+        QRadioButton* paymentRadio;
+    };
+
+    // The controls as the user left them. A term that is not a whole number shows its
+    // message; the calculation then runs on that option's previous term.
+    LoanAnalysisInputs ReadControls();
+    void Show(const LoanAnalysisDisplay& d);
+    void OnTextChanged();
+    void OnFinished();
+
+    std::unique_ptr<Ui::CLoanAnalysisDlg> ui;
+    LoanAnalysisModel m;
+    LoanAnalysisFigures results;
+    std::array<OptionWidgets, 2> options;
+    bool showing = false;
+    bool handlingFocus = false;
+};
+
+} // namespace tallymere

@@ -14,7 +14,7 @@ std::vector<double> NumberArguments(std::span<const std::string> texts)
     std::vector<double> values;
     values.reserve(texts.size());
     for (const auto& t : texts)
-        values.push_back(NumberArgument(t));
+        values.push_back(AnyNumberArgument(t));
     return values;
 }
 

@@ -6,32 +6,16 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
-#include "core/support/Dates.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 namespace tallymere::cli {
 namespace {
 
 constexpr std::int32_t kCanada = 12;
 constexpr std::int32_t kUnitedStates = 13;
-
-// An amount or rate as typed into an edit: "," separators allowed where the form
-// removes them, the rest must be a number.
-double AmountArgument(const std::string& text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' || i == 0 || i + 1 == text.size())
-            plain.push_back(text[i]);
-    }
-    try {
-        return NumberArgument(plain);
-    } catch (const UsageError&) {
-        throw UsageError("bad amount " + Quoted(text));
-    }
-}
 
 std::int32_t FrequencyArgument(const std::string& text, bool anyCode)
 {

@@ -194,7 +194,7 @@ TEST_F(TempFolder, AtomicWriteReplacesAndReadsBack)
 
 TEST_F(TempFolder, FailedWriteKeepsOldContentAndLeavesNoTemporary)
 {
-    // A directory in the target's place makes the final rename fail.
+    // A directory in the target's place is not replaced.
     const auto target = dir / "busy";
     std::filesystem::create_directories(target / "inner");
     EXPECT_THROW(WriteFileAtomically(target.string(), Bytes { 1 }), FileError);

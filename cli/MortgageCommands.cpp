@@ -304,7 +304,7 @@ extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or 
     "field=value replacing one field. The old file is replaced only once the new one\n"
     "is complete. Fields:\n"
     "  frequency  weekly, bi-weekly, monthly (or 5, 6, 7)\n"
-    "  principal, rate (percent), payment   numbers\n"
+    "  principal, rate (percent), payment   finite numbers\n"
     "  years      1 to 30\n"
     "  start      YYYY-MM-DD, or seconds since 1970 (0 to 4294967295)\n"
     "  title      text (Windows-1252 in the file; other characters become \"?\")\n"

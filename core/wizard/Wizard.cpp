@@ -137,11 +137,10 @@ bool IsWizardResultPage(WizardForm form)
 bool IsWizardMortgagePage(WizardForm form)
 {
     return form == WizardForm::MortgagePrincipalInput || form == WizardForm::MortgagePaymentInput
-        || form == WizardForm::MortgagePaymentResult
-        || form == WizardForm::MortgagePrincipalResult;
+        || form == WizardForm::MortgagePaymentResult || form == WizardForm::MortgagePrincipalResult;
 }
 
-void WizardInputPage::Open(double annualRate, std::int32_t termYears, double givenAmount)
+void WizardInputModel::Open(double annualRate, std::int32_t termYears, double givenAmount)
 {
     rate = annualRate;
     term = termYears;
@@ -153,7 +152,7 @@ void WizardInputPage::Open(double annualRate, std::int32_t termYears, double giv
     shown.amountText = FormatAmountOrBlank(givenAmount);
 }
 
-std::optional<WizardInputPage::Refused> WizardInputPage::LeaveTerm(const Inputs& inputs)
+std::optional<WizardInputModel::Refused> WizardInputModel::LeaveTerm(const Inputs& inputs)
 {
     const auto value = WholeNumber(inputs.termText);
     if (!value)
@@ -163,7 +162,7 @@ std::optional<WizardInputPage::Refused> WizardInputPage::LeaveTerm(const Inputs&
     return std::nullopt;
 }
 
-void WizardInputPage::LeaveAmount(const Inputs& inputs)
+void WizardInputModel::LeaveAmount(const Inputs& inputs)
 {
     const std::string typed = inputs.amountText.empty() ? std::string("0.001") : inputs.amountText;
     const std::string text = FormatAmountOrBlank(ParseAmount(typed));
@@ -173,7 +172,7 @@ void WizardInputPage::LeaveAmount(const Inputs& inputs)
     amount = ParseAmount(text);
 }
 
-std::optional<WizardInputPage::Refused> WizardInputPage::Accept(const Inputs& inputs)
+std::optional<WizardInputModel::Refused> WizardInputModel::Accept(const Inputs& inputs)
 {
     // What the page passes on is what its edits show: the amount and the term are
     // settled first, also when the page ends by Enter without leaving the edit.
@@ -203,8 +202,8 @@ WizardResult ComputeWizardResult(WizardForm form, std::int32_t frequencyCode,
         = form == WizardForm::MortgagePaymentResult || form == WizardForm::LoanPaymentResult;
     const int n = PeriodsPerYear(frequencyCode);
     const std::int32_t years = LimitTerm(termYears);
-    const double j = IsWizardMortgagePage(form) && isCanada ? CanadianMortgageRate(annualRate)
-                                                            : annualRate;
+    const double j
+        = IsWizardMortgagePage(form) && isCanada ? CanadianMortgageRate(annualRate) : annualRate;
     const double f = j * 0.01;
     const int count = n * years;
     // (1 + f/n)^N by repeated multiplication, as the pages always worked it out.
@@ -301,8 +300,7 @@ std::int32_t ChoiceAtOpening(WizardForm form, const ViewWorkingCopy& work)
     case WizardForm::SolveFor:
         return kWizardSolvePayment;
     default:
-        return work.frequency == kWeekly || work.frequency == kBiWeekly ? work.frequency
-                                                                        : kMonthly;
+        return work.frequency == kWeekly || work.frequency == kBiWeekly ? work.frequency : kMonthly;
     }
 }
 
@@ -339,7 +337,7 @@ int RunWizardStep(WizardHost& host, ViewWorkingCopy& work, int step)
 
     if (IsWizardInputPage(row->form)) {
         const InputFields fields = InputFieldsOf(row->form, work);
-        WizardInputPage page;
+        WizardInputModel page;
         page.Open(*fields.rate, *fields.term, *fields.amount);
         const WizardOutcome outcome = host.RunInput(row->form, page);
         if (outcome != WizardOutcome::Cancel) {
@@ -353,8 +351,8 @@ int RunWizardStep(WizardHost& host, ViewWorkingCopy& work, int step)
     }
 
     const ResultFields fields = ResultFieldsOf(row->form, work);
-    const WizardResult result = ComputeWizardResult(row->form, work.frequency, fields.term,
-        fields.given, fields.rate, work.country == 12);
+    const WizardResult result = ComputeWizardResult(
+        row->form, work.frequency, fields.term, fields.given, fields.rate, work.country == 12);
     const WizardOutcome outcome = host.RunResult(row->form, result);
     if (outcome == WizardOutcome::Cancel)
         *fields.stored = result.computedResult;

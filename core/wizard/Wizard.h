@@ -110,7 +110,7 @@ inline constexpr double kWizardMinRate = 0.1;
 inline constexpr double kWizardMaxRate = 100;
 
 // An input page: the rate, the term and the one given amount (principal or payment).
-class WizardInputPage
+class WizardInputModel
 {
 public:
     enum class Field
@@ -210,7 +210,7 @@ public:
     // Task, solve-for and frequency pages: code holds the selection on entry and on exit.
     virtual WizardOutcome RunChoice(WizardForm form, std::int32_t& code) = 0;
     // An input page; on an OK, page holds what it passes on.
-    virtual WizardOutcome RunInput(WizardForm form, WizardInputPage& page) = 0;
+    virtual WizardOutcome RunInput(WizardForm form, WizardInputModel& page) = 0;
     virtual WizardOutcome RunResult(WizardForm form, const WizardResult& result) = 0;
     virtual void RunCommand(WizardCommand command) = 0;
 };

@@ -27,31 +27,33 @@ struct ResultCase
 // 908.70 and 894.49 are the standard 25-year monthly payments on 100,000 at 10 %, the
 // second with the rate compounded twice a year; the principal pages invert them.
 const ResultCase kResults[] = {
-    { "MortgagePaymentUnitedStates", WizardForm::MortgagePaymentResult, 7, 25, 100000, 10,
-        false, "908.70", "10.00", "per month." },
-    { "MortgagePaymentCanada", WizardForm::MortgagePaymentResult, 7, 25, 100000, 10, true,
-        "894.49", "10.00", "per month." },
+    { "MortgagePaymentUnitedStates", WizardForm::MortgagePaymentResult, 7, 25, 100000, 10, false,
+        "908.70", "10.00", "per month." },
+    { "MortgagePaymentCanada", WizardForm::MortgagePaymentResult, 7, 25, 100000, 10, true, "894.49",
+        "10.00", "per month." },
     { "MortgagePrincipalUnitedStates", WizardForm::MortgagePrincipalResult, 7, 25, 908.70, 10,
         false, "99,999.92", "10.00", std::nullopt },
     { "LoanNeverConverts", WizardForm::LoanPaymentResult, 7, 25, 100000, 10, true, "908.70",
         "10.00", "per month." },
     { "LoanBiWeekly", WizardForm::LoanPaymentResult, 6, 5, 10000, 10, false, "97.89", "10.00",
         "bi-weekly." },
-    { "WeeklyHalfPercent", WizardForm::LoanPaymentResult, 5, 1, 5200, 0.5, false, "100.26",
-        ".50", "per week." },
+    { "WeeklyHalfPercent", WizardForm::LoanPaymentResult, 5, 1, 5200, 0.5, false, "100.26", ".50",
+        "per week." },
     { "UnknownFrequencyIsMonthlyWithNoWord", WizardForm::LoanPaymentResult, 9, 25, 100000, 10,
         false, "908.70", "10.00", "" },
-    { "TermAboveThirtyTakenAsThirty", WizardForm::MortgagePaymentResult, 7, 40, 100000, 10,
-        false, "877.57", "10.00", "per month." },
+    { "TermAboveThirtyTakenAsThirty", WizardForm::MortgagePaymentResult, 7, 40, 100000, 10, false,
+        "877.57", "10.00", "per month." },
 };
 
 class WizardResultPage : public testing::TestWithParam<ResultCase>
-{ };
+{
+};
 
 TEST_P(WizardResultPage, Texts)
 {
     const ResultCase& c = GetParam();
-    const WizardResult r = ComputeWizardResult(c.form, c.frequency, c.years, c.given, c.rate, c.canada);
+    const WizardResult r
+        = ComputeWizardResult(c.form, c.frequency, c.years, c.given, c.rate, c.canada);
     EXPECT_EQ(r.resultText, c.result);
     EXPECT_EQ(r.rateText, c.rateText);
     EXPECT_EQ(r.periodText, c.period);
@@ -62,91 +64,94 @@ INSTANTIATE_TEST_SUITE_P(Cases, WizardResultPage, testing::ValuesIn(kResults),
 
 TEST(WizardResultPage, TermBelowOneNeverReachesTheGrowth)
 {
-    const WizardResult r = ComputeWizardResult(WizardForm::LoanPaymentResult, 7, 0, 1200, 10, false);
+    const WizardResult r
+        = ComputeWizardResult(WizardForm::LoanPaymentResult, 7, 0, 1200, 10, false);
     EXPECT_EQ(r.termText, "1");
     EXPECT_EQ(r.resultText, "105.50");
 }
 
-WizardInputPage::Inputs Typed(const std::string& rate, const std::string& term, const std::string& amount)
+WizardInputModel::Inputs Typed(
+    const std::string& rate, const std::string& term, const std::string& amount)
 {
     return { rate, term, amount };
 }
 
-TEST(WizardInputPage, OpensWithTheSpinPositions)
+TEST(WizardInputModel, OpensWithTheSpinPositions)
 {
-    WizardInputPage page;
+    WizardInputModel page;
     page.Open(10.5, 45, 150000);
     EXPECT_EQ(page.display().rateText, "10");
     EXPECT_EQ(page.display().termText, "30");
     EXPECT_EQ(page.display().amountText, "150,000.00");
 
     // Passed on as shown: 10, not the 10.5 it was given.
-    const WizardInputPage::Display d = page.display();
+    const WizardInputModel::Display d = page.display();
     ASSERT_FALSE(page.Accept(Typed(d.rateText, d.termText, d.amountText)));
     EXPECT_EQ(page.annualRate(), 10);
     EXPECT_EQ(page.termYears(), 30);
     EXPECT_EQ(page.givenAmount(), 150000);
 }
 
-TEST(WizardInputPage, AmountsBelowTenCentsKeepThePreviousText)
+TEST(WizardInputModel, AmountsBelowTenCentsKeepThePreviousText)
 {
     for (const char* typed : { "", "0.05", "-500", "abc" }) {
-        WizardInputPage page;
+        WizardInputModel page;
         page.Open(10, 25, 100000);
         page.LeaveAmount(Typed("10", "25", typed));
         EXPECT_EQ(page.display().amountText, "100,000.00") << typed;
         EXPECT_EQ(page.givenAmount(), 100000) << typed;
     }
-    WizardInputPage page;
+    WizardInputModel page;
     page.Open(10, 25, 100000);
     page.LeaveAmount(Typed("10", "25", "1,234.5"));
     EXPECT_EQ(page.display().amountText, "1,234.50");
     EXPECT_EQ(page.givenAmount(), 1234.5);
 }
 
-TEST(WizardInputPage, TermIsBroughtIntoRangeOnLeaving)
+TEST(WizardInputModel, TermIsBroughtIntoRangeOnLeaving)
 {
-    const std::pair<const char*, const char*> cases[] = { { "45", "30" }, { "0", "1" }, { "-3", "1" }, { " 12 ", "12" } };
+    const std::pair<const char*, const char*> cases[]
+        = { { "45", "30" }, { "0", "1" }, { "-3", "1" }, { " 12 ", "12" } };
     for (const auto& [typed, shown] : cases) {
-        WizardInputPage page;
+        WizardInputModel page;
         page.Open(10, 25, 1000);
         EXPECT_FALSE(page.LeaveTerm(Typed("10", typed, "1,000.00")));
         EXPECT_EQ(page.display().termText, shown) << typed;
     }
 }
 
-TEST(WizardInputPage, RefusesARateOutOfRangeAndATermThatIsNotAWholeNumber)
+TEST(WizardInputModel, RefusesARateOutOfRangeAndATermThatIsNotAWholeNumber)
 {
     struct Case
     {
         const char* rate;
         const char* term;
-        WizardInputPage::Refusal refusal;
+        WizardInputModel::Refusal refusal;
     };
     const Case cases[] = {
-        { "0.05", "25", WizardInputPage::Refusal::RateOutOfRange },
-        { "100.5", "25", WizardInputPage::Refusal::RateOutOfRange },
-        { "ten", "25", WizardInputPage::Refusal::RateOutOfRange },
-        { "", "25", WizardInputPage::Refusal::RateOutOfRange },
-        { "10", "2.5", WizardInputPage::Refusal::TermNotInteger },
-        { "10", "", WizardInputPage::Refusal::TermNotInteger },
+        { "0.05", "25", WizardInputModel::Refusal::RateOutOfRange },
+        { "100.5", "25", WizardInputModel::Refusal::RateOutOfRange },
+        { "ten", "25", WizardInputModel::Refusal::RateOutOfRange },
+        { "", "25", WizardInputModel::Refusal::RateOutOfRange },
+        { "10", "2.5", WizardInputModel::Refusal::TermNotInteger },
+        { "10", "", WizardInputModel::Refusal::TermNotInteger },
     };
     for (const Case& c : cases) {
-        WizardInputPage page;
+        WizardInputModel page;
         page.Open(10, 25, 1000);
         const auto refused = page.Accept(Typed(c.rate, c.term, "1,000.00"));
         ASSERT_TRUE(refused) << c.rate << " " << c.term;
         EXPECT_EQ(refused->refusal, c.refusal) << c.rate << " " << c.term;
     }
-    WizardInputPage page;
+    WizardInputModel page;
     page.Open(10, 25, 1000);
     EXPECT_FALSE(page.Accept(Typed("0.1", "7", "1,000.00")));
     EXPECT_DOUBLE_EQ(page.annualRate(), 0.1);
 }
 
-TEST(WizardInputPage, EnterTakesTheAmountJustTyped)
+TEST(WizardInputModel, EnterTakesTheAmountJustTyped)
 {
-    WizardInputPage page;
+    WizardInputModel page;
     page.Open(10, 25, 100000);
     ASSERT_FALSE(page.Accept(Typed("10", "80", "250000")));
     EXPECT_EQ(page.givenAmount(), 250000);
@@ -208,7 +213,8 @@ const Transition kTransitions[] = {
 };
 
 class WizardTransition : public testing::TestWithParam<Transition>
-{ };
+{
+};
 
 TEST_P(WizardTransition, NextStep)
 {
@@ -225,14 +231,13 @@ class ScriptedHost : public WizardHost
 public:
     explicit ScriptedHost(ViewWorkingCopy& work)
         : work(work)
-    {
-    }
+    { }
 
     struct Answer
     {
         WizardOutcome outcome = WizardOutcome::Next;
         std::int32_t code = 0; // choice pages; 0 keeps the page's selection
-        std::function<void(WizardInputPage&)> input; // input pages, before the outcome
+        std::function<void(WizardInputModel&)> input; // input pages, before the outcome
     };
 
     std::deque<bool> welcome;
@@ -265,7 +270,7 @@ public:
             code = a.code;
         return a.outcome;
     }
-    WizardOutcome RunInput(WizardForm, WizardInputPage& page) override
+    WizardOutcome RunInput(WizardForm, WizardInputModel& page) override
     {
         log.push_back("input");
         const Answer a = Next();
@@ -305,8 +310,7 @@ TEST(RunWizard, FinishOnTheLoanPrincipalPageStoresThePrincipal)
     host.welcome = { true };
     host.answers = {
         { WizardOutcome::Next, kWizardTaskLoan, {} },
-        { WizardOutcome::Next, kWizardSolvePrincipal, {} },
-        { WizardOutcome::Next, 0, {} },
+        { WizardOutcome::Next, kWizardSolvePrincipal, {} }, { WizardOutcome::Next, 0, {} },
         { WizardOutcome::Cancel, 0, {} }, // "&Finish"
     };
     int step = 0;
@@ -338,7 +342,9 @@ TEST(RunWizard, CancelLaterStillStoresWhatAnInputPageConfirmed)
         { WizardOutcome::Next, kWizardTaskLoan, {} },
         { WizardOutcome::Next, kWizardSolvePayment, {} },
         { WizardOutcome::Next, 0,
-            [](WizardInputPage& page) { ASSERT_FALSE(page.Accept({ "12", "4", "20,000" })); } },
+            [](WizardInputModel& page) {
+                ASSERT_FALSE(page.Accept({ "12", "4", "20,000" }));
+            } },
         { WizardOutcome::Back, 0, {} }, // result page back to the input page
         { WizardOutcome::Cancel, 0, {} }, // input page cancelled
     };
@@ -356,10 +362,8 @@ TEST(RunWizard, EnterOnAResultPageRestartsAtTheWelcomePage)
     host.welcome = { true, false };
     host.answers = {
         { WizardOutcome::Next, kWizardTaskMortgage, {} },
-        { WizardOutcome::Next, kWizardSolvePayment, {} },
-        { WizardOutcome::Next, 5, {} },
-        { WizardOutcome::Next, 0, {} },
-        { WizardOutcome::Next, 0, {} }, // Enter in the result edit
+        { WizardOutcome::Next, kWizardSolvePayment, {} }, { WizardOutcome::Next, 5, {} },
+        { WizardOutcome::Next, 0, {} }, { WizardOutcome::Next, 0, {} }, // Enter in the result edit
     };
     int step = 0;
     RunWizard(host, work, step);
@@ -399,7 +403,8 @@ TEST(RunWizard, HandsOverToTheOtherCalculators)
         host.answers = { { WizardOutcome::Next, task, {} } };
         int step = 0;
         RunWizard(host, work, step);
-        EXPECT_EQ(host.log[host.log.size() - 2], "command " + std::to_string(static_cast<int>(command)));
+        EXPECT_EQ(
+            host.log[host.log.size() - 2], "command " + std::to_string(static_cast<int>(command)));
         EXPECT_EQ(step, kWizardEnd);
     }
 }

@@ -1,18 +1,18 @@
 #include "ui/mortgage/MortgageDlg.h"
+#include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/mortgage/Amortization.h"
+#include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "core/document/ConfigStore.h"
-#include "core/document/CorvaleDoc.h"
-#include "core/support/Dates.h"
-#include "core/mortgage/Amortization.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
-#include "core/support/AmountText.h"
 
 #include "TestHelpers.h"
 
@@ -30,6 +30,7 @@
 #include <QtTest>
 
 using namespace tallymere;
+using tallymere::test::FileDialogAnswerer;
 using tallymere::test::LeaveField;
 using tallymere::test::ModalAnswerer;
 
@@ -253,7 +254,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     f.title = "Cottage";
     {
         CMortgageDlg d(f, store);
-        d.askSaveFileName = [&] { return path; };
+        FileDialogAnswerer answer(path);
         QTest::mouseClick(d.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     }
     QVERIFY(QFile::exists(path + ".mtg"));
@@ -266,7 +267,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     loan.termYears = 5;
     loan.date = kStart + 86400 * 40;
     CMortgageDlg d(loan, store);
-    d.askOpenFileName = [&] { return path + ".mtg"; };
+    FileDialogAnswerer answer(path + ".mtg");
     QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
     QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
     QCOMPARE(Edit(d, "rateEdit")->text(), QString("7.25"));
@@ -305,7 +306,7 @@ void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
     file.close();
 
     CMortgageDlg d(Mortgage150k(), store);
-    d.askOpenFileName = [&] { return path; };
+    FileDialogAnswerer answer(path);
     const QString before = d.grid()->ToTabText();
     ModalAnswerer answerer;
     QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
@@ -513,7 +514,8 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
     LoanTerms terms { before.mainInterest, before.mainTerm, kWeekly, false, false };
     QCOMPARE(doc.mainPayment, std::round(PaymentFromPrincipal(200000, terms) * 100) / 100);
     // The store keeps the calendar day only; the time of day is the new run's.
-    QCOMPARE(FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
+    QCOMPARE(
+        FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
     QDir::setCurrent(oldCurrent);
 }

@@ -1,22 +1,20 @@
 #include "ui/platform/VCF1.h"
 
+#include "core/document/ConfigStore.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -589,25 +587,23 @@ void CVCF1::CopyToClipboard() const
 
 bool CVCF1::ExportCsv(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(ToCsv().toUtf8());
-    return file.commit();
+    return WriteWholeFile(path, CsvBytes()) == FileStatus::Done;
+}
+
+Bytes CVCF1::CsvBytes() const
+{
+    const QByteArray text = ToCsv().toUtf8();
+    return Bytes(text.begin(), text.end());
 }
 
 void CVCF1::ExportWithDialog()
 {
-    QString path = exportFileName ? exportFileName()
-                                  : QFileDialog::getSaveFileName(this, tr("Export to CSV"),
-                                      QString(), tr("CSV Files (*.csv)"));
-    if (path.isEmpty())
+    if (fileStore != nullptr) {
+        SaveRecordFile(this, *fileStore, kCsvFile, [this] { return CsvBytes(); });
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    if (!ExportCsv(path))
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-            tr("The file %1 could not be written.").arg(path));
+    }
+    MemoryConfigStore none;
+    SaveRecordFile(this, none, kCsvFile, [this] { return CsvBytes(); });
 }
 
 void CVCF1::contextMenuEvent(QContextMenuEvent* event)

@@ -9,10 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/support/ByteArchive.h"
+
 class QPrinter;
 
 namespace tallymere {
 
+class ConfigStore;
 class PrintJob;
 
 // A grid number as the grid shows it: two decimals and "," thousands separators
@@ -118,8 +121,9 @@ public:
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
 
-    // Asked for the CSV file name; replaceable in tests. Empty: cancelled.
-    std::function<QString()> exportFileName;
+    // The store that remembers the export's folder (the form's); without one the
+    // dialog starts in the home folder every time.
+    void SetFileStore(ConfigStore* store) { fileStore = store; }
 
     QSize sizeHint() const override;
 
@@ -136,6 +140,7 @@ private:
     Area PrintArea() const;
     void UpdateColumnWidths();
     void ExportWithDialog();
+    Bytes CsvBytes() const;
 
     CVCF1Model* cellModel;
     QString cornerText;
@@ -145,6 +150,7 @@ private:
     bool printCentered = false;
     bool printRowHeadings = true;
     bool printColumnHeadings = true;
+    ConfigStore* fileStore = nullptr;
 };
 
 } // namespace tallymere

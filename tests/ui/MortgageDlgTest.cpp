@@ -435,8 +435,13 @@ void MortgageDlgTest::printMakesOneDocument()
     QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
     QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
     QCOMPARE(int(text.count("Interest to Date")), pages - 1);
-    QVERIFY(text.contains(QString("Page 1 of %1").arg(pages - 1)));
-    QVERIFY(text.contains("Principal Owed"));
+    // Every page is numbered out of the whole printout, the chart's page included, and
+    // the chart's page carries the summary's first line.
+    for (int n = 1; n <= pages; ++n)
+        QVERIFY2(text.contains(QString("Page %1 of %2").arg(n).arg(pages)), qPrintable(text));
+    const QString chartPage = text.section('\f', pages - 1, pages - 1);
+    QVERIFY2(chartPage.contains("Mortgage Calculations."), qPrintable(chartPage));
+    QVERIFY(chartPage.contains("Principal Owed"));
 }
 
 void MortgageDlgTest::finishedHandsBackTheFields()

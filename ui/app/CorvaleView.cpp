@@ -1,10 +1,10 @@
 #include "ui/app/CorvaleView.h"
 
 #include "core/app/Background.h"
-#include "ui/app/CommandIds.h"
-#include "ui/app/CorvaleApp.h"
 #include "core/app/FrameGeometry.h"
 #include "core/document/CorvaleDoc.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Printing.h"
@@ -644,6 +644,7 @@ void CCorvaleView::PrintPages(PrintJob& job)
     painter.setFont(body);
     painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
         QString::fromStdString(app.Document().name));
+    job.DrawPageNumber();
 }
 
 void CCorvaleView::OnFilePrint()

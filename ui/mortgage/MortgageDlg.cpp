@@ -1,5 +1,7 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
@@ -72,6 +74,7 @@ CVCF1* CMortgageDlg::grid() const
 void CMortgageDlg::SetUpWidgets()
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
 
     CVCF1* g = ui->scheduleGrid;
     g->SetColumnCount(kLastGridColumn);
@@ -408,18 +411,9 @@ void CMortgageDlg::PrintTo(PrintJob& job)
     m.rateText = ui->rateEdit->text().toStdString();
     summaryText = m.SummaryText();
 
-    CVCF1* g = ui->scheduleGrid;
-    const int rows = g->GetRowCount();
-    g->SelectRange(1, 1, rows, kLastGridColumn);
-    g->SetPrintAreaFromSelection();
-    g->SetPrintGridLines(true);
-    g->SetPrintCenterHorizontally(false);
-    g->SetPrintRowHeadings(true);
-    g->SetPrintColumnHeadings(true);
-    g->SetPrintHeader(QString::fromStdString(summaryText));
-    g->PrintSheet(job);
+    job.PlanPages(1); // the chart's page, after the grid's
+    ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, QString::fromStdString(summaryText));
     RunGraph(&job);
-    g->SelectRange(rows, kLastGridColumn, rows, kLastGridColumn);
     printMode = false;
 }
 

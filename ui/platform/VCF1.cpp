@@ -438,13 +438,12 @@ void CVCF1::PrintSheet(PrintJob& job)
     for (qreal w : widths)
         tableWidth += w;
 
-    const QRectF page = job.PageRect();
+    const QRectF page = job.BodyRect();
     const qreal scale
         = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
     const qreal pageWidth = page.width() / scale;
     const qreal pageHeight = page.height() / scale;
     const qreal rowHeight = fm.height() * 1.45;
-    const qreal footerHeight = fm.height() * 2.5;
     const qreal headingsHeight = printColumnHeadings ? rowHeight * 1.2 : 0;
 
     QString header = printHeader;
@@ -457,14 +456,14 @@ void CVCF1::PrintSheet(PrintJob& job)
     const qreal headerHeight = header.isEmpty() ? 0 : headerBounds.height() + 2 * headerFm.height();
 
     auto rowsFitting = [&](qreal used) {
-        return std::max(
-            1, static_cast<int>((pageHeight - used - headingsHeight - footerHeight) / rowHeight));
+        return std::max(1, static_cast<int>((pageHeight - used - headingsHeight) / rowHeight));
     };
     const int firstPageRows = rowsFitting(headerHeight);
     const int otherPageRows = rowsFitting(0);
     int pageCount = 1;
     if (rowCount > firstPageRows)
         pageCount += (rowCount - firstPageRows + otherPageRows - 1) / otherPageRows;
+    job.PlanPages(pageCount);
 
     const qreal left = printCentered ? std::max<qreal>(0, (pageWidth - tableWidth) / 2) : 0;
     const QColor lineColor(150, 150, 150);
@@ -537,11 +536,23 @@ void CVCF1::PrintSheet(PrintJob& job)
             }
             p.setPen(Qt::black);
         }
-        p.setFont(body);
-        p.drawText(QRectF(0, pageHeight - footerHeight, pageWidth, footerHeight),
-            Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
         p.restore();
+        job.DrawPageNumber();
     }
+}
+
+void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& header)
+{
+    const int rows = GetRowCount();
+    SelectRange(1, 1, rows, lastColumn);
+    SetPrintAreaFromSelection();
+    SetPrintGridLines(true);
+    SetPrintCenterHorizontally(false);
+    SetPrintRowHeadings(true);
+    SetPrintColumnHeadings(true);
+    SetPrintHeader(header);
+    PrintSheet(job);
+    SelectRange(rows, lastColumn, rows, lastColumn);
 }
 
 QString CVCF1::ToTabText() const

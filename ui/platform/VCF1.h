@@ -110,8 +110,13 @@ public:
     // "Page n of m" at the foot. Without a dialog it goes to the default printer (or a
     // PDF file the user names when there is no printer).
     void PrintSheet(bool showDialog);
+    // Plans its pages in the job (PrintJob::PlanPages) before drawing the first.
     void PrintSheet(PrintJob& job);
     void PrintSheet(QPrinter& printer);
+    // The print sequence every grid form runs: columns 1..lastColumn of every row as
+    // the print area, grid lines and both headings on, not centred, header above, then
+    // PrintSheet into job and a single selected cell at the last row's lastColumn.
+    void RunPrintSequence(PrintJob& job, int lastColumn, const QString& header);
 
     // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
     // numbers (two decimals, no separators).

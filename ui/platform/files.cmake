@@ -5,6 +5,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/DataExchange.h
   ui/platform/FileHelper.cpp
   ui/platform/FileHelper.h
+  ui/platform/FormWindow.cpp
+  ui/platform/FormWindow.h
   ui/platform/HelpViewer.cpp
   ui/platform/HelpViewer.h
   ui/platform/MachineInfo.cpp

@@ -3,4 +3,5 @@ list(APPEND TM_CORE_SOURCES
   core/document/CorvaleDoc.cpp
   core/document/DocumentFile.cpp
   core/document/StoreText.cpp
+  core/document/WorkingCopy.cpp
 )

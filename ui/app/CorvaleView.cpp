@@ -5,6 +5,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
+#include "ui/app/FormCommands.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Printing.h"
@@ -29,105 +30,6 @@
 #include <ctime>
 
 namespace tallymere {
-
-void CopyDocumentToWorkingCopy(const CCorvaleDoc& doc, ViewWorkingCopy& work)
-{
-    work.loanname = doc.loanname;
-    work.retirename = doc.retirename;
-    work.mortgagename = doc.mortgagename;
-    work.name = doc.name;
-    work.age = doc.age;
-    work.gender = doc.gender;
-    work.frequency = doc.frequency;
-    work.mainTerm = doc.mainTerm;
-    work.mainPrincipal = doc.mainPrincipal;
-    work.mainInterest = doc.mainInterest;
-    work.mainPayment = doc.mainPayment;
-    work.loanPayment = doc.loanPayment;
-    work.loanPrincipal = doc.loanPrincipal;
-    work.loanInterest = doc.loanInterest;
-    work.loanTerm = doc.loanTerm;
-    work.country = doc.country;
-    work.bondInterest = doc.bondInterest;
-    work.bondCoupon = doc.bondCoupon;
-    work.bondFace = doc.bondFace;
-    work.bondFrequency = doc.bondFrequency;
-    work.bondTerm = doc.bondTerm;
-    work.bondYears = doc.bondYears;
-    work.laPrincipal1 = doc.laPrincipal1;
-    work.laRebate1 = doc.laRebate1;
-    work.laTerm1 = doc.laTerm1;
-    work.laInterest1 = doc.laInterest1;
-    work.laPrincipal2 = doc.laPrincipal2;
-    work.laRebate2 = doc.laRebate2;
-    work.laTerm2 = doc.laTerm2;
-    work.laInterest2 = doc.laInterest2;
-    work.laMode1 = doc.laMode1;
-    work.laMode2 = doc.laMode2;
-    work.addCost = doc.addCost;
-    work.penaltyMonths = doc.penaltyMonths;
-    work.paymentsMade = doc.paymentsMade;
-    work.Current = doc.Current;
-    work.Saved = doc.Saved;
-    work.ResYears = doc.ResYears;
-    work.Residual = doc.Residual;
-    work.Years = doc.Years;
-    work.Inflation = doc.Inflation;
-    work.Return = doc.Return;
-    work.Required = doc.Required;
-    work.Totalrequired = doc.Totalrequired;
-    work.retireNote = doc.retireNote;
-    work.mortgageDate = doc.mortgageDate;
-    work.loanDate = doc.loanDate;
-}
-
-void CopyWorkingCopyToDocument(const ViewWorkingCopy& work, CCorvaleDoc& doc)
-{
-    doc.loanname = work.loanname;
-    doc.retirename = work.retirename;
-    doc.mortgagename = work.mortgagename;
-    doc.frequency = work.frequency;
-    doc.mainTerm = work.mainTerm;
-    doc.mainPrincipal = work.mainPrincipal;
-    doc.mainInterest = work.mainInterest;
-    doc.mainPayment = work.mainPayment;
-    doc.loanPayment = work.loanPayment;
-    doc.loanPrincipal = work.loanPrincipal;
-    doc.loanInterest = work.loanInterest;
-    doc.loanTerm = work.loanTerm;
-    doc.country = work.country;
-    doc.bondInterest = work.bondInterest;
-    doc.bondCoupon = work.bondCoupon;
-    doc.bondFace = work.bondFace;
-    doc.bondFrequency = work.bondFrequency;
-    doc.bondTerm = work.bondTerm;
-    doc.bondYears = work.bondYears;
-    doc.laPrincipal1 = work.laPrincipal1;
-    doc.laRebate1 = work.laRebate1;
-    doc.laTerm1 = work.laTerm1;
-    doc.laInterest1 = work.laInterest1;
-    doc.laPrincipal2 = work.laPrincipal2;
-    doc.laRebate2 = work.laRebate2;
-    doc.laTerm2 = work.laTerm2;
-    doc.laInterest2 = work.laInterest2;
-    doc.laMode1 = work.laMode1;
-    doc.laMode2 = work.laMode2;
-    doc.addCost = work.addCost;
-    doc.penaltyMonths = work.penaltyMonths;
-    doc.paymentsMade = work.paymentsMade;
-    doc.Current = work.Current;
-    doc.Saved = work.Saved;
-    doc.ResYears = work.ResYears;
-    doc.Residual = work.Residual;
-    doc.Years = work.Years;
-    doc.Inflation = work.Inflation;
-    doc.Return = work.Return;
-    doc.Required = work.Required;
-    doc.Totalrequired = work.Totalrequired;
-    doc.retireNote = work.retireNote;
-    doc.mortgageDate = work.mortgageDate;
-    doc.loanDate = work.loanDate;
-}
 
 namespace {
 
@@ -299,12 +201,21 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdMortgage), &QAction::triggered, this, [this] { OnMortgage(); });
     connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
 
-    // Commands whose forms are not part of the program yet stay visible and disabled.
+    // The other calculator commands run their form from their subsystem's folder; those
+    // whose forms are not part of the program yet stay visible and disabled.
     for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
              kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
              kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-             kCmdDividendYield, kCmdRealRateOfReturn })
-        Action(command)->setEnabled(false);
+             kCmdDividendYield, kCmdRealRateOfReturn }) {
+        const FormCommand* entry = kFormCommands;
+        while (entry->run && entry->command != command)
+            ++entry;
+        if (entry->run)
+            connect(Action(command), &QAction::triggered, this,
+                [this, run = entry->run] { run(*this); });
+        else
+            Action(command)->setEnabled(false);
+    }
 
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* action = new QAction(this);
@@ -409,14 +320,24 @@ void CCorvaleView::SetRecentFiles(const QStringList& paths)
     recentPlaceHolder->setVisible(paths.isEmpty());
 }
 
+CCorvaleDoc& CCorvaleView::Document() const
+{
+    return app.Document();
+}
+
+ConfigStore& CCorvaleView::Store() const
+{
+    return app.Store();
+}
+
 void CCorvaleView::SyncFromDocument()
 {
-    CopyDocumentToWorkingCopy(app.Document(), work);
+    tallymere::SyncFromDocument(app.Document(), work);
 }
 
 void CCorvaleView::SyncToDocument()
 {
-    CopyWorkingCopyToDocument(work, app.Document());
+    tallymere::SyncToDocument(work, app.Document());
 }
 
 void CCorvaleView::FinishCommand(FormData data)

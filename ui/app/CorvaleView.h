@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "core/document/WorkingCopy.h"
+
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -21,64 +23,7 @@ namespace tallymere {
 class CCorvaleApp;
 class PrintJob;
 struct CCorvaleDoc;
-
-// The part of the document the mortgage, loan, bond, wizard and retirement commands work
-// on: copied in before such a command and back after it. name, age and gender are copied
-// in but never back; only the profile sheet changes them, in the document itself.
-struct ViewWorkingCopy
-{
-    std::string loanname;
-    std::string retirename;
-    std::string mortgagename;
-    std::string name;
-    std::int32_t age = 0;
-    std::int32_t gender = 0;
-    std::int32_t frequency = 0;
-    std::int32_t mainTerm = 0;
-    double mainPrincipal = 0;
-    double mainInterest = 0;
-    double mainPayment = 0;
-    double loanPayment = 0;
-    double loanPrincipal = 0;
-    double loanInterest = 0;
-    std::int32_t loanTerm = 0;
-    std::int32_t country = 0;
-    double bondInterest = 0;
-    double bondCoupon = 0;
-    double bondFace = 0;
-    std::int32_t bondFrequency = 0;
-    std::int32_t bondTerm = 0;
-    std::int32_t bondYears = 0;
-    double laPrincipal1 = 0;
-    double laRebate1 = 0;
-    std::int32_t laTerm1 = 0;
-    double laInterest1 = 0;
-    double laPrincipal2 = 0;
-    double laRebate2 = 0;
-    std::int32_t laTerm2 = 0;
-    double laInterest2 = 0;
-    std::int32_t laMode1 = 0;
-    std::int32_t laMode2 = 0;
-    double addCost = 0;
-    std::int32_t penaltyMonths = 0;
-    std::int32_t paymentsMade = 0;
-    double Current = 0;
-    double Saved = 0;
-    std::int32_t ResYears = 0;
-    double Residual = 0;
-    std::int32_t Years = 0;
-    double Inflation = 0;
-    double Return = 0;
-    double Required = 0;
-    double Totalrequired = 0;
-    std::string retireNote;
-    std::int64_t mortgageDate = 0;
-    std::int64_t loanDate = 0;
-};
-
-void CopyDocumentToWorkingCopy(const CCorvaleDoc& doc, ViewWorkingCopy& work);
-// Leaves the document's name, age and gender as they are.
-void CopyWorkingCopyToDocument(const ViewWorkingCopy& work, CCorvaleDoc& doc);
+class ConfigStore;
 
 // The main window's view: the background picture, and the dispatch of every command of
 // menu 128, popup menu 130, toolbar 128 and the Tools bar.
@@ -120,18 +65,12 @@ public:
 
     const QImage& BackgroundPicture() const { return backgroundImage; }
 
-    ViewWorkingCopy work;
-    std::int64_t today = 0;
-    int wizardStep = 0;
-    int playStartSound = 1;
-    int showBackground = 1;
-    QString programFolder;
+    // What a command of another subsystem needs to run its form.
+    CCorvaleApp& App() const { return app; }
+    CCorvaleDoc& Document() const;
+    ConfigStore& Store() const;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
+    // Where a command's form takes its figures from and gives them back to.
     enum class FormData
     {
         WorkingCopy,
@@ -157,6 +96,18 @@ private:
     }
     void FinishCommand(FormData data);
 
+    ViewWorkingCopy work;
+    std::int64_t today = 0;
+    int wizardStep = 0;
+    int playStartSound = 1;
+    int showBackground = 1;
+    QString programFolder;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
     void CreateActions();
     QAction* MakeAction(int command, const char* text, const char* prompt, const char* tip);
     QAction* MakePopupAction(int command, const char* text);

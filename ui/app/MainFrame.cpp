@@ -1,9 +1,9 @@
 #include "ui/app/MainFrame.h"
 
-#include "ui/app/CommandIds.h"
-#include "ui/app/CorvaleView.h"
 #include "core/app/FrameGeometry.h"
 #include "core/app/StatusTexts.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleView.h"
 #include "ui/app/ToolsBar.h"
 
 #include <QAction>

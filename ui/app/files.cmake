@@ -7,6 +7,8 @@ list(APPEND TM_UI_SOURCES
   ui/app/CorvaleApp.h
   ui/app/CorvaleView.cpp
   ui/app/CorvaleView.h
+  ui/app/FormCommands.cpp
+  ui/app/FormCommands.h
   ui/app/MainFrame.cpp
   ui/app/MainFrame.h
   ui/app/TipDlg.cpp

@@ -1,11 +1,13 @@
 #include "core/wizard/Wizard.h"
 
 #include <algorithm>
-#include <charconv>
+#include <climits>
 #include <cmath>
 
+#include "core/document/Codes.h"
 #include "core/mortgage/Amortization.h"
 #include "core/support/AmountText.h"
+#include "core/support/IntegerText.h"
 
 namespace tallymere {
 
@@ -50,24 +52,6 @@ bool IsHandOver(WizardForm form)
 std::int32_t LimitTerm(std::int64_t term)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(term, 1, kMaxTermYears));
-}
-
-// The whole text as a whole number, blanks around it allowed.
-std::optional<std::int64_t> WholeNumber(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()
-        || value < INT32_MIN || value > INT32_MAX)
-        return std::nullopt;
-    return value;
 }
 
 // The whole text as a decimal number.
@@ -154,7 +138,7 @@ void WizardInputModel::Open(double annualRate, std::int32_t termYears, double gi
 
 std::optional<WizardInputModel::Refused> WizardInputModel::LeaveTerm(const Inputs& inputs)
 {
-    const auto value = WholeNumber(inputs.termText);
+    const auto value = ParseIntegerText(inputs.termText, INT32_MIN, INT32_MAX);
     if (!value)
         return Refused { Refusal::TermNotInteger, Field::Term };
     term = LimitTerm(*value);
@@ -352,7 +336,7 @@ int RunWizardStep(WizardHost& host, ViewWorkingCopy& work, int step)
 
     const ResultFields fields = ResultFieldsOf(row->form, work);
     const WizardResult result = ComputeWizardResult(
-        row->form, work.frequency, fields.term, fields.given, fields.rate, work.country == 12);
+        row->form, work.frequency, fields.term, fields.given, fields.rate, IsCanada(work.country));
     const WizardOutcome outcome = host.RunResult(row->form, result);
     if (outcome == WizardOutcome::Cancel)
         *fields.stored = result.computedResult;

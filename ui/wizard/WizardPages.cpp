@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/mortgage/Amortization.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/SpinButton.h"
 #include "ui_WizardChoicePage.h"
 #include "ui_WizardInputPage.h"
@@ -194,8 +196,9 @@ CWizardSolveForPage::CWizardSolveForPage(QWidget* parent)
 
 CWizardFrequencyPage::CWizardFrequencyPage(std::int32_t frequencyCode, QWidget* parent)
     : CWizardChoicePage(tr("How often will you be making payments?"),
-        { { tr("&Weekly"), 5 }, { tr("&Bi-Weekly"), 6 }, { tr("&Monthly"), 7 } }, frequencyCode, 7,
-        parent)
+        { { tr("&Weekly"), kWeekly }, { tr("&Bi-Weekly"), kBiWeekly },
+            { tr("&Monthly"), kMonthly } },
+        frequencyCode, kMonthly, parent)
 { }
 
 CWizardInputPageBase::CWizardInputPageBase(

@@ -1,6 +1,7 @@
 #include "ui/mortgage/AdvancedDlg.h"
 
 #include "ui/platform/FormFields.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_AdvancedDlg.h"
 
 #include <QKeyEvent>
@@ -8,10 +9,11 @@
 namespace tallymere {
 
 CAdvancedDlg::CAdvancedDlg(QWidget* parent)
-    : QDialog(parent, FormWindowFlags())
+    : QDialog(parent)
     , ui(std::make_unique<Ui::CAdvancedDlg>())
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     for (QPushButton* b : { ui->refinanceButton, ui->lumpSumButton, ui->cancelButton }) {
         b->setAutoDefault(false);
         b->setDefault(false);

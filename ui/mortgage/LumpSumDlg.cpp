@@ -3,6 +3,7 @@
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_LumpSumDlg.h"
 
 #include <QFocusEvent>
@@ -19,11 +20,12 @@ constexpr int kMortgageHelpTopic = 32774;
 
 CLumpSumDlg::CLumpSumDlg(
     CurrentMortgage mortgage, std::int32_t paymentsMade, const ConfigStore& store, QWidget* parent)
-    : QDialog(parent, FormWindowFlags())
+    : QDialog(parent)
     , ui(std::make_unique<Ui::CLumpSumDlg>())
     , m(std::move(mortgage), paymentsMade)
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
     for (QLineEdit* e :

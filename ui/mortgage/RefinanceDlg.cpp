@@ -3,6 +3,7 @@
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_RefinanceDlg.h"
 
 #include <QApplication>
@@ -21,12 +22,13 @@ constexpr int kMortgageHelpTopic = 32774;
 
 CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& figures,
     const ConfigStore& store, QWidget* parent)
-    : QDialog(parent, FormWindowFlags())
+    : QDialog(parent)
     , ui(std::make_unique<Ui::CRefinanceDlg>())
     , m(std::move(mortgage), figures)
     , results(figures)
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
     for (QLineEdit* e :

@@ -9,11 +9,6 @@
 
 namespace tallymere {
 
-Qt::WindowFlags FormWindowFlags()
-{
-    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-}
-
 void ShowText(QLineEdit* edit, const std::string& text)
 {
     const QString t = QString::fromStdString(text);

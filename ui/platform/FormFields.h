@@ -1,7 +1,5 @@
 #pragma once
 
-#include <Qt>
-
 #include <initializer_list>
 #include <string>
 
@@ -10,9 +8,6 @@ class QLineEdit;
 
 // Small helpers the calculator forms share to show what their model hands back.
 namespace tallymere {
-
-// A calculator form's window: a title and a close box, no minimise or maximise box.
-Qt::WindowFlags FormWindowFlags();
 
 // Shows text in edit unless it already shows it, so the caret and selection of an edit
 // being typed in stay where they are.

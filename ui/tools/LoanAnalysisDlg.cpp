@@ -3,6 +3,7 @@
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/SpinButton.h"
 #include "ui_LoanAnalysisDlg.h"
 
@@ -19,12 +20,13 @@ constexpr int kLoanHelpTopic = 5001;
 
 CLoanAnalysisDlg::CLoanAnalysisDlg(
     const LoanAnalysisFigures& figures, const ConfigStore& store, QWidget* parent)
-    : QDialog(parent, FormWindowFlags())
+    : QDialog(parent)
     , ui(std::make_unique<Ui::CLoanAnalysisDlg>())
     , m(figures)
     , results(figures)
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     options[0] = { ui->principalEdit1, ui->termEdit1, ui->rateEdit1, ui->rebateEdit1,
         ui->firstResultEdit1, ui->secondResultEdit1, ui->termSpin1, ui->rateSpin1,
         ui->principalLabel1, ui->rebateLabel1, ui->rebateDollarLabel1, ui->firstResultLabel1,

@@ -82,8 +82,8 @@ void LumpSumModel::Compute()
     savings.reset();
     overpaid = balance < sum;
     if (overpaid) {
-        newOwed = sum - balance;
-        display.newBalanceText = "- " + FormatAmount(newOwed);
+        newOwed = balance - sum;
+        display.newBalanceText = "- " + FormatAmount(-newOwed);
         if (paying) {
             left = 0;
             saved = n - made;

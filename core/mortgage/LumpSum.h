@@ -55,10 +55,10 @@ public:
     bool inputsComplete() const { return complete; }
     double currentBalance() const { return balance; }
     double lumpSum() const { return sum; }
-    // True when the lump sum is more than is owed (the new balance shows "- " and the
-    // excess).
+    // True when the lump sum is more than is owed: the new balance is below zero and
+    // shows as "- " and the excess.
     bool paysMoreThanOwed() const { return overpaid; }
-    double newBalance() const { return newOwed; }
+    double newBalance() const { return newOwed; } // current balance - lump sum
     // The counts and the saving; nullopt while the current payment is 0, where the
     // search cannot run and the fields stay empty.
     std::optional<int> paymentsLeft() const { return left; }

@@ -26,8 +26,12 @@ struct OptionCase
 };
 
 // The loan comparison's worked figures: 9,000 less nothing at 0 % over 12 months is
-// 750.00 a month, and 500 a month at 0 % over 24 months is 12,000.00 both ways.
+// 750.00 a month, and 500 a month at 0 % over 24 months is 12,000.00 both ways. The car
+// rows are the help page's example (20,000 over 48 months, a 2,000 rebate at 8 % or
+// dealer financing at 1.9 %), checked against P x i / (1 - (1 + i)^-n).
 const OptionCase kCases[] = {
+    { "CarWithRebate", { 20000, 2000, 48, 8, kCalculatePayment }, "439.43", "21,092.76" },
+    { "CarDealerFinancing", { 20000, 0, 48, 1.9, kCalculatePayment }, "433.03", "20,785.45" },
     { "PaymentWithRebate", { 10000, 1000, 12, 12, kCalculatePayment }, "799.64", "9,595.67" },
     { "EquivalentLoan", { 500, 0, 24, 12, kCalculatePrincipal }, "12,000.00", "10,621.69" },
     { "PaymentAtZeroRate", { 9000, 0, 12, 0, kCalculatePayment }, "750.00", "9,000.00" },

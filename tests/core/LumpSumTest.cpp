@@ -106,6 +106,8 @@ TEST(LumpSumModel, PaymentsMadeLimitedToTheSchedule)
     EXPECT_EQ(d.currentBalanceText, "0.0");
     EXPECT_EQ(d.newBalanceText, "- 10,000.00");
     EXPECT_EQ(d.paymentsSavedText, "0");
+    EXPECT_TRUE(m.paysMoreThanOwed());
+    EXPECT_DOUBLE_EQ(m.newBalance(), -10000);
     d = m.Recalculate({ "10,000.00", -1 });
     EXPECT_EQ(d.paymentsMadeText, "0");
     EXPECT_EQ(d.currentBalanceText, "150,000.00");

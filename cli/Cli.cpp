@@ -14,6 +14,9 @@ namespace tallymere::cli {
     X(kFormatCommand)                                                                              \
     X(kParseCommand)                                                                               \
     X(kMortgageCommand)                                                                            \
+    X(kRefinanceCommand)                                                                           \
+    X(kLumpSumCommand)                                                                             \
+    X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \

@@ -1,4 +1,5 @@
 set(TM_CLI_SOURCES
+  cli/AdvancedCommands.cpp
   cli/AmountCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp

@@ -18,35 +18,6 @@
 namespace tallymere::cli {
 namespace {
 
-std::int32_t FrequencyOption(const std::string& text)
-{
-    if (text == "weekly")
-        return kWeekly;
-    if (text == "bi-weekly" || text == "biweekly")
-        return kBiWeekly;
-    if (text == "monthly")
-        return kMonthly;
-    try {
-        return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
-    } catch (const UsageError&) {
-        throw UsageError(
-            "bad frequency " + Quoted(text) + ": weekly, bi-weekly, monthly or a code");
-    }
-}
-
-std::int32_t CountryOption(const std::string& text)
-{
-    if (text == "canada")
-        return kCanada;
-    if (text == "us")
-        return kUnitedStates;
-    try {
-        return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
-    } catch (const UsageError&) {
-        throw UsageError("bad country " + Quoted(text) + ": canada, us or a code");
-    }
-}
-
 std::int32_t CountOption(const std::string& text)
 {
     return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
@@ -65,7 +36,8 @@ CurrentMortgage MortgageFromOptions(const Args& args)
         else if (*solve != "payment")
             throw UsageError("bad --solve " + Quoted(*solve) + ": payment or principal");
     }
-    m.isCanada = IsCanada(args.Value("country") ? CountryOption(*args.Value("country")) : kCanada);
+    m.isCanada
+        = IsCanada(args.Value("country") ? CountryArgument(*args.Value("country")) : kCanada);
     m.annualRate = AmountArgument(args.Required("rate"));
     m.termYears
         = static_cast<std::int32_t>(IntegerArgument(args.Required("years"), INT32_MIN, INT32_MAX));
@@ -76,7 +48,7 @@ CurrentMortgage MortgageFromOptions(const Args& args)
     const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
     m.payment = 2.0;
     m.frequencyCode
-        = args.Value("frequency") ? FrequencyOption(*args.Value("frequency")) : kMonthly;
+        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency")) : kMonthly;
     m.startDate = static_cast<std::int64_t>(std::time(nullptr));
     m.Open();
     if (solveForPrincipal) {

@@ -61,6 +61,20 @@ struct RefinanceFigures
     std::int32_t paymentsMade = 24;
 };
 
+// The three figures of a record that names them as the document does (CCorvaleDoc, the
+// view's working copy, the mortgage form's fields).
+template <typename Record> RefinanceFigures RefinanceFiguresOf(const Record& r)
+{
+    return { r.addCost, r.penaltyMonths, r.paymentsMade };
+}
+
+template <typename Record> void StoreRefinanceFigures(const RefinanceFigures& f, Record& r)
+{
+    r.addCost = f.addCost;
+    r.penaltyMonths = f.penaltyMonths;
+    r.paymentsMade = f.paymentsMade;
+}
+
 // The editable controls as the user left them. The integer edits have been through the
 // form's data exchange.
 struct RefinanceInputs

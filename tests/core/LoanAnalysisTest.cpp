@@ -1,5 +1,7 @@
 #include "core/tools/LoanAnalysis.h"
 
+#include "core/document/CorvaleDoc.h"
+
 #include <gtest/gtest.h>
 
 using namespace tallymere;
@@ -181,6 +183,30 @@ TEST(LoanAnalysis, FinishHandsBackTheTenFigures)
     EXPECT_EQ(f.options[0].mode, kCalculatePayment);
     EXPECT_EQ(f.options[1].principal, 14400);
     EXPECT_EQ(f.options[1].mode, kCalculatePrincipal);
+}
+
+// The document's first-run offers are the model's, and the ten fields map both ways.
+TEST(LoanAnalysis, FiguresOfTheDocument)
+{
+    CCorvaleDoc doc;
+    const LoanAnalysisFigures f = LoanAnalysisFiguresOf(doc);
+    const LoanAnalysisFigures d = DefaultLoanAnalysisFigures();
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(f.options[i].principal, d.options[i].principal);
+        EXPECT_EQ(f.options[i].term, d.options[i].term);
+        EXPECT_EQ(f.options[i].rate, d.options[i].rate);
+        EXPECT_EQ(f.options[i].rebate, d.options[i].rebate);
+        EXPECT_EQ(f.options[i].mode, d.options[i].mode);
+    }
+    LoanAnalysisFigures changed = f;
+    changed.options[1] = { 1, 2, 3, 4, kCalculatePrincipal };
+    StoreLoanAnalysisFigures(changed, doc);
+    EXPECT_EQ(doc.laPrincipal2, 1);
+    EXPECT_EQ(doc.laRebate2, 2);
+    EXPECT_EQ(doc.laTerm2, 3);
+    EXPECT_EQ(doc.laInterest2, 4);
+    EXPECT_EQ(doc.laMode2, kCalculatePrincipal);
+    EXPECT_EQ(doc.laPrincipal1, 16500);
 }
 
 } // namespace

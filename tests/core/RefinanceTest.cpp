@@ -1,5 +1,6 @@
 #include "core/mortgage/Refinance.h"
 
+#include "core/document/CorvaleDoc.h"
 #include "core/mortgage/Amortization.h"
 #include "core/support/AmountText.h"
 
@@ -220,6 +221,22 @@ TEST(Refinance, EmptyTextStopsTheCalculationAndTheRateUpdates)
     const std::string at8 = d.newPaymentText;
     d = m.NewRateChanged(Typed("500", "7.00", 48, 6));
     EXPECT_NE(d.newPaymentText, at8);
+}
+
+// tallymere-calc opens the model on RefinanceFigures' defaults as the document's
+// first-run figures.
+TEST(Refinance, FiguresOfTheDocument)
+{
+    CCorvaleDoc doc;
+    const RefinanceFigures first = RefinanceFiguresOf(doc);
+    const RefinanceFigures defaults;
+    EXPECT_EQ(first.addCost, defaults.addCost);
+    EXPECT_EQ(first.penaltyMonths, defaults.penaltyMonths);
+    EXPECT_EQ(first.paymentsMade, defaults.paymentsMade);
+    StoreRefinanceFigures({ 750, 3, 36 }, doc);
+    EXPECT_EQ(doc.addCost, 750);
+    EXPECT_EQ(doc.penaltyMonths, 3);
+    EXPECT_EQ(doc.paymentsMade, 36);
 }
 
 } // namespace

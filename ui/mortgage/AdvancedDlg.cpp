@@ -1,5 +1,7 @@
 #include "ui/mortgage/AdvancedDlg.h"
 
+#include "ui/mortgage/LumpSumDlg.h"
+#include "ui/mortgage/RefinanceDlg.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_AdvancedDlg.h"
@@ -44,6 +46,22 @@ void CAdvancedDlg::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void RunMortgageAdvanced(QWidget* parent, const CurrentMortgage& mortgage,
+    RefinanceFigures& figures, const ConfigStore& store)
+{
+    CAdvancedDlg chooser(parent);
+    if (chooser.exec() != QDialog::Accepted)
+        return;
+    if (chooser.choice == CAdvancedDlg::kRefinance) {
+        CRefinanceDlg refinance(mortgage, figures, store, parent);
+        if (refinance.exec() == QDialog::Accepted)
+            figures = refinance.Results();
+    } else {
+        CLumpSumDlg lumpSum(mortgage, figures.paymentsMade, store, parent);
+        lumpSum.exec();
+    }
 }
 
 } // namespace tallymere

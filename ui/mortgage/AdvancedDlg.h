@@ -4,11 +4,15 @@
 
 #include <memory>
 
+#include "core/mortgage/Refinance.h"
+
 namespace Ui {
 class CAdvancedDlg;
 }
 
 namespace tallymere {
+
+class ConfigStore;
 
 // The chooser "Choose Advanced Option:" of the mortgage form's Advanced button: the
 // refinance decision model or the lump-sum payment. It has no default button; Enter
@@ -38,5 +42,11 @@ private:
 
     std::unique_ptr<Ui::CAdvancedDlg> ui;
 };
+
+// The mortgage form's Advanced button in mortgage mode: the chooser, then the refinance
+// or the lump-sum form on the mortgage as the form shows it. figures change only when
+// the refinance form closes with "&Finished".
+void RunMortgageAdvanced(QWidget* parent, const CurrentMortgage& mortgage,
+    RefinanceFigures& figures, const ConfigStore& store);
 
 } // namespace tallymere

@@ -180,4 +180,13 @@ bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+bool RunLoanAnalysis(QWidget* parent, LoanAnalysisFigures& figures, const ConfigStore& store)
+{
+    CLoanAnalysisDlg form(figures, store, parent);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    figures = form.Results();
+    return true;
+}
+
 } // namespace tallymere

@@ -78,4 +78,8 @@ private:
     bool handlingFocus = false;
 };
 
+// The loan form's Advanced button: the comparison on the form's ten figures, which take
+// its results only when it closes with "&Finished". True when they did.
+bool RunLoanAnalysis(QWidget* parent, LoanAnalysisFigures& figures, const ConfigStore& store);
+
 } // namespace tallymere

@@ -129,7 +129,8 @@ void CRefinanceDlg::OnCountChanged()
 
 void CRefinanceDlg::OnNewRateChanged()
 {
-    if (showing || ExchangeMessageShowing())
+    // While the inputs are incomplete a new rate changes nothing, so nothing is exchanged.
+    if (showing || ExchangeMessageShowing() || !m.inputsComplete())
         return;
     if (const auto inputs = ReadControls())
         Show(m.NewRateChanged(*inputs));

@@ -72,7 +72,7 @@ TEST(RetirementModel, IndexedIncome)
     ASSERT_TRUE(d.stored);
     EXPECT_EQ(d.stored->retireNote, "8,030.20");
     EXPECT_NE(p.m.SummaryText().find("An indexed annual"), std::string::npos);
-    EXPECT_FALSE(p.m.ToggleIndexed(d.stored ? InputsOf(d) : p.in()).indexed);
+    EXPECT_FALSE(p.m.ToggleIndexed(InputsOf(d)).indexed);
 }
 
 TEST(RetirementModel, Cases)
@@ -90,9 +90,8 @@ TEST(RetirementModel, Cases)
     noResidualYears.residual = 0.05;
     RetirementFigures noResidualYearsSaved = noResidualYears;
     noResidualYearsSaved.currentSaved = 1000;
-    // Savings of 200,000 grow to 2,957,... by retirement: above the capital without
-    // indexing (1,124,316.27) but not above it with indexing (1,383,738.38)? No: 200,000
-    // x 1.08^35 = 2,957,... is above both. 90,000 x 1.08^35 = 1,330,878 lies between.
+    // 90,000 grows to 1,330,878 by retirement: between the capital needed without
+    // indexing (1,124,316.27) and with it (1,383,738.38).
     RetirementFigures between;
     between.currentSaved = 90000;
     const Case cases[] = {

@@ -6,6 +6,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/retirement/ReportPrinting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +83,8 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
 
     ReadRecentFiles();
     LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
+    if (const auto print = FindPrintSwitch(arguments))
+        return RunPrintSwitch(*this, *print);
 
     QString fileArgument;
     bool optionsEnded = false;

@@ -17,7 +17,10 @@ namespace tallymere::cli {
     X(kMtgCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
-    X(kTmdCommand)
+    X(kTmdCommand)                                                                                 \
+    X(kRetirementCommand)                                                                          \
+    X(kRetCommand)                                                                                 \
+    X(kReportCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

@@ -2,6 +2,7 @@
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
+#include "core/document/DocumentFile.h"
 #include "core/retirement/RetirementFile.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
@@ -17,8 +18,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +84,7 @@ private slots:
     void printHoldsTheSummaryAndTheWholeGrid();
     void viewCommandFinishedStoresEscapeDoesNot();
     void reportPagesFromTheView();
+    void printSwitchMakesAPdfBesideTheDocument();
 
 private:
     MemoryConfigStore store;
@@ -360,6 +364,45 @@ void RetirementDlgTest::reportPagesFromTheView()
         QCOMPARE(int(text.count("Annual Contribution")), c.pages);
         QVERIFY(text.contains(QString("Page %1 of %1").arg(c.pages)));
     }
+    QDir::setCurrent(oldCurrent);
+}
+
+void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CCorvaleDoc figures;
+    figures.name = "Ann";
+    figures.Years = 65;
+    const Bytes bytes = SerializeDocument(figures);
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+
+    MemoryConfigStore settings;
+    CCorvaleApp app(settings);
+    QSignalSpy finished(&app, &CCorvaleApp::Finished);
+    QVERIFY(app.InitInstance({ "/p", tmd }));
+    QVERIFY(!app.View()); // no window, no tip
+    QVERIFY(finished.wait(5000));
+    const QString pdf = folder.filePath("plan.pdf");
+    QCOMPARE(PdfPages(pdf), 2);
+    QCOMPARE(settings.GetInt("Main", "first", 0), 1);
+    QCOMPARE(settings.GetText("name", "name", ""), std::string("Ann"));
+    const QString text = PdfText(pdf);
+    if (!text.isEmpty()) {
+        QVERIFY(text.contains("Name:           Ann"));
+        QVERIFY(text.contains("Page 2 of 2"));
+    }
+
+    // A switch without its document starts nothing.
+    CCorvaleApp other(settings);
+    QVERIFY(!other.InitInstance({ "-pt", tmd }));
     QDir::setCurrent(oldCurrent);
 }
 

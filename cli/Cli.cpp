@@ -18,6 +18,7 @@ namespace tallymere::cli {
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \
+    X(kWizardCommand)                                                                              \
     X(kRetirementCommand)                                                                          \
     X(kRetCommand)                                                                                 \
     X(kReportCommand)

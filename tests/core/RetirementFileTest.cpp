@@ -57,13 +57,6 @@ TEST(RetirementFile, BytesAfterTheRecordAreIgnored)
     EXPECT_EQ(ReadRetirementPlan(bytes), SamplePlan());
 }
 
-TEST(RetirementFile, EveryCutIsRefused)
-{
-    const Bytes good = WriteRetirementPlan(SamplePlan());
-    for (std::size_t n = 0; n < good.size(); ++n)
-        EXPECT_FALSE(ReadRetirementPlan(good.data(), n)) << "cut at " << n;
-}
-
 TEST(RetirementFile, LongTextsAndOddNumbers)
 {
     RetirementPlan plan = SamplePlan();

@@ -7,6 +7,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 
@@ -191,7 +192,9 @@ void RetirementDlgTest::savedPlanOpensAgainUnchecked()
         d.Initialize({}, kPlanDate, 30);
         Edit(&d, "planNameEdit")->setText("Lake house");
         QTest::mouseClick(d.findChild<QCheckBox*>("indexedCheck"), Qt::LeftButton);
-        d.askSaveFileName = [&] { return dir.filePath("plan"); };
+        SetFileNameAsker([&](QWidget*, const FileDialogRequest& request) {
+            return request.save ? dir.filePath("plan.ret") : path;
+        });
         QTest::mouseClick(Button(&d, "saveButton"), Qt::LeftButton);
     }
     QVERIFY(QFile::exists(path));
@@ -199,8 +202,8 @@ void RetirementDlgTest::savedPlanOpensAgainUnchecked()
     RetirementFigures other;
     other.yearsToRetirement = 10;
     d.Initialize(other, kPlanDate, 30);
-    d.askOpenFileName = [&] { return path; };
     QTest::mouseClick(Button(&d, "openButton"), Qt::LeftButton);
+    SetFileNameAsker({});
     QCOMPARE(Edit(&d, "planNameEdit")->text(), QString("Lake house"));
     QCOMPARE(Edit(&d, "yearsEdit")->text(), QString("35"));
     // Worked out indexed, as saved; the box shows what the next calculation uses.

@@ -23,9 +23,6 @@ namespace tallymere {
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
-constexpr double kMarginMillimetres = 15;
-// Room at the foot of each page for its number.
-constexpr int kFooterTwips = 2 * kReportLineHeight;
 
 QString Tr(const char* text)
 {
@@ -48,38 +45,31 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
     QPainter& painter = job.painter();
     const double dpi = printer.resolution();
     const auto pixels = [dpi](double twips) { return twips * dpi / kTwipsPerInch; };
-
-    // The printable area, kept at least 15 mm from every edge of the paper.
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel).translated(-page.topLeft());
-    const double margin = kMarginMillimetres / 25.4 * dpi;
-    const QRectF area
-        = job.PageRect().intersected(paper.adjusted(margin, margin, -margin, -margin));
-    const int pageTwips = static_cast<int>(area.height() / dpi * kTwipsPerInch) - kFooterTwips;
+    // Inside the job's margins, above its page number.
+    const QRectF area = job.BodyRect();
+    const int pageTwips = static_cast<int>(area.height() / dpi * kTwipsPerInch);
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(10);
-    painter.save();
-    painter.setFont(font);
     const QFontMetricsF metrics(font, &printer);
 
     const auto pages = ReportPages(figures, pageTwips);
-    const int count = static_cast<int>(pages.size());
-    for (int n = 0; n < count; ++n) {
+    job.PlanPages(static_cast<int>(pages.size()));
+    for (const auto& page : pages) {
         if (!job.BeginPage())
             break;
-        for (const ReportLine& line : pages[static_cast<std::size_t>(n)]) {
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const ReportLine& line : page) {
             painter.drawText(QPointF(area.left() + pixels(line.x),
                                  area.top() + pixels(line.down) + metrics.ascent()),
                 QString::fromStdString(line.text));
         }
-        const QRectF foot(
-            area.left(), area.bottom() - metrics.height(), area.width(), metrics.height());
-        painter.drawText(
-            foot, Qt::AlignHCenter | Qt::AlignBottom, Tr("Page %1 of %2").arg(n + 1).arg(count));
+        painter.restore();
+        job.DrawPageNumber();
     }
-    painter.restore();
 }
 
 std::optional<PrintSwitch> FindPrintSwitch(const QStringList& arguments)

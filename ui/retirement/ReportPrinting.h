@@ -13,8 +13,8 @@ class CCorvaleApp;
 class PrintJob;
 
 // The retirement savings projection drawn into a print job: the platform's fixed-pitch
-// font at 10 points, every line at its place inside 15 mm margins, further pages for
-// the rows that do not fit, "Page n of m" at the foot of each.
+// font at 10 points, every line at its place inside the job's margins, further pages
+// for the rows that do not fit, the job's "Page n of m" at the foot of each.
 void PrintRetirementReport(PrintJob& job, const ReportFigures& figures);
 
 // The print switches of the command line: "-p FILE" (or "/p FILE") prints the report of

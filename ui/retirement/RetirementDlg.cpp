@@ -3,38 +3,26 @@
 #include "core/retirement/RetirementFile.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_RetirementDlg.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFocusEvent>
-#include <QMessageBox>
 #include <QPalette>
-#include <QSaveFile>
 
 namespace tallymere {
+
+// A plan is a hundred bytes and a few texts; nothing this program writes comes near the
+// limit.
+const FileKind kRetirementFile { "ret",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Retirement Files (*.ret)"), 1 << 20, true };
 
 namespace {
 
 constexpr int kRetirementHelpTopic = 5002;
 constexpr int kGridColumns = 4;
-// A plan is a hundred bytes and a few texts; nothing this program writes comes near this.
-constexpr qint64 kMaxPlanFileBytes = 1 << 20;
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 // Result edits take the window's background, so what is typed and what is worked out
 // are told apart at a glance.
 void MarkResultEdit(QLineEdit* edit)
@@ -58,12 +46,13 @@ std::string TextOf(const QLineEdit* edit)
 
 } // namespace
 
-CRetirementDlg::CRetirementDlg(const ConfigStore& store, QWidget* parent)
+CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     : QDialog(parent)
+    , store(configStore)
     , ui(std::make_unique<Ui::CRetirementDlg>())
 {
     ui->setupUi(this);
-    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    SetUpFormFrame(this);
 
     CVCF1* g = ui->projectionGrid;
     g->SetColumnCount(kGridColumns);
@@ -319,26 +308,13 @@ void CRetirementDlg::SettleFocusedField()
     }
 }
 
-QString CRetirementDlg::AskFileName(bool save)
+bool CRetirementDlg::ReadPlan(const Bytes& bytes)
 {
-    QString path;
-    if (save && askSaveFileName) {
-        path = askSaveFileName();
-    } else if (!save && askOpenFileName) {
-        path = askOpenFileName();
-    } else {
-        QFileDialog dialog(this, save ? tr("Save As") : tr("Open"));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setNameFilter(tr("Retirement Files (*.ret)"));
-        dialog.setDefaultSuffix(QStringLiteral("ret"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        path = dialog.selectedFiles().constFirst();
-    }
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".ret");
-    return path;
+    const auto plan = ReadRetirementPlan(bytes);
+    if (!plan)
+        return false;
+    Show(m.OpenPlan(*plan));
+    return true;
 }
 
 bool CRetirementDlg::SaveFile(const QString& path)
@@ -346,67 +322,29 @@ bool CRetirementDlg::SaveFile(const QString& path)
     const auto in = ReadControls(YearsCheck::WithMessages);
     if (!in)
         return false;
-    const Bytes bytes = WriteRetirementPlan(m.SavePlan(*in));
-    bool saved = false;
-    {
-        WaitCursor wait;
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            const auto size = static_cast<qint64>(bytes.size());
-            saved = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size
-                && file.commit();
-        }
-    }
-    // The old form said nothing when the file could not be written; a user who is not
-    // told would believe the plan kept.
-    if (!saved)
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-            tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(path)));
-    return saved;
+    return WriteRecordFile(
+        this, path, [this, &in] { return WriteRetirementPlan(m.SavePlan(*in)); });
 }
 
 bool CRetirementDlg::OpenFile(const QString& path)
 {
-    QByteArray data;
-    bool opened = false;
-    {
-        WaitCursor wait;
-        QFile file(path);
-        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
-            data = file.read(kMaxPlanFileBytes);
-            opened = file.error() == QFileDevice::NoError;
-        }
-    }
-    if (!opened) {
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-            tr("The file %1 could not be opened.").arg(QDir::toNativeSeparators(path)));
-        return false;
-    }
-    const auto plan = ReadRetirementPlan(reinterpret_cast<const std::uint8_t*>(data.constData()),
-        static_cast<std::size_t>(data.size()));
-    if (!plan) {
-        QMessageBox::warning(
-            this, QApplication::applicationDisplayName(), tr("Unexpected file format."));
-        return false;
-    }
-    Show(m.OpenPlan(*plan));
-    return true;
+    return ReadRecordFile(
+        this, path, kRetirementFile, [this](const Bytes& bytes) { return ReadPlan(bytes); });
 }
 
 void CRetirementDlg::OnSave()
 {
-    if (!ReadControls(YearsCheck::WithMessages))
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
         return;
-    const QString path = AskFileName(true);
-    if (!path.isEmpty())
-        SaveFile(path);
+    SaveRecordFile(
+        this, store, kRetirementFile, [this, &in] { return WriteRetirementPlan(m.SavePlan(*in)); });
 }
 
 void CRetirementDlg::OnOpen()
 {
-    const QString path = AskFileName(false);
-    if (!path.isEmpty())
-        OpenFile(path);
+    OpenRecordFile(
+        this, store, kRetirementFile, [this](const Bytes& bytes) { return ReadPlan(bytes); });
 }
 
 void CRetirementDlg::PrintTo(PrintJob& job)

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/retirement/RetirementModel.h"
+#include "ui/platform/FileHelper.h"
 
 class QLineEdit;
 
@@ -21,6 +22,9 @@ class CVCF1;
 class ConfigStore;
 class PrintJob;
 
+// Retirement plans: the dialogs remember their own folder.
+extern const FileKind kRetirementFile;
+
 // Form 184 "Retirement Planning": income, savings, rates and years in; the income
 // needed at retirement, the yearly saving and the total saved out, with the
 // year-by-year projection in the grid; plan files, print and help.
@@ -33,7 +37,7 @@ class CRetirementDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CRetirementDlg(const ConfigStore& store, QWidget* parent = nullptr);
+    explicit CRetirementDlg(ConfigStore& store, QWidget* parent = nullptr);
     ~CRetirementDlg() override;
 
     // The opening sequence with the view's figures; age is the document's.
@@ -44,7 +48,8 @@ public:
     RetirementModel& model() { return m; }
     CVCF1* grid() const;
 
-    // File work without dialogs; a failure says so and leaves the form as it was.
+    // File work without dialogs; a failure says so and leaves the form as it was. A
+    // years edit that fails its check saves nothing.
     bool SaveFile(const QString& path);
     bool OpenFile(const QString& path);
 
@@ -53,10 +58,7 @@ public:
 
     // Where each recalculation's figures go (the document and the view's copy).
     std::function<void(const RetirementStored&)> storeToDocument;
-    // Replaceable in tests: the file names the dialogs return (empty: cancelled) and the
-    // job Print writes into (nullptr: nothing printed).
-    std::function<QString()> askSaveFileName;
-    std::function<QString()> askOpenFileName;
+    // Replaceable in tests: the job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
 protected:
@@ -83,8 +85,9 @@ private:
     void OnFinished();
     // Print first settles the field being typed in, as leaving it would.
     void SettleFocusedField();
-    QString AskFileName(bool save);
+    bool ReadPlan(const Bytes& bytes);
 
+    ConfigStore& store;
     std::unique_ptr<Ui::CRetirementDlg> ui;
     RetirementModel m;
     RetirementFigures finished;

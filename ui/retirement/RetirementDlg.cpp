@@ -61,6 +61,7 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     for (int c = 1; c <= kGridColumns; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Year"));
+    g->setAccessibleName(tr("Year-by-year projection"));
 
     for (QLineEdit* e : { ui->requiredIncomeEdit, ui->incomeAtRetirementEdit,
              ui->annualContributionEdit, ui->totalSavedEdit })

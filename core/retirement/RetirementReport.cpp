@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/retirement/RetirementModel.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
 
@@ -69,7 +70,10 @@ std::vector<ReportLine> ReportLines(const ReportFigures& f)
     lines.push_back(Line(kHeadingDown, kHeading));
     lines.push_back(Line(kUnderlineDown, kUnderline));
     const int firstYear = ToLocal(f.today).year;
-    for (std::int32_t i = 1; i <= f.years; ++i)
+    // The planner stores at most 65 years; a document file claiming more (two billion)
+    // must not make the report build that many lines.
+    const std::int32_t rows = std::min(f.years, kMaxYearsToRetirement);
+    for (std::int32_t i = 1; i <= rows; ++i)
         lines.push_back(Line(kFirstRowDown - kRowStep + kRowStep * i, RowText(f, i, firstYear)));
     return lines;
 }

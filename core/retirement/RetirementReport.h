@@ -43,7 +43,7 @@ inline constexpr int kReportLineHeight = 240;
 
 // Every line in order, at the places the report has always used: the title, name, age,
 // the two rates, the column headings, then one row per year (210 twips apart, the
-// first 2120 twips down).
+// first 2120 twips down), at most the 65 rows the planner can store.
 std::vector<ReportLine> ReportLines(const ReportFigures& figures);
 
 // The lines over pages of pageHeight twips: the rows that do not fit go on further

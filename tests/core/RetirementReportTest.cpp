@@ -65,6 +65,7 @@ TEST(RetirementReport, Rows)
     ReportFigures noYears = Figures(0);
     ReportFigures emptyName = Figures(-4);
     emptyName.name.clear();
+    ReportFigures tooManyYears = Figures(2147483647);
     ReportFigures tinyRates = Figures(0);
     tinyRates.averageReturn = 0.05;
     const Case cases[] = {
@@ -72,6 +73,8 @@ TEST(RetirementReport, Rows)
         // Until the planner has calculated, the rows end after the age.
         { "notCalculated", notCalculated, 9, "1998    31        " },
         { "noRows", noYears, 7, "____   ___   ___________________" },
+        // More years than the planner stores (a document file's): its 65 rows.
+        { "yearsBeyondThePlanner", tooManyYears, 7 + 65, "2061    94        6,524.70" },
         // A rate below 0.1 prints as a blank before the percent sign.
         { "tinyReturn", tinyRates, 7, "____   ___   ___________________" },
     };

@@ -1,11 +1,13 @@
 #include "ui/app/FormCommands.h"
 
 #include "ui/app/CommandIds.h"
+#include "ui/retirement/RetirementCommands.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdRetirement, &RunRetirementCommand },
     { kCmdWizard, &RunWizardCommand },
     { 0, nullptr },
 };

@@ -12,6 +12,7 @@
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/Sound.h"
 #include "ui/retirement/ReportPrinting.h"
+#include "ui/retirement/RetirementCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -426,13 +427,17 @@ void CCorvaleView::mouseReleaseEvent(QMouseEvent* event)
 bool CCorvaleView::IsCalculatorFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon");
+    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon")
+        || suffix == QLatin1String("ret");
 }
 
 void CCorvaleView::OpenCalculatorFile(const QString& path)
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("lon"))
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("lon"))
         OnLoan(path);
+    else if (suffix == QLatin1String("ret"))
+        RunRetirementCommandWithPlan(*this, path);
     else
         OnMortgage(path);
 }

@@ -1,5 +1,3 @@
-#include <cctype>
-#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,27 +11,16 @@
 namespace tallymere::cli {
 namespace {
 
-// An amount or rate as typed into its edit, handed to the model as that text: the
-// inner "," separators the edit removes are allowed, the rest must be a finite decimal
-// number (the edit would read "12abc" as 12; a script more likely made a mistake).
+// An amount or rate as typed into its edit, handed to the model as that text once the
+// shared amount check has passed.
 std::string EditTextArgument(const std::string& text, std::string_view what)
 {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' || i == 0 || i + 1 == text.size())
-            plain.push_back(text[i]);
-    }
-    bool decimal = !plain.empty();
-    for (char c : plain) {
-        if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '+'
-            && c != 'e' && c != 'E' && c != ' ' && c != '\t')
-            decimal = false;
-    }
     try {
-        if (decimal && std::isfinite(NumberArgument(plain)))
-            return text;
-    } catch (const UsageError&) { }
-    throw UsageError("bad " + std::string(what) + " " + Quoted(text) + ": a decimal number");
+        AmountArgument(text);
+    } catch (const UsageError& e) {
+        throw UsageError(std::string(what) + ": " + e.what());
+    }
+    return text;
 }
 
 // An integer edit: what the form's "Please enter an integer." refuses is refused here.

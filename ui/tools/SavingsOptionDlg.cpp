@@ -30,11 +30,21 @@ CSavingsOptionDlg::CSavingsOptionDlg(
 
 CSavingsOptionDlg::~CSavingsOptionDlg() = default;
 
+// The chooser reappears with the keyboard: without this, a desktop that does not hand
+// the focus back to the window under a closed dialog leaves the Alt+letter keys dead.
+void CSavingsOptionDlg::TakeBackFocus()
+{
+    raise();
+    activateWindow();
+}
+
 void CSavingsOptionDlg::RunEffectiveRate()
 {
     CEffectiveRateDlg form(store, this);
     form.Initialize(EffectiveRateFiguresFrom(doc));
-    if (form.exec() != QDialog::Accepted)
+    const int result = form.exec();
+    TakeBackFocus();
+    if (result != QDialog::Accepted)
         return;
     StoreEffectiveRateFigures(form.Results(), doc);
     if (figuresStored)
@@ -45,7 +55,9 @@ void CSavingsOptionDlg::RunSavings(SavingsMode mode)
 {
     CSavingsDlg form(store, this);
     form.Initialize(mode, SavingsFiguresFrom(doc, mode));
-    if (form.exec() != QDialog::Accepted)
+    const int result = form.exec();
+    TakeBackFocus();
+    if (result != QDialog::Accepted)
         return;
     StoreSavingsFigures(form.Results(), mode, doc);
     if (figuresStored)

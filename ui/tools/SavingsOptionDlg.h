@@ -40,6 +40,8 @@ public:
     void RunSavings(SavingsMode mode);
 
 private:
+    void TakeBackFocus();
+
     std::unique_ptr<Ui::CSavingsOptionDlg> ui;
     CCorvaleDoc& doc;
     const ConfigStore& store;

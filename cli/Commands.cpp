@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "core/support/IntegerText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -198,13 +200,10 @@ double AmountArgument(std::string_view text)
 
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max)
 {
-    std::string_view t = Trimmed(text);
-    if (t.size() >= 2 && t[0] == '+' && t[1] != '-')
-        t.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    const auto parsed = ParseIntegerText(text);
+    if (!parsed)
         throw UsageError("bad integer " + Quoted(text));
+    const std::int64_t value = *parsed;
     if (value < min || value > max) {
         throw UsageError("integer " + Quoted(text) + " out of range " + std::to_string(min) + " to "
             + std::to_string(max));

@@ -2,6 +2,7 @@
 
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui_EffectiveRateDlg.h"
 
@@ -26,7 +27,7 @@ CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
     , ui(std::make_unique<Ui::CEffectiveRateDlg>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpFormFrame(this);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
 

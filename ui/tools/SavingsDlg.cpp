@@ -2,6 +2,7 @@
 
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -32,12 +33,12 @@ QString ModelText(const std::string& text)
 
 } // namespace
 
-CSavingsDlg::CSavingsDlg(const ConfigStore& store, QWidget* parent)
+CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CSavingsDlg>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpFormFrame(this);
     setSizeGripEnabled(true);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
@@ -48,6 +49,7 @@ CSavingsDlg::CSavingsDlg(const ConfigStore& store, QWidget* parent)
     g->SetColumnHeading(2, tr("Total Investment"));
     g->SetColumnHeading(3, tr("Total Value"));
     g->SetCornerHeading(tr("Year"));
+    g->SetFileStore(&store);
 
     // The result is worked out, never typed: it takes the window's background.
     QPalette p = ui->resultEdit->palette();
@@ -156,17 +158,8 @@ void CSavingsDlg::OnTiming(std::int32_t timing)
 
 void CSavingsDlg::PrintTo(PrintJob& job)
 {
-    CVCF1* g = ui->savingsGrid;
-    const int rows = g->GetRowCount();
-    g->SelectRange(1, 1, rows, kLastGridColumn);
-    g->SetPrintAreaFromSelection();
-    g->SetPrintGridLines(true);
-    g->SetPrintCenterHorizontally(false);
-    g->SetPrintRowHeadings(true);
-    g->SetPrintColumnHeadings(true);
-    g->SetPrintHeader(QString::fromStdString(m.SummaryText()));
-    g->PrintSheet(job);
-    g->SelectRange(rows, kLastGridColumn, rows, kLastGridColumn);
+    ui->savingsGrid->RunPrintSequence(
+        job, kLastGridColumn, QString::fromStdString(m.SummaryText()));
 }
 
 void CSavingsDlg::OnPrint()

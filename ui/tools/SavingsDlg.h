@@ -31,7 +31,7 @@ class CSavingsDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CSavingsDlg(const ConfigStore& store, QWidget* parent = nullptr);
+    explicit CSavingsDlg(ConfigStore& store, QWidget* parent = nullptr);
     ~CSavingsDlg() override;
 
     // The opening in a mode: layout, spins, End of Year, the texts, then Calculate.

@@ -3,21 +3,21 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui_SavingsOptionDlg.h"
 
 namespace tallymere {
 
-CSavingsOptionDlg::CSavingsOptionDlg(
-    CCorvaleDoc& document, const ConfigStore& settings, QWidget* parent)
+CSavingsOptionDlg::CSavingsOptionDlg(CCorvaleDoc& document, ConfigStore& settings, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CSavingsOptionDlg>())
     , doc(document)
     , store(settings)
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpFormFrame(this);
     connect(
         ui->interestRateButton, &QPushButton::clicked, this, &CSavingsOptionDlg::RunEffectiveRate);
     connect(

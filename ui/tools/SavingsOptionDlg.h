@@ -29,7 +29,7 @@ class CSavingsOptionDlg : public QDialog
     Q_OBJECT
 
 public:
-    CSavingsOptionDlg(CCorvaleDoc& doc, const ConfigStore& store, QWidget* parent = nullptr);
+    CSavingsOptionDlg(CCorvaleDoc& doc, ConfigStore& store, QWidget* parent = nullptr);
     ~CSavingsOptionDlg() override;
 
     // Runs after a calculator's figures were written into the document (the view saves
@@ -44,7 +44,7 @@ private:
 
     std::unique_ptr<Ui::CSavingsOptionDlg> ui;
     CCorvaleDoc& doc;
-    const ConfigStore& store;
+    ConfigStore& store;
 };
 
 // The view's "&Savings" command.

@@ -38,6 +38,7 @@ private slots:
     void beginningOfYear();
     void beginningOfYearWithZeroYears();
     void printMakesOneDocumentWithTheWholeGrid();
+    void printWithAnEmptyGrid();
     void csvExportOfTheGrid();
     void finishedHandsBackTheFigures();
 
@@ -260,6 +261,28 @@ void SavingsDlgTest::printMakesOneDocumentWithTheWholeGrid()
     QVERIFY(text.contains(QString("Page %1 of %1").arg(pages)));
     QVERIFY(text.contains("200,000.00")); // the last row, year 100
     QVERIFY(text.contains(QRegularExpression("\\n\\s*100\\s+1.45\\s+145.14\\s+200,000.00")));
+}
+
+void SavingsDlgTest::printWithAnEmptyGrid()
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("empty.pdf"));
+    CSavingsDlg d(store);
+    d.Initialize(AnnualInvestment, { 10, 10, 1000 });
+    d.show();
+    d.findChild<QRadioButton*>("beginningRadio")->click();
+    Edit(d, "yearsEdit")->setText("0");
+    LeaveField(Edit(d, "yearsEdit"));
+    QCOMPARE(d.grid()->GetRowCount(), 0);
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    d.findChild<QPushButton*>("printButton")->click();
+    QVERIFY(d.grid()->PrintHeader().endsWith("Over 0 years."));
+    QFile file(dir.filePath("empty.pdf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages")), 1);
 }
 
 void SavingsDlgTest::csvExportOfTheGrid()

@@ -62,12 +62,30 @@ void SavingsOptionDlgTest::effectiveRate_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("periodsShown");
     // The effective rate help's worked figures and the limits of the periods.
-    QTest::newRow("monthly") << "10" << "12" << "10.47" << "12";
-    QTest::newRow("yearly") << "10" << "1" << "10.00" << "1";
-    QTest::newRow("hundred-times") << "12" << "100" << "12.74" << "100";
-    QTest::newRow("zero-rate") << "0" << "12" << "< 0.01" << "12";
-    QTest::newRow("zero-periods") << "10" << "0" << "10.00" << "1";
-    QTest::newRow("too-many-periods") << "12" << "250" << "12.74" << "100";
+    QTest::newRow("monthly") << "10"
+                             << "12"
+                             << "10.47"
+                             << "12";
+    QTest::newRow("yearly") << "10"
+                            << "1"
+                            << "10.00"
+                            << "1";
+    QTest::newRow("hundred-times") << "12"
+                                   << "100"
+                                   << "12.74"
+                                   << "100";
+    QTest::newRow("zero-rate") << "0"
+                               << "12"
+                               << "< 0.01"
+                               << "12";
+    QTest::newRow("zero-periods") << "10"
+                                  << "0"
+                                  << "10.00"
+                                  << "1";
+    QTest::newRow("too-many-periods") << "12"
+                                      << "250"
+                                      << "12.74"
+                                      << "100";
 }
 
 void SavingsOptionDlgTest::effectiveRate()

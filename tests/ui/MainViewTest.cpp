@@ -89,8 +89,8 @@ private slots:
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command : { kCmdWizard, kCmdBonds, kCmdRetirement, kCmdPreferences,
-                 kCmdUserProfile, kCmdFutureValue, kCmdRealRateOfReturn })
+        for (int command : { kCmdBonds, kCmdRetirement, kCmdPreferences, kCmdUserProfile,
+                 kCmdFutureValue, kCmdRealRateOfReturn })
             QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,
                  kCmdFileOpen, kCmdAppAbout, kCmdSavings })

@@ -2,10 +2,12 @@
 
 #include "ui/app/CommandIds.h"
 #include "ui/tools/SavingsOptionDlg.h"
+#include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdWizard, &RunWizardCommand },
     { kCmdSavings, &RunSavingsCommand },
     { 0, nullptr },
 };

@@ -29,6 +29,14 @@ double EffectiveAnnualRate(double nominalPercent, std::int32_t periods)
     return (c - 1) * 100;
 }
 
+std::string SavingsResultText(double value)
+{
+    // The amount text of an overflow is "0.0", which would claim a result below a cent.
+    if (!std::isfinite(value))
+        return std::string(kOutOfRange);
+    return ResultPlaceholder(FormatAmountFine(value), false);
+}
+
 int RateSpinPosition(double ratePercent)
 {
     if (!std::isfinite(ratePercent))
@@ -54,7 +62,7 @@ void EffectiveRateModel::RunCalculation()
     if (inputsComplete) {
         periodCount = std::clamp(periodCount, kMinCompoundPeriods, kMaxCompoundPeriods);
         effective = EffectiveAnnualRate(nominal, periodCount);
-        resultText = ResultPlaceholder(FormatAmountFine(effective), false);
+        resultText = SavingsResultText(effective);
     }
     shown.nominalText = nominalText;
     shown.periodsText = std::to_string(periodCount);

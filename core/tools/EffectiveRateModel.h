@@ -89,6 +89,10 @@ private:
     Display shown;
 };
 
+// The single result of the effective rate and savings forms: its amount text, "< 0.01"
+// below a cent, and "Out of Range" for a result too large to hold (an overflow).
+std::string SavingsResultText(double value);
+
 // The integer part of a rate for a 0..100 spin; NaN gives 0 and huge values stay in
 // int range.
 int RateSpinPosition(double ratePercent);

@@ -205,7 +205,7 @@ void SavingsModel::RunCalculation()
         break;
     }
     if (calculates)
-        resultText = ResultPlaceholder(FormatAmountFine(resultValue), false);
+        resultText = SavingsResultText(resultValue);
     Show();
 }
 

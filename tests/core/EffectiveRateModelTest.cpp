@@ -32,6 +32,7 @@ const RateCase kRateCases[] = {
     { "NegativePeriodsBecomeOne", "10", -7, "10.00", "1" },
     { "TwoHundredFiftyPeriodsBecomeHundred", "12", 250, "12.74", "100" },
     { "ThousandsSeparatorRemoved", "1,000", 1, "1,000.00", "1" },
+    { "OverflowIsOutOfRange", "1e300", 100, "Out of Range", "100" },
 };
 
 class EffectiveRate : public testing::TestWithParam<RateCase>

@@ -104,6 +104,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Projection, testing::ValuesIn(kProjections),
         return std::string(info.param.name);
     });
 
+TEST(SavingsModel, OverflowIsOutOfRange)
+{
+    // 1e300 doubled each year for 100 years is beyond a double; its amount text "0.0"
+    // would claim a result below a cent.
+    for (SavingsMode mode : { OneTimeInvestment, AnnualInvestment }) {
+        SavingsModel m;
+        m.Open(mode, {});
+        const auto d = m.Calculate({ "1e300", "100", 100 });
+        EXPECT_EQ(d.resultText, "Out of Range");
+        EXPECT_EQ(d.rows.size(), 100u);
+    }
+}
+
 TEST(SavingsModel, GoalLastRowIsExactlyTheGoal)
 {
     SavingsModel m;

@@ -103,4 +103,22 @@ void LeaveField(QWidget* w)
     QApplication::sendEvent(w, &out);
 }
 
+ProgramUnderTest::ProgramUnderTest()
+{
+    QDir::setCurrent(folder.path());
+    store.WriteInt("Tip", "StartUp", 1);
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    app.reset();
+    QDir::setCurrent(QDir::tempPath());
+}
+
+bool ProgramUnderTest::Start(const QStringList& arguments)
+{
+    app = std::make_unique<CCorvaleApp>(store);
+    return app->InitInstance(arguments);
+}
+
 } // namespace tallymere::test

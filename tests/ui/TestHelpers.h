@@ -3,7 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
+
+#include "core/document/ConfigStore.h"
+#include "ui/app/CorvaleApp.h"
 
 #include "ui/platform/FileHelper.h"
 
@@ -52,6 +57,22 @@ private:
 // there), "fifo" (a named pipe with no writer), "folder" (a directory), or "device"
 // (/dev/zero). Empty when it could not be made.
 QString NotARegularFile(const QString& kind, const QString& folder);
+
+// The program on an in-memory store, in a folder of its own that is the current folder
+// while it lives (the program looks there for tips.txt and main.ffp), with the tip of
+// the day switched off. Tests set store keys before Start.
+struct ProgramUnderTest
+{
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    // Creates the program and runs its start-up; false when start-up ended early.
+    bool Start(const QStringList& arguments = {});
+
+    QTemporaryDir folder;
+    MemoryConfigStore store;
+    std::unique_ptr<CCorvaleApp> app;
+};
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

@@ -74,22 +74,14 @@ class WizardPagesTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder->path());
-        store = std::make_unique<MemoryConfigStore>();
-        store->WriteInt("Tip", "StartUp", 1);
-        app = std::make_unique<CCorvaleApp>(*store);
-        QVERIFY(app->InitInstance({}));
+        program = std::make_unique<test::ProgramUnderTest>();
+        QVERIFY(program->Start());
     }
-    void cleanup()
-    {
-        app.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanup() { program.reset(); }
 
     void mortgagePaymentFinishStoresThePayment()
     {
-        app->Document().country = 13;
+        program->app->Document().country = 13;
         QString shown;
         QString period;
         Run({ Click("nextButton"), ChooseAndNext("&Mortgage calculations."),
@@ -101,17 +93,17 @@ private slots:
             } });
         QCOMPARE(shown, QString("908.70"));
         QCOMPARE(period, QString("per month."));
-        QCOMPARE(
-            app->Document().mainPayment, 100000 * (0.1 / 12) / (1 - std::pow(1 + 0.1 / 12, -300)));
-        QCOMPARE(app->Document().mainPrincipal, 100000.0);
+        QCOMPARE(program->app->Document().mainPayment,
+            100000 * (0.1 / 12) / (1 - std::pow(1 + 0.1 / 12, -300)));
+        QCOMPARE(program->app->Document().mainPrincipal, 100000.0);
         // The figures reached the store, not only the document.
-        QCOMPARE(
-            store->ReadText("Principal", "mainPrincipal").value_or(""), std::string("10000000"));
+        QCOMPARE(program->store.ReadText("Principal", "mainPrincipal").value_or(""),
+            std::string("10000000"));
     }
 
     void canadianRateShowsAsTypedButIsConverted()
     {
-        app->Document().country = 12;
+        program->app->Document().country = 12;
         QString shown;
         QString rate;
         Run({ Click("nextButton"), Click("nextButton"), Click("nextButton"), Click("nextButton"),
@@ -126,7 +118,7 @@ private slots:
 
     void inputPageShowsTheWholeRateAndRefusesABadTerm()
     {
-        app->Document().mainInterest = 10.5;
+        program->app->Document().mainInterest = 10.5;
         QString rateShown;
         int messages = 0;
         Run({ Click("nextButton"), Click("nextButton"), Click("nextButton"), Click("nextButton"),
@@ -144,12 +136,12 @@ private slots:
         QCOMPARE(rateShown, QString("10"));
         QCOMPARE(messages, 1);
         QCOMPARE(lastMessage, QString("Please enter an integer."));
-        QCOMPARE(app->Document().mainInterest, 10.5);
+        QCOMPARE(program->app->Document().mainInterest, 10.5);
     }
 
     void loanButtonCarriesThePrincipalIntoTheLoanForm()
     {
-        app->Document().frequency = 6;
+        program->app->Document().frequency = 6;
         QString principalInForm;
         Run({ Click("nextButton"), ChooseAndNext("&Loan Calculations."),
             ChooseAndNext("P&rincipal Calculations"), Type("paymentEdit", "200", "8", "5"),
@@ -163,7 +155,7 @@ private slots:
         const double expected = 26 * (200 * ((1 - std::pow(1 + f, -130)) / 0.08));
         QCOMPARE(
             principalInForm.remove(','), QString::number(std::round(expected * 100) / 100, 'f', 2));
-        QCOMPARE(std::round(app->Document().loanPrincipal * 100) / 100,
+        QCOMPARE(std::round(program->app->Document().loanPrincipal * 100) / 100,
             std::round(expected * 100) / 100);
     }
 
@@ -184,7 +176,7 @@ private slots:
             },
             welcome });
         QCOMPARE(welcomes, 2);
-        QCOMPARE(app->View()->wizardStep, kWizardRestart);
+        QCOMPARE(program->app->View()->wizardStep, kWizardRestart);
     }
 
     void everyPageHasTheSameFrame()
@@ -220,16 +212,14 @@ private:
             QVERIFY2(next < steps.size(), qPrintable(dialog->windowTitle()));
             steps[next++](dialog);
         });
-        app->View()->Action(kCmdWizard)->trigger();
+        program->app->View()->Action(kCmdWizard)->trigger();
         QCOMPARE(next, steps.size());
         if (messages)
             *messages = answerer.count();
         lastMessage = answerer.count() ? answerer.texts().last() : QString();
     }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<test::ProgramUnderTest> program;
     QString lastMessage;
 };
 

@@ -11,10 +11,8 @@
 #include "TestHelpers.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -214,14 +212,9 @@ void SavingsOptionDlgTest::escapeInACalculatorStoresNothing()
 
 void SavingsOptionDlgTest::savingsCommandKeepsTheFiguresOverARestart()
 {
-    QTemporaryDir folder;
-    const QString oldCurrent = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    MemoryConfigStore settings;
-    settings.WriteInt("Tip", "StartUp", 1);
-    auto app = std::make_unique<CCorvaleApp>(settings);
-    QVERIFY(app->InitInstance({}));
-    QAction* savings = app->View()->Action(kCmdSavings);
+    test::ProgramUnderTest program;
+    QVERIFY(program.Start());
+    QAction* savings = program.app->View()->Action(kCmdSavings);
     QVERIFY(savings->isEnabled());
 
     int chooserVisits = 0;
@@ -233,7 +226,7 @@ void SavingsOptionDlgTest::savingsCommandKeepsTheFiguresOverARestart()
                     ClickLater(form, "howMuchButton");
                 } else {
                     // The goal's figures reached the store when its form was finished.
-                    storedWhileOpen = settings.GetInt("save", "years4", 0) == 20;
+                    storedWhileOpen = program.store.GetInt("save", "years4", 0) == 20;
                     ClickLater(form, "finishedButton");
                 }
             } else if (qobject_cast<CSavingsDlg*>(form)) {
@@ -247,14 +240,11 @@ void SavingsOptionDlgTest::savingsCommandKeepsTheFiguresOverARestart()
     }
     QCOMPARE(chooserVisits, 2);
     QVERIFY(storedWhileOpen);
-    app.reset();
+    program.app.reset();
 
-    app = std::make_unique<CCorvaleApp>(settings);
-    QVERIFY(app->InitInstance({}));
-    QCOMPARE(app->Document().years4, 20);
-    QCOMPARE(app->Document().amount4, 100000.0);
-    app.reset();
-    QDir::setCurrent(oldCurrent);
+    QVERIFY(program.Start());
+    QCOMPARE(program.app->Document().years4, 20);
+    QCOMPARE(program.app->Document().amount4, 100000.0);
 }
 
 QTEST_MAIN(SavingsOptionDlgTest)

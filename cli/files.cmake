@@ -7,6 +7,7 @@ set(TM_CLI_SOURCES
   cli/Json.cpp
   cli/MortgageCommands.cpp
   cli/RetirementCommands.cpp
+  cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
   cli/WizardCommands.cpp
 )

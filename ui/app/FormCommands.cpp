@@ -2,6 +2,7 @@
 
 #include "ui/app/CommandIds.h"
 #include "ui/retirement/RetirementCommands.h"
+#include "ui/tools/SavingsOptionDlg.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
@@ -9,6 +10,7 @@ namespace tallymere {
 const FormCommand kFormCommands[] = {
     { kCmdRetirement, &RunRetirementCommand },
     { kCmdWizard, &RunWizardCommand },
+    { kCmdSavings, &RunSavingsCommand },
     { 0, nullptr },
 };
 

@@ -18,10 +18,15 @@ namespace tallymere::cli {
     X(kLumpSumCommand)                                                                             \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
+    X(kEffectiveRateCommand)                                                                       \
+    X(kSavingsCommand)                                                                             \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \
-    X(kWizardCommand)
+    X(kWizardCommand)                                                                              \
+    X(kRetirementCommand)                                                                          \
+    X(kRetCommand)                                                                                 \
+    X(kReportCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

@@ -1,12 +1,16 @@
 #include "ui/app/FormCommands.h"
 
 #include "ui/app/CommandIds.h"
+#include "ui/retirement/RetirementCommands.h"
+#include "ui/tools/SavingsOptionDlg.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdRetirement, &RunRetirementCommand },
     { kCmdWizard, &RunWizardCommand },
+    { kCmdSavings, &RunSavingsCommand },
     { 0, nullptr },
 };
 

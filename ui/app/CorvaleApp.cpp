@@ -6,6 +6,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/profile/PasswordGate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,14 +71,11 @@ CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
 
 CCorvaleApp::~CCorvaleApp() = default;
 
-bool CCorvaleApp::PassPasswordGate()
-{
-    return true;
-}
-
 bool CCorvaleApp::InitInstance(const QStringList& arguments)
 {
-    if (!PassPasswordGate())
+    // Before anything is read or written: a cancelled password leaves the store as it was.
+    CPasswordGate passwordGate(store);
+    if (!passwordGate.Pass())
         return false;
 
     ReadRecentFiles();
@@ -133,6 +131,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     UpdateTitle();
     running = true;
     frame->show();
+    passwordGate.ShowNotice(frame.get());
 
     ShowTipAtStartUp();
     if (!formFile.isEmpty()) {

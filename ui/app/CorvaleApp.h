@@ -71,9 +71,6 @@ signals:
     void Finished();
 
 private:
-    // Main/passwordProtect = 1 will ask for the program password here; until the Enter
-    // Password form is part of the program every start passes.
-    bool PassPasswordGate();
     void ShowTipAtStartUp();
     void ExitInstance();
     void ConnectCommands();

@@ -6,5 +6,6 @@ set(TM_CLI_SOURCES
   cli/FileIo.cpp
   cli/Json.cpp
   cli/MortgageCommands.cpp
+  cli/ProfileCommands.cpp
   cli/StoreCommands.cpp
 )

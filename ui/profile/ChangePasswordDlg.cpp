@@ -15,9 +15,10 @@ namespace tallymere {
 void WipePasswordEdit(QLineEdit* edit)
 {
     // text() shares the edit's own buffer, so overwriting it wipes the characters the
-    // edit held rather than a copy of them.
-    const QString shared = edit->text();
-    if (!shared.isEmpty())
+    // edit held rather than a copy of them. Text the user typed is always on the heap; a
+    // text set from a literal lives in read-only memory and holds nothing to wipe.
+    QString shared = edit->text();
+    if (!shared.isEmpty() && shared.data_ptr().isMutable())
         WipeSecret(const_cast<QChar*>(shared.constData()),
             static_cast<std::size_t>(shared.size()) * sizeof(QChar));
     edit->clear();

@@ -95,9 +95,12 @@ private slots:
         QCOMPARE(doc.gender, 7);
 
         Open();
+        Edit("nameEdit")->setText(QStringLiteral("Grace")); // typed, not yet left
         Find<QRadioButton>("femaleRadio")->click();
+        QCOMPARE(Edit("nameEdit")->text(), QStringLiteral("Grace"));
         Ok();
         QCOMPARE(doc.gender, 11);
+        QCOMPARE(doc.name, std::string("Grace"));
     }
 
     void ageIsCheckedOnLeavingThePage_data()
@@ -118,7 +121,8 @@ private slots:
         Open();
         test::ModalAnswerer answerer;
         Edit("ageEdit")->setText(text);
-        sheet->tabs()->setCurrentIndex(2);
+        Edit("ageEdit")->setFocus();
+        QTest::keyClick(Edit("ageEdit"), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(sheet->tabs()->currentIndex(), 0);
         Ok();
         QVERIFY(sheet->isVisible());

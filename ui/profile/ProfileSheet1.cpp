@@ -240,14 +240,26 @@ ProfileInputs CProfileSheet1::ReadInputs() const
     return inputs;
 }
 
-void CProfileSheet1::ShowDisplay(const ProfileDisplay& display)
+// Only the page the event belongs to is shown again: the other pages keep what the user
+// has typed into them and not yet left.
+void CProfileSheet1::ShowPage(ProfilePage page, const ProfileDisplay& display)
 {
-    if (sheetModel.IsOpen(ProfilePage::General))
+    if (!sheetModel.IsOpen(page))
+        return;
+    switch (page) {
+    case ProfilePage::General:
         general->Show(display);
-    for (CProfileAmountPage* page : { static_cast<CProfileAmountPage*>(income),
-             static_cast<CProfileAmountPage*>(assets), static_cast<CProfileAmountPage*>(debt) })
-        if (sheetModel.IsOpen(page->Page()))
-            page->Show(display);
+        return;
+    case ProfilePage::Income:
+        income->Show(display);
+        return;
+    case ProfilePage::Assets:
+        assets->Show(display);
+        return;
+    case ProfilePage::Debt:
+        debt->Show(display);
+        return;
+    }
 }
 
 void CProfileSheet1::Activate(int index)
@@ -255,7 +267,8 @@ void CProfileSheet1::Activate(int index)
     if (index < 0)
         return;
     activeIndex = index;
-    ShowDisplay(sheetModel.ActivatePage(static_cast<ProfilePage>(index), ReadInputs()));
+    const auto page = static_cast<ProfilePage>(index);
+    ShowPage(page, sheetModel.ActivatePage(page, ReadInputs()));
 }
 
 bool CProfileSheet1::LeaveActivePage()
@@ -266,7 +279,7 @@ bool CProfileSheet1::LeaveActivePage()
     ProfileInputs inputs = ReadInputs();
     if (page == ProfilePage::General && !general->CheckAge(inputs))
         return false;
-    ShowDisplay(sheetModel.LeavePage(page, inputs));
+    ShowPage(page, sheetModel.LeavePage(page, inputs));
     return true;
 }
 
@@ -293,12 +306,13 @@ void CProfileSheet1::OnCurrentChanged(int index)
 
 void CProfileSheet1::OnLeaveField(ProfileField field)
 {
-    ShowDisplay(sheetModel.LeaveField(field, ReadInputs()));
+    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadInputs()));
 }
 
 void CProfileSheet1::OnChooseGender(std::int32_t gender)
 {
-    ShowDisplay(sheetModel.ChooseGender(gender));
+    // The clicked radio already shows the choice; the name and age stay as typed.
+    sheetModel.ChooseGender(gender);
 }
 
 void CProfileSheet1::accept()

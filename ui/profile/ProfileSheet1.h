@@ -138,7 +138,7 @@ protected:
 
 private:
     ProfileInputs ReadInputs() const;
-    void ShowDisplay(const ProfileDisplay& display);
+    void ShowPage(ProfilePage page, const ProfileDisplay& display);
     void OnCurrentChanged(int index);
     // The active page's leaving step; false when the age check kept the page.
     bool LeaveActivePage();

@@ -66,6 +66,12 @@ void CProfilePage1::Show(const ProfileDisplay& display)
     (display.female ? ui->femaleRadio : ui->maleRadio)->setChecked(true);
 }
 
+void CProfilePage1::FocusFirstField()
+{
+    ui->nameEdit->setFocus(Qt::OtherFocusReason);
+    ui->nameEdit->selectAll();
+}
+
 bool CProfilePage1::CheckAge(ProfileInputs& inputs)
 {
     const auto age = ExchangeIntInRange(ui->ageEdit, kMinAge, kMaxAge);
@@ -225,8 +231,11 @@ CProfileSheet1::~CProfileSheet1() = default;
 void CProfileSheet1::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (activeIndex < 0)
+    if (activeIndex < 0) {
         Activate(pageTabs->currentIndex());
+        if (activeIndex == static_cast<int>(ProfilePage::General))
+            general->FocusFirstField();
+    }
 }
 
 ProfileInputs CProfileSheet1::ReadInputs() const

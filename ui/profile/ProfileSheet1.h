@@ -38,6 +38,8 @@ public:
     // The page-leaving check of the age: 1..140, with the standard message and the
     // focus back in the edit when it fails.
     bool CheckAge(ProfileInputs& inputs);
+    // The sheet opens with the focus in the name, as a page's first field.
+    void FocusFirstField();
 
 private:
     std::unique_ptr<Ui::CProfilePage1> ui;

@@ -18,6 +18,10 @@ namespace tallymere::cli {
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \
+    X(kWizardCommand)                                                                              \
+    X(kRetirementCommand)                                                                          \
+    X(kRetCommand)                                                                                 \
+    X(kReportCommand)                                                                              \
     X(kProfileCommand)                                                                             \
     X(kPasswordCommand)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -55,8 +56,9 @@ struct OptionSpec
 };
 
 // A parsed argument list. Options are "--name value", "--name=value" or "--flag";
-// "--" ends the options, and a text that begins with "-" and a digit or "." (a
-// negative number) is a positional value too. An option given twice keeps the last.
+// "--" ends the options, and a text that begins with "-" and a digit or ".", or that
+// the C library reads whole as a number ("-inf", "-nan"), is a positional value too.
+// An option given twice keeps the last.
 class Args
 {
 public:
@@ -117,11 +119,27 @@ struct Command
 // The commands in the order the command list shows them.
 std::span<const Command* const> CommandTable();
 
-// A number typed as the C library reads it, white space around it allowed, the whole
-// text used (nan, inf, hexadecimal and exponents included); UsageError otherwise.
+// The number of every calculator option and every file field: a text the C library
+// reads whole (white space around it allowed; decimal, exponent or hexadecimal) as a
+// finite number. UsageError (exit 2) otherwise, also for nan, inf and a decimal that
+// overflows (1e309): a calculation or a file never gets a value that is not a number.
 double NumberArgument(std::string_view text);
+// As NumberArgument, but nan and the infinities (1e309 included) are taken: only for
+// the commands whose job is to show what such a value becomes (format, store-text).
+double AnyNumberArgument(std::string_view text);
+// An amount or rate as typed into an amount edit: the inner "," separators the edits
+// remove are allowed, the rest must be a decimal number (no hexadecimal, nan or inf)
+// that is finite; UsageError otherwise.
+double AmountArgument(std::string_view text);
 // A decimal integer within [min, max]; UsageError otherwise.
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max);
+
+// A payment frequency: weekly, bi-weekly (or biweekly), monthly, or a code within
+// [minCode, maxCode] (any 32-bit code by default, as the document may hold one).
+std::int32_t FrequencyArgument(
+    std::string_view text, std::int64_t minCode = INT32_MIN, std::int64_t maxCode = INT32_MAX);
+// A country: canada, us, or any 32-bit code.
+std::int32_t CountryArgument(std::string_view text);
 
 // An argument as it may be quoted in a one-line message, in single quotes: control
 // characters and bytes that are not UTF-8 escaped as \xNN, and long texts cut short.

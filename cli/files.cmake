@@ -7,5 +7,7 @@ set(TM_CLI_SOURCES
   cli/Json.cpp
   cli/MortgageCommands.cpp
   cli/ProfileCommands.cpp
+  cli/RetirementCommands.cpp
   cli/StoreCommands.cpp
+  cli/WizardCommands.cpp
 )

@@ -1,9 +1,9 @@
+#include "core/document/ConfigStore.h"
+#include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
-#include "core/support/Dates.h"
 #include "ui/platform/Printing.h"
 
 #include <QAction>
@@ -89,11 +89,10 @@ private slots:
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdFutureValue,
-                 kCmdRealRateOfReturn })
+        for (int command : { kCmdSavings, kCmdBonds, kCmdFutureValue, kCmdRealRateOfReturn })
             QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,
-                 kCmdFileOpen, kCmdAppAbout, kCmdPreferences, kCmdUserProfile })
+                 kCmdFileOpen, kCmdAppAbout, kCmdRetirement, kCmdPreferences, kCmdUserProfile })
             QVERIFY2(view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         QCOMPARE(view()->PopupMenu()->actions()[0]->isEnabled(),
             view()->Action(kCmdWizard)->isEnabled());

@@ -11,6 +11,7 @@
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/Sound.h"
+#include "ui/retirement/ReportPrinting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -546,25 +547,8 @@ void CCorvaleView::OnGlossary()
 
 void CCorvaleView::PrintPages(PrintJob& job)
 {
-    // The retirement projection report takes this page's place once it is part of the
-    // program; until then the printout carries the program's name and the user's.
-    if (!job.BeginPage())
-        return;
-    QPainter& painter = job.painter();
-    const QRectF page = job.PageRect();
-    const qreal points = job.printer().resolution() / 72.0;
-    QFont title = painter.font();
-    title.setPointSize(20);
-    title.setBold(true);
-    painter.setFont(title);
-    const QRectF titleArea(page.left(), page.top() + page.height() / 10, page.width(), 40 * points);
-    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, tr("Tallymere"));
-    QFont body = title;
-    body.setPointSize(11);
-    body.setBold(false);
-    painter.setFont(body);
-    painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
-        QString::fromStdString(app.Document().name));
+    SyncFromDocument();
+    PrintRetirementReport(job, ReportFiguresFrom(app.Document(), work, today));
 }
 
 void CCorvaleView::OnFilePrint()

@@ -2,12 +2,16 @@
 
 #include "ui/app/CommandIds.h"
 #include "ui/profile/ProfileCommands.h"
+#include "ui/retirement/RetirementCommands.h"
+#include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
     { kCmdPreferences, &RunPreferencesCommand },
     { kCmdUserProfile, &RunUserProfileCommand },
+    { kCmdRetirement, &RunRetirementCommand },
+    { kCmdWizard, &RunWizardCommand },
     { 0, nullptr },
 };
 

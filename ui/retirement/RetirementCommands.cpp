@@ -1,0 +1,26 @@
+#include "ui/retirement/RetirementCommands.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/retirement/RetirementDlg.h"
+
+namespace tallymere {
+
+void RunRetirementCommand(CCorvaleView& view)
+{
+    view.RunCalculatorForm<CRetirementDlg>(
+        CCorvaleView::FormData::WorkingCopy,
+        [&view](CRetirementDlg& form) {
+            // Every recalculation goes into the document, and into the working copy too,
+            // so the copy written back when the form is left with Escape keeps it.
+            form.storeToDocument = [&view](const RetirementStored& stored) {
+                StoreRecalculation(stored, view.Document());
+                StoreRecalculation(stored, view.work);
+            };
+            form.Initialize(RetirementFiguresFrom(view.work), view.today, view.Document().age);
+        },
+        [&view](CRetirementDlg& form) { TakeRetirementFigures(form.Results(), view.work); },
+        view.Store(), &view);
+}
+
+} // namespace tallymere

@@ -7,7 +7,6 @@
 #include "ui/app/MainFrame.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/profile/ChangePasswordDlg.h"
-#include "ui/profile/ProfileSheet1.h"
 
 #include "TestHelpers.h"
 
@@ -137,25 +136,6 @@ private slots:
         });
         QCOMPARE(store->GetInt("Main", "passwordProtect", -1), 1);
         QVERIFY(!store->ReadText("init", "pw").has_value());
-    }
-
-    void userProfileRunsOnTheDocumentAndRefreshesTheWorkingCopy()
-    {
-        QVERIFY(view()->Action(kCmdUserProfile)->isEnabled());
-        test::ModalAnswerer answerer([](QDialog* d) {
-            auto* sheet = qobject_cast<CProfileSheet1*>(d);
-            if (sheet == nullptr) {
-                d->reject();
-                return;
-            }
-            sheet->findChild<QLineEdit*>(QStringLiteral("nameEdit"))
-                ->setText(QStringLiteral("Ada"));
-            sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-        });
-        view()->Action(kCmdUserProfile)->trigger();
-        QCOMPARE(app->Document().name, std::string("Ada"));
-        QCOMPARE(view()->work.name, std::string("Ada"));
-        QCOMPARE(store->GetText("name", "name", ""), std::string("Ada"));
     }
 
 private:

@@ -7,10 +7,13 @@
 
 namespace tallymere {
 
-void RunProfileSheet(CCorvaleDoc& doc, QWidget* parent)
+void RunProfileSheet(CCorvaleView& view, QWidget* parent)
 {
-    CProfileSheet1 sheet(doc, parent);
+    CProfileSheet1 sheet(view.Document(), parent);
     sheet.exec();
+    // The form that opened the sheet has taken nothing into the working copy yet, so this
+    // only brings name, age and gender along.
+    view.SyncFromDocument();
 }
 
 void RunUserProfileCommand(CCorvaleView& view)

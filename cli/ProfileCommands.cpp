@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -49,23 +48,16 @@ constexpr OptionSpec kProfileOptions[] = {
 };
 
 // An amount as typed into one of the sheet's edits: empty (the edit emptied, which the
-// sheet counts as zero) or a finite number, "," separators allowed where the sheet
-// removes them.
+// sheet counts as zero) or what an amount edit takes.
 void CheckAmountText(std::string_view option, const std::string& text)
 {
     if (text.find_first_not_of(" \t") == std::string::npos)
         return;
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' || i == 0 || i + 1 == text.size())
-            plain.push_back(text[i]);
-    }
-    bool finite = false;
     try {
-        finite = std::isfinite(NumberArgument(plain));
-    } catch (const UsageError&) { }
-    if (!finite)
-        throw UsageError("bad amount " + Quoted(text) + " for --" + std::string(option));
+        AmountArgument(text);
+    } catch (const UsageError& e) {
+        throw UsageError(std::string(e.what()) + " for --" + std::string(option));
+    }
 }
 
 // The user fills the pages in their order, leaving each edit given, as the sheet is

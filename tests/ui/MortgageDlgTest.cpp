@@ -39,9 +39,9 @@ namespace {
 // 15 January 2024, 09:30 UTC (ctest runs with TZ=UTC).
 constexpr std::int64_t kStart = 1705311000;
 
-MortgageFormFields Mortgage150k()
+MortgageFigures Mortgage150k()
 {
-    MortgageFormFields f;
+    MortgageFigures f;
     f.title = "House";
     f.principal = 150000;
     f.annualRate = 10;
@@ -123,7 +123,7 @@ void MortgageDlgTest::opening()
     QFETCH(bool, isLoan);
     QFETCH(bool, isCanada);
     QFETCH(double, principal);
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.isLoan = isLoan;
     f.isCanada = isCanada;
     f.principal = principal;
@@ -192,13 +192,13 @@ void MortgageDlgTest::termThatIsNotAnIntegerKeepsThePrevious()
         LeaveField(term);
         QCOMPARE(answerer.texts(), QStringList { "Please enter an integer." });
     }
-    QCOMPARE(d.model().termYears, 25);
+    QCOMPARE(d.model().Figures().termYears, 25);
     QCOMPARE(d.grid()->GetRowCount(), 300);
 
     // Calculate with the bad text: the message again, and the previous term is used.
     term->setText("abc");
     ModalAnswerer answerer;
-    d.Calculate();
+    d.findChild<QPushButton*>("calculateButton")->click();
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(d.grid()->GetRowCount(), 300);
     QCOMPARE(Edit(d, "paymentEdit")->text(), QString("1,363.05"));
@@ -229,12 +229,12 @@ void MortgageDlgTest::buttonClickedOffABadTermIsNotLeftPressed()
 
 void MortgageDlgTest::thirtyYearsWeeklyFillsAllRows()
 {
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.date = 1262340000; // 1 January 2010
     CMortgageDlg d(f, store);
     Edit(d, "termEdit")->setText("30");
     QTest::mouseClick(d.findChild<QRadioButton*>("weeklyRadio"), Qt::LeftButton);
-    QCOMPARE(d.model().frequencyCode, std::int32_t(kWeekly));
+    QCOMPARE(d.model().Figures().frequencyCode, std::int32_t(kWeekly));
     QCOMPARE(d.grid()->GetRowCount(), 1560);
     QCOMPARE(d.grid()->GetRowHeading(1), QString("01/01/10"));
     QCOMPARE(d.grid()->GetRowHeading(2), QString("08/01/10"));
@@ -246,7 +246,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("house");
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.isCanada = true;
     f.annualRate = 7.25;
     f.termYears = 20;
@@ -259,7 +259,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     }
     QVERIFY(QFile::exists(path + ".mtg"));
 
-    MortgageFormFields loan;
+    MortgageFigures loan;
     loan.isLoan = true;
     loan.title = "Car";
     loan.principal = 10000;
@@ -274,9 +274,9 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     QCOMPARE(Edit(d, "termEdit")->text(), QString("20"));
     QCOMPARE(Edit(d, "titleEdit")->text(), QString("Cottage"));
     QVERIFY(d.findChild<QRadioButton*>("weeklyRadio")->isChecked());
-    QVERIFY(d.model().isCanada);
-    QVERIFY(d.model().isLoan);
-    QCOMPARE(d.model().startDate, kStart);
+    QVERIFY(d.model().Figures().isCanada);
+    QVERIFY(d.model().Figures().isLoan);
+    QCOMPARE(d.model().Figures().date, kStart);
     QCOMPARE(d.grid()->GetRowCount(), 20 * 52);
     // The Canada flag comes along but a loan does not convert the rate.
     LoanTerms terms { 7.25, 20, kWeekly, true, true };
@@ -313,7 +313,7 @@ void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
     QCOMPARE(answerer.texts(), QStringList { "Unexpected file format." });
     QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
     QCOMPARE(Edit(d, "titleEdit")->text(), QString("House"));
-    QCOMPARE(d.model().startDate, kStart);
+    QCOMPARE(d.model().Figures().date, kStart);
     QCOMPARE(d.grid()->ToTabText(), before);
 }
 
@@ -349,7 +349,7 @@ void MortgageDlgTest::setDate()
     });
     QTest::mouseClick(d.findChild<QPushButton*>("setDateButton"), Qt::LeftButton);
     QCOMPARE(shownAtOpening, QDate(2024, 1, 15));
-    const LocalDateTime start = ToLocal(d.model().startDate);
+    const LocalDateTime start = ToLocal(d.model().Figures().date);
     QCOMPARE(QDate(start.year, start.month, start.day), expected);
     QCOMPARE(start.hour, 9);
     QCOMPARE(start.minute, 30);
@@ -359,7 +359,7 @@ void MortgageDlgTest::setDate()
 void MortgageDlgTest::graphRows()
 {
     for (bool loan : { false, true }) {
-        MortgageFormFields f = Mortgage150k();
+        MortgageFigures f = Mortgage150k();
         f.isLoan = loan;
         CMortgageDlg d(f, store);
         const AmortizationSchedule& s = d.model().schedule();
@@ -408,14 +408,13 @@ void MortgageDlgTest::printMakesOneDocument()
     ModalAnswerer answerer; // nothing may wait for the user: the graph closes by itself
     QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
     QCOMPARE(answerer.count(), 0);
-    QVERIFY(!d.printMode);
 
     const QString summary
         = "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
           "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
           "With payments of $1,363.05, made monthly.\n"
           "Total cost of the mortgage: $408,915.34\n\n\n";
-    QCOMPARE(Shown(d.summaryText), summary);
+    QCOMPARE(Shown(d.model().display().summaryText), summary);
     QCOMPARE(d.grid()->PrintHeader(), summary);
 
     QFile file(pdf);
@@ -446,7 +445,7 @@ void MortgageDlgTest::printMakesOneDocument()
 
 void MortgageDlgTest::finishedHandsBackTheFields()
 {
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     CMortgageDlg d(f, store);
     d.show();
     Edit(d, "titleEdit")->setText("New house");
@@ -457,7 +456,7 @@ void MortgageDlgTest::finishedHandsBackTheFields()
     QTest::mouseClick(d.findChild<QRadioButton*>("biWeeklyRadio"), Qt::LeftButton);
     QTest::mouseClick(d.findChild<QPushButton*>("finishedButton"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    const MortgageFormFields out = d.Results();
+    const MortgageFigures out = d.Results();
     QCOMPARE(out.title, std::string("New house"));
     QCOMPARE(out.annualRate, 8.0);
     QCOMPARE(out.frequencyCode, std::int32_t(kBiWeekly));

@@ -118,6 +118,7 @@ private:
     // openPath, when given, is a mortgage or loan file the form opens at once.
     void OnMortgage(const QString& openPath = {});
     void OnLoan(const QString& openPath = {});
+    void RunMortgageForm(bool isLoan, const QString& openPath);
     void OnInternet();
     void OnCalculator();
     void OnHelpContents();

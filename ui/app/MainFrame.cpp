@@ -1,4 +1,5 @@
 #include "ui/app/MainFrame.h"
+#include "core/support/Dates.h"
 
 #include "core/app/FrameGeometry.h"
 #include "core/app/StatusTexts.h"
@@ -352,7 +353,7 @@ void CMainFrame::UpdatePanes()
 {
     if (datePane == nullptr)
         return;
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = Now();
     SizeToText(datePane, QString::fromStdString(DateText(now)));
     SizeToText(timePane, QString::fromStdString(TimeText(now)));
     const LockState locks = ReadLockState();

@@ -2,10 +2,10 @@
 #include <limits>
 #include <string>
 
-#include "core/support/Dates.h"
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/DocumentFile.h"
+#include "core/support/Dates.h"
 
 namespace tallymere::cli {
 namespace {

@@ -8,10 +8,10 @@
 #include "core/document/Codes.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/MortgageFigures.h"
-#include "core/support/Dates.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 namespace tallymere::cli {
 namespace {

@@ -1,10 +1,10 @@
 #include "ui/app/MainFrame.h"
+#include "core/app/StatusTexts.h"
+#include "core/document/ConfigStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "core/app/StatusTexts.h"
 #include "ui/app/ToolsBar.h"
-#include "core/document/ConfigStore.h"
 
 #include <QAction>
 #include <QApplication>

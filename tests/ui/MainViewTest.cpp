@@ -1,9 +1,9 @@
+#include "core/document/ConfigStore.h"
+#include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
-#include "core/support/Dates.h"
 #include "ui/platform/Printing.h"
 
 #include <QAction>

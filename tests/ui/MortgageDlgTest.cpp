@@ -551,7 +551,8 @@ void MortgageDlgTest::printRightAfterTypingSettlesTheField()
     d.findChild<QPushButton*>("printButton")->click();
     const QString summary = Shown(d.model().display().summaryText);
     QVERIFY2(summary.contains("Based on a mortgage of $400,000.00."), qPrintable(summary));
-    QVERIFY2(summary.contains("payments of $" + Edit(d, "paymentEdit")->text()), qPrintable(summary));
+    QVERIFY2(
+        summary.contains("payments of $" + Edit(d, "paymentEdit")->text()), qPrintable(summary));
     QCOMPARE(principal->text(), QString("400,000.00"));
     QCOMPARE(*d.grid()->GetCellNumber(1, 3) + *d.grid()->GetCellNumber(1, 2), 400000.0);
     QCOMPARE(d.model().display().graph.owedText.at(0), std::string("400000"));

@@ -4,10 +4,10 @@
 #include "core/app/Background.h"
 #include "core/app/FrameGeometry.h"
 #include "core/document/CorvaleDoc.h"
+#include "core/mortgage/MortgageFigures.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/FormCommands.h"
-#include "core/mortgage/MortgageFigures.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Printing.h"
@@ -38,7 +38,7 @@ namespace {
 struct CommandText
 {
     int command;
-    const char* text; // menu 128
+    const char* text; // the menu bar
     const char* prompt; // status bar
     const char* tip; // tooltip
     const char* icon; // ":/icons/<icon>.svg"
@@ -83,7 +83,7 @@ constexpr CommandText kCommandTexts[] = {
 };
 // clang-format on
 
-// Popup menu 130, in its order, with its own texts.
+// The right-click menu, in its order, with its own texts.
 constexpr std::pair<int, const char*> kPopupTexts[] = {
     { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "Wizard") },
     { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage") },

@@ -18,7 +18,7 @@ namespace tallymere {
 class CVtChart;
 class PrintJob;
 
-// Form 156 "Graph": the schedule year by year as three bar series, "Principal Owed",
+// "Graph": the schedule year by year as three bar series, "Principal Owed",
 // "Total Paid" and "Interest Paid". In print mode the form prints the chart and closes
 // as Finished without waiting for the user.
 class CGraphDlg : public QDialog

@@ -84,10 +84,8 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     for (QLineEdit* e : { ui->principalEdit, ui->rateEdit, ui->termEdit, ui->paymentEdit })
         e->installEventFilter(this);
 
-    connect(ui->rateSpin, &CSpinButton::positionChanged, this,
-        [this] { OnSpinStep(Field::Rate); });
-    connect(ui->termSpin, &CSpinButton::positionChanged, this,
-        [this] { OnSpinStep(Field::Term); });
+    connect(ui->rateSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Rate); });
+    connect(ui->termSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Term); });
     connect(ui->weeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kWeekly); });
     connect(ui->biWeeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kBiWeekly); });
     connect(ui->monthlyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kMonthly); });
@@ -317,9 +315,8 @@ void CMortgageDlg::PrintTo(PrintJob& job)
 
 void CMortgageDlg::OnPrint()
 {
-    std::unique_ptr<PrintJob> job = startPrintJob
-        ? startPrintJob()
-        : PrintJob::Start(this, false, ui->titleEdit->text());
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, ui->titleEdit->text());
     if (job)
         PrintTo(*job);
 }

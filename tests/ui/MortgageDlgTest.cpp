@@ -314,15 +314,8 @@ void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    QString path = dir.filePath("bad.mtg");
-    if (kind.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    } else {
-        path = test::NotARegularFile(kind, dir.path());
-        QVERIFY(!path.isEmpty());
-    }
+    const QString path = test::MakeUnreadableFile(kind, bytes, dir.path());
+    QVERIFY(!path.isEmpty());
 
     CMortgageDlg d(Mortgage150k(), store);
     FileDialogAnswerer answer(path);

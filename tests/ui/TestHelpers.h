@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 
 #include "ui/platform/FileHelper.h"
 
@@ -52,6 +54,15 @@ private:
 // there), "fifo" (a named pipe with no writer), "folder" (a directory), or "device"
 // (/dev/zero). Empty when it could not be made.
 QString NotARegularFile(const QString& kind, const QString& folder);
+
+// The rows of a _data function with the columns kind (QString), content (QByteArray)
+// and message (QString): one per kind of NotARegularFile, answered "The file %1 could not
+// be opened.", and "short file" holding shortContent, answered "Unexpected file format.".
+void AddUnreadableFileRows(
+    std::initializer_list<const char*> kinds, const QByteArray& shortContent);
+// The file of such a row in folder: NotARegularFile(kind), or without a kind a regular
+// file holding content. Empty when it could not be made.
+QString MakeUnreadableFile(const QString& kind, const QByteArray& content, const QString& folder);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

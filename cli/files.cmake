@@ -8,6 +8,7 @@ set(TM_CLI_SOURCES
   cli/MortgageCommands.cpp
   cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
+  cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
   cli/WizardCommands.cpp
 )

@@ -1,3 +1,5 @@
 list(APPEND TM_CORE_SOURCES
+  core/tools/EffectiveRateModel.cpp
+  core/tools/SavingsModel.cpp
   core/tools/TimeValue.cpp
 )

@@ -1,4 +1,5 @@
 #include "core/document/ConfigStore.h"
+#include "core/retirement/RetirementFile.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,29 +63,16 @@ private slots:
 
     void failedOpenChangesNothing_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
-        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
-        for (const char* kind : { "missing", "fifo", "device", "folder" })
-            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
-        QTest::newRow("short file")
-            << QString() << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
+        test::AddUnreadableFileRows(
+            { "missing", "fifo", "device", "folder" }, QByteArray(300, '\x01'));
     }
     void failedOpenChangesNothing()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QString path = program->folder.filePath(QStringLiteral("bad.tmd"));
-        if (!kind.isEmpty()) {
-            path = test::NotARegularFile(kind, program->folder.path());
-            QVERIFY(!path.isEmpty());
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        const QString path = test::MakeUnreadableFile(kind, content, program->folder.path());
+        QVERIFY(!path.isEmpty());
         program->app->Document().mainPrincipal = 4321;
         const CCorvaleDoc before = program->app->Document();
         const QString title = program->app->Frame()->windowTitle();
@@ -205,6 +194,31 @@ private slots:
         QFile file(old);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old contents"));
+    }
+
+    void retirementPlanFromTheFileManagerOpensInThePlanner()
+    {
+        RetirementPlan plan;
+        plan.planName = "Cottage";
+        plan.yearsToRetirement = 12;
+        const QString path = program->folder.filePath(QStringLiteral("cottage.ret"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const Bytes bytes = WriteRetirementPlan(plan);
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+
+        QVERIFY(CCorvaleView::IsCalculatorFile(path));
+        QString name;
+        QString years;
+        test::ModalAnswerer answerer([&](QDialog* form) {
+            name = form->findChild<QLineEdit*>("planNameEdit")->text();
+            years = form->findChild<QLineEdit*>("yearsEdit")->text();
+            form->reject();
+        });
+        program->app->View()->OpenCalculatorFile(path);
+        QCOMPARE(name, QString("Cottage"));
+        QCOMPARE(years, QString("12"));
     }
 
     void fileDroppedOnTheWindowIsOpened()

@@ -3,6 +3,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementCommands.h"
+#include "ui/tools/SavingsOptionDlg.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
@@ -12,6 +13,7 @@ const FormCommand kFormCommands[] = {
     { kCmdUserProfile, &RunUserProfileCommand },
     { kCmdRetirement, &RunRetirementCommand },
     { kCmdWizard, &RunWizardCommand },
+    { kCmdSavings, &RunSavingsCommand },
     { 0, nullptr },
 };
 

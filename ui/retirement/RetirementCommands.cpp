@@ -9,9 +9,14 @@ namespace tallymere {
 
 void RunRetirementCommand(CCorvaleView& view)
 {
+    RunRetirementCommandWithPlan(view, QString());
+}
+
+void RunRetirementCommandWithPlan(CCorvaleView& view, const QString& path)
+{
     view.RunCalculatorForm<CRetirementDlg>(
         CCorvaleView::FormData::WorkingCopy,
-        [&view](CRetirementDlg& form) {
+        [&view, &path](CRetirementDlg& form) {
             // Every recalculation goes into the document, and into the working copy too,
             // so the copy written back when the form is left with Escape keeps it.
             form.storeToDocument = [&view](const RetirementStored& stored) {
@@ -21,6 +26,8 @@ void RunRetirementCommand(CCorvaleView& view)
             form.Initialize(RetirementFiguresFrom(view.work), view.today, view.Document().age);
             // The sheet works on the document; the form's own figures stay as they are.
             form.SetUpdateProfile([&view, &form] { RunProfileSheet(view, &form); });
+            if (!path.isEmpty())
+                form.OpenFile(path);
         },
         [&view](CRetirementDlg& form) { TakeRetirementFigures(form.Results(), view.work); },
         view.Store(), &view);

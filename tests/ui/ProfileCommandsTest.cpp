@@ -1,7 +1,6 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/profile/ProfileSheet1.h"
-#include "ui/retirement/RetirementDlg.h"
 
 #include "TestHelpers.h"
 
@@ -47,10 +46,18 @@ private slots:
         QCOMPARE(program.store.GetText("name", "name", ""), std::string("Ada"));
     }
 
-    // The planner's button runs the same sheet on the document; the planner's own
-    // figures and its Cancel leave the new name alone.
-    void retirementUpdateProfileRunsTheSheet()
+    // The forms' own button runs the same sheet on the document; the form's Cancel
+    // leaves the new name alone.
+    void updateProfileButtonsRunTheSheet_data()
     {
+        QTest::addColumn<int>("command");
+        QTest::newRow("mortgage") << int(kCmdMortgage);
+        QTest::newRow("loan") << int(kCmdLoan);
+        QTest::newRow("retirement") << int(kCmdRetirement);
+    }
+    void updateProfileButtonsRunTheSheet()
+    {
+        QFETCH(int, command);
         test::ProgramUnderTest program;
         QVERIFY(program.Start());
         CCorvaleView* view = program.app->View();
@@ -61,27 +68,29 @@ private slots:
             if (auto* sheet = qobject_cast<CProfileSheet1*>(d)) {
                 sheetRan = true;
                 RenameAndOk(sheet, "Grace");
-            } else if (auto* planner = qobject_cast<CRetirementDlg*>(d)) {
-                auto* button
-                    = planner->findChild<QPushButton*>(QStringLiteral("updateProfileButton"));
-                buttonEnabled = button->isEnabled();
-                if (!clicked && buttonEnabled) {
-                    clicked = true;
-                    // Clicked once the answerer is done, so it can answer the sheet.
-                    QTimer::singleShot(0, button, &QPushButton::click);
-                    return;
-                }
-                if (sheetRan)
-                    planner->reject();
-            } else {
-                d->reject();
+                return;
             }
+            auto* button = d->findChild<QPushButton*>(QStringLiteral("updateProfileButton"));
+            if (button == nullptr) {
+                d->reject();
+                return;
+            }
+            buttonEnabled = button->isEnabled();
+            if (!clicked && buttonEnabled) {
+                // Clicked once the answerer is done, so it can answer the sheet.
+                clicked = true;
+                QTimer::singleShot(0, button, &QPushButton::click);
+                return;
+            }
+            if (sheetRan || !buttonEnabled)
+                d->reject();
         });
-        view->Action(kCmdRetirement)->trigger();
+        view->Action(command)->trigger();
         QVERIFY(buttonEnabled);
         QVERIFY(sheetRan);
         QCOMPARE(program.app->Document().name, std::string("Grace"));
         QCOMPARE(view->work.name, std::string("Grace"));
+        QCOMPARE(program.store.GetText("name", "name", ""), std::string("Grace"));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/Sound.h"
+#include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/ReportPrinting.h"
 #include "ui/retirement/RetirementCommands.h"
 
@@ -460,6 +461,7 @@ void CCorvaleView::RunMortgageForm(bool isLoan, const QString& openPath)
         FormData::WorkingCopy,
         [this, isLoan, &openPath](CMortgageDlg& form) {
             form.Initialize(MortgageFiguresFrom(work, isLoan));
+            form.SetUpdateProfile([this, &form] { RunProfileSheet(*this, &form); });
             if (!openPath.isEmpty())
                 form.OpenFile(openPath);
         },

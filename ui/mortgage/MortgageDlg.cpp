@@ -68,9 +68,13 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     g->SetCornerHeading(CoreText(kScheduleRowHeading));
     g->SetFileStore(&store);
 
-    // Later forms wire these two: the profile sheet and the refinance, lump-sum and
-    // loan-comparison models.
+    // Update Profile is enabled by SetUpdateProfile: the form alone has no document to run
+    // the sheet on. Advanced waits for the refinance, lump-sum and loan-comparison models.
     ui->updateProfileButton->setEnabled(false);
+    connect(ui->updateProfileButton, &QPushButton::clicked, this, [this] {
+        if (updateProfile)
+            updateProfile();
+    });
     ui->advancedButton->setEnabled(false);
 
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
@@ -108,6 +112,12 @@ CMortgageDlg::CMortgageDlg(
 }
 
 CMortgageDlg::~CMortgageDlg() = default;
+
+void CMortgageDlg::SetUpdateProfile(std::function<void()> run)
+{
+    updateProfile = std::move(run);
+    ui->updateProfileButton->setEnabled(static_cast<bool>(updateProfile));
+}
 
 CVCF1* CMortgageDlg::grid() const
 {

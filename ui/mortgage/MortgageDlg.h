@@ -53,11 +53,14 @@ public:
 
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
+    // "&Update Profile" runs this; the button is enabled once it is given.
+    void SetUpdateProfile(std::function<void()> run);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::function<void()> updateProfile;
     // The edits as the user left them; nullopt when the term is not a whole number (the
     // integer message has been shown and the event does not run).
     std::optional<MortgageModel::Inputs> ReadFormInputs();

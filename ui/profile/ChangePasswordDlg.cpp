@@ -2,6 +2,7 @@
 
 #include "core/profile/Password.h"
 #include "core/profile/PreferencesModel.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_ChangePasswordDlg.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ CChangePasswordDlg::CChangePasswordDlg(ConfigStore& settings, QWidget* parent)
     , store(settings)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetUpFormFrame(this);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CChangePasswordDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CChangePasswordDlg::reject);

@@ -1,5 +1,6 @@
 #include "ui/profile/MyPropertySheet.h"
 
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui_MyPropertyPage2.h"
@@ -17,6 +18,7 @@ CMyPropertyPage2::CMyPropertyPage2(QWidget* parent)
     , ui(std::make_unique<Ui::CMyPropertyPage2>())
 {
     ui->setupUi(this);
+    ui->calendar->setAccessibleName(tr("Current date"));
     connect(ui->unitedStatesRadio, &QRadioButton::clicked, this,
         [this] { page.pageCountry = kCountryUnitedStates; });
     connect(ui->canadaRadio, &QRadioButton::clicked, this,
@@ -88,7 +90,7 @@ CMyPropertySheet::CMyPropertySheet(ConfigStore& store, QWidget* parent)
 {
     setObjectName(QStringLiteral("preferencesSheet"));
     setWindowTitle(tr("Settings"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetUpFormFrame(this);
 
     pageTabs = new QTabWidget(this);
     pageTabs->setObjectName(QStringLiteral("preferencesTabs"));

@@ -2,6 +2,7 @@
 
 #include "core/profile/Password.h"
 #include "core/profile/PreferencesModel.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui_PasswordDlg.h"
 
@@ -19,7 +20,7 @@ CPasswordDlg::CPasswordDlg(const ConfigStore& settings, QWidget* parent)
     , store(settings)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetUpFormFrame(this);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CPasswordDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CPasswordDlg::reject);

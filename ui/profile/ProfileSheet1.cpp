@@ -1,6 +1,7 @@
 #include "ui/profile/ProfileSheet1.h"
 
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_ProfilePage1.h"
 #include "ui_ProfilePage2.h"
 #include "ui_ProfilePage3.h"
@@ -196,7 +197,7 @@ CProfileSheet1::CProfileSheet1(CCorvaleDoc& doc, QWidget* parent)
 {
     setObjectName(QStringLiteral("profileSheet"));
     setWindowTitle(tr("Profile"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetUpFormFrame(this);
 
     pageTabs = new QTabWidget(this);
     pageTabs->setObjectName(QStringLiteral("profileTabs"));

@@ -48,10 +48,12 @@ bool IsStoredPasswordHash(std::string_view stored)
         return false;
     char text[crypto_pwhash_STRBYTES] = {};
     stored.copy(text, stored.size());
-    // -1 is a string libsodium cannot read as Argon2id; 0 and 1 are hashes it verifies.
+    // 0: an Argon2id string at exactly the limits this program hashes with. Other limits
+    // (1) are not a hash made here, and a damaged text (-1) none at all; refusing both
+    // also keeps a stored text from asking the check for gigabytes of memory.
     return crypto_pwhash_str_needs_rehash(
                text, crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != -1;
+        == 0;
 }
 
 void WipeSecret(void* data, std::size_t size)

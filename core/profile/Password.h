@@ -18,8 +18,9 @@ std::string HashPassword(std::string_view password);
 // stored. False for a wrong password and for a stored text that is not such a string.
 bool VerifyPassword(std::string_view password, std::string_view stored);
 
-// True when stored is a password hash this program makes (an Argon2id string libsodium
-// reads); false for an empty, damaged or foreign text.
+// True when stored is a password hash this program makes: an Argon2id string at the
+// interactive limits. False for an empty, damaged or foreign text, and for Argon2id at
+// other limits (which could ask the check for any amount of memory).
 bool IsStoredPasswordHash(std::string_view stored);
 
 // Overwrites a buffer that held a password, in a way the compiler does not drop.

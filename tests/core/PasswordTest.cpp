@@ -3,6 +3,7 @@
 #include "core/profile/PreferencesModel.h"
 
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <variant>
 
@@ -55,6 +56,13 @@ TEST(PasswordTest, OnlyArgon2idStringsAreStoredHashes)
     };
     for (const auto& row : foreign)
         EXPECT_FALSE(IsStoredPasswordHash(row.text)) << row.name;
+
+    // Argon2id at other limits: a stored text could otherwise make the start-up check
+    // ask for any amount of memory.
+    char other[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(other, "x", 1, crypto_pwhash_OPSLIMIT_MIN, 8192 * 2), 0);
+    EXPECT_FALSE(IsStoredPasswordHash(other));
+    EXPECT_FALSE(VerifyPassword("x", other));
 }
 
 TEST(PasswordTest, StoreNeverHoldsThePassword)

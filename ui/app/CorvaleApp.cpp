@@ -1,5 +1,6 @@
 #include "ui/app/CorvaleApp.h"
 
+#include "core/app/CommandLine.h"
 #include "core/document/ConfigStore.h"
 #include "ui/app/AboutDlg.h"
 #include "ui/app/CommandIds.h"
@@ -24,13 +25,18 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace tallymere {
 
 namespace {
 
 constexpr char kRecentSection[] = "Recent File List";
+
+// While a form is open, a handed-over document looks again this often.
+constexpr int kShellRequestWaitMs = 100;
 
 // A document file is a few hundred bytes; anything past this is not one.
 constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
@@ -66,6 +72,8 @@ CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
     if (QCoreApplication::instance() != nullptr)
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &CCorvaleApp::ExitInstance);
+    shellRequestTimer.setSingleShot(true);
+    connect(&shellRequestTimer, &QTimer::timeout, this, &CCorvaleApp::ProcessShellRequests);
 }
 
 CCorvaleApp::~CCorvaleApp() = default;
@@ -83,18 +91,13 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     ReadRecentFiles();
     LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
 
-    QString fileArgument;
-    bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
-            continue;
-        fileArgument = argument;
-        break;
-    }
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    const CommandLineInfo commandLine = ParseCommandLine(words);
+    if (!commandLine.ok())
+        return false;
+    QString fileArgument = QString::fromStdString(commandLine.fileName);
     QString formFile;
     if (CCorvaleView::IsCalculatorFile(fileArgument)) {
         formFile = QFileInfo(fileArgument).absoluteFilePath();
@@ -134,7 +137,10 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     running = true;
     frame->show();
 
-    ShowTipAtStartUp();
+    if (storeReadOnly)
+        SayStoreIsReadOnly();
+    if (!commandLine.SkipsTip())
+        ShowTipAtStartUp();
     if (!formFile.isEmpty()) {
         // Once the event loop runs, so start-up itself never waits on the form.
         QTimer::singleShot(0, view, [this, formFile] {
@@ -166,6 +172,67 @@ void CCorvaleApp::ShowTipAtStartUp()
         tip.exec();
 }
 
+void CCorvaleApp::SayStoreIsReadOnly()
+{
+    QMessageBox box(QMessageBox::Information, tr("Tallymere"),
+        tr("Tallymere is already running with your settings, so this window will not save "
+           "its figures to them."),
+        QMessageBox::Ok, frame.get());
+    box.setInformativeText(tr("To keep what you do here, save it to a file with File "
+                              "\"Save As...\"."));
+    box.exec();
+}
+
+void CCorvaleApp::OnShellRequest(const ShellRequest& request)
+{
+    if (ended)
+        return;
+    if (request.kind != ShellRequest::Kind::Activate)
+        shellRequests.append(request);
+    RaiseWindow();
+    ProcessShellRequests();
+}
+
+void CCorvaleApp::RaiseWindow()
+{
+    if (!frame || !running)
+        return;
+    frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+    frame->show();
+    frame->raise();
+    frame->activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void CCorvaleApp::ProcessShellRequests()
+{
+    if (ended || shellRequests.isEmpty())
+        return;
+    // Start-up not finished, or a form or message open: the document stays as it is.
+    if (!running || QApplication::activeModalWidget() != nullptr) {
+        shellRequestTimer.start(kShellRequestWaitMs);
+        return;
+    }
+    const ShellRequest request = shellRequests.takeFirst();
+    if (request.kind == ShellRequest::Kind::Open)
+        OpenDocumentFile(request.path);
+    else
+        PrintShellFile(request.path, request.printer);
+    if (!shellRequests.isEmpty())
+        shellRequestTimer.start(0);
+}
+
+void CCorvaleApp::PrintShellFile(const QString& path, const QString& printerName)
+{
+    // Until the print switches print, a print request opens the file as a start with
+    // -p does.
+    Q_UNUSED(printerName);
+    OpenDocumentFile(path);
+}
+
 void CCorvaleApp::SaveDocumentToStore()
 {
     SaveSettings(doc, store);
@@ -177,6 +244,7 @@ void CCorvaleApp::ExitInstance()
     if (!running)
         return;
     running = false;
+    ended = true;
     view->SyncToDocument();
     SaveSettings(doc, store);
     WriteRecentFiles();

@@ -1,0 +1,279 @@
+#include "ui/platform/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+#include <QtEndian>
+
+#include <memory>
+#include <unistd.h>
+
+namespace tallymere {
+
+namespace {
+
+// A request is a file name or two; a frame past this is not one of ours.
+constexpr quint32 kMaxRequestBytes = 64 * 1024;
+constexpr int kLengthBytes = 4;
+constexpr char kProtocol[] = "tallymere-request-1";
+constexpr char kAnswer[] = "ok";
+
+constexpr int kConnectMs = 2000;
+constexpr int kAnswerMs = 5000;
+// A connection that has not sent its request by then is dropped.
+constexpr int kReceiveMs = 5000;
+constexpr int kStartLockMs = 10000;
+// While a running program is closing down, its socket refuses requests for a moment.
+constexpr int kClosingAttempts = 30;
+constexpr int kClosingPauseMs = 100;
+
+const char* KindWord(ShellRequest::Kind kind)
+{
+    switch (kind) {
+    case ShellRequest::Kind::Open:
+        return "open";
+    case ShellRequest::Kind::Print:
+        return "print";
+    case ShellRequest::Kind::PrintTo:
+        return "printto";
+    case ShellRequest::Kind::Activate:
+        break;
+    }
+    return "activate";
+}
+
+// ":0.0" and ":0" are one display.
+QString DisplayName(QString display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
+    if (colon >= 0 && dot > colon)
+        display.truncate(dot);
+    return display;
+}
+
+bool OwnedByUs(const QFileInfo& info)
+{
+    return info.ownerId() == static_cast<uint>(getuid());
+}
+
+} // namespace
+
+QByteArray ShellRequest::Encode() const
+{
+    QByteArray bytes(kProtocol);
+    for (const QByteArray& field :
+        { QByteArray(KindWord(kind)), path.toUtf8(), printer.toUtf8() }) {
+        bytes += '\0';
+        bytes += field;
+    }
+    return bytes;
+}
+
+std::optional<ShellRequest> ShellRequest::Decode(const QByteArray& bytes)
+{
+    const QList<QByteArray> fields = bytes.split('\0');
+    if (fields.size() != 4 || fields[0] != kProtocol)
+        return std::nullopt;
+    ShellRequest request;
+    request.path = QString::fromUtf8(fields[2]);
+    request.printer = QString::fromUtf8(fields[3]);
+    bool found = false;
+    for (Kind kind : { Kind::Activate, Kind::Open, Kind::Print, Kind::PrintTo }) {
+        if (fields[1] == KindWord(kind)) {
+            request.kind = kind;
+            found = true;
+        }
+    }
+    if (!found)
+        return std::nullopt;
+    // The running program's folder is not the sender's: only absolute names mean the same
+    // file to both.
+    const bool needsPath = request.kind != Kind::Activate;
+    if (needsPath != !request.path.isEmpty() || (needsPath && !QDir::isAbsolutePath(request.path)))
+        return std::nullopt;
+    if ((request.kind == Kind::PrintTo) == request.printer.isEmpty())
+        return std::nullopt;
+    return request;
+}
+
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent)
+    , serverName(std::move(name))
+    , startLock(serverName + QStringLiteral(".lock"))
+{
+    // Held only while starting, by a process that is alive or whose id is gone.
+    startLock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance()
+{
+    StopListening();
+}
+
+QString SingleInstance::ServerName()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QString parts[] = {
+        QString::number(getuid()),
+        DisplayName(qEnvironmentVariable("DISPLAY")),
+        qEnvironmentVariable("WAYLAND_DISPLAY"),
+        QCoreApplication::organizationName(),
+        QCoreApplication::applicationName(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+    };
+    for (const QString& part : parts) {
+        hash.addData(part.toUtf8());
+        hash.addData(QByteArrayView("\n", 1));
+    }
+    const QString tag = QString::fromLatin1(hash.result().toHex().left(16));
+    const QFileInfo runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (!runtime.filePath().isEmpty() && runtime.isDir() && OwnedByUs(runtime))
+        return runtime.absoluteFilePath() + QStringLiteral("/tallymere-") + tag;
+    return QDir::tempPath() + QStringLiteral("/tallymere-") + QString::number(getuid())
+        + QLatin1Char('-') + tag;
+}
+
+SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request) const
+{
+    const QFileInfo socketFile(serverName);
+    if (!socketFile.exists())
+        return HandOver::NoServer;
+    // A socket of another user (in a shared temporary folder) is never told a file name.
+    if (!OwnedByUs(socketFile))
+        return HandOver::NoAnswer;
+
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(kConnectMs)) {
+        const auto error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError
+            || error == QLocalSocket::ConnectionRefusedError)
+            return HandOver::NoServer;
+        return HandOver::NoAnswer;
+    }
+    const QByteArray payload = request.Encode();
+    QByteArray frame(kLengthBytes, '\0');
+    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), frame.data());
+    frame += payload;
+    socket.write(frame);
+    socket.flush();
+
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (answer.size() < qsizetype(sizeof kAnswer - 1)) {
+        const int left = kAnswerMs - static_cast<int>(clock.elapsed());
+        if (socket.bytesAvailable() == 0 && (left <= 0 || !socket.waitForReadyRead(left))) {
+            if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
+                return HandOver::ServerGone;
+            if (socket.bytesAvailable() == 0)
+                return HandOver::NoAnswer;
+        }
+        answer += socket.readAll();
+    }
+    return answer.startsWith(kAnswer) ? HandOver::Done : HandOver::NoAnswer;
+}
+
+bool SingleInstance::Listen(bool mayReplace)
+{
+    server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);
+    // Listening puts the socket in place of any file of its name. Only the holder of the
+    // start lock, having found nothing listening, knows such a file was left by a program
+    // that is gone; without the lock an existing one may belong to a program just started.
+    if (mayReplace)
+        QLocalServer::removeServer(serverName);
+    else if (QFileInfo::exists(serverName))
+        return false;
+    if (server->listen(serverName))
+        return true;
+    server.reset();
+    return false;
+}
+
+SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool listen)
+{
+    // From the first look until the socket listens, so that of two starts at one moment
+    // exactly one finds nothing and listens, and the other hands over to it.
+    const bool locked = startLock.tryLock(kStartLockMs);
+    Outcome outcome = Outcome::Alone;
+    for (int attempt = 0; attempt < kClosingAttempts; ++attempt) {
+        const HandOver result = TryHandOver(request);
+        if (result == HandOver::ServerGone) {
+            QThread::msleep(kClosingPauseMs);
+            continue;
+        }
+        if (result == HandOver::Done)
+            outcome = Outcome::HandedOver;
+        else if (result == HandOver::NoServer && listen && Listen(locked))
+            outcome = Outcome::First;
+        break;
+    }
+    if (locked)
+        startLock.unlock();
+    return outcome;
+}
+
+bool SingleInstance::IsListening() const
+{
+    return server && server->isListening();
+}
+
+void SingleInstance::StopListening()
+{
+    if (server)
+        server->close();
+    // Connections not answered yet go unanswered: their senders try again and find no
+    // program, rather than hand a file to one that is ending.
+    for (QLocalSocket* socket : findChildren<QLocalSocket*>())
+        socket->abort();
+    server.reset();
+}
+
+void SingleInstance::AcceptConnections()
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kReceiveMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        auto received = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
+            received->append(socket->readAll());
+            if (received->size() < kLengthBytes)
+                return;
+            const quint32 length = qFromBigEndian<quint32>(received->constData());
+            if (length > kMaxRequestBytes || received->size() > kLengthBytes + qsizetype(length)) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            if (received->size() < kLengthBytes + qsizetype(length))
+                return;
+            const auto request = ShellRequest::Decode(received->mid(kLengthBytes));
+            if (!request) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            socket->write(kAnswer);
+            socket->flush();
+            socket->disconnectFromServer();
+            emit RequestReceived(*request);
+        });
+    }
+}
+
+} // namespace tallymere

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +173,34 @@ private slots:
         QTRY_COMPARE(app.Frame()->windowTitle(), QStringLiteral("waiting.tmd - Tallymere"));
         QCOMPARE(app.Document().mainPrincipal, 4444.44);
         app.Frame()->close();
+    }
+
+    // Ending the program cancels the open form; documents handed over before or while
+    // the window closes are not opened.
+    void terminationLeavesHandedOverDocumentsClosed()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        QSignalSpy finished(&app, &CCorvaleApp::Finished);
+        ShellRequest waiting;
+        waiting.kind = ShellRequest::Kind::Open;
+        waiting.path = WriteDocument(QStringLiteral("waiting.tmd"), 6666.66);
+        ShellRequest late = waiting;
+        late.path = WriteDocument(QStringLiteral("late.tmd"), 7777.77);
+
+        QDialog form(app.Frame());
+        QTimer::singleShot(0, &form, [&] {
+            app.OnShellRequest(waiting);
+            app.OnTerminateSignal();
+        });
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        app.OnShellRequest(late);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("15000000"));
     }
 
     void storeHeldByAnotherProgramIsNeverWritten()

@@ -175,8 +175,8 @@ void CCorvaleApp::ShowTipAtStartUp()
 void CCorvaleApp::SayStoreIsReadOnly()
 {
     QMessageBox box(QMessageBox::Information, tr("Tallymere"),
-        tr("Tallymere is already running with your settings, so this window will not save "
-           "its figures to them."),
+        tr("Another Tallymere is already using your settings, so this window will not "
+           "save its figures to them."),
         QMessageBox::Ok, frame.get());
     box.setInformativeText(tr("To keep what you do here, save it to a file with File "
                               "\"Save As...\"."));
@@ -185,7 +185,7 @@ void CCorvaleApp::SayStoreIsReadOnly()
 
 void CCorvaleApp::OnShellRequest(const ShellRequest& request)
 {
-    if (ended)
+    if (ended || terminating)
         return;
     if (request.kind != ShellRequest::Kind::Activate)
         shellRequests.append(request);
@@ -209,7 +209,7 @@ void CCorvaleApp::RaiseWindow()
 
 void CCorvaleApp::ProcessShellRequests()
 {
-    if (ended || shellRequests.isEmpty())
+    if (ended || terminating || shellRequests.isEmpty())
         return;
     // Start-up not finished, or a form or message open: the document stays as it is.
     if (!running || QApplication::activeModalWidget() != nullptr) {
@@ -262,6 +262,9 @@ void CCorvaleApp::OnTerminateSignal()
 {
     if (!running || !frame)
         return;
+    // Documents handed over and not opened yet stay closed: the program is ending.
+    shellRequests.clear();
+    terminating = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         // A form still open is cancelled first, so its command finishes before the
         // window goes.

@@ -109,6 +109,7 @@ private:
     QSocketNotifier* signalNotifier = nullptr;
     bool running = false;
     bool ended = false;
+    bool terminating = false;
     bool storeReadOnly = false;
     QList<ShellRequest> shellRequests;
     QTimer shellRequestTimer;

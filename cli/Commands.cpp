@@ -1,6 +1,9 @@
 #include "cli/Commands.h"
 
+#include "core/support/IntegerText.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/support/AmountText.h"
@@ -10,7 +13,14 @@ namespace {
 
 bool LooksLikeNegativeNumber(std::string_view arg)
 {
-    return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+    if (arg.size() < 2 || arg[0] != '-')
+        return false;
+    if ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.')
+        return true;
+    // "-inf", "-nan", "-infinity": number texts too, whatever a command makes of them.
+    std::size_t used = 0;
+    ParseCNumber(arg, &used);
+    return used == arg.size();
 }
 
 bool IsSpace(char c)
@@ -158,7 +168,7 @@ std::string Output::Render() const
     return asJson ? object.Dump() + "\n" : lines;
 }
 
-double NumberArgument(std::string_view text)
+double AnyNumberArgument(std::string_view text)
 {
     const std::string_view trimmed = Trimmed(text);
     std::size_t used = 0;
@@ -168,15 +178,32 @@ double NumberArgument(std::string_view text)
     return value;
 }
 
+double NumberArgument(std::string_view text)
+{
+    const double value = AnyNumberArgument(text);
+    if (!std::isfinite(value))
+        throw UsageError("bad value " + Quoted(text) + ": not a finite number");
+    return value;
+}
+
+double AmountArgument(std::string_view text)
+{
+    const std::string plain = WithoutInnerCommas(text);
+    const std::string_view trimmed = Trimmed(plain);
+    if (trimmed.empty() || DecimalNumberLength(trimmed) != trimmed.size())
+        throw UsageError("bad amount " + Quoted(text));
+    const double value = ParseAmount(trimmed);
+    if (!std::isfinite(value))
+        throw UsageError("bad value " + Quoted(text) + ": not a finite number");
+    return value;
+}
+
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max)
 {
-    std::string_view t = Trimmed(text);
-    if (t.size() >= 2 && t[0] == '+' && t[1] != '-')
-        t.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    const auto parsed = ParseIntegerText(text);
+    if (!parsed)
         throw UsageError("bad integer " + Quoted(text));
+    const std::int64_t value = *parsed;
     if (value < min || value > max) {
         throw UsageError("integer " + Quoted(text) + " out of range " + std::to_string(min) + " to "
             + std::to_string(max));

@@ -1,8 +1,8 @@
+#include "core/document/ConfigStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
 
 #include "TestHelpers.h"
 
@@ -69,18 +69,25 @@ private slots:
 
     void failedOpenChangesNothing_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
+        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
+        for (const char* kind : { "missing", "fifo", "device", "folder" })
+            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
         QTest::newRow("short file")
-            << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
+            << QString() << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
     }
     void failedOpenChangesNothing()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QString path = folder->filePath(QStringLiteral("bad.tmd"));
-        if (!content.isEmpty()) {
+        if (!kind.isEmpty()) {
+            path = test::NotARegularFile(kind, folder->path());
+            QVERIFY(!path.isEmpty());
+        } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -91,11 +98,38 @@ private slots:
 
         test::ModalAnswerer answerer;
         QVERIFY(!app->OpenDocumentFile(path));
-        QCOMPARE(answerer.texts(), QStringList { message });
+        QCOMPARE(answerer.texts(), QStringList { message.arg(QDir::toNativeSeparators(path)) });
         QVERIFY(app->Document() == before);
         QCOMPARE(app->Frame()->windowTitle(), title);
         QVERIFY(app->RecentFiles().isEmpty());
         QVERIFY(app->DocumentPath().isEmpty());
+    }
+
+    // A save writes the file a link names and keeps the link; what exists but is not a
+    // regular file is never replaced.
+    void saveFollowsALinkAndRefusesWhatIsNotAFile()
+    {
+        const QString target = folder->filePath(QStringLiteral("real.tmd"));
+        const QString link = folder->filePath(QStringLiteral("link.tmd"));
+        QVERIFY(QFile::link(target, link));
+        // The link names no file yet: the save makes it.
+        QVERIFY(app->SaveDocumentFile(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(target).size(), qint64(660));
+        app->Document().name = "Longer name than before";
+        QVERIFY(app->SaveDocumentFile(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(target).size(), qint64(675));
+
+        for (const char* kind : { "fifo", "folder" }) {
+            const QString path = test::NotARegularFile(QLatin1String(kind), folder->path());
+            QVERIFY(!path.isEmpty());
+            test::ModalAnswerer answerer;
+            QVERIFY(!app->SaveDocumentFile(path));
+            QCOMPARE(answerer.texts(),
+                QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
+            QVERIFY(!QFileInfo(path).isFile());
+        }
     }
 
     void recentFileListAfterThreeOpens()
@@ -151,7 +185,8 @@ private slots:
         const QString path = folder->filePath(QStringLiteral("missing-folder/plan.tmd"));
         test::ModalAnswerer answerer;
         QVERIFY(!app->SaveDocumentFile(path));
-        QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Failed to save document.") });
+        QCOMPARE(answerer.texts(),
+            QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
         QVERIFY(app->DocumentPath().isEmpty());
 
         // A save over a file in a folder that cannot take a new file leaves it whole.

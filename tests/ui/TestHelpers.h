@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "ui/platform/FileHelper.h"
 
 class QDialog;
 class QWidget;
@@ -25,6 +28,30 @@ private:
     struct Impl;
     Impl* impl;
 };
+
+// Answers every file dialog of the file helper while it lives: answer gets what the
+// dialog was asked for (save or open, the kind, the folder it starts in) and returns the
+// chosen path, or an empty text for Cancel. The requests are recorded.
+class FileDialogAnswerer
+{
+public:
+    explicit FileDialogAnswerer(std::function<QString(const FileDialogRequest&)> answer);
+    // Always chooses path.
+    explicit FileDialogAnswerer(const QString& path);
+    ~FileDialogAnswerer();
+    FileDialogAnswerer(const FileDialogAnswerer&) = delete;
+    FileDialogAnswerer& operator=(const FileDialogAnswerer&) = delete;
+
+    const QList<FileDialogRequest>& requests() const { return asked; }
+
+private:
+    QList<FileDialogRequest> asked;
+};
+
+// A path in folder that is not a regular file a reader may take: "missing" (nothing
+// there), "fifo" (a named pipe with no writer), "folder" (a directory), or "device"
+// (/dev/zero). Empty when it could not be made.
+QString NotARegularFile(const QString& kind, const QString& folder);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

@@ -7,17 +7,15 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/platform/FileHelper.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -37,15 +35,6 @@ constexpr char kRecentSection[] = "Recent File List";
 
 // While a form is open, a handed-over document looks again this often.
 constexpr int kShellRequestWaitMs = 100;
-
-// A document file is a few hundred bytes; anything past this is not one.
-constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
-
-QString FileFilter()
-{
-    return QCoreApplication::translate("CCorvaleApp", "SumwrightFiles(*.tmd)")
-        + QStringLiteral(";;") + QCoreApplication::translate("CCorvaleApp", "All Files (*.*)");
-}
 
 std::string RecentKey(int index)
 {
@@ -85,7 +74,15 @@ bool CCorvaleApp::PassPasswordGate()
 
 bool CCorvaleApp::InitInstance(const QStringList& arguments)
 {
-    if (!PassPasswordGate())
+    startingUp = true;
+    terminatedAtStartUp = false;
+    struct StartUpEnd
+    {
+        bool& flag;
+        ~StartUpEnd() { flag = false; }
+    } startUpEnd { startingUp };
+
+    if (!PassPasswordGate() || terminatedAtStartUp)
         return false;
 
     ReadRecentFiles();
@@ -119,6 +116,9 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         doc = opened;
         documentPath = QFileInfo(fileArgument).absoluteFilePath();
     }
+    // A termination signal taken while a start-up message was shown ends start-up.
+    if (terminatedAtStartUp)
+        return false;
 
     frame = std::make_unique<CMainFrame>();
     frame->ApplySizeRule();
@@ -134,6 +134,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
 
     view->OnInitialUpdate();
     UpdateTitle();
+    startingUp = false;
     running = true;
     frame->show();
 
@@ -260,6 +261,20 @@ void CCorvaleApp::OnAppExit()
 
 void CCorvaleApp::OnTerminateSignal()
 {
+    const auto closeModal = [](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    };
+    if (startingUp) {
+        // No window yet: the message on screen goes, and start-up ends after it as it
+        // does when a start-up step fails.
+        terminatedAtStartUp = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            closeModal(modal);
+        return;
+    }
     if (!running || !frame)
         return;
     // Documents handed over and not opened yet stay closed: the program is ending.
@@ -268,10 +283,7 @@ void CCorvaleApp::OnTerminateSignal()
     if (QWidget* modal = QApplication::activeModalWidget()) {
         // A form still open is cancelled first, so its command finishes before the
         // window goes.
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        closeModal(modal);
         QTimer::singleShot(50, this, &CCorvaleApp::OnTerminateSignal);
         return;
     }
@@ -322,20 +334,16 @@ void CCorvaleApp::UpdateTitle()
 
 QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("Failed to open document.");
-    if (file.size() > kMaxDocumentBytes)
-        return tr("Unexpected file format.");
-    const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return tr("Failed to open document.");
-    const Bytes data(bytes.begin(), bytes.end());
-    const auto read = DeserializeDocument(data, into);
-    if (!read)
-        return tr("Unexpected file format.");
-    into = *read;
-    return {};
+    Bytes bytes;
+    FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
+    if (status == FileStatus::Done) {
+        const auto read = DeserializeDocument(bytes, into);
+        if (read)
+            into = *read;
+        else
+            status = FileStatus::BadFormat;
+    }
+    return FileMessage(status, path);
 }
 
 bool CCorvaleApp::OpenDocumentFile(const QString& path)
@@ -361,22 +369,8 @@ bool CCorvaleApp::OpenDocumentFile(const QString& path)
 
 bool CCorvaleApp::SaveDocumentFile(const QString& path)
 {
-    const Bytes bytes = SerializeDocument(doc);
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        const auto size = static_cast<qint64>(bytes.size());
-        saved = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-        saved = saved && file.commit();
-    }
-    if (!saved) {
-        QMessageBox box(QMessageBox::Warning, tr("Tallymere"), tr("Failed to save document."),
-            QMessageBox::Ok, frame.get());
-        box.setInformativeText(tr("%1\n%2\nThe file on disk was left as it was.")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-        box.exec();
+    if (!WriteRecordFile(frame.get(), path, [this] { return SerializeDocument(doc); }))
         return false;
-    }
     documentPath = QFileInfo(path).absoluteFilePath();
     AddRecentFile(documentPath);
     UpdateTitle();
@@ -394,16 +388,9 @@ void CCorvaleApp::OnFileNew()
 
 void CCorvaleApp::OnFileOpen()
 {
-    QFileDialog dialog(frame.get(), tr("Open"));
-    dialog.setObjectName(QStringLiteral("openDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FileFilter());
-    if (!documentPath.isEmpty())
-        dialog.setDirectory(QFileInfo(documentPath).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    OpenDocumentFile(dialog.selectedFiles().first());
+    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
 }
 
 void CCorvaleApp::OnFileSave()
@@ -417,20 +404,9 @@ void CCorvaleApp::OnFileSave()
 
 void CCorvaleApp::OnFileSaveAs()
 {
-    QFileDialog dialog(frame.get(), tr("Save As"));
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FileFilter());
-    dialog.setDefaultSuffix(QStringLiteral("tmd"));
-    if (!documentPath.isEmpty())
-        dialog.selectFile(documentPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().first();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".tmd");
-    SaveDocumentFile(path);
+    const QString path = AskSaveFileName(frame.get(), store, kDocumentFile, documentPath);
+    if (!path.isEmpty())
+        SaveDocumentFile(path);
 }
 
 void CCorvaleApp::OpenRecentFile(int index)

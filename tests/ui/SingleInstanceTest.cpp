@@ -136,8 +136,22 @@ private slots:
     // The running program is this test process; the second start is the program.
     void handedOverDocumentWaitsWhileAFormIsOpen()
     {
-        qputenv("XDG_RUNTIME_DIR", Runtime().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", root->filePath(QStringLiteral("cfg")).toLocal8Bit());
+        // The folders the program finds its socket by, for this test only.
+        struct Environment
+        {
+            QByteArray name, before;
+            bool was;
+            Environment(const char* variable, const QString& value)
+                : name(variable)
+                , before(qgetenv(variable))
+                , was(qEnvironmentVariableIsSet(variable))
+            {
+                qputenv(variable, value.toLocal8Bit());
+            }
+            ~Environment() { was ? qputenv(name, before) : qunsetenv(name); }
+        };
+        const Environment runtime("XDG_RUNTIME_DIR", Runtime());
+        const Environment config("XDG_CONFIG_HOME", root->filePath(QStringLiteral("cfg")));
         QCoreApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
         QCoreApplication::setApplicationName(QStringLiteral("Tallymere"));
         SingleInstance server(SingleInstance::ServerName());
@@ -186,9 +200,9 @@ private slots:
         QSignalSpy finished(&app, &CCorvaleApp::Finished);
         ShellRequest waiting;
         waiting.kind = ShellRequest::Kind::Open;
-        waiting.path = WriteDocument(QStringLiteral("waiting.tmd"), 6666.66);
+        waiting.path = WriteDocument(QStringLiteral("waiting.tmd"), 6666.66).toStdString();
         ShellRequest late = waiting;
-        late.path = WriteDocument(QStringLiteral("late.tmd"), 7777.77);
+        late.path = WriteDocument(QStringLiteral("late.tmd"), 7777.77).toStdString();
 
         QDialog form(app.Frame());
         QTimer::singleShot(0, &form, [&] {

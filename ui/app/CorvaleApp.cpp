@@ -218,10 +218,11 @@ void CCorvaleApp::ProcessShellRequests()
         return;
     }
     const ShellRequest request = shellRequests.takeFirst();
+    const QString path = QString::fromStdString(request.path);
     if (request.kind == ShellRequest::Kind::Open)
-        OpenDocumentFile(request.path);
+        OpenDocumentFile(path);
     else
-        PrintShellFile(request.path, request.printer);
+        PrintShellFile(path, QString::fromStdString(request.printer));
     if (!shellRequests.isEmpty())
         shellRequestTimer.start(0);
 }

@@ -5,7 +5,6 @@
 #include "ui/platform/StoreLock.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -44,17 +43,17 @@ QString UsageError(const CommandLineInfo& info)
 ShellRequest RequestOf(const CommandLineInfo& info)
 {
     ShellRequest request;
-    const QString file = QString::fromStdString(info.fileName);
-    if (file.isEmpty())
+    if (info.fileName.empty())
         return request;
-    request.path = QFileInfo(file).absoluteFilePath();
+    request.path
+        = QFileInfo(QString::fromStdString(info.fileName)).absoluteFilePath().toStdString();
     switch (info.shellCommand) {
     case CommandLineInfo::ShellCommand::FilePrint:
         request.kind = ShellRequest::Kind::Print;
         break;
     case CommandLineInfo::ShellCommand::FilePrintTo:
         request.kind = ShellRequest::Kind::PrintTo;
-        request.printer = QString::fromStdString(info.printerName);
+        request.printer = info.printerName;
         break;
     default:
         request.kind = ShellRequest::Kind::Open;

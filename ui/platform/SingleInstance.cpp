@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
 
 #include <memory>
 #include <unistd.h>
@@ -20,10 +19,6 @@ namespace tallymere {
 
 namespace {
 
-// A request is a file name or two; a frame past this is not one of ours.
-constexpr quint32 kMaxRequestBytes = 64 * 1024;
-constexpr int kLengthBytes = 4;
-constexpr char kProtocol[] = "tallymere-request-1";
 constexpr char kAnswer[] = "ok";
 
 constexpr int kConnectMs = 2000;
@@ -34,21 +29,6 @@ constexpr int kStartLockMs = 10000;
 // While a running program is closing down, its socket refuses requests for a moment.
 constexpr int kClosingAttempts = 30;
 constexpr int kClosingPauseMs = 100;
-
-const char* KindWord(ShellRequest::Kind kind)
-{
-    switch (kind) {
-    case ShellRequest::Kind::Open:
-        return "open";
-    case ShellRequest::Kind::Print:
-        return "print";
-    case ShellRequest::Kind::PrintTo:
-        return "printto";
-    case ShellRequest::Kind::Activate:
-        break;
-    }
-    return "activate";
-}
 
 // ":0.0" and ":0" are one display.
 QString DisplayName(QString display)
@@ -66,44 +46,6 @@ bool OwnedByUs(const QFileInfo& info)
 }
 
 } // namespace
-
-QByteArray ShellRequest::Encode() const
-{
-    QByteArray bytes(kProtocol);
-    for (const QByteArray& field :
-        { QByteArray(KindWord(kind)), path.toUtf8(), printer.toUtf8() }) {
-        bytes += '\0';
-        bytes += field;
-    }
-    return bytes;
-}
-
-std::optional<ShellRequest> ShellRequest::Decode(const QByteArray& bytes)
-{
-    const QList<QByteArray> fields = bytes.split('\0');
-    if (fields.size() != 4 || fields[0] != kProtocol)
-        return std::nullopt;
-    ShellRequest request;
-    request.path = QString::fromUtf8(fields[2]);
-    request.printer = QString::fromUtf8(fields[3]);
-    bool found = false;
-    for (Kind kind : { Kind::Activate, Kind::Open, Kind::Print, Kind::PrintTo }) {
-        if (fields[1] == KindWord(kind)) {
-            request.kind = kind;
-            found = true;
-        }
-    }
-    if (!found)
-        return std::nullopt;
-    // The running program's folder is not the sender's: only absolute names mean the same
-    // file to both.
-    const bool needsPath = request.kind != Kind::Activate;
-    if (needsPath != !request.path.isEmpty() || (needsPath && !QDir::isAbsolutePath(request.path)))
-        return std::nullopt;
-    if ((request.kind == Kind::PrintTo) == request.printer.isEmpty())
-        return std::nullopt;
-    return request;
-}
 
 SingleInstance::SingleInstance(QString name, QObject* parent)
     : QObject(parent)
@@ -160,11 +102,8 @@ SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request
             return HandOver::NoServer;
         return HandOver::NoAnswer;
     }
-    const QByteArray payload = request.Encode();
-    QByteArray frame(kLengthBytes, '\0');
-    qToBigEndian<quint32>(static_cast<quint32>(payload.size()), frame.data());
-    frame += payload;
-    socket.write(frame);
+    const std::string frame = EncodeShellRequest(request);
+    socket.write(frame.data(), static_cast<qint64>(frame.size()));
     socket.flush();
 
     QByteArray answer;
@@ -249,21 +188,14 @@ void SingleInstance::AcceptConnections()
             socket->abort();
             socket->deleteLater();
         });
-        auto received = std::make_shared<QByteArray>();
+        auto received = std::make_shared<std::string>();
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
-            received->append(socket->readAll());
-            if (received->size() < kLengthBytes)
+            const QByteArray bytes = socket->readAll();
+            received->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            const ShellRequestFrame frame = ReadShellRequestFrame(*received);
+            if (frame.state == ShellRequestFrame::State::Incomplete)
                 return;
-            const quint32 length = qFromBigEndian<quint32>(received->constData());
-            if (length > kMaxRequestBytes || received->size() > kLengthBytes + qsizetype(length)) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
-            if (received->size() < kLengthBytes + qsizetype(length))
-                return;
-            const auto request = ShellRequest::Decode(received->mid(kLengthBytes));
-            if (!request) {
+            if (frame.state == ShellRequestFrame::State::Bad) {
                 socket->abort();
                 socket->deleteLater();
                 return;
@@ -271,7 +203,7 @@ void SingleInstance::AcceptConnections()
             socket->write(kAnswer);
             socket->flush();
             socket->disconnectFromServer();
-            emit RequestReceived(*request);
+            emit RequestReceived(frame.request);
         });
     }
 }

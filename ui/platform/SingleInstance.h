@@ -1,37 +1,16 @@
 #pragma once
 
-#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <optional>
+
+#include "core/app/ShellRequest.h"
 
 class QLocalServer;
 
 namespace tallymere {
-
-// What a later start of the program asks of the one already running.
-struct ShellRequest
-{
-    enum class Kind
-    {
-        Activate, // come to the front
-        Open, // open path as a start with that file would
-        Print, // print path
-        PrintTo // print path on printer
-    };
-
-    Kind kind = Kind::Activate;
-    QString path; // absolute, so the running program finds it from its own folder
-    QString printer;
-
-    // The bytes that go over the socket (without their length) and back; nullopt for
-    // bytes no start of the program sends.
-    QByteArray Encode() const;
-    static std::optional<ShellRequest> Decode(const QByteArray& bytes);
-};
 
 // One program per user, display and configuration store. The first start listens on a
 // local socket; a later one hands its request over and ends.

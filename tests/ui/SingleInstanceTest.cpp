@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -112,7 +113,10 @@ private slots:
         NoTipAtStart();
         QProcess& killed = Launch({});
         QVERIFY(WaitForSocket());
-        QTRY_VERIFY(QFile::exists(StoreLock::LockFileName(StoreFile())));
+        // Answered once the program runs, the store long taken.
+        QProcess& first = Launch({});
+        QVERIFY(first.waitForFinished(20000));
+        QCOMPARE(first.exitCode(), 0);
         killed.kill();
         QVERIFY(killed.waitForFinished(10000));
         // What the killed program leaves: its socket and its hold on the store.
@@ -215,6 +219,20 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
         QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("15000000"));
+    }
+
+    // What a program killed the moment it made the lock file leaves: an empty file.
+    void emptyStoreLockFileIsTakenOver()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        QFile empty(StoreLock::LockFileName(StoreFile()));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        StoreLock lock(StoreFile());
+        QVERIFY(lock.TryLock(0));
+
+        StoreLock other(StoreFile());
+        QVERIFY(!other.TryLock(0));
     }
 
     void storeHeldByAnotherProgramIsNeverWritten()

@@ -1,4 +1,5 @@
 #include "ui/platform/SingleInstance.h"
+#include "ui/platform/StoreLock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -144,7 +145,7 @@ SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool 
 {
     // From the first look until the socket listens, so that of two starts at one moment
     // exactly one finds nothing and listens, and the other hands over to it.
-    const bool locked = startLock.tryLock(kStartLockMs);
+    const bool locked = TakeLockFile(startLock, kStartLockMs);
     Outcome outcome = Outcome::Alone;
     for (int attempt = 0; attempt < kClosingAttempts; ++attempt) {
         const HandOver result = TryHandOver(request);

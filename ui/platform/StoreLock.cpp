@@ -5,6 +5,21 @@
 
 namespace tallymere {
 
+bool TakeLockFile(QLockFile& lock, int waitMs)
+{
+    if (lock.tryLock(waitMs))
+        return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    // A program killed between creating the lock file and writing its process id into it
+    // leaves a file that no id makes stale. Removing it fails while its creator is alive:
+    // the creator holds a system lock on the file from the moment it makes it.
+    qint64 pid = 0;
+    QString host, application;
+    return !lock.getLockInfo(&pid, &host, &application) && lock.removeStaleLockFile()
+        && lock.tryLock(0);
+}
+
 StoreLock::StoreLock(const QString& storeFile)
     : path(LockFileName(storeFile))
     , lock(path)
@@ -27,7 +42,7 @@ bool StoreLock::TryLock(int waitMs)
         return true;
     // On a first run the store's folder does not exist yet.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    held = lock.tryLock(waitMs);
+    held = TakeLockFile(lock, waitMs);
     return held;
 }
 

@@ -7,6 +7,11 @@
 
 namespace tallymere {
 
+// QLockFile::tryLock of a lock that only a holder whose process is gone makes stale (stale
+// lock time 0), also taking over a lock file that a program killed the moment it made it
+// left empty.
+bool TakeLockFile(QLockFile& lock, int waitMs);
+
 // Makes sure one program at a time writes the user's store: a lock file beside the store,
 // held for the program's life. A program killed while holding it leaves the file behind;
 // the next one finds its process gone and takes the lock over.

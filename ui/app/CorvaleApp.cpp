@@ -196,12 +196,13 @@ void CCorvaleApp::OnShellRequest(const ShellRequest& request)
 
 void CCorvaleApp::RaiseWindow()
 {
-    if (!frame || !running)
-        return;
-    frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
-    frame->show();
-    frame->raise();
-    frame->activateWindow();
+    if (frame && running) {
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+        frame->show();
+        frame->raise();
+        frame->activateWindow();
+    }
+    // Also before the window exists: the password form, say.
     if (QWidget* modal = QApplication::activeModalWidget()) {
         modal->raise();
         modal->activateWindow();

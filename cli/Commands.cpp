@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "core/document/Codes.h"
+#include "core/mortgage/Amortization.h"
 #include "core/support/IntegerText.h"
 
 #include <charconv>
@@ -234,6 +236,37 @@ std::string Quoted(std::string_view text)
         out += "...";
     out += "'";
     return out;
+}
+
+std::int32_t FrequencyArgument(std::string_view text, std::int64_t minCode, std::int64_t maxCode)
+{
+    if (text == "weekly")
+        return kWeekly;
+    if (text == "bi-weekly" || text == "biweekly")
+        return kBiWeekly;
+    if (text == "monthly")
+        return kMonthly;
+    const bool anyCode = minCode == INT32_MIN && maxCode == INT32_MAX;
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text, minCode, maxCode));
+    } catch (const UsageError&) {
+        throw UsageError("bad frequency " + Quoted(text)
+            + (anyCode ? ": weekly, bi-weekly, monthly or a code"
+                       : ": weekly, bi-weekly, monthly, 5, 6 or 7"));
+    }
+}
+
+std::int32_t CountryArgument(std::string_view text)
+{
+    if (text == "canada")
+        return kCanada;
+    if (text == "us")
+        return kUnitedStates;
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
+    } catch (const UsageError&) {
+        throw UsageError("bad country " + Quoted(text) + ": canada, us or a code");
+    }
 }
 
 } // namespace tallymere::cli

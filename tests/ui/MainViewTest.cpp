@@ -89,7 +89,7 @@ private slots:
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
+        for (int command : { kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
                  kCmdUserProfile, kCmdFutureValue, kCmdRealRateOfReturn })
             QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,

@@ -191,7 +191,9 @@ void CCorvaleApp::OnShellRequest(const ShellRequest& request)
     if (request.kind != ShellRequest::Kind::Activate)
         shellRequests.append(request);
     RaiseWindow();
-    ProcessShellRequests();
+    // Not inside the socket's handler: opening may run a form or show a message.
+    if (!shellRequests.isEmpty())
+        shellRequestTimer.start(0);
 }
 
 void CCorvaleApp::RaiseWindow()

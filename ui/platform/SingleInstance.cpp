@@ -164,11 +164,6 @@ SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool 
     return outcome;
 }
 
-bool SingleInstance::IsListening() const
-{
-    return server && server->isListening();
-}
-
 void SingleInstance::StopListening()
 {
     if (server)

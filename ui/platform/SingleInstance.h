@@ -44,11 +44,8 @@ public:
     // the program later starts hand over to. Blocks for at most a few seconds.
     Outcome Start(const ShellRequest& request, bool listen);
 
-    bool IsListening() const;
     // No more requests are taken: at shutdown, before the last figures are saved.
     void StopListening();
-
-    QString ServerPath() const { return serverName; }
 
 signals:
     void RequestReceived(const ShellRequest& request);

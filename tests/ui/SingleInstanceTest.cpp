@@ -114,9 +114,9 @@ private slots:
         QProcess& killed = Launch({});
         QVERIFY(WaitForSocket());
         // Answered once the program runs, the store long taken.
-        QProcess& first = Launch({});
-        QVERIFY(first.waitForFinished(20000));
-        QCOMPARE(first.exitCode(), 0);
+        QProcess& answered = Launch({});
+        QVERIFY(answered.waitForFinished(20000));
+        QCOMPARE(answered.exitCode(), 0);
         killed.kill();
         QVERIFY(killed.waitForFinished(10000));
         // What the killed program leaves: its socket and its hold on the store.

@@ -1,3 +1,5 @@
 list(APPEND TM_CORE_SOURCES
+  core/tools/BondModel.cpp
+  core/tools/FormulasModel.cpp
   core/tools/TimeValue.cpp
 )

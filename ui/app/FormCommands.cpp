@@ -1,10 +1,21 @@
 #include "ui/app/FormCommands.h"
 
 #include "ui/app/CommandIds.h"
+#include "ui/tools/BondDlg.h"
+#include "ui/tools/ToolsDlg.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdBonds, &RunBondsCommand },
+    { kCmdFutureValue, &RunFormulaCommand<ToolsFormula::FutureValue> },
+    { kCmdFutureValueAnnuity, &RunFormulaCommand<ToolsFormula::FutureValueOfAnnuity> },
+    { kCmdPresentValue, &RunFormulaCommand<ToolsFormula::PresentValue> },
+    { kCmdPresentValueAnnuity, &RunFormulaCommand<ToolsFormula::PresentValueOfAnnuity> },
+    { kCmdAfterTaxYield, &RunFormulaCommand<ToolsFormula::AfterTaxYield> },
+    { kCmdAfterTaxInflationYield, &RunFormulaCommand<ToolsFormula::AfterTaxInflationYield> },
+    { kCmdDividendYield, &RunFormulaCommand<ToolsFormula::DividendYield> },
+    { kCmdRealRateOfReturn, &RunFormulaCommand<ToolsFormula::RealRateOfReturn> },
     { 0, nullptr },
 };
 

@@ -7,4 +7,5 @@ set(TM_CLI_SOURCES
   cli/Json.cpp
   cli/MortgageCommands.cpp
   cli/StoreCommands.cpp
+  cli/ToolsCommands.cpp
 )

@@ -14,7 +14,7 @@ std::vector<double> NumberArguments(std::span<const std::string> texts)
     std::vector<double> values;
     values.reserve(texts.size());
     for (const auto& t : texts)
-        values.push_back(NumberArgument(t));
+        values.push_back(AnyNumberArgument(t));
     return values;
 }
 
@@ -65,8 +65,9 @@ extern const Command kFormatCommand
 extern const Command kParseCommand = { "parse", "numbers of amount texts as the forms read them",
     "usage: tallymere-calc parse [--json] [--] TEXT...\n\n"
     "Reads each TEXT as the forms read an amount edit (inner commas removed, then the\n"
-    "leading number; no number gives 0) and prints the number with 17 significant\n"
-    "digits, one per line. With --json: {\"values\": [...]}.",
+    "decimal number it begins with: sign, digits, point, exponent; no such number, as\n"
+    "in 0x1A or inf, gives 0) and prints the number with 17 significant digits, one\n"
+    "per line. With --json: {\"values\": [...]}.",
     {}, RunParse };
 
 } // namespace tallymere::cli

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "core/support/AmountText.h"
@@ -10,7 +11,14 @@ namespace {
 
 bool LooksLikeNegativeNumber(std::string_view arg)
 {
-    return arg.size() >= 2 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+    if (arg.size() < 2 || arg[0] != '-')
+        return false;
+    if ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.')
+        return true;
+    // "-inf", "-nan", "-infinity": number texts too, whatever a command makes of them.
+    std::size_t used = 0;
+    ParseCNumber(arg, &used);
+    return used == arg.size();
 }
 
 bool IsSpace(char c)
@@ -158,13 +166,33 @@ std::string Output::Render() const
     return asJson ? object.Dump() + "\n" : lines;
 }
 
-double NumberArgument(std::string_view text)
+double AnyNumberArgument(std::string_view text)
 {
     const std::string_view trimmed = Trimmed(text);
     std::size_t used = 0;
     const double value = ParseCNumber(trimmed, &used);
     if (trimmed.empty() || used != trimmed.size())
         throw UsageError("bad number " + Quoted(text));
+    return value;
+}
+
+double NumberArgument(std::string_view text)
+{
+    const double value = AnyNumberArgument(text);
+    if (!std::isfinite(value))
+        throw UsageError("bad value " + Quoted(text) + ": not a finite number");
+    return value;
+}
+
+double AmountArgument(std::string_view text)
+{
+    const std::string plain = WithoutInnerCommas(text);
+    const std::string_view trimmed = Trimmed(plain);
+    if (trimmed.empty() || DecimalNumberLength(trimmed) != trimmed.size())
+        throw UsageError("bad amount " + Quoted(text));
+    const double value = ParseAmount(trimmed);
+    if (!std::isfinite(value))
+        throw UsageError("bad value " + Quoted(text) + ": not a finite number");
     return value;
 }
 

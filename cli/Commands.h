@@ -55,8 +55,9 @@ struct OptionSpec
 };
 
 // A parsed argument list. Options are "--name value", "--name=value" or "--flag";
-// "--" ends the options, and a text that begins with "-" and a digit or "." (a
-// negative number) is a positional value too. An option given twice keeps the last.
+// "--" ends the options, and a text that begins with "-" and a digit or ".", or that
+// the C library reads whole as a number ("-inf", "-nan"), is a positional value too.
+// An option given twice keeps the last.
 class Args
 {
 public:
@@ -117,9 +118,18 @@ struct Command
 // The commands in the order the command list shows them.
 std::span<const Command* const> CommandTable();
 
-// A number typed as the C library reads it, white space around it allowed, the whole
-// text used (nan, inf, hexadecimal and exponents included); UsageError otherwise.
+// The number of every calculator option and every file field: a text the C library
+// reads whole (white space around it allowed; decimal, exponent or hexadecimal) as a
+// finite number. UsageError (exit 2) otherwise, also for nan, inf and a decimal that
+// overflows (1e309): a calculation or a file never gets a value that is not a number.
 double NumberArgument(std::string_view text);
+// As NumberArgument, but nan and the infinities (1e309 included) are taken: only for
+// the commands whose job is to show what such a value becomes (format, store-text).
+double AnyNumberArgument(std::string_view text);
+// An amount or rate as typed into an amount edit: the inner "," separators the edits
+// remove are allowed, the rest must be a decimal number (no hexadecimal, nan or inf)
+// that is finite; UsageError otherwise.
+double AmountArgument(std::string_view text);
 // A decimal integer within [min, max]; UsageError otherwise.
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max);
 

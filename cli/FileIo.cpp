@@ -12,10 +12,45 @@
 namespace tallymere::cli {
 namespace {
 
+[[noreturn]] void Fail(const char* what, const std::string& path, const std::string& reason)
+{
+    throw FileError(std::string("cannot ") + what + " " + Quoted(path) + ": " + reason);
+}
+
 [[noreturn]] void Fail(const char* what, const std::string& path, int error)
 {
-    throw FileError(
-        std::string("cannot ") + what + " " + Quoted(path) + ": " + std::strerror(error));
+    Fail(what, path, std::strerror(error));
+}
+
+constexpr char kNotRegular[] = "not a regular file";
+
+// The file path names once its symbolic links are followed (each link read against the
+// folder it lies in), also when the last one points to a file that does not exist yet:
+// a save goes to that file and the links stay. A loop of links fails as ELOOP.
+std::string FollowLinks(const std::string& path)
+{
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st
+        {
+        };
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
+        if (n < 0)
+            Fail("write", path, errno);
+        if (static_cast<std::size_t>(n) >= target.size())
+            continue; // the link changed while it was read; read it again
+        target.resize(static_cast<std::size_t>(n));
+        if (target.empty() || target[0] != '/') {
+            const auto slash = current.rfind('/');
+            if (slash != std::string::npos)
+                target = current.substr(0, slash + 1) + target;
+        }
+        current = target;
+    }
+    Fail("write", path, ELOOP);
 }
 
 class FileDescriptor
@@ -47,9 +82,24 @@ private:
 
 Bytes ReadFileBytes(const std::string& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Only a regular file is a document: a FIFO would block the read for ever and a
+    // device (/dev/zero) would read as one. Checked before opening, so no device is
+    // opened, and again on what was opened; O_NONBLOCK keeps a FIFO that took the
+    // place of the file in between from blocking the open.
+    struct stat st
+    {
+    };
+    if (::stat(path.c_str(), &st) != 0)
+        Fail("read", path, errno);
+    if (!S_ISREG(st.st_mode))
+        Fail("read", path, kNotRegular);
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (file.get() < 0)
         Fail("read", path, errno);
+    if (::fstat(file.get(), &st) != 0)
+        Fail("read", path, errno);
+    if (!S_ISREG(st.st_mode))
+        Fail("read", path, kNotRegular);
     Bytes bytes;
     std::uint8_t buf[65536];
     for (;;) {
@@ -73,20 +123,27 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes)
     if (path.empty())
         throw FileError("cannot write '': no file name");
     static std::atomic<unsigned> counter { 0 };
+    // The new file replaces the one a link points to, never the link itself, and only a
+    // regular file is replaced: a device node, a FIFO or a folder stays as it was.
+    const std::string target = FollowLinks(path);
     mode_t mode = 0666;
     bool keepMode = false;
     struct stat st
     {
     };
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::lstat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            Fail("write", path, kNotRegular);
         mode = st.st_mode & 07777;
         keepMode = true;
+    } else if (errno != ENOENT) {
+        Fail("write", path, errno);
     }
 
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, keepMode ? 0600 : mode);
         if (fd < 0 && errno != EEXIST)
             Fail("write", path, errno);
@@ -119,7 +176,13 @@ void WriteFileAtomically(const std::string& path, const Bytes& bytes)
         ::unlink(temp.c_str());
         Fail("write", path, error);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    // Once more right before the rename: something other than a regular file that took
+    // the name meanwhile is left alone too.
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        ::unlink(temp.c_str());
+        Fail("write", path, kNotRegular);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp.c_str());
         Fail("write", path, error);

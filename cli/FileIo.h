@@ -11,11 +11,15 @@ namespace tallymere::cli {
 // The largest file a command reads; the program's files are a few kilobytes.
 inline constexpr std::size_t kMaxFileSize = 64 * 1024 * 1024;
 
+// Reads a regular file (through symbolic links); anything else (a FIFO, a device, a
+// folder) fails as a file that cannot be read, without blocking or reading from it.
 Bytes ReadFileBytes(const std::string& path);
 
 // Writes to a new file beside path, flushes it to disk and renames it over path, so a
-// failed write leaves the old file as it was. A new file gets the usual permissions
-// (0666 less the umask); an existing file keeps its own.
+// failed write leaves the old file as it was. A symbolic link is followed: the file it
+// points to is replaced (or, for a dangling link, created) and the link stays. Anything
+// at that place that is not a regular file fails and is left as it was. A new file gets
+// the usual permissions (0666 less the umask); an existing file keeps its own.
 void WriteFileAtomically(const std::string& path, const Bytes& bytes);
 
 } // namespace tallymere::cli

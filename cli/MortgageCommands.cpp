@@ -6,32 +6,16 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
-#include "core/support/Dates.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 namespace tallymere::cli {
 namespace {
 
 constexpr std::int32_t kCanada = 12;
 constexpr std::int32_t kUnitedStates = 13;
-
-// An amount or rate as typed into an edit: "," separators allowed where the form
-// removes them, the rest must be a number.
-double AmountArgument(const std::string& text)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' || i == 0 || i + 1 == text.size())
-            plain.push_back(text[i]);
-    }
-    try {
-        return NumberArgument(plain);
-    } catch (const UsageError&) {
-        throw UsageError("bad amount " + Quoted(text));
-    }
-}
 
 std::int32_t FrequencyArgument(const std::string& text, bool anyCode)
 {
@@ -320,7 +304,7 @@ extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or 
     "field=value replacing one field. The old file is replaced only once the new one\n"
     "is complete. Fields:\n"
     "  frequency  weekly, bi-weekly, monthly (or 5, 6, 7)\n"
-    "  principal, rate (percent), payment   numbers\n"
+    "  principal, rate (percent), payment   finite numbers\n"
     "  years      1 to 30\n"
     "  start      YYYY-MM-DD, or seconds since 1970 (0 to 4294967295)\n"
     "  title      text (Windows-1252 in the file; other characters become \"?\")\n"

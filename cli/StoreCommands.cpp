@@ -15,7 +15,7 @@ void RunStoreText(const Args& args, Output& out)
         throw UsageError("no VALUE given");
     std::vector<std::string> texts;
     for (const auto& v : args.positionals())
-        texts.push_back(StoreMoneyText(NumberArgument(v)));
+        texts.push_back(StoreMoneyText(AnyNumberArgument(v)));
     out.List("texts", texts);
 }
 

@@ -12,6 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = ParseAmount(text);
+    // Only a decimal overflow leaves the finite numbers; NaN never comes out.
+    if (std::isnan(value))
+        std::abort();
     for (const std::string& t :
         { FormatAmount(value), FormatAmountFine(value), FormatAmountOrBlank(value) }) {
         if (t.empty() || t.size() > 420)

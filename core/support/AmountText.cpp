@@ -103,7 +103,7 @@ double ParseCNumber(std::string_view text, std::size_t* used)
     return value;
 }
 
-double ParseAmount(std::string_view text)
+std::string WithoutInnerCommas(std::string_view text)
 {
     std::string cleaned;
     cleaned.reserve(text.size());
@@ -112,7 +112,54 @@ double ParseAmount(std::string_view text)
             continue;
         cleaned.push_back(text[i]);
     }
-    return ParseCNumber(cleaned);
+    return cleaned;
+}
+
+std::size_t DecimalNumberLength(std::string_view text)
+{
+    const auto isDigit
+        = [&](size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const auto isAny = [&](size_t i, std::string_view set) {
+        return i < text.size() && set.find(text[i]) != std::string_view::npos;
+    };
+    size_t i = 0;
+    // The white space of the "C" locale, as strtod skips it.
+    while (isAny(i, " \t\n\v\f\r"))
+        ++i;
+    if (isAny(i, "+-"))
+        ++i;
+    size_t digits = 0;
+    for (; isDigit(i); ++i)
+        ++digits;
+    if (isAny(i, ".")) {
+        size_t j = i + 1;
+        for (; isDigit(j); ++j)
+            ++digits;
+        // "5." is the number 5 with its point; a lone "." is no number.
+        if (digits > 0)
+            i = j;
+    }
+    if (digits == 0)
+        return 0;
+    if (isAny(i, "eE")) {
+        size_t j = i + 1;
+        if (isAny(j, "+-"))
+            ++j;
+        if (isDigit(j)) {
+            while (isDigit(j))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+double ParseAmount(std::string_view text)
+{
+    const std::string cleaned = WithoutInnerCommas(text);
+    const std::size_t length = DecimalNumberLength(cleaned);
+    // The C library converts the scanned digits, so the rounding is its correct one.
+    return length == 0 ? 0.0 : ParseCNumber(std::string_view(cleaned).substr(0, length));
 }
 
 std::string ResultPlaceholder(const std::string& amountText, bool checkRange)

@@ -19,9 +19,21 @@ std::string FormatAmountFine(double value);
 // As FormatAmount, but one blank " " below the threshold and at most two separators.
 std::string FormatAmountOrBlank(double value);
 
-// Removes inner commas (not the first or last character), then reads the longest
-// leading number as the C library does in the "C" locale; no number gives 0.
+// Removes inner commas (WithoutInnerCommas), then reads the decimal number the text
+// begins with (DecimalNumberLength) as the C library converts it in the "C" locale; no
+// number gives 0. Hexadecimal, "inf" and "nan" are not amounts ("0x1A" gives 0); a
+// decimal too large for a double gives the C library's infinity.
 double ParseAmount(std::string_view text);
+
+// text without the "," characters that stand after its first and before its last
+// character: the separators an amount edit may hold.
+std::string WithoutInnerCommas(std::string_view text);
+
+// The length of the decimal number text begins with: leading white space, an optional
+// sign, digits with an optional "." and fraction (at least one digit in all), and an
+// optional exponent ("e" or "E", optional sign, digits). 0 when text does not begin with
+// such a number.
+std::size_t DecimalNumberLength(std::string_view text);
 
 // The C library's text-to-double conversion in the "C" locale, whatever the process
 // locale: leading white space, sign, digits, fraction, exponent, inf and nan. When used

@@ -35,8 +35,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountCommands,
             "{\"texts\":[\"1,000.00\",\"0.0\"]}\n" },
         CliCase { "Parse", { "parse", "1,234.56", "12abc", "$5", "0.1" },
             "1234.5599999999999\n12\n0\n0.10000000000000001\n" },
-        CliCase { "ParseJsonNonFinite", { "parse", "--json", "nan", "--", "-1e999" },
-            "{\"values\":[\"nan\",\"-inf\"]}\n" },
+        CliCase { "ParseJsonOverflow", { "parse", "--json", "nan", "--", "-1e999" },
+            "{\"values\":[0,\"-inf\"]}\n" },
+        // Hexadecimal and the C library's names of the non-finite values are no amounts.
+        CliCase {
+            "ParseHexAndInfGiveZero", { "parse", "--", "0x1A", "inf", "-infinity" }, "0\n0\n0\n" },
+        CliCase { "FormatNonFiniteWithoutDashDash", { "format", "amount", "-inf", "-nan", "1e309" },
+            "0.0\n0.0\n0.0\n" },
         CliCase { "StoreText",
             { "store-text", "150000", "10.125", "0.004", "nan", "--", "-2500.75" },
             "15000000\n1013\n\nerror\n-250075\n" },
@@ -52,9 +57,9 @@ TEST(AmountCommands, BadValuesAreUsageErrors)
 {
     const std::vector<std::vector<std::string>> bad = { { "format" }, { "format", "amount" },
         { "format", "cents", "1" }, { "format", "amount", "abc" }, { "format", "amount", "1,000" },
-        { "format", "amount", "\xFF" }, { "format", "amount", "-inf" }, { "parse" },
+        { "format", "amount", "\xFF" }, { "format", "amount", "-info" }, { "parse" },
         { "store-text", "" }, { "store-read" }, { "store-read", "--default", "x", "1" },
-        { "store-read", "--default" } };
+        { "store-read", "--default" }, { "store-read", "--default", "nan", "1" } };
     for (const auto& args : bad)
         EXPECT_TRUE(IsOneLineUsageError(RunCli(args))) << args.back();
 }

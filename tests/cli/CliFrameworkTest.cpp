@@ -49,6 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArgsParse,
         ParseCase { "LastOneWins", { "--principal", "1", "--principal", "2" }, {}, "2", false },
         ParseCase {
             "NegativeNumberIsValue", { "-5", "-.5" }, { "-5", "-.5" }, std::nullopt, false },
+        ParseCase { "NumberTextsAreValues", { "-inf", "-NaN", "-infinity", "-0x1A" },
+            { "-inf", "-NaN", "-infinity", "-0x1A" }, std::nullopt, false },
         ParseCase { "DoubleDashEndsOptions", { "--", "--canada", "-inf" }, { "--canada", "-inf" },
             std::nullopt, false },
         ParseCase { "LoneDashIsValue", { "-" }, { "-" }, std::nullopt, false }),
@@ -57,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArgsParse,
 TEST(ArgsParseErrors, AreUsageErrors)
 {
     const std::vector<std::vector<std::string>> bad = { { "--principal" }, { "--nope" }, { "-x" },
-        { "-inf" }, { "--canada=1" }, { "--json=yes" } };
+        { "-i" }, { "-info" }, { "--canada=1" }, { "--json=yes" } };
     for (const auto& args : bad)
         EXPECT_THROW(Args::Parse(args, kSpecs), UsageError) << args[0];
 }
@@ -66,11 +68,22 @@ TEST(Arguments, NumbersAndIntegers)
 {
     EXPECT_EQ(NumberArgument(" 12.5 "), 12.5);
     EXPECT_EQ(NumberArgument("0x1p3"), 8.0);
-    EXPECT_TRUE(std::isnan(NumberArgument("nan")));
-    EXPECT_EQ(NumberArgument("-inf"), -std::numeric_limits<double>::infinity());
-    for (const char* bad : { "", " ", "abc", "12abc", "1,000", "$5" })
+    EXPECT_EQ(NumberArgument("1e308"), 1e308);
+    for (const char* bad : { "", " ", "abc", "12abc", "1,000", "$5", "nan", "-inf", "infinity",
+             "1e309", "-1e309", "0x1p1024" })
         EXPECT_THROW(NumberArgument(bad), UsageError) << bad;
     EXPECT_THROW(NumberArgument(std::string("1\0002", 3)), UsageError);
+    // Only the commands that show such values take them.
+    EXPECT_TRUE(std::isnan(AnyNumberArgument("nan")));
+    EXPECT_EQ(AnyNumberArgument("-inf"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(AnyNumberArgument("1e309"), std::numeric_limits<double>::infinity());
+    EXPECT_THROW(AnyNumberArgument("12abc"), UsageError);
+
+    // Amounts as typed into an edit: inner separators, decimal only, finite.
+    EXPECT_EQ(AmountArgument(" 150,000.50 "), 150000.5);
+    EXPECT_EQ(AmountArgument("-1e3"), -1000);
+    for (const char* bad : { "", ",100", "100,", "0x1A", "inf", "nan", "1e309", "12abc", "1 2" })
+        EXPECT_THROW(AmountArgument(bad), UsageError) << bad;
 
     EXPECT_EQ(IntegerArgument("+42", 0, 100), 42);
     EXPECT_EQ(IntegerArgument("-7", -10, 10), -7);
@@ -181,7 +194,7 @@ TEST_F(TempFolder, AtomicWriteReplacesAndReadsBack)
 
 TEST_F(TempFolder, FailedWriteKeepsOldContentAndLeavesNoTemporary)
 {
-    // A directory in the target's place makes the final rename fail.
+    // A directory in the target's place is not replaced.
     const auto target = dir / "busy";
     std::filesystem::create_directories(target / "inner");
     EXPECT_THROW(WriteFileAtomically(target.string(), Bytes { 1 }), FileError);

@@ -126,6 +126,15 @@ TEST(MortgageCommand, BadUsage)
         { "mortgage", "--rate", "10", "--years", "25", "--solve", "principal" },
         { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--start",
             "2010-02-30" },
+        // Not finite: a bad value, never a figure computed at 0 or clamped.
+        { "mortgage", "--principal", "100000", "--rate", "inf", "--years", "25" },
+        { "mortgage", "--principal", "100000", "--rate", "nan", "--years", "25" },
+        { "mortgage", "--principal", "1e309", "--rate", "10", "--years", "25" },
+        { "mortgage", "--principal", "-inf", "--rate", "10", "--years", "25" },
+        { "mortgage", "--solve", "principal", "--payment", "1e309", "--rate", "10", "--years",
+            "25" },
+        // Typed as into an edit: hexadecimal is no amount there.
+        { "mortgage", "--principal", "0x1A", "--rate", "10", "--years", "25" },
         { "mtg" },
         { "mtg", "print", "x.mtg" },
     };
@@ -190,7 +199,8 @@ TEST_F(MtgFiles, BadFilesAndFields)
 
     EXPECT_EQ(RunCli({ "mtg", "show", Path("missing.mtg") }).code, 1);
     for (const char* bad :
-        { "years=31", "frequency=3", "colour=red", "canada=maybe", "start=1969-12-31", "rate" }) {
+        { "years=31", "frequency=3", "colour=red", "canada=maybe", "start=1969-12-31", "rate",
+            "principal=nan", "rate=inf", "payment=-inf", "principal=1e309" }) {
         EXPECT_TRUE(IsOneLineUsageError(RunCli({ "mtg", "write", Path("new.mtg"), bad }))) << bad;
         EXPECT_FALSE(fs::exists(Path("new.mtg"))) << bad;
     }

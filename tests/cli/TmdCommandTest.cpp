@@ -57,7 +57,7 @@ TEST_F(TmdCommand, FieldsReplaceDefaults)
 {
     const std::string file = Path("c.tmd");
     const auto w = RunCli({ "tmd", "write", file, "UserNetworth=-2500.75", "name=Zo\u00EB",
-        "today=3000000000", "age=41", "Saved=nan", "--json" });
+        "today=3000000000", "age=41", "Saved=-0.5", "--json" });
     ASSERT_EQ(w.code, 0) << w.err;
     EXPECT_EQ(w.out, "{\"file\":\"" + file + "\",\"bytes\":655}\n"); // "Zo\xEB" is 5 bytes shorter
     const auto doc = DeserializeDocument(cli::ReadFileBytes(file), CCorvaleDoc {});
@@ -71,7 +71,7 @@ TEST_F(TmdCommand, FieldsReplaceDefaults)
     ASSERT_EQ(json.code, 0);
     EXPECT_NE(json.out.find("\"age\":41,\"name\":\"Zo\u00EB\","), std::string::npos);
     EXPECT_NE(json.out.find("\"today\":3000000000,"), std::string::npos);
-    EXPECT_NE(json.out.find("\"Saved\":\"nan\","), std::string::npos);
+    EXPECT_NE(json.out.find("\"Saved\":-0.5,"), std::string::npos);
     EXPECT_NE(json.out.find("\"UserNetworth\":-2500.75,"), std::string::npos);
 }
 
@@ -79,7 +79,8 @@ TEST_F(TmdCommand, BadFieldsAreUsageErrorsAndWriteNothing)
 {
     const std::string file = Path("d.tmd");
     const std::vector<std::string> bad = { "nope=1", "age=1.5", "age=99999999999", "today=-1",
-        "today=4294967296", "mainPrincipal=1,000", "mainPrincipal=", "name", "retireNote=x" };
+        "today=4294967296", "mainPrincipal=1,000", "mainPrincipal=", "name", "retireNote=x",
+        "Saved=nan", "mainPrincipal=inf", "mainPrincipal=-inf", "rate=1e309" };
     for (const auto& pair : bad) {
         EXPECT_TRUE(IsOneLineUsageError(RunCli({ "tmd", "write", file, pair }))) << pair;
         EXPECT_FALSE(std::filesystem::exists(file)) << pair;

@@ -101,6 +101,31 @@ const ParseCase kParseCases[] = {
     { "Exponent", "1e3", 1000 },
     { "OnlyComma", ",", 0 },
     { "CommasEverywhere", "1,,2,3", 123 },
+    // The decimal grammar and nothing more: what strtod reads beyond it gives 0.
+    { "HexadecimalIsNoAmount", "0x1A", 0 },
+    { "InfIsNoAmount", "inf", 0 },
+    { "NegativeInfIsNoAmount", "-inf", 0 },
+    { "InfinityIsNoAmount", "infinity", 0 },
+    { "NanIsNoAmount", "nan", 0 },
+    { "NanWithPayloadIsNoAmount", "nan(1)", 0 },
+    { "OverflowIsInfinity", "1e400", kInf },
+    { "NegativeOverflow", "-1,000e400", -kInf },
+    { "Underflow", "1e-400", 0 },
+    { "PointWithoutFraction", "5.", 5 },
+    { "FractionWithoutDigitsBefore", "-.5", -0.5 },
+    { "LonePoint", ".", 0 },
+    { "SignOnly", "-", 0 },
+    { "PlusSign", "+7", 7 },
+    { "PointThenExponent", "1.e2", 100 },
+    { "ExponentWithoutDigitsStops", "3e", 3 },
+    { "ExponentSignWithoutDigitsStops", "3e+x", 3 },
+    { "UpperCaseExponent", "2E-2", 0.02 },
+    { "BlanksOfTheCLocale", " \t\n\v\f\r8", 8 },
+    // The C library's conversion of the digits, so the nearest double: 17+ digits and
+    // the smallest normal number come out exactly as the literals.
+    { "ManyDigitsRoundOnce", "123456789012345678901234567890", 123456789012345678901234567890.0 },
+    { "LongFraction", "0.1000000000000000055511151231257827", 0.1 },
+    { "SmallestNormal", "2.2250738585072014e-308", 2.2250738585072014e-308 },
 };
 
 class ParseTable : public testing::TestWithParam<ParseCase>
@@ -115,17 +140,26 @@ TEST_P(ParseTable, ReadsLeadingNumber)
 INSTANTIATE_TEST_SUITE_P(Cases, ParseTable, testing::ValuesIn(kParseCases),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ParseAmount, CLibraryFormsWhateverTheLocale)
+TEST(ParseCNumber, CLibraryFormsWhateverTheLocale)
 {
-    EXPECT_TRUE(std::isnan(ParseAmount("nan")));
-    EXPECT_EQ(ParseAmount("-inf"), -kInf);
-    EXPECT_EQ(ParseAmount("1e999"), kInf);
-    EXPECT_EQ(ParseAmount(std::string("5\0009", 3)), 5);
+    EXPECT_TRUE(std::isnan(ParseCNumber("nan")));
+    EXPECT_EQ(ParseCNumber("-inf"), -kInf);
+    EXPECT_EQ(ParseCNumber("0x1A"), 26);
     std::size_t used = 99;
     EXPECT_EQ(ParseCNumber(" 2.5x", &used), 2.5);
     EXPECT_EQ(used, 4u);
     EXPECT_EQ(ParseCNumber("x", &used), 0);
     EXPECT_EQ(used, 0u);
+}
+
+TEST(DecimalNumberLength, StopsAtTheFirstCharacterOutsideTheGrammar)
+{
+    EXPECT_EQ(DecimalNumberLength("  -12.5e+3kg"), 10u);
+    EXPECT_EQ(DecimalNumberLength("0x1A"), 1u);
+    EXPECT_EQ(DecimalNumberLength("inf"), 0u);
+    EXPECT_EQ(DecimalNumberLength("   "), 0u);
+    EXPECT_EQ(WithoutInnerCommas(",1,234,"), ",1234,");
+    EXPECT_EQ(ParseAmount(std::string("5\0009", 3)), 5);
 }
 
 TEST(ResultPlaceholder, BelowOneCentAndOutOfRange)

@@ -1,17 +1,19 @@
+#include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/mortgage/MortgageFile.h"
+#include "core/support/Dates.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
-#include "core/document/CorvaleDoc.h"
-#include "core/support/Dates.h"
-#include "core/mortgage/MortgageFile.h"
 
 #include "TestHelpers.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -189,6 +191,54 @@ private slots:
         std::raise(SIGHUP);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 1);
+    }
+
+    // The start-up message of a bad document does not make the program deaf: each
+    // termination signal closes it and ends start-up, with nothing written.
+    void terminationSignalDuringTheStartUpMessageEndsStartUp_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGHUP") << SIGHUP;
+        QTest::newRow("SIGINT") << SIGINT;
+    }
+    void terminationSignalDuringTheStartUpMessageEndsStartUp()
+    {
+        QFETCH(int, signalNumber);
+        const QString path = WriteFile(folder->filePath(QStringLiteral("bad.tmd")), Bytes(100, 0));
+        MemoryConfigStore store;
+        CCorvaleApp app(store);
+        QVERIFY(app.InstallSignalHandlers());
+
+        QString shown;
+        QTimer raiser;
+        raiser.setInterval(20);
+        QObject::connect(&raiser, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && shown.isEmpty()) {
+                shown = box->text();
+                std::raise(signalNumber);
+            }
+        });
+        raiser.start();
+        // Should the signal be ignored, the box is answered here so the test fails
+        // instead of blocking.
+        bool answeredByTest = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                answeredByTest = true;
+                dialog->reject();
+            }
+        });
+        watchdog.start(5000);
+
+        QVERIFY(!app.InitInstance({ path }));
+        QCOMPARE(shown, QStringLiteral("Unexpected file format."));
+        QVERIFY(!answeredByTest);
+        QCOMPARE(store.size(), std::size_t(0));
+        QVERIFY(app.Frame() == nullptr);
     }
 
     void savingToTheStoreMidRunKeepsTheLatestFigures()

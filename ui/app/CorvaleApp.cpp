@@ -77,7 +77,15 @@ bool CCorvaleApp::PassPasswordGate()
 
 bool CCorvaleApp::InitInstance(const QStringList& arguments)
 {
-    if (!PassPasswordGate())
+    startingUp = true;
+    terminatedAtStartUp = false;
+    struct StartUpEnd
+    {
+        bool& flag;
+        ~StartUpEnd() { flag = false; }
+    } startUpEnd { startingUp };
+
+    if (!PassPasswordGate() || terminatedAtStartUp)
         return false;
 
     ReadRecentFiles();
@@ -116,6 +124,9 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         doc = opened;
         documentPath = QFileInfo(fileArgument).absoluteFilePath();
     }
+    // A termination signal taken while a start-up message was shown ends start-up.
+    if (terminatedAtStartUp)
+        return false;
 
     frame = std::make_unique<CMainFrame>();
     frame->ApplySizeRule();
@@ -131,6 +142,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
 
     view->OnInitialUpdate();
     UpdateTitle();
+    startingUp = false;
     running = true;
     frame->show();
 
@@ -192,15 +204,26 @@ void CCorvaleApp::OnAppExit()
 
 void CCorvaleApp::OnTerminateSignal()
 {
+    const auto closeModal = [](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    };
+    if (startingUp) {
+        // No window yet: the message on screen goes, and start-up ends after it as it
+        // does when a start-up step fails.
+        terminatedAtStartUp = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            closeModal(modal);
+        return;
+    }
     if (!running || !frame)
         return;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         // A form still open is cancelled first, so its command finishes before the
         // window goes.
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
-        else
-            modal->close();
+        closeModal(modal);
         QTimer::singleShot(50, this, &CCorvaleApp::OnTerminateSignal);
         return;
     }

@@ -60,7 +60,9 @@ public:
     void OnAppExit();
 
     // SIGTERM, SIGINT and SIGHUP end up here: forms still open are cancelled, then the
-    // window closes exactly as File "E&xit" closes it.
+    // window closes exactly as File "E&xit" closes it. During start-up (a message such as
+    // "Unexpected file format." on screen) the message is closed and start-up ends,
+    // with nothing written to the store.
     void OnTerminateSignal();
     // Routes the three signals to OnTerminateSignal of this application (at most one
     // application takes them at a time).
@@ -92,6 +94,10 @@ private:
     QStringList recentFiles;
     QSocketNotifier* signalNotifier = nullptr;
     bool running = false;
+    // From the start of InitInstance until the window is shown; a termination signal
+    // meanwhile sets terminatedAtStartUp.
+    bool startingUp = false;
+    bool terminatedAtStartUp = false;
 };
 
 } // namespace tallymere

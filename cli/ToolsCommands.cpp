@@ -12,19 +12,14 @@
 namespace tallymere::cli {
 namespace {
 
-// An amount or rate as typed into an edit: "," separators allowed where the form
-// removes them, the rest must be a number. The text itself goes into the edit.
+// An amount or rate as typed into an edit (see AmountArgument); the text itself goes
+// into the edit, as the user typed it.
 std::string EditTextArgument(const std::string& option, const std::string& text)
 {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ',' || i == 0 || i + 1 == text.size())
-            plain.push_back(text[i]);
-    }
     try {
-        NumberArgument(plain);
+        AmountArgument(text);
     } catch (const UsageError&) {
-        throw UsageError("bad --" + option + " " + Quoted(text) + ": a number");
+        throw UsageError("bad --" + option + " " + Quoted(text) + ": a finite number");
     }
     return text;
 }

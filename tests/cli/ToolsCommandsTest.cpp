@@ -176,6 +176,7 @@ TEST(BondCommand, BadUsage)
         { "--frequency", "monthly" },
         { "--face", "" },
         { "--coupon", "10%" },
+        { "--rate", "inf" },
     };
     for (const auto& [option, value] : kBad) {
         std::vector<std::string> args = good;

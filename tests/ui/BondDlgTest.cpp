@@ -5,6 +5,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/SpinButton.h"
 
 #include "TestHelpers.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tallymere;
@@ -172,6 +175,10 @@ void BondDlgTest::frequencies()
 
     form.findChild<QRadioButton*>("annualRadio")->click();
     QVERIFY(form.findChild<QLineEdit*>("currentRateEdit")->isVisible());
+    form.findChild<QToolButton*>("helpButton")->click();
+    auto* browser = HelpViewer::Window()->findChild<QTextBrowser*>("helpBrowser");
+    QVERIFY(browser->source().path().endsWith("bonds.html"));
+    HelpViewer::Window()->close();
     QCOMPARE(
         form.findChild<QLabel*>("currentRateLabel")->text(), QString("Current Interest Rate:"));
     QCOMPARE(returnLabel->text(), QString("Annual Return:"));

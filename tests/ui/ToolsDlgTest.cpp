@@ -6,6 +6,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/ToolsBar.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/SpinButton.h"
 
 #include "TestHelpers.h"
@@ -18,6 +19,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -39,6 +41,7 @@ private slots:
     void termSpinRange();
     void emptiedSharePriceKeepsTheYield();
     void figuresComeBackAfterARestart();
+    void helpOpensTheFormulasPage();
 
 private:
     // Runs the command from its Tools menu item (or its palette button) with handler
@@ -277,6 +280,34 @@ void ToolsDlgTest::figuresComeBackAfterARestart()
     Run(kCmdDividendYield,
         [&shown](CToolsDlg& form) { shown = form.findChild<QLineEdit*>("resultEdit")->text(); });
     QCOMPARE(shown, QString("25.00"));
+}
+
+void ToolsDlgTest::helpOpensTheFormulasPage()
+{
+    // Future Value of an Annuity and Present Value have each other's numbers, 6002 and
+    // 6001, against their order in the menu.
+    const std::pair<ToolsFormula, const char*> kPages[] = {
+        { ToolsFormula::FutureValue, "futurevalue.html" },
+        { ToolsFormula::FutureValueOfAnnuity, "futurevalueannuity.html" },
+        { ToolsFormula::PresentValue, "presentvalue.html" },
+        { ToolsFormula::PresentValueOfAnnuity, "presentvalueannuity.html" },
+        { ToolsFormula::AfterTaxYield, "aftertax.html" },
+        { ToolsFormula::AfterTaxInflationYield, "aftertaxinflation.html" },
+        { ToolsFormula::DividendYield, "dividend.html" },
+        { ToolsFormula::RealRateOfReturn, "realrate.html" },
+    };
+    for (const auto& [formula, page] : kPages) {
+        CToolsDlg form(*store);
+        form.Initialize(formula, FormulasFiguresFromDocument(CCorvaleDoc {}, formula));
+        form.show();
+        form.findChild<QToolButton*>("helpButton")->click();
+        QVERIFY(HelpViewer::Window());
+        auto* browser = HelpViewer::Window()->findChild<QTextBrowser*>("helpBrowser");
+        QVERIFY(browser);
+        QVERIFY2(browser->source().path().endsWith(QLatin1String(page)),
+            qPrintable(browser->source().toString()));
+        HelpViewer::Window()->close();
+    }
 }
 
 QTEST_MAIN(ToolsDlgTest)

@@ -19,7 +19,8 @@ namespace tallymere::cli {
     X(kBondCommand)                                                                                \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
-    X(kTmdCommand)
+    X(kTmdCommand)                                                                                 \
+    X(kWizardCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

@@ -1,5 +1,9 @@
 #include "cli/Commands.h"
 
+#include "core/document/Codes.h"
+#include "core/mortgage/Amortization.h"
+#include "core/support/IntegerText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -198,13 +202,10 @@ double AmountArgument(std::string_view text)
 
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max)
 {
-    std::string_view t = Trimmed(text);
-    if (t.size() >= 2 && t[0] == '+' && t[1] != '-')
-        t.remove_prefix(1);
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+    const auto parsed = ParseIntegerText(text);
+    if (!parsed)
         throw UsageError("bad integer " + Quoted(text));
+    const std::int64_t value = *parsed;
     if (value < min || value > max) {
         throw UsageError("integer " + Quoted(text) + " out of range " + std::to_string(min) + " to "
             + std::to_string(max));
@@ -235,6 +236,37 @@ std::string Quoted(std::string_view text)
         out += "...";
     out += "'";
     return out;
+}
+
+std::int32_t FrequencyArgument(std::string_view text, std::int64_t minCode, std::int64_t maxCode)
+{
+    if (text == "weekly")
+        return kWeekly;
+    if (text == "bi-weekly" || text == "biweekly")
+        return kBiWeekly;
+    if (text == "monthly")
+        return kMonthly;
+    const bool anyCode = minCode == INT32_MIN && maxCode == INT32_MAX;
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text, minCode, maxCode));
+    } catch (const UsageError&) {
+        throw UsageError("bad frequency " + Quoted(text)
+            + (anyCode ? ": weekly, bi-weekly, monthly or a code"
+                       : ": weekly, bi-weekly, monthly, 5, 6 or 7"));
+    }
+}
+
+std::int32_t CountryArgument(std::string_view text)
+{
+    if (text == "canada")
+        return kCanada;
+    if (text == "us")
+        return kUnitedStates;
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
+    } catch (const UsageError&) {
+        throw UsageError("bad country " + Quoted(text) + ": canada, us or a code");
+    }
 }
 
 } // namespace tallymere::cli

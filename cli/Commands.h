@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -132,6 +133,13 @@ double AnyNumberArgument(std::string_view text);
 double AmountArgument(std::string_view text);
 // A decimal integer within [min, max]; UsageError otherwise.
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max);
+
+// A payment frequency: weekly, bi-weekly (or biweekly), monthly, or a code within
+// [minCode, maxCode] (any 32-bit code by default, as the document may hold one).
+std::int32_t FrequencyArgument(
+    std::string_view text, std::int64_t minCode = INT32_MIN, std::int64_t maxCode = INT32_MAX);
+// A country: canada, us, or any 32-bit code.
+std::int32_t CountryArgument(std::string_view text);
 
 // An argument as it may be quoted in a one-line message, in single quotes: control
 // characters and bytes that are not UTF-8 escaped as \xNN, and long texts cut short.

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
+#include "core/document/Codes.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/support/AmountText.h"
@@ -13,27 +14,6 @@
 
 namespace tallymere::cli {
 namespace {
-
-constexpr std::int32_t kCanada = 12;
-constexpr std::int32_t kUnitedStates = 13;
-
-std::int32_t FrequencyArgument(const std::string& text, bool anyCode)
-{
-    if (text == "weekly")
-        return kWeekly;
-    if (text == "bi-weekly" || text == "biweekly")
-        return kBiWeekly;
-    if (text == "monthly")
-        return kMonthly;
-    try {
-        return static_cast<std::int32_t>(anyCode ? IntegerArgument(text, INT32_MIN, INT32_MAX)
-                                                 : IntegerArgument(text, kWeekly, kMonthly));
-    } catch (const UsageError&) {
-        throw UsageError("bad frequency " + Quoted(text)
-            + (anyCode ? ": weekly, bi-weekly, monthly or a code"
-                       : ": weekly, bi-weekly, monthly, 5, 6 or 7"));
-    }
-}
 
 // YYYY-MM-DD at noon local time (any time of that day labels the same rows).
 std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
@@ -78,20 +58,8 @@ void RunMortgage(const Args& args, Output& out)
         else if (*solve != "payment")
             throw UsageError("bad --solve " + Quoted(*solve) + ": payment or principal");
     }
-    std::int32_t country = kCanada;
-    if (const auto c = args.Value("country")) {
-        if (*c == "canada")
-            country = kCanada;
-        else if (*c == "us")
-            country = kUnitedStates;
-        else {
-            try {
-                country = static_cast<std::int32_t>(IntegerArgument(*c, INT32_MIN, INT32_MAX));
-            } catch (const UsageError&) {
-                throw UsageError("bad country " + Quoted(*c) + ": canada, us or a code");
-            }
-        }
-    }
+    const std::int32_t country
+        = args.Value("country") ? CountryArgument(*args.Value("country")) : kCanada;
     // The loan command never hands the form the country.
     m.isCanada = !m.isLoan && country == kCanada;
 
@@ -105,7 +73,7 @@ void RunMortgage(const Args& args, Output& out)
     const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
     m.payment = 2.0;
     m.frequencyCode
-        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency"), true) : kMonthly;
+        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency")) : kMonthly;
     m.startDate = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Today();
 
     // As the form: opened with these figures, then (solving for the principal) the
@@ -216,7 +184,7 @@ void SetField(MortgageRecord& r, const std::string& assignment)
     const std::string field = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
     if (field == "frequency") {
-        r.frequencyCode = FrequencyArgument(value, false);
+        r.frequencyCode = FrequencyArgument(value, kWeekly, kMonthly);
     } else if (field == "principal") {
         r.principal = NumberArgument(value);
     } else if (field == "rate") {

@@ -8,4 +8,5 @@ set(TM_CLI_SOURCES
   cli/MortgageCommands.cpp
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
+  cli/WizardCommands.cpp
 )

@@ -1,6 +1,7 @@
 #pragma once
 
-// Where the main window starts and where the background picture goes.
+// Where the main window starts, where the background picture goes, and where a window
+// that accompanies the main window opens.
 namespace tallymere {
 
 struct FrameRect
@@ -28,5 +29,14 @@ struct PicturePoint
 // and moved 6 pixels left; vertically centred and raised by 50 pixels on a window taller
 // than 480 pixels, else at y = 1.
 PicturePoint PicturePosition(int frameWidth, int frameHeight, int pictureWidth, int pictureHeight);
+
+// Where a window that belongs beside the main window opens (the help window): its
+// outer frame as large as wanted but never larger than the screen's free area, to the
+// right of the main window's frame where it fits, else to its left, else against the
+// edge of the screen on the side with more room (the right one when even); level with the main
+// window's top, moved up as far as it takes to keep its bottom on the screen. All rectangles are
+// outer frames in screen pixels.
+FrameRect BesideFrameRect(
+    const FrameRect& screen, const FrameRect& mainFrame, int wantedWidth, int wantedHeight);
 
 } // namespace tallymere

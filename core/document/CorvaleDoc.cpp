@@ -1,6 +1,7 @@
 #include "core/document/CorvaleDoc.h"
 
 #include "core/support/Dates.h"
+#include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
 
 namespace tallymere {
@@ -9,282 +10,198 @@ namespace {
 // A missing key takes the record's default, not the field's current value.
 const CCorvaleDoc kDefaults {};
 
-struct IntKey
-{
-    const char* section;
-    const char* key;
-    std::int32_t CCorvaleDoc::*field;
-};
-
-struct MoneyKey
-{
-    const char* section;
-    const char* key;
-    double CCorvaleDoc::*field;
-};
-
-struct TextKey
-{
-    const char* section;
-    const char* key;
-    std::string CCorvaleDoc::*field;
-};
-
 // The default year 99 is not a calendar year, so a date never stored falls back to now.
-std::int64_t LoadDate(const ConfigStore& store, const char* yearKey, const char* monthKey,
-    const char* dayKey, std::int64_t now)
+std::int64_t LoadDate(const ConfigStore& store, const StoreKey& k, std::int64_t now)
 {
-    const int year = store.GetInt("time", yearKey, 99);
-    const int month = store.GetInt("time", monthKey, 1);
-    const int day = store.GetInt("time", dayKey, 1);
+    const int year = store.GetInt(k.section, k.key, 99);
+    const int month = store.GetInt(k.section, k.monthKey, 1);
+    const int day = store.GetInt(k.section, k.dayKey, 1);
     const LocalDateTime clock = ToLocal(now);
     return FromLocal(year, month, day, clock.hour, clock.minute, clock.second).value_or(now);
 }
 
-void SaveDate(ConfigStore& store, const char* yearKey, const char* monthKey, const char* dayKey,
-    std::int64_t when)
+void SaveDate(ConfigStore& store, const StoreKey& k, std::int64_t when)
 {
     const LocalDateTime date = ToLocal(when);
-    store.WriteInt("time", yearKey, date.year);
-    store.WriteInt("time", monthKey, date.month);
-    store.WriteInt("time", dayKey, date.day);
-}
-
-void Load(CCorvaleDoc& doc, const ConfigStore& store, std::initializer_list<IntKey> keys)
-{
-    for (const auto& k : keys)
-        doc.*k.field = store.GetInt(k.section, k.key, kDefaults.*k.field);
-}
-
-void Load(CCorvaleDoc& doc, const ConfigStore& store, std::initializer_list<MoneyKey> keys)
-{
-    for (const auto& k : keys)
-        doc.*k.field = LoadMoney(store, k.section, k.key, kDefaults.*k.field);
-}
-
-void Load(CCorvaleDoc& doc, const ConfigStore& store, std::initializer_list<TextKey> keys)
-{
-    for (const auto& k : keys)
-        doc.*k.field = store.GetText(k.section, k.key, kDefaults.*k.field);
-}
-
-void Save(const CCorvaleDoc& doc, ConfigStore& store, std::initializer_list<IntKey> keys)
-{
-    for (const auto& k : keys)
-        store.WriteInt(k.section, k.key, doc.*k.field);
-}
-
-void Save(const CCorvaleDoc& doc, ConfigStore& store, std::initializer_list<MoneyKey> keys)
-{
-    for (const auto& k : keys)
-        SaveMoney(store, k.section, k.key, doc.*k.field);
-}
-
-void Save(const CCorvaleDoc& doc, ConfigStore& store, std::initializer_list<TextKey> keys)
-{
-    for (const auto& k : keys)
-        store.WriteText(k.section, k.key, doc.*k.field);
+    store.WriteInt(k.section, k.key, date.year);
+    store.WriteInt(k.section, k.monthKey, date.month);
+    store.WriteInt(k.section, k.dayKey, date.day);
 }
 
 using D = CCorvaleDoc;
 
-const std::initializer_list<IntKey> kToolTerms = {
-    { "tools", "fvifTerm", &D::fvifTerm },
-    { "tools", "fvifaTerm", &D::fvifaTerm },
-    { "tools", "pvifTerm", &D::pvifTerm },
-    { "tools", "pvifaTerm", &D::pvifaTerm },
-};
+constexpr StoreKey Int(const char* section, const char* key, std::int32_t D::*field)
+{
+    return { section, key, StoreKind::Int, field };
+}
 
-const std::initializer_list<MoneyKey> kToolAmounts = {
-    { "tools", "fvifInterest", &D::fvifInterest },
-    { "tools", "fvifaInterest", &D::fvifaInterest },
-    { "tools", "pvifInterest", &D::pvifInterest },
-    { "tools", "pvifaInterest", &D::pvifaInterest },
-    { "tools", "fvifAmount", &D::fvifAmount },
-    { "tools", "fvifaAmount", &D::fvifaAmount },
-    { "tools", "pvifAmount", &D::pvifAmount },
-    { "tools", "pvifaAmount", &D::pvifaAmount },
-    { "tools", "aftertaxInterest", &D::aftertaxInterest },
-    { "tools", "aftertaxRate", &D::aftertaxRate },
-    { "tools", "aftertaxinInterest", &D::aftertaxinInterest },
-    { "tools", "aftertaxinRate", &D::aftertaxinRate },
-    { "tools", "aftertaxinInflation", &D::aftertaxinInflation },
-    { "tools", "ratereturnNominal", &D::ratereturnNominal },
-    { "tools", "ratereturnInflation", &D::ratereturnInflation },
-    { "tools", "sharePrice", &D::sharePrice },
-    { "tools", "dividend2", &D::dividend2 },
-};
+constexpr StoreKey Amount(const char* section, const char* key, double D::*field)
+{
+    return { section, key, StoreKind::Amount, nullptr, field };
+}
 
-const std::initializer_list<MoneyKey> kUserAmounts = {
-    { "user", "UserInvestment", &D::UserInvestment },
-    { "user", "UserOtherincome", &D::UserOtherincome },
-    { "user", "UserSalary", &D::UserSalary },
-    { "user", "UserTotalincome", &D::UserTotalincome },
-    { "user", "UserBoat", &D::UserBoat },
-    { "user", "UserCar", &D::UserCar },
-    { "user", "UserHome", &D::UserHome },
-    { "user", "UserOtherassets", &D::UserOtherassets },
-    { "user", "UserTotalassets", &D::UserTotalassets },
-    { "user", "UserBoatdebt", &D::UserBoatdebt },
-    { "user", "UserCardebt", &D::UserCardebt },
-    { "user", "UserCreditcarddebt", &D::UserCreditcarddebt },
-    { "user", "UserHomedebt", &D::UserHomedebt },
-    { "user", "UserNetworth", &D::UserNetworth },
-    { "user", "UserOtherdebt", &D::UserOtherdebt },
-    { "user", "UserTotaldebt", &D::UserTotaldebt },
-};
+constexpr StoreKey Text(const char* section, const char* key, std::string D::*field)
+{
+    return { section, key, StoreKind::Text, nullptr, nullptr, field };
+}
 
-const std::initializer_list<MoneyKey> kRetireAmounts = {
-    { "retire", "Current", &D::Current },
-    { "retire", "Saved", &D::Saved },
-    { "retire", "Residual", &D::Residual },
-    { "retire", "Inflation", &D::Inflation },
-    { "retire", "Return", &D::Return },
-    { "retire", "Required", &D::Required },
-    { "retire", "Totalrequired", &D::Totalrequired },
-};
+constexpr StoreKey Date(const char* yearKey, const char* monthKey, const char* dayKey,
+    std::int64_t D::*field)
+{
+    return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey,
+        dayKey };
+}
 
-const std::initializer_list<TextKey> kNames = {
-    { "name", "name", &D::name },
-    { "name", "loanname", &D::loanname },
-    { "name", "retirename", &D::retirename },
-    { "name", "mortgagename", &D::mortgagename },
+// In the order SaveSettings writes them.
+constexpr StoreKey kStoreKeys[] = {
+    Int("tools", "fvifTerm", &D::fvifTerm),
+    Int("tools", "fvifaTerm", &D::fvifaTerm),
+    Int("tools", "pvifTerm", &D::pvifTerm),
+    Int("tools", "pvifaTerm", &D::pvifaTerm),
+    Amount("tools", "fvifInterest", &D::fvifInterest),
+    Amount("tools", "fvifaInterest", &D::fvifaInterest),
+    Amount("tools", "pvifInterest", &D::pvifInterest),
+    Amount("tools", "pvifaInterest", &D::pvifaInterest),
+    Amount("tools", "fvifAmount", &D::fvifAmount),
+    Amount("tools", "fvifaAmount", &D::fvifaAmount),
+    Amount("tools", "pvifAmount", &D::pvifAmount),
+    Amount("tools", "pvifaAmount", &D::pvifaAmount),
+    Amount("tools", "aftertaxInterest", &D::aftertaxInterest),
+    Amount("tools", "aftertaxRate", &D::aftertaxRate),
+    Amount("tools", "aftertaxinInterest", &D::aftertaxinInterest),
+    Amount("tools", "aftertaxinRate", &D::aftertaxinRate),
+    Amount("tools", "aftertaxinInflation", &D::aftertaxinInflation),
+    Amount("tools", "ratereturnNominal", &D::ratereturnNominal),
+    Amount("tools", "ratereturnInflation", &D::ratereturnInflation),
+    Amount("tools", "sharePrice", &D::sharePrice),
+    Amount("tools", "dividend2", &D::dividend2),
+    { "Main", "first", StoreKind::FirstRunMark },
+    Int("age", "age", &D::age),
+    Int("gender", "gender", &D::gender),
+    Int("country", "country", &D::country),
+    Int("frequency", "frequency", &D::frequency),
+    Int("Term", "loanTerm", &D::loanTerm),
+    Int("Term", "mainTerm", &D::mainTerm),
+    Int("frequency", "bondFrequency", &D::bondFrequency),
+    Int("Term", "bondTerm", &D::bondTerm),
+    Int("Term", "bondYears", &D::bondYears),
+    Int("Term", "laTerm1", &D::laTerm1),
+    Int("Term", "laTerm2", &D::laTerm2),
+    Int("Term", "laMode1", &D::laMode1),
+    Int("Term", "laMode2", &D::laMode2),
+    Int("Main", "penaltyMonths", &D::penaltyMonths),
+    Int("Main", "paymentsMade", &D::paymentsMade),
+    Amount("Principal", "mainPrincipal", &D::mainPrincipal),
+    Amount("Principal", "loanPrincipal", &D::loanPrincipal),
+    Amount("Principal", "bondFace", &D::bondFace),
+    Amount("Principal", "laPrincipal1", &D::laPrincipal1),
+    Amount("Principal", "laPrincipal2", &D::laPrincipal2),
+    Amount("Principal", "laRebate1", &D::laRebate1),
+    Amount("Principal", "laRebate2", &D::laRebate2),
+    Amount("Interest", "mainInterest", &D::mainInterest),
+    Amount("Interest", "loanInterest", &D::loanInterest),
+    Amount("Interest", "bondInterest", &D::bondInterest),
+    Amount("Interest", "bondCoupon", &D::bondCoupon),
+    Amount("Interest", "laInterest1", &D::laInterest1),
+    Amount("Interest", "laInterest2", &D::laInterest2),
+    Amount("loanPayment", "loanPayment", &D::loanPayment),
+    Amount("mainPayment", "mainPayment", &D::mainPayment),
+    Amount("Main", "addCost", &D::addCost),
+    Text("name", "name", &D::name),
+    Text("name", "loanname", &D::loanname),
+    Text("name", "retirename", &D::retirename),
+    Text("name", "mortgagename", &D::mortgagename),
+    Int("retire", "ResYears", &D::ResYears),
+    Int("retire", "Years", &D::Years),
+    Amount("retire", "Current", &D::Current),
+    Amount("retire", "Saved", &D::Saved),
+    Amount("retire", "Residual", &D::Residual),
+    Amount("retire", "Inflation", &D::Inflation),
+    Amount("retire", "Return", &D::Return),
+    Amount("retire", "Required", &D::Required),
+    Amount("retire", "Totalrequired", &D::Totalrequired),
+    Amount("user", "UserInvestment", &D::UserInvestment),
+    Amount("user", "UserOtherincome", &D::UserOtherincome),
+    Amount("user", "UserSalary", &D::UserSalary),
+    Amount("user", "UserTotalincome", &D::UserTotalincome),
+    Amount("user", "UserBoat", &D::UserBoat),
+    Amount("user", "UserCar", &D::UserCar),
+    Amount("user", "UserHome", &D::UserHome),
+    Amount("user", "UserOtherassets", &D::UserOtherassets),
+    Amount("user", "UserTotalassets", &D::UserTotalassets),
+    Amount("user", "UserBoatdebt", &D::UserBoatdebt),
+    Amount("user", "UserCardebt", &D::UserCardebt),
+    Amount("user", "UserCreditcarddebt", &D::UserCreditcarddebt),
+    Amount("user", "UserHomedebt", &D::UserHomedebt),
+    Amount("user", "UserNetworth", &D::UserNetworth),
+    Amount("user", "UserOtherdebt", &D::UserOtherdebt),
+    Amount("user", "UserTotaldebt", &D::UserTotaldebt),
+    Int("save", "period", &D::period),
+    Amount("save", "interest", &D::interest),
+    Amount("save", "rate", &D::rate),
+    Amount("save", "interest2", &D::interest2),
+    Amount("save", "amount2", &D::amount2),
+    Int("save", "years2", &D::years2),
+    Amount("save", "interest3", &D::interest3),
+    Amount("save", "amount3", &D::amount3),
+    Int("save", "years3", &D::years3),
+    Amount("save", "interest4", &D::interest4),
+    Amount("save", "amount4", &D::amount4),
+    Int("save", "years4", &D::years4),
+    Date("myear", "mmonth", "mday", &D::mortgageDate),
+    Date("lyear", "lmonth", "lday", &D::loanDate),
 };
 
 } // namespace
 
+std::span<const StoreKey> DocumentStoreKeys()
+{
+    return kStoreKeys;
+}
+
 void LoadSettings(CCorvaleDoc& doc, const ConfigStore& store, std::int64_t now)
 {
-    doc.mortgageDate = LoadDate(store, "myear", "mmonth", "mday", now);
-    doc.loanDate = LoadDate(store, "lyear", "lmonth", "lday", now);
-
-    Load(doc, store, kToolTerms);
-    Load(doc, store,
-        {
-            { "save", "period", &D::period },
-            { "save", "years2", &D::years2 },
-            { "save", "years3", &D::years3 },
-            { "save", "years4", &D::years4 },
-            { "retire", "ResYears", &D::ResYears },
-            { "retire", "Years", &D::Years },
-            { "Main", "penaltyMonths", &D::penaltyMonths },
-            { "Main", "paymentsMade", &D::paymentsMade },
-            { "age", "age", &D::age },
-            { "gender", "gender", &D::gender },
-            { "country", "country", &D::country },
-            { "frequency", "frequency", &D::frequency },
-            { "Term", "loanTerm", &D::loanTerm },
-            { "Term", "mainTerm", &D::mainTerm },
-            { "frequency", "bondFrequency", &D::bondFrequency },
-            { "Term", "bondTerm", &D::bondTerm },
-            { "Term", "bondYears", &D::bondYears },
-            { "Term", "laTerm1", &D::laTerm1 },
-            { "Term", "laTerm2", &D::laTerm2 },
-            { "Term", "laMode1", &D::laMode1 },
-            { "Term", "laMode2", &D::laMode2 },
-        });
-
-    Load(doc, store,
-        {
-            { "Principal", "mainPrincipal", &D::mainPrincipal },
-            { "Main", "addCost", &D::addCost },
-            { "Interest", "laInterest2", &D::laInterest2 },
-            { "Interest", "laInterest1", &D::laInterest1 },
-            { "Principal", "laRebate2", &D::laRebate2 },
-            { "Principal", "laRebate1", &D::laRebate1 },
-            { "Principal", "laPrincipal2", &D::laPrincipal2 },
-            { "Principal", "laPrincipal1", &D::laPrincipal1 },
-            { "Principal", "loanPrincipal", &D::loanPrincipal },
-            { "Interest", "loanInterest", &D::loanInterest },
-            { "loanPayment", "loanPayment", &D::loanPayment },
-            { "mainPayment", "mainPayment", &D::mainPayment },
-            { "Interest", "bondInterest", &D::bondInterest },
-            { "Interest", "bondCoupon", &D::bondCoupon },
-            { "Principal", "bondFace", &D::bondFace },
-            { "Interest", "mainInterest", &D::mainInterest },
-        });
-    Load(doc, store, kRetireAmounts);
-    Load(doc, store, kUserAmounts);
-    Load(doc, store,
-        {
-            { "save", "interest", &D::interest },
-            { "save", "interest2", &D::interest2 },
-            { "save", "interest3", &D::interest3 },
-            { "save", "interest4", &D::interest4 },
-            { "save", "rate", &D::rate },
-            { "save", "amount2", &D::amount2 },
-            { "save", "amount3", &D::amount3 },
-            { "save", "amount4", &D::amount4 },
-        });
-    Load(doc, store, kToolAmounts);
-
-    Load(doc, store, kNames);
+    for (const StoreKey& k : kStoreKeys) {
+        switch (k.kind) {
+        case StoreKind::Int:
+            doc.*k.intField = store.GetInt(k.section, k.key, kDefaults.*k.intField);
+            break;
+        case StoreKind::Amount:
+            doc.*k.amountField = LoadMoney(store, k.section, k.key, kDefaults.*k.amountField);
+            break;
+        case StoreKind::Text:
+            doc.*k.textField = store.GetText(k.section, k.key, kDefaults.*k.textField);
+            break;
+        case StoreKind::Date:
+            doc.*k.dateField = LoadDate(store, k, now);
+            break;
+        case StoreKind::FirstRunMark:
+            break;
+        }
+    }
 }
 
 void SaveSettings(const CCorvaleDoc& doc, ConfigStore& store)
 {
-    Save(doc, store, kToolTerms);
-    Save(doc, store, kToolAmounts);
-    store.WriteInt("Main", "first", 1);
-    Save(doc, store,
-        {
-            { "age", "age", &D::age },
-            { "gender", "gender", &D::gender },
-            { "country", "country", &D::country },
-            { "frequency", "frequency", &D::frequency },
-            { "Term", "loanTerm", &D::loanTerm },
-            { "Term", "mainTerm", &D::mainTerm },
-            { "frequency", "bondFrequency", &D::bondFrequency },
-            { "Term", "bondTerm", &D::bondTerm },
-            { "Term", "bondYears", &D::bondYears },
-            { "Term", "laTerm1", &D::laTerm1 },
-            { "Term", "laTerm2", &D::laTerm2 },
-            { "Term", "laMode1", &D::laMode1 },
-            { "Term", "laMode2", &D::laMode2 },
-            { "Main", "penaltyMonths", &D::penaltyMonths },
-            { "Main", "paymentsMade", &D::paymentsMade },
-        });
-    Save(doc, store,
-        {
-            { "Principal", "mainPrincipal", &D::mainPrincipal },
-            { "Principal", "loanPrincipal", &D::loanPrincipal },
-            { "Principal", "bondFace", &D::bondFace },
-            { "Principal", "laPrincipal1", &D::laPrincipal1 },
-            { "Principal", "laPrincipal2", &D::laPrincipal2 },
-            { "Principal", "laRebate1", &D::laRebate1 },
-            { "Principal", "laRebate2", &D::laRebate2 },
-            { "Interest", "mainInterest", &D::mainInterest },
-            { "Interest", "loanInterest", &D::loanInterest },
-            { "Interest", "bondInterest", &D::bondInterest },
-            { "Interest", "bondCoupon", &D::bondCoupon },
-            { "Interest", "laInterest1", &D::laInterest1 },
-            { "Interest", "laInterest2", &D::laInterest2 },
-            { "loanPayment", "loanPayment", &D::loanPayment },
-            { "mainPayment", "mainPayment", &D::mainPayment },
-            { "Main", "addCost", &D::addCost },
-        });
-    Save(doc, store, kNames);
-    Save(doc, store,
-        {
-            { "retire", "ResYears", &D::ResYears },
-            { "retire", "Years", &D::Years },
-        });
-    Save(doc, store, kRetireAmounts);
-    Save(doc, store, kUserAmounts);
-    store.WriteInt("save", "period", doc.period);
-    SaveMoney(store, "save", "interest", doc.interest);
-    SaveMoney(store, "save", "rate", doc.rate);
-    SaveMoney(store, "save", "interest2", doc.interest2);
-    SaveMoney(store, "save", "amount2", doc.amount2);
-    store.WriteInt("save", "years2", doc.years2);
-    SaveMoney(store, "save", "interest3", doc.interest3);
-    SaveMoney(store, "save", "amount3", doc.amount3);
-    store.WriteInt("save", "years3", doc.years3);
-    SaveMoney(store, "save", "interest4", doc.interest4);
-    SaveMoney(store, "save", "amount4", doc.amount4);
-    store.WriteInt("save", "years4", doc.years4);
-    SaveDate(store, "myear", "mmonth", "mday", doc.mortgageDate);
-    SaveDate(store, "lyear", "lmonth", "lday", doc.loanDate);
+    for (const StoreKey& k : kStoreKeys) {
+        switch (k.kind) {
+        case StoreKind::Int:
+            store.WriteInt(k.section, k.key, doc.*k.intField);
+            break;
+        case StoreKind::Amount:
+            SaveMoney(store, k.section, k.key, doc.*k.amountField);
+            break;
+        case StoreKind::Text:
+            store.WriteText(k.section, k.key, doc.*k.textField);
+            break;
+        case StoreKind::Date:
+            SaveDate(store, k, doc.*k.dateField);
+            break;
+        case StoreKind::FirstRunMark:
+            store.WriteInt(k.section, k.key, 1);
+            break;
+        }
+    }
 }
 
 } // namespace tallymere

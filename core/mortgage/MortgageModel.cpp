@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/support/Dates.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 namespace tallymere {
 
@@ -135,6 +135,8 @@ GraphSeries MortgageModel::GraphData() const
 {
     GraphSeries series;
     series.title = isLoan ? "Loan Data" : "Mortgage Data";
+    const std::string summary = SummaryText();
+    series.heading = summary.substr(0, summary.find('\n'));
     const int p = std::max(table.periodsPerYear, 1);
     series.years = table.rows / p;
     for (int y = 0; y <= series.years; ++y) {

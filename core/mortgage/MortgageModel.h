@@ -51,6 +51,8 @@ struct CalculateResult
 struct GraphSeries
 {
     std::string title; // "Mortgage Data" or "Loan Data"
+    // The printed chart page's heading: the summary's first line.
+    std::string heading;
     int years = 0; // number of chart rows, 1..30
     std::vector<std::string> owedText; // years + 1 entries
     std::vector<std::string> paidText;

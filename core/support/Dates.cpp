@@ -15,6 +15,11 @@ LocalDateTime ToLocal(std::int64_t seconds)
         tmv.tm_wday };
 }
 
+std::int64_t Now()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
 bool IsCalendarDate(int year, int month, int day)
 {
     if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1)

@@ -22,6 +22,9 @@ struct LocalDateTime
 
 LocalDateTime ToLocal(std::int64_t seconds);
 
+// The current moment, as every "today" of the program reads it.
+std::int64_t Now();
+
 // The moment of a local date and time, daylight saving decided by the calendar; nullopt
 // when year, month and day are not a calendar date (31 February, month 13, or a year
 // outside 1900..9999, such as the stored default 99).

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "core/support/Dates.h"
+#include "core/document/DocumentFile.h"
+#include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
+#include "core/document/WorkingCopy.h"
 
 using namespace tallymere;
 
@@ -222,3 +226,107 @@ TEST(Settings, KeyOfTheOtherKindGivesTheDefault)
 }
 
 } // namespace
+
+namespace {
+
+// Every entry of the document file given its own value, distinct from every default and
+// from every other entry's, and exact in whole hundredths so the store keeps it.
+CCorvaleDoc EveryFieldDistinct()
+{
+    CCorvaleDoc doc;
+    int n = 0;
+    for (const DocumentField& f : DocumentFileFields()) {
+        ++n;
+        switch (f.kind) {
+        case DocumentFieldKind::Int:
+            doc.*f.intField = 1000 + n;
+            break;
+        case DocumentFieldKind::Double:
+            doc.*f.doubleField = 2000 + n + 0.25;
+            break;
+        case DocumentFieldKind::Time:
+            // Day n of 2001 at kNow's time of day, which the store's dates take.
+            doc.*f.timeField = FromLocal(2001, 1, n, 14, 25, 36).value();
+            break;
+        case DocumentFieldKind::Text:
+            doc.*f.textField = "text " + std::to_string(n);
+            break;
+        }
+    }
+    return doc;
+}
+
+} // namespace
+
+// A key read into the wrong field, or a field the table leaves out, shows as one field
+// that does not come back.
+TEST(Settings, EveryStoredFieldComesBackThroughTheStore)
+{
+    const CCorvaleDoc saved = EveryFieldDistinct();
+    MemoryConfigStore store;
+    SaveSettings(saved, store);
+    CCorvaleDoc loaded;
+    LoadSettings(loaded, store, kNow);
+    for (const DocumentField& f : DocumentFileFields()) {
+        if (f.name == "today") // not stored: the view sets it at every start
+            continue;
+        switch (f.kind) {
+        case DocumentFieldKind::Int:
+            EXPECT_EQ(loaded.*f.intField, saved.*f.intField) << f.name;
+            break;
+        case DocumentFieldKind::Double:
+            EXPECT_EQ(loaded.*f.doubleField, saved.*f.doubleField) << f.name;
+            break;
+        case DocumentFieldKind::Time:
+            EXPECT_EQ(loaded.*f.timeField, saved.*f.timeField) << f.name;
+            break;
+        case DocumentFieldKind::Text:
+            EXPECT_EQ(loaded.*f.textField, saved.*f.textField) << f.name;
+            break;
+        }
+    }
+    // Each stored key names a field once, so no two keys share a field.
+    std::set<std::string> keys;
+    for (const StoreKey& k : DocumentStoreKeys())
+        EXPECT_TRUE(keys.insert(FoldCase(k.section) + "/" + FoldCase(k.key)).second) << k.key;
+}
+
+// The working copy gives back the mortgage, loan, bond, loan comparison, refinance and
+// retirement fields, the titles and the start dates, and nothing else: name, age and
+// gender belong to the profile sheet, the tools and savings to their forms.
+TEST(WorkingCopy, EveryFieldGoesThereAndBack)
+{
+    const std::set<std::string_view> comesBack = { "mortgagename", "loanname", "retirename",
+        "frequency", "mainTerm", "mainPrincipal", "mainInterest", "mainPayment", "loanPayment",
+        "loanPrincipal", "loanInterest", "loanTerm", "country", "bondInterest", "bondCoupon",
+        "bondFace", "bondFrequency", "bondTerm", "bondYears", "laPrincipal1", "laRebate1",
+        "laTerm1", "laInterest1", "laPrincipal2", "laRebate2", "laTerm2", "laInterest2", "laMode1",
+        "laMode2", "addCost", "penaltyMonths", "paymentsMade", "Current", "Saved", "ResYears",
+        "Residual", "Years", "Inflation", "Return", "Required", "Totalrequired", "mortgageDate",
+        "loanDate" };
+    const CCorvaleDoc distinct = EveryFieldDistinct();
+    ViewWorkingCopy work;
+    SyncFromDocument(distinct, work);
+    EXPECT_EQ(work.name, distinct.name);
+    EXPECT_EQ(work.gender, distinct.gender);
+    const CCorvaleDoc fresh;
+    CCorvaleDoc back;
+    SyncToDocument(work, back);
+    for (const DocumentField& f : DocumentFileFields()) {
+        const CCorvaleDoc& expected = comesBack.count(f.name) ? distinct : fresh;
+        switch (f.kind) {
+        case DocumentFieldKind::Int:
+            EXPECT_EQ(back.*f.intField, expected.*f.intField) << f.name;
+            break;
+        case DocumentFieldKind::Double:
+            EXPECT_EQ(back.*f.doubleField, expected.*f.doubleField) << f.name;
+            break;
+        case DocumentFieldKind::Time:
+            EXPECT_EQ(back.*f.timeField, expected.*f.timeField) << f.name;
+            break;
+        case DocumentFieldKind::Text:
+            EXPECT_EQ(back.*f.textField, expected.*f.textField) << f.name;
+            break;
+        }
+    }
+}

@@ -48,5 +48,34 @@ TEST(FrameGeometryTest, PictureSitsAtTheTopOnShortFramesAndIsRaisedOnTallOnes)
             << c.name;
 }
 
+TEST(FrameGeometryTest, BesideWindowOpensNextToTheMainWindowAndStaysOnTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        FrameRect screen;
+        FrameRect main;
+        int width;
+        int height;
+        FrameRect expected;
+    };
+    const FrameRect screen { 0, 0, 1280, 1024 };
+    const Case cases[] = {
+        { "room on the right", screen, { 100, 200, 780, 560 }, 380, 600, { 880, 200, 380, 600 } },
+        { "room only on the left", screen, { 400, 100, 780, 560 }, 380, 600,
+            { 20, 100, 380, 600 } },
+        { "no room either side", screen, { 250, 232, 780, 560 }, 380, 600, { 900, 232, 380, 600 } },
+        { "more room on the left", screen, { 300, 232, 780, 560 }, 380, 600, { 0, 232, 380, 600 } },
+        // Level with a low main window the bottom would run off: moved up.
+        { "main window low", screen, { 0, 700, 780, 300 }, 400, 600, { 780, 424, 400, 600 } },
+        { "taller than the screen", { 0, 30, 800, 570 }, { 0, 30, 500, 400 }, 300, 700,
+            { 500, 30, 300, 570 } },
+        { "second screen", { 1280, 0, 1920, 1080 }, { 1300, 50, 780, 560 }, 500, 700,
+            { 2080, 50, 500, 700 } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BesideFrameRect(c.screen, c.main, c.width, c.height), c.expected) << c.name;
+}
+
 } // namespace
 } // namespace tallymere

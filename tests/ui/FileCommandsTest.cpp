@@ -1,8 +1,8 @@
+#include "core/document/ConfigStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
 
 #include "TestHelpers.h"
 
@@ -27,23 +27,15 @@ class FileCommandsTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder->path());
-        store = std::make_unique<MemoryConfigStore>();
-        store->WriteInt("Tip", "StartUp", 1);
-        store->WriteInt("Main", "first", 1);
-        app = std::make_unique<CCorvaleApp>(*store);
-        QVERIFY(app->InitInstance({}));
+        program = std::make_unique<test::ProgramUnderTest>();
+        program->store.WriteInt("Main", "first", 1);
+        QVERIFY(program->Start());
     }
-    void cleanup()
-    {
-        app.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanup() { program.reset(); }
 
     void saveThenOpenRestoresEveryField()
     {
-        CCorvaleDoc& doc = app->Document();
+        CCorvaleDoc& doc = program->app->Document();
         doc.name = "Zoë Quennick";
         doc.age = 47;
         doc.gender = 11;
@@ -55,82 +47,116 @@ private slots:
         doc.laMode2 = 4;
         doc.retirename = std::string(300, 'r');
         const CCorvaleDoc saved = doc;
-        const QString path = folder->filePath(QStringLiteral("all.tmd"));
-        QVERIFY(app->SaveDocumentFile(path));
+        const QString path = program->folder.filePath(QStringLiteral("all.tmd"));
+        QVERIFY(program->app->SaveDocumentFile(path));
 
         doc = CCorvaleDoc {};
-        QVERIFY(app->OpenDocumentFile(path));
+        QVERIFY(program->app->OpenDocumentFile(path));
         CCorvaleDoc expected = saved;
-        expected.today = app->Document().today; // the update after Open sets it to now
-        QVERIFY(app->Document() == expected);
-        QCOMPARE(app->View()->work.retirename, saved.retirename);
-        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("all.tmd - Tallymere"));
+        expected.today = program->app->Document().today; // the update after Open sets it to now
+        QVERIFY(program->app->Document() == expected);
+        QCOMPARE(program->app->View()->work.retirename, saved.retirename);
+        QCOMPARE(program->app->Frame()->windowTitle(), QStringLiteral("all.tmd - Tallymere"));
     }
 
     void failedOpenChangesNothing_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
+        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
+        for (const char* kind : { "missing", "fifo", "device", "folder" })
+            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
         QTest::newRow("short file")
-            << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
+            << QString() << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
     }
     void failedOpenChangesNothing()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QString path = folder->filePath(QStringLiteral("bad.tmd"));
-        if (!content.isEmpty()) {
+        QString path = program->folder.filePath(QStringLiteral("bad.tmd"));
+        if (!kind.isEmpty()) {
+            path = test::NotARegularFile(kind, program->folder.path());
+            QVERIFY(!path.isEmpty());
+        } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        app->Document().mainPrincipal = 4321;
-        const CCorvaleDoc before = app->Document();
-        const QString title = app->Frame()->windowTitle();
+        program->app->Document().mainPrincipal = 4321;
+        const CCorvaleDoc before = program->app->Document();
+        const QString title = program->app->Frame()->windowTitle();
 
         test::ModalAnswerer answerer;
-        QVERIFY(!app->OpenDocumentFile(path));
-        QCOMPARE(answerer.texts(), QStringList { message });
-        QVERIFY(app->Document() == before);
-        QCOMPARE(app->Frame()->windowTitle(), title);
-        QVERIFY(app->RecentFiles().isEmpty());
-        QVERIFY(app->DocumentPath().isEmpty());
+        QVERIFY(!program->app->OpenDocumentFile(path));
+        QCOMPARE(answerer.texts(), QStringList { message.arg(QDir::toNativeSeparators(path)) });
+        QVERIFY(program->app->Document() == before);
+        QCOMPARE(program->app->Frame()->windowTitle(), title);
+        QVERIFY(program->app->RecentFiles().isEmpty());
+        QVERIFY(program->app->DocumentPath().isEmpty());
+    }
+
+    // A save writes the file a link names and keeps the link; what exists but is not a
+    // regular file is never replaced.
+    void saveFollowsALinkAndRefusesWhatIsNotAFile()
+    {
+        const QString target = program->folder.filePath(QStringLiteral("real.tmd"));
+        const QString link = program->folder.filePath(QStringLiteral("link.tmd"));
+        QVERIFY(QFile::link(target, link));
+        // The link names no file yet: the save makes it.
+        QVERIFY(program->app->SaveDocumentFile(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(target).size(), qint64(660));
+        program->app->Document().name = "Longer name than before";
+        QVERIFY(program->app->SaveDocumentFile(link));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(QFileInfo(target).size(), qint64(675));
+
+        for (const char* kind : { "fifo", "folder" }) {
+            const QString path = test::NotARegularFile(QLatin1String(kind), program->folder.path());
+            QVERIFY(!path.isEmpty());
+            test::ModalAnswerer answerer;
+            QVERIFY(!program->app->SaveDocumentFile(path));
+            QCOMPARE(answerer.texts(),
+                QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
+            QVERIFY(!QFileInfo(path).isFile());
+        }
     }
 
     void recentFileListAfterThreeOpens()
     {
         QStringList paths;
         for (const char* name : { "a.tmd", "b.tmd", "c.tmd" }) {
-            paths << folder->filePath(QLatin1String(name));
-            QVERIFY(app->SaveDocumentFile(paths.last()));
+            paths << program->folder.filePath(QLatin1String(name));
+            QVERIFY(program->app->SaveDocumentFile(paths.last()));
         }
         for (const QString& path : paths)
-            QVERIFY(app->OpenDocumentFile(path));
-        QCOMPARE(app->RecentFiles(), (QStringList { paths[2], paths[1], paths[0] }));
-        QCOMPARE(store->GetText("Recent File List", "File1", ""), paths[2].toStdString());
-        QCOMPARE(store->GetText("Recent File List", "File3", ""), paths[0].toStdString());
+            QVERIFY(program->app->OpenDocumentFile(path));
+        QCOMPARE(program->app->RecentFiles(), (QStringList { paths[2], paths[1], paths[0] }));
+        QCOMPARE(program->store.GetText("Recent File List", "File1", ""), paths[2].toStdString());
+        QCOMPARE(program->store.GetText("Recent File List", "File3", ""), paths[0].toStdString());
 
-        QAction* first = app->View()->Action(kCmdFileRecent1);
+        QAction* first = program->app->View()->Action(kCmdFileRecent1);
         QVERIFY(first->isVisible());
         QVERIFY(first->text().startsWith(QStringLiteral("&1 ")));
         QVERIFY(first->text().endsWith(QStringLiteral("c.tmd")));
-        QVERIFY(!app->View()->Action(kCmdFileRecent1 + 3)->isVisible());
+        QVERIFY(!program->app->View()->Action(kCmdFileRecent1 + 3)->isVisible());
 
-        app->View()->Action(kCmdFileRecent1 + 2)->trigger();
-        QCOMPARE(app->DocumentPath(), paths[0]);
-        QCOMPARE(app->RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
+        program->app->View()->Action(kCmdFileRecent1 + 2)->trigger();
+        QCOMPARE(program->app->DocumentPath(), paths[0]);
+        QCOMPARE(program->app->RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
 
         // The list comes back on the next start.
-        app->Frame()->close();
-        CCorvaleApp again(*store);
+        program->app->Frame()->close();
+        CCorvaleApp again(program->store);
         QVERIFY(again.InitInstance({}));
         QCOMPARE(again.RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
     }
 
     void saveAsAddsTheExtensionToATypedName()
     {
-        const QString typed = folder->filePath(QStringLiteral("plan"));
+        const QString typed = program->folder.filePath(QStringLiteral("plan"));
         test::ModalAnswerer answerer([&](QDialog* dialog) {
             auto* files = qobject_cast<QFileDialog*>(dialog);
             if (files == nullptr) {
@@ -140,22 +166,23 @@ private slots:
             files->selectFile(typed);
             dialog->accept();
         });
-        app->View()->Action(kCmdFileSaveAs)->trigger();
+        program->app->View()->Action(kCmdFileSaveAs)->trigger();
         QVERIFY(QFileInfo::exists(typed + QStringLiteral(".tmd")));
         QCOMPARE(QFileInfo(typed + QStringLiteral(".tmd")).size(), qint64(660));
-        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("plan.tmd - Tallymere"));
+        QCOMPARE(program->app->Frame()->windowTitle(), QStringLiteral("plan.tmd - Tallymere"));
     }
 
     void failedSaveSaysSoAndKeepsTheOldFile()
     {
-        const QString path = folder->filePath(QStringLiteral("missing-folder/plan.tmd"));
+        const QString path = program->folder.filePath(QStringLiteral("missing-folder/plan.tmd"));
         test::ModalAnswerer answerer;
-        QVERIFY(!app->SaveDocumentFile(path));
-        QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Failed to save document.") });
-        QVERIFY(app->DocumentPath().isEmpty());
+        QVERIFY(!program->app->SaveDocumentFile(path));
+        QCOMPARE(answerer.texts(),
+            QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
+        QVERIFY(program->app->DocumentPath().isEmpty());
 
         // A save over a file in a folder that cannot take a new file leaves it whole.
-        const QString locked = folder->filePath(QStringLiteral("locked"));
+        const QString locked = program->folder.filePath(QStringLiteral("locked"));
         QVERIFY(QDir().mkpath(locked));
         const QString old = locked + QStringLiteral("/old.tmd");
         {
@@ -172,7 +199,7 @@ private slots:
                 locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("running with rights that ignore folder permissions");
         }
-        QVERIFY(!app->SaveDocumentFile(old));
+        QVERIFY(!program->app->SaveDocumentFile(old));
         QFile::setPermissions(
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QFile file(old);
@@ -182,37 +209,35 @@ private slots:
 
     void fileDroppedOnTheWindowIsOpened()
     {
-        const QString path = folder->filePath(QStringLiteral("dropped.tmd"));
-        app->Document().bondFace = 2500;
-        QVERIFY(app->SaveDocumentFile(path));
-        app->OnFileNew();
-        app->Document().bondFace = 1;
+        const QString path = program->folder.filePath(QStringLiteral("dropped.tmd"));
+        program->app->Document().bondFace = 2500;
+        QVERIFY(program->app->SaveDocumentFile(path));
+        program->app->OnFileNew();
+        program->app->Document().bondFace = 1;
 
         QMimeData data;
         data.setUrls({ QUrl::fromLocalFile(path) });
         QDragEnterEvent enter(
             QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(app->Frame(), &enter);
+        QApplication::sendEvent(program->app->Frame(), &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(app->Frame(), &drop);
-        QCOMPARE(app->Document().bondFace, 2500.0);
-        QCOMPARE(app->DocumentPath(), path);
+        QApplication::sendEvent(program->app->Frame(), &drop);
+        QCOMPARE(program->app->Document().bondFace, 2500.0);
+        QCOMPARE(program->app->DocumentPath(), path);
     }
 
     void newKeepsTheFiguresAndClearsTheName()
     {
-        QVERIFY(app->SaveDocumentFile(folder->filePath(QStringLiteral("n.tmd"))));
-        app->Document().loanTerm = 9;
-        app->View()->Action(kCmdFileNew)->trigger();
-        QCOMPARE(app->Document().loanTerm, 9);
-        QCOMPARE(app->Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QVERIFY(program->app->SaveDocumentFile(program->folder.filePath(QStringLiteral("n.tmd"))));
+        program->app->Document().loanTerm = 9;
+        program->app->View()->Action(kCmdFileNew)->trigger();
+        QCOMPARE(program->app->Document().loanTerm, 9);
+        QCOMPARE(program->app->Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<test::ProgramUnderTest> program;
 };
 
 QTEST_MAIN(FileCommandsTest)

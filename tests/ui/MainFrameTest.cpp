@@ -1,10 +1,12 @@
 #include "ui/app/MainFrame.h"
+
+#include "TestHelpers.h"
+#include "core/app/StatusTexts.h"
+#include "core/document/ConfigStore.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "core/app/StatusTexts.h"
 #include "ui/app/ToolsBar.h"
-#include "core/document/ConfigStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,19 +34,11 @@ class MainFrameTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder->path());
-        store = std::make_unique<MemoryConfigStore>();
-        store->WriteInt("Tip", "StartUp", 1);
-        app = std::make_unique<CCorvaleApp>(*store);
-        QVERIFY(app->InitInstance({}));
-        frame = app->Frame();
+        program = std::make_unique<test::ProgramUnderTest>();
+        QVERIFY(program->Start());
+        frame = program->app->Frame();
     }
-    void cleanup()
-    {
-        app.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanup() { program.reset(); }
 
     void sizeRule_data()
     {
@@ -104,7 +98,7 @@ private slots:
 
     void viewToolsTwiceRestoresTheToolsBar()
     {
-        QAction* toggle = app->View()->Action(kCmdViewTools);
+        QAction* toggle = program->app->View()->Action(kCmdViewTools);
         QDockWidget* tools = frame->ToolsWindow();
         QVERIFY(!tools->isHidden());
         QVERIFY(toggle->isChecked());
@@ -174,12 +168,12 @@ private slots:
 
     void viewToolbarAndStatusBarToggleTheirBars()
     {
-        app->View()->Action(kCmdViewToolbar)->trigger();
+        program->app->View()->Action(kCmdViewToolbar)->trigger();
         QVERIFY(frame->MainToolBar()->isHidden());
-        app->View()->Action(kCmdViewStatusBar)->trigger();
+        program->app->View()->Action(kCmdViewStatusBar)->trigger();
         QVERIFY(frame->statusBar()->isHidden());
-        app->View()->Action(kCmdViewToolbar)->trigger();
-        app->View()->Action(kCmdViewStatusBar)->trigger();
+        program->app->View()->Action(kCmdViewToolbar)->trigger();
+        program->app->View()->Action(kCmdViewStatusBar)->trigger();
         QVERIFY(!frame->MainToolBar()->isHidden());
         QVERIFY(!frame->statusBar()->isHidden());
     }
@@ -219,9 +213,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<test::ProgramUnderTest> program;
     CMainFrame* frame = nullptr;
 };
 

@@ -1,9 +1,9 @@
+#include "core/document/ConfigStore.h"
+#include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "core/document/ConfigStore.h"
-#include "core/support/Dates.h"
 #include "ui/platform/Printing.h"
 
 #include <QAction>
@@ -89,8 +89,7 @@ private slots:
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command : { kCmdWizard, kCmdSavings, kCmdRetirement, kCmdPreferences,
-                 kCmdUserProfile })
+        for (int command : { kCmdSavings, kCmdRetirement, kCmdPreferences, kCmdUserProfile })
             QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,
                  kCmdFileOpen, kCmdAppAbout, kCmdBonds, kCmdFutureValue, kCmdRealRateOfReturn })

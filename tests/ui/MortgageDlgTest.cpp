@@ -1,18 +1,18 @@
 #include "ui/mortgage/MortgageDlg.h"
+#include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/mortgage/Amortization.h"
+#include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "core/document/ConfigStore.h"
-#include "core/document/CorvaleDoc.h"
-#include "core/support/Dates.h"
-#include "core/mortgage/Amortization.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
-#include "core/support/AmountText.h"
 
 #include "TestHelpers.h"
 
@@ -30,6 +30,7 @@
 #include <QtTest>
 
 using namespace tallymere;
+using tallymere::test::FileDialogAnswerer;
 using tallymere::test::LeaveField;
 using tallymere::test::ModalAnswerer;
 
@@ -253,7 +254,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     f.title = "Cottage";
     {
         CMortgageDlg d(f, store);
-        d.askSaveFileName = [&] { return path; };
+        FileDialogAnswerer answer(path);
         QTest::mouseClick(d.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     }
     QVERIFY(QFile::exists(path + ".mtg"));
@@ -266,7 +267,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     loan.termYears = 5;
     loan.date = kStart + 86400 * 40;
     CMortgageDlg d(loan, store);
-    d.askOpenFileName = [&] { return path + ".mtg"; };
+    FileDialogAnswerer answer(path + ".mtg");
     QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
     QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
     QCOMPARE(Edit(d, "rateEdit")->text(), QString("7.25"));
@@ -305,7 +306,7 @@ void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
     file.close();
 
     CMortgageDlg d(Mortgage150k(), store);
-    d.askOpenFileName = [&] { return path; };
+    FileDialogAnswerer answer(path);
     const QString before = d.grid()->ToTabText();
     ModalAnswerer answerer;
     QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
@@ -434,8 +435,13 @@ void MortgageDlgTest::printMakesOneDocument()
     QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
     QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
     QCOMPARE(int(text.count("Interest to Date")), pages - 1);
-    QVERIFY(text.contains(QString("Page 1 of %1").arg(pages - 1)));
-    QVERIFY(text.contains("Principal Owed"));
+    // Every page is numbered out of the whole printout, the chart's page included, and
+    // the chart's page carries the summary's first line.
+    for (int n = 1; n <= pages; ++n)
+        QVERIFY2(text.contains(QString("Page %1 of %2").arg(n).arg(pages)), qPrintable(text));
+    const QString chartPage = text.section('\f', pages - 1, pages - 1);
+    QVERIFY2(chartPage.contains("Mortgage Calculations."), qPrintable(chartPage));
+    QVERIFY(chartPage.contains("Principal Owed"));
 }
 
 void MortgageDlgTest::finishedHandsBackTheFields()
@@ -513,7 +519,8 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
     LoanTerms terms { before.mainInterest, before.mainTerm, kWeekly, false, false };
     QCOMPARE(doc.mainPayment, std::round(PaymentFromPrincipal(200000, terms) * 100) / 100);
     // The store keeps the calendar day only; the time of day is the new run's.
-    QCOMPARE(FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
+    QCOMPARE(
+        FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
     QDir::setCurrent(oldCurrent);
 }

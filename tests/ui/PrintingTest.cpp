@@ -2,6 +2,7 @@
 
 #include "TestHelpers.h"
 
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,16 +26,13 @@ class PrintingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!QPrinterInfo::availablePrinters().isEmpty())
-            QSKIP("this machine has a printer; the PDF fallback is not used");
-        SetPdfFileNameAsker(&AnswerPdfPath);
-    }
+    void init() { SetPdfFileNameAsker(&AnswerPdfPath); }
     void cleanup() { SetPdfFileNameAsker(nullptr); }
 
     void pdfFallbackPrintsToTheChosenFile()
     {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer; the PDF fallback is not used");
         QTemporaryDir dir;
         pdfPath = dir.filePath("out.pdf");
         ModalAnswerer answerer;
@@ -46,8 +44,26 @@ private slots:
         QVERIFY(QFileInfo(pdfPath).size() > 0);
     }
 
+    // Margins narrower than 15 mm are widened on every side; wider ones stay.
+    void marginsAreAtLeastFifteenMillimetres()
+    {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("m.pdf"));
+        printer.setPageMargins(QMarginsF(0, 20, 5, 15), QPageLayout::Millimeter);
+        PrintJob job(printer);
+        QVERIFY(job.BeginPage());
+        const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
+        QCOMPARE(m, QMarginsF(15, 20, 15, 15));
+        const QRectF full = printer.pageLayout().fullRectPixels(printer.resolution());
+        QVERIFY(job.PageRect().width() <= full.width() - 2 * 15 / 25.4 * printer.resolution() + 1);
+    }
+
     void pdfThatCannotBeWrittenIsReported()
     {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer; the PDF fallback is not used");
         QTemporaryDir dir;
         pdfPath = dir.filePath("no-such-folder/out.pdf");
         ModalAnswerer answerer;

@@ -146,18 +146,26 @@ private slots:
 
     void unreadableCommandLineFileEndsStartUpWithNothingWritten_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing file") << QByteArray() << QStringLiteral("Failed to open document.");
+        // A FIFO or a device named as the document is refused at once, never waited on.
+        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
+        for (const char* kind : { "missing", "fifo", "device" })
+            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
         QTest::newRow("short file")
-            << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
+            << QString() << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
     }
     void unreadableCommandLineFileEndsStartUpWithNothingWritten()
     {
+        QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        const QString path = folder->filePath(QStringLiteral("bad.tmd"));
-        if (!content.isEmpty()) {
+        QString path = folder->filePath(QStringLiteral("bad.tmd"));
+        if (!kind.isEmpty()) {
+            path = test::NotARegularFile(kind, folder->path());
+            QVERIFY(!path.isEmpty());
+        } else {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
@@ -166,7 +174,7 @@ private slots:
         MemoryConfigStore store;
         CCorvaleApp app(store);
         QVERIFY(!app.InitInstance({ path }));
-        QCOMPARE(answerer.texts(), QStringList { message });
+        QCOMPARE(answerer.texts(), QStringList { message.arg(QDir::toNativeSeparators(path)) });
         QCOMPARE(store.size(), std::size_t(0));
         QVERIFY(app.Frame() == nullptr);
     }

@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace tallymere::test {
 
@@ -61,10 +65,60 @@ int ModalAnswerer::count() const
     return int(impl->texts.size());
 }
 
+FileDialogAnswerer::FileDialogAnswerer(std::function<QString(const FileDialogRequest&)> answer)
+{
+    SetFileNameAsker(
+        [this, answer = std::move(answer)](QWidget*, const FileDialogRequest& request) {
+            asked.append(request);
+            return answer(request);
+        });
+}
+
+FileDialogAnswerer::FileDialogAnswerer(const QString& path)
+    : FileDialogAnswerer([path](const FileDialogRequest&) { return path; })
+{ }
+
+FileDialogAnswerer::~FileDialogAnswerer()
+{
+    SetFileNameAsker({});
+}
+
+QString NotARegularFile(const QString& kind, const QString& folder)
+{
+    const QString path = QDir(folder).filePath(kind + QStringLiteral(".tmd"));
+    if (kind == QLatin1String("missing"))
+        return path;
+    if (kind == QLatin1String("device"))
+        return QStringLiteral("/dev/zero");
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path) ? path : QString();
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    return {};
+}
+
 void LeaveField(QWidget* w)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
+}
+
+ProgramUnderTest::ProgramUnderTest()
+{
+    QDir::setCurrent(folder.path());
+    store.WriteInt("Tip", "StartUp", 1);
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    app.reset();
+    QDir::setCurrent(QDir::tempPath());
+}
+
+bool ProgramUnderTest::Start(const QStringList& arguments)
+{
+    app = std::make_unique<CCorvaleApp>(store);
+    return app->InitInstance(arguments);
 }
 
 } // namespace tallymere::test

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <functional>
+#include <memory>
+
+#include "core/document/ConfigStore.h"
+#include "ui/app/CorvaleApp.h"
+
+#include "ui/platform/FileHelper.h"
 
 class QDialog;
 class QWidget;
@@ -24,6 +32,46 @@ public:
 private:
     struct Impl;
     Impl* impl;
+};
+
+// Answers every file dialog of the file helper while it lives: answer gets what the
+// dialog was asked for (save or open, the kind, the folder it starts in) and returns the
+// chosen path, or an empty text for Cancel. The requests are recorded.
+class FileDialogAnswerer
+{
+public:
+    explicit FileDialogAnswerer(std::function<QString(const FileDialogRequest&)> answer);
+    // Always chooses path.
+    explicit FileDialogAnswerer(const QString& path);
+    ~FileDialogAnswerer();
+    FileDialogAnswerer(const FileDialogAnswerer&) = delete;
+    FileDialogAnswerer& operator=(const FileDialogAnswerer&) = delete;
+
+    const QList<FileDialogRequest>& requests() const { return asked; }
+
+private:
+    QList<FileDialogRequest> asked;
+};
+
+// A path in folder that is not a regular file a reader may take: "missing" (nothing
+// there), "fifo" (a named pipe with no writer), "folder" (a directory), or "device"
+// (/dev/zero). Empty when it could not be made.
+QString NotARegularFile(const QString& kind, const QString& folder);
+
+// The program on an in-memory store, in a folder of its own that is the current folder
+// while it lives (the program looks there for tips.txt and main.ffp), with the tip of
+// the day switched off. Tests set store keys before Start.
+struct ProgramUnderTest
+{
+    ProgramUnderTest();
+    ~ProgramUnderTest();
+
+    // Creates the program and runs its start-up; false when start-up ended early.
+    bool Start(const QStringList& arguments = {});
+
+    QTemporaryDir folder;
+    MemoryConfigStore store;
+    std::unique_ptr<CCorvaleApp> app;
 };
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.

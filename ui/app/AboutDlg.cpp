@@ -1,5 +1,7 @@
 #include "ui/app/AboutDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include "ui/platform/MachineInfo.h"
 #include "ui_AboutDlg.h"
 
@@ -44,6 +46,7 @@ CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent)
     , ui(new Ui::CAboutDlg)
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     const qreal ratio = devicePixelRatioF();

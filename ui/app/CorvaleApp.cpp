@@ -6,17 +6,15 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/platform/FileHelper.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -31,15 +29,6 @@ namespace tallymere {
 namespace {
 
 constexpr char kRecentSection[] = "Recent File List";
-
-// A document file is a few hundred bytes; anything past this is not one.
-constexpr qint64 kMaxDocumentBytes = 16 * 1024 * 1024;
-
-QString FileFilter()
-{
-    return QCoreApplication::translate("CCorvaleApp", "SumwrightFiles(*.tmd)")
-        + QStringLiteral(";;") + QCoreApplication::translate("CCorvaleApp", "All Files (*.*)");
-}
 
 std::string RecentKey(int index)
 {
@@ -274,20 +263,16 @@ void CCorvaleApp::UpdateTitle()
 
 QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return tr("Failed to open document.");
-    if (file.size() > kMaxDocumentBytes)
-        return tr("Unexpected file format.");
-    const QByteArray bytes = file.read(kMaxDocumentBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return tr("Failed to open document.");
-    const Bytes data(bytes.begin(), bytes.end());
-    const auto read = DeserializeDocument(data, into);
-    if (!read)
-        return tr("Unexpected file format.");
-    into = *read;
-    return {};
+    Bytes bytes;
+    FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
+    if (status == FileStatus::Done) {
+        const auto read = DeserializeDocument(bytes, into);
+        if (read)
+            into = *read;
+        else
+            status = FileStatus::BadFormat;
+    }
+    return FileMessage(status, path);
 }
 
 bool CCorvaleApp::OpenDocumentFile(const QString& path)
@@ -313,22 +298,8 @@ bool CCorvaleApp::OpenDocumentFile(const QString& path)
 
 bool CCorvaleApp::SaveDocumentFile(const QString& path)
 {
-    const Bytes bytes = SerializeDocument(doc);
-    QSaveFile file(path);
-    bool saved = file.open(QIODevice::WriteOnly);
-    if (saved) {
-        const auto size = static_cast<qint64>(bytes.size());
-        saved = file.write(reinterpret_cast<const char*>(bytes.data()), size) == size;
-        saved = saved && file.commit();
-    }
-    if (!saved) {
-        QMessageBox box(QMessageBox::Warning, tr("Tallymere"), tr("Failed to save document."),
-            QMessageBox::Ok, frame.get());
-        box.setInformativeText(tr("%1\n%2\nThe file on disk was left as it was.")
-                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-        box.exec();
+    if (!WriteRecordFile(frame.get(), path, [this] { return SerializeDocument(doc); }))
         return false;
-    }
     documentPath = QFileInfo(path).absoluteFilePath();
     AddRecentFile(documentPath);
     UpdateTitle();
@@ -346,16 +317,9 @@ void CCorvaleApp::OnFileNew()
 
 void CCorvaleApp::OnFileOpen()
 {
-    QFileDialog dialog(frame.get(), tr("Open"));
-    dialog.setObjectName(QStringLiteral("openDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FileFilter());
-    if (!documentPath.isEmpty())
-        dialog.setDirectory(QFileInfo(documentPath).absolutePath());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    OpenDocumentFile(dialog.selectedFiles().first());
+    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
 }
 
 void CCorvaleApp::OnFileSave()
@@ -369,20 +333,9 @@ void CCorvaleApp::OnFileSave()
 
 void CCorvaleApp::OnFileSaveAs()
 {
-    QFileDialog dialog(frame.get(), tr("Save As"));
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(FileFilter());
-    dialog.setDefaultSuffix(QStringLiteral("tmd"));
-    if (!documentPath.isEmpty())
-        dialog.selectFile(documentPath);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QString path = dialog.selectedFiles().first();
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".tmd");
-    SaveDocumentFile(path);
+    const QString path = AskSaveFileName(frame.get(), store, kDocumentFile, documentPath);
+    if (!path.isEmpty())
+        SaveDocumentFile(path);
 }
 
 void CCorvaleApp::OpenRecentFile(int index)

@@ -565,6 +565,7 @@ void CCorvaleView::PrintPages(PrintJob& job)
     painter.setFont(body);
     painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
         QString::fromStdString(app.Document().name));
+    job.DrawPageNumber();
 }
 
 void CCorvaleView::OnFilePrint()

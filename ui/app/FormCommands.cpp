@@ -3,10 +3,12 @@
 #include "ui/app/CommandIds.h"
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/ToolsDlg.h"
+#include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdWizard, &RunWizardCommand },
     { kCmdBonds, &RunBondsCommand },
     { kCmdFutureValue, &RunFormulaCommand<ToolsFormula::FutureValue> },
     { kCmdFutureValueAnnuity, &RunFormulaCommand<ToolsFormula::FutureValueOfAnnuity> },

@@ -1,5 +1,7 @@
 #include "ui/app/TipDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include "core/document/ConfigStore.h"
 #include "ui/platform/ShellServices.h"
 #include "ui_TipDlg.h"
@@ -56,6 +58,7 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     , store(store)
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     QPalette white = ui->tipFrame->palette();

@@ -1,5 +1,7 @@
 #include "ui/mortgage/GraphDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include "core/mortgage/MortgageModel.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VtChart.h"
@@ -23,6 +25,7 @@ CGraphDlg::CGraphDlg(QWidget* parent)
     , ui(std::make_unique<Ui::CGraphDlg>())
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     for (QWidget* w : { static_cast<QWidget*>(ui->cancelButton),
              static_cast<QWidget*>(ui->changeButton), static_cast<QWidget*>(ui->resetButton) }) {
         w->setEnabled(false);
@@ -55,6 +58,7 @@ void CGraphDlg::SetSeries(const GraphSeries& series, bool loan)
     owedText = series.owedText;
     paidText = series.paidText;
     interestText = series.interestText;
+    printHeading = QString::fromStdString(series.heading);
 }
 
 void CGraphDlg::FillChart()
@@ -84,10 +88,12 @@ void CGraphDlg::FillChart()
 
 void CGraphDlg::Print()
 {
-    if (printJob)
-        ui->chart->PrintChart(*printJob);
-    else
-        ui->chart->PrintChart();
+    if (printJob) {
+        ui->chart->PrintChart(*printJob, printHeading);
+        return;
+    }
+    if (auto job = PrintJob::Start(this, false, printHeading))
+        ui->chart->PrintChart(*job, printHeading);
 }
 
 int CGraphDlg::exec()

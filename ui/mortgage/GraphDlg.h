@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
     // The job the chart goes into in print mode (the mortgage form's, so grid and chart
     // come out as one document); without one the chart prints as its own job.
     PrintJob* printJob = nullptr;
+    // Printed above the chart.
+    QString printHeading;
 
 private:
     void FillChart();

@@ -1,25 +1,22 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
+#include "core/mortgage/MortgageFile.h"
+#include "core/support/AmountText.h"
 #include "core/support/Dates.h"
 #include "ui/mortgage/GraphDlg.h"
-#include "core/mortgage/MortgageFile.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
-#include "core/support/AmountText.h"
-#include "ui/platform/DataExchange.h"
 #include "ui_MortgageDlg.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFocusEvent>
-#include <QMessageBox>
 #include <QPalette>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -31,17 +28,6 @@ namespace {
 constexpr int kMortgageHelpTopic = 32774;
 constexpr int kLoanHelpTopic = 5001;
 constexpr int kLastGridColumn = 5;
-// A record of this program is 41 bytes and a title; nothing it writes comes near this.
-constexpr qint64 kMaxRecordFileBytes = 1 << 20;
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // A result edit is read-only; it takes the window's background so the user sees at a
 // glance which of principal and payment is typed and which is worked out.
@@ -63,16 +49,17 @@ void ShowText(QLineEdit* edit, const std::string& text)
 
 } // namespace
 
-CMortgageDlg::CMortgageDlg(const ConfigStore& store, QWidget* parent)
+CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CMortgageDlg>())
+    , store(configStore)
 {
-    SetUpWidgets(store);
+    SetUpWidgets();
 }
 
 CMortgageDlg::CMortgageDlg(
-    const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent)
-    : CMortgageDlg(store, parent)
+    const MortgageFormFields& fields, ConfigStore& configStore, QWidget* parent)
+    : CMortgageDlg(configStore, parent)
 {
     Initialize(fields);
 }
@@ -84,9 +71,10 @@ CVCF1* CMortgageDlg::grid() const
     return ui->scheduleGrid;
 }
 
-void CMortgageDlg::SetUpWidgets(const ConfigStore& store)
+void CMortgageDlg::SetUpWidgets()
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
 
     CVCF1* g = ui->scheduleGrid;
     g->SetColumnCount(kLastGridColumn);
@@ -95,6 +83,7 @@ void CMortgageDlg::SetUpWidgets(const ConfigStore& store)
     for (int c = 1; c <= kLastGridColumn; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Payment"));
+    g->SetFileStore(&store);
 
     // Later forms wire these two: the profile sheet and the refinance, lump-sum and
     // loan-comparison models.
@@ -346,91 +335,43 @@ void CMortgageDlg::RefreshAsAfterOpen()
     MoveRateSpin();
 }
 
-QString CMortgageDlg::FileFilter() const
+const FileKind& CMortgageDlg::RecordKind() const
 {
-    return m.isLoan ? tr("Loan Files (*.lon)") : tr("Mortgage Files (*.mtg)");
+    return m.isLoan ? kLoanFile : kMortgageFile;
 }
 
-QString CMortgageDlg::FileSuffix() const
+bool CMortgageDlg::ReadRecord(const Bytes& bytes)
 {
-    return m.isLoan ? QStringLiteral("lon") : QStringLiteral("mtg");
-}
-
-QString CMortgageDlg::AskFileName(bool save)
-{
-    QString path;
-    if (save && askSaveFileName) {
-        path = askSaveFileName();
-    } else if (!save && askOpenFileName) {
-        path = askOpenFileName();
-    } else {
-        QFileDialog dialog(this, save ? tr("Save As") : tr("Open"));
-        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        dialog.setNameFilter(FileFilter());
-        dialog.setDefaultSuffix(FileSuffix());
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-        dialog.setOption(QFileDialog::ReadOnly, false);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        path = dialog.selectedFiles().constFirst();
-    }
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + FileSuffix();
-    return path;
-}
-
-bool CMortgageDlg::SaveFile(const QString& path)
-{
-    const Bytes bytes = WriteMortgageRecord(RecordFromModel(m));
-    WaitCursor wait;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const auto record = ReadMortgageRecord(bytes);
+    if (!record)
         return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    return file.commit();
-}
-
-bool CMortgageDlg::OpenFile(const QString& path)
-{
-    QByteArray data;
-    {
-        WaitCursor wait;
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        data = file.read(kMaxRecordFileBytes);
-    }
-    const auto record = ReadMortgageRecord(reinterpret_cast<const std::uint8_t*>(data.constData()),
-        static_cast<std::size_t>(data.size()));
-    if (!record) {
-        QMessageBox::warning(
-            this, QApplication::applicationDisplayName(), tr("Unexpected file format."));
-        return false;
-    }
     ApplyRecord(m, *record);
     RefreshAsAfterOpen();
     return true;
 }
 
+bool CMortgageDlg::SaveFile(const QString& path)
+{
+    return WriteRecordFile(this, path, [this] { return WriteMortgageRecord(RecordFromModel(m)); });
+}
+
+bool CMortgageDlg::OpenFile(const QString& path)
+{
+    return ReadRecordFile(
+        this, path, RecordKind(), [this](const Bytes& bytes) { return ReadRecord(bytes); });
+}
+
 void CMortgageDlg::OnSave()
 {
     ReadInputs();
-    const QString path = AskFileName(true);
-    if (path.isEmpty())
-        return;
-    // The old form said nothing when the file could not be written; a user who is not
-    // told would believe the figures kept.
-    if (!SaveFile(path))
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-            tr("The file %1 could not be saved.").arg(QDir::toNativeSeparators(path)));
+    SaveRecordFile(
+        this, store, RecordKind(), [this] { return WriteMortgageRecord(RecordFromModel(m)); });
 }
 
 void CMortgageDlg::OnOpen()
 {
-    const QString path = AskFileName(false);
-    if (!path.isEmpty())
-        OpenFile(path);
+    OpenRecordFile(
+        this, store, RecordKind(), [this](const Bytes& bytes) { return ReadRecord(bytes); });
 }
 
 void CMortgageDlg::OnSetDate()
@@ -470,18 +411,9 @@ void CMortgageDlg::PrintTo(PrintJob& job)
     m.rateText = ui->rateEdit->text().toStdString();
     summaryText = m.SummaryText();
 
-    CVCF1* g = ui->scheduleGrid;
-    const int rows = g->GetRowCount();
-    g->SelectRange(1, 1, rows, kLastGridColumn);
-    g->SetPrintAreaFromSelection();
-    g->SetPrintGridLines(true);
-    g->SetPrintCenterHorizontally(false);
-    g->SetPrintRowHeadings(true);
-    g->SetPrintColumnHeadings(true);
-    g->SetPrintHeader(QString::fromStdString(summaryText));
-    g->PrintSheet(job);
+    job.PlanPages(1); // the chart's page, after the grid's
+    ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, QString::fromStdString(summaryText));
     RunGraph(&job);
-    g->SelectRange(rows, kLastGridColumn, rows, kLastGridColumn);
     printMode = false;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/mortgage/MortgageModel.h"
+#include "core/support/ByteArchive.h"
 
 class QLineEdit;
 
@@ -20,6 +21,7 @@ namespace tallymere {
 class CVCF1;
 class ConfigStore;
 class PrintJob;
+struct FileKind;
 
 // What the view hands the mortgage and loan form, and what it takes back on Finished.
 struct MortgageFormFields
@@ -65,9 +67,8 @@ class CMortgageDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CMortgageDlg(const ConfigStore& store, QWidget* parent = nullptr);
-    CMortgageDlg(
-        const MortgageFormFields& fields, const ConfigStore& store, QWidget* parent = nullptr);
+    explicit CMortgageDlg(ConfigStore& store, QWidget* parent = nullptr);
+    CMortgageDlg(const MortgageFormFields& fields, ConfigStore& store, QWidget* parent = nullptr);
     ~CMortgageDlg() override;
 
     // The opening sequence: mode, spins, frequency radio, texts, then Calculate.
@@ -92,10 +93,7 @@ public:
     // Prints the grid under the summary, then the chart, into one job.
     void PrintTo(PrintJob& job);
 
-    // Replaceable in tests: the file names the save and open dialogs return (empty:
-    // cancelled) and the print job Print writes into (nullptr: nothing printed).
-    std::function<QString()> askSaveFileName;
-    std::function<QString()> askOpenFileName;
+    // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
     // The values each edit had at its previous lost-focus check.
@@ -110,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SetUpWidgets(const ConfigStore& store);
+    void SetUpWidgets();
     // Control texts into the model, the term first: when its check fails nothing else
     // is exchanged and the model keeps its previous term and texts.
     bool ExchangeFromControls();
@@ -121,9 +119,8 @@ private:
     void FillGrid();
     void RefreshAsAfterOpen();
     void RunGraph(PrintJob* job);
-    QString FileFilter() const;
-    QString FileSuffix() const;
-    QString AskFileName(bool save);
+    const FileKind& RecordKind() const;
+    bool ReadRecord(const Bytes& bytes);
 
     void OnPrincipalLostFocus();
     void OnRateLostFocus();
@@ -139,6 +136,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;
+    ConfigStore& store;
     MortgageModel m;
     MortgageFormFields passThrough;
     bool handlingFocus = false;

@@ -1,5 +1,7 @@
 #include "ui/mortgage/SetDateDlg.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include "core/mortgage/MortgageModel.h"
 #include "ui_SetDateDlg.h"
 
@@ -10,6 +12,7 @@ CSetDateDlg::CSetDateDlg(QWidget* parent)
     , ui(std::make_unique<Ui::CSetDateDlg>())
 {
     ui->setupUi(this);
+    SetUpFormFrame(this);
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CSetDateDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CSetDateDlg::reject);
     // The calendar keeps Return (and a double click) for itself; either is the user

@@ -1,5 +1,7 @@
 #include "ui/platform/DataExchange.h"
 
+#include "core/support/IntegerText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,14 +27,11 @@ QString Tr(const char* text)
 
 std::optional<int> ParseIntegerText(const QString& text)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
+    const auto value = tallymere::ParseIntegerText(text.trimmed().toStdString(),
+        std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!value)
         return std::nullopt;
-    bool ok = false;
-    const qlonglong v = t.toLongLong(&ok, 10);
-    if (!ok || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(v);
+    return static_cast<int>(*value);
 }
 
 bool ExchangeMessageShowing()

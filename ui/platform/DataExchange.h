@@ -5,14 +5,14 @@
 class QLineEdit;
 class QString;
 
-// Integer edits read the way the original dialogs' data exchange read them: a text that
-// is not a whole number, or one outside the allowed range, shows the standard message,
-// puts the focus back into the edit and yields no value, so the caller keeps its
-// previous number.
+// Integer edits read with the standard data-exchange behaviour: a text that is not a
+// whole number, or one outside the allowed range, shows the standard message, puts the
+// focus back into the edit and yields no value, so the caller keeps its previous number.
 namespace tallymere {
 
-// The whole text as a decimal integer: blanks around it and a sign allowed, nothing
-// else. nullopt for anything else, including an empty text and a value beyond 32 bits.
+// The whole text as a decimal integer (the core's ParseIntegerText, which
+// tallymere-calc reads its integers with too), within 32 bits; blanks around it may be
+// any white space.
 std::optional<int> ParseIntegerText(const QString& text);
 
 // Reads edit as an integer; on failure shows "Please enter an integer.", selects the

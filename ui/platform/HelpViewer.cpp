@@ -1,5 +1,7 @@
 #include "ui/platform/HelpViewer.h"
 
+#include "ui/platform/FormWindow.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,7 +11,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
-#include <QScreen>
+#include <QSize>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QToolBar>
@@ -26,6 +28,8 @@ QString Tr(const char* text)
 }
 
 const QString kHelpRoot = QStringLiteral(":/help/");
+// Wide enough for a page of text beside the main window; fitted to smaller screens.
+constexpr QSize kHelpWindowSize(520, 620);
 
 QString HelpFile(const QString& page)
 {
@@ -211,9 +215,6 @@ QMainWindow* CreateWindow()
     QObject::connect(browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     QObject::connect(browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
 
-    const QRect screen
-        = window->screen() ? window->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    window->resize(qMin(760, screen.width() * 3 / 4), qMin(620, screen.height() * 3 / 4));
     return window;
 }
 
@@ -236,6 +237,10 @@ void Show(QWidget* parent, const QString& page)
     else
         keeper.browser->setSource(PageUrl(page));
     QMainWindow* window = keeper.window;
+    // Opened again after being closed, it comes back beside the main window; while it
+    // is on screen it stays where the user put it.
+    if (!window->isVisible())
+        PlaceBesideMainWindow(window, parent, kHelpWindowSize);
     if (window->isMinimized())
         window->showNormal();
     else

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
 
 namespace tallymere {
 
@@ -24,6 +27,19 @@ QString AskPdfFileName(QWidget* parent, const QString& documentName)
 
 PdfFileNameAsker pdfAsker = &AskPdfFileName;
 
+QFont FooterFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSizeF(9);
+    return font;
+}
+
+// Room for the page number: two lines of its font.
+qreal FooterHeight(QPrinter& printer)
+{
+    return QFontMetricsF(FooterFont(), &printer).height() * 2.5;
+}
+
 } // namespace
 
 void SetPdfFileNameAsker(PdfFileNameAsker asker)
@@ -35,6 +51,11 @@ PrintJob::PrintJob(QPrinter& printer)
     : device(&printer)
     , paint(std::make_unique<QPainter>())
 {
+    const QMarginsF m = device->pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF wide(std::max(m.left(), kMinMarginMm), std::max(m.top(), kMinMarginMm),
+        std::max(m.right(), kMinMarginMm), std::max(m.bottom(), kMinMarginMm));
+    if (wide != m)
+        device->setPageMargins(wide, QPageLayout::Millimeter);
     paint->begin(device);
 }
 
@@ -70,10 +91,9 @@ std::unique_ptr<PrintJob> PrintJob::Start(
     if (!job->isActive()) {
         // Say so: a print command that silently produces nothing reads as printed.
         QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-            pdfFile.isEmpty()
-                ? QObject::tr("The printer could not be started.")
-                : QObject::tr("The file %1 could not be saved.")
-                      .arg(QDir::toNativeSeparators(pdfFile)));
+            pdfFile.isEmpty() ? QObject::tr("The printer could not be started.")
+                              : QObject::tr("The file %1 could not be saved.")
+                                    .arg(QDir::toNativeSeparators(pdfFile)));
         return nullptr;
     }
     return job;
@@ -98,6 +118,38 @@ QRectF PrintJob::PageRect() const
 {
     return device->pageRect(QPrinter::DevicePixel)
         .translated(-device->pageRect(QPrinter::DevicePixel).topLeft());
+}
+
+QRectF PrintJob::BodyRect() const
+{
+    QRectF body = PageRect();
+    body.setBottom(body.bottom() - FooterHeight(*device));
+    return body;
+}
+
+void PrintJob::PlanPages(int count)
+{
+    planned += std::max(0, count);
+}
+
+int PrintJob::totalPages() const
+{
+    return std::max(planned, pages);
+}
+
+void PrintJob::DrawPageNumber()
+{
+    if (!isActive() || pages == 0)
+        return;
+    paint->save();
+    paint->setFont(FooterFont());
+    paint->setPen(Qt::black);
+    const QRectF page = PageRect();
+    const QRectF footer(
+        page.left(), page.bottom() - FooterHeight(*device), page.width(), FooterHeight(*device));
+    paint->drawText(footer, Qt::AlignHCenter | Qt::AlignBottom,
+        QObject::tr("Page %1 of %2").arg(pages).arg(totalPages()));
+    paint->restore();
 }
 
 void PrintJob::Finish()

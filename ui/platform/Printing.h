@@ -13,11 +13,26 @@ namespace tallymere {
 
 // One print job: a printer, an active painter on it, and the pages drawn so far. Grids
 // and charts draw into a job, so a form can print several of them as one document.
+//
+// Every page keeps a margin of at least kMinMarginMm on each side and carries "Page n
+// of m" at its foot, m counting every page of the job. How a form prints:
+//
+//   auto job = PrintJob::Start(this, false, title);   // nullptr: cancelled or failed
+//   job->PlanPages(1);             // parts printed after the grid that plan nothing
+//   grid->PrintSheet(*job);        // plans its own pages, then draws them
+//   chart->PrintChart(*job, heading);
+//
+// A part that knows its page count calls PlanPages before its first page; a part that
+// prints one page and plans nothing (a chart) needs the form to plan it when it follows
+// another part, so the first page already shows the whole count.
 class PrintJob
 {
 public:
-    // Prints on a printer the caller prepared (tests hand in a PDF printer). The job
-    // begins painting at once; check isActive().
+    static constexpr double kMinMarginMm = 15;
+
+    // Prints on a printer the caller prepared (tests hand in a PDF printer). Margins
+    // narrower than kMinMarginMm are widened; then the job begins painting; check
+    // isActive().
     explicit PrintJob(QPrinter& printer);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
@@ -37,8 +52,18 @@ public:
     // one moves to a fresh page. Returns false when the printer refused a new page.
     bool BeginPage();
     int pagesStarted() const { return pages; }
-    // The printable area of a page in painter coordinates (device pixels).
+    // The area inside the margins in painter coordinates (device pixels), footer
+    // included.
     QRectF PageRect() const;
+    // PageRect less the footer band: where a part draws.
+    QRectF BodyRect() const;
+
+    // Adds pages to the count "Page n of m" shows.
+    void PlanPages(int count);
+    // The pages planned, or the pages started when more were started than planned.
+    int totalPages() const;
+    // "Page n of m" in the footer band of the current page.
+    void DrawPageNumber();
 
     // Ends the job; the destructor does it too.
     void Finish();
@@ -50,6 +75,7 @@ private:
     QPrinter* device;
     std::unique_ptr<QPainter> paint;
     int pages = 0;
+    int planned = 0;
 };
 
 // The PDF file name the user is asked for when there is no printer; empty when the save

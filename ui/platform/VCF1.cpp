@@ -1,22 +1,20 @@
 #include "ui/platform/VCF1.h"
 
+#include "core/document/ConfigStore.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
@@ -440,13 +438,12 @@ void CVCF1::PrintSheet(PrintJob& job)
     for (qreal w : widths)
         tableWidth += w;
 
-    const QRectF page = job.PageRect();
+    const QRectF page = job.BodyRect();
     const qreal scale
         = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
     const qreal pageWidth = page.width() / scale;
     const qreal pageHeight = page.height() / scale;
     const qreal rowHeight = fm.height() * 1.45;
-    const qreal footerHeight = fm.height() * 2.5;
     const qreal headingsHeight = printColumnHeadings ? rowHeight * 1.2 : 0;
 
     QString header = printHeader;
@@ -459,14 +456,14 @@ void CVCF1::PrintSheet(PrintJob& job)
     const qreal headerHeight = header.isEmpty() ? 0 : headerBounds.height() + 2 * headerFm.height();
 
     auto rowsFitting = [&](qreal used) {
-        return std::max(
-            1, static_cast<int>((pageHeight - used - headingsHeight - footerHeight) / rowHeight));
+        return std::max(1, static_cast<int>((pageHeight - used - headingsHeight) / rowHeight));
     };
     const int firstPageRows = rowsFitting(headerHeight);
     const int otherPageRows = rowsFitting(0);
     int pageCount = 1;
     if (rowCount > firstPageRows)
         pageCount += (rowCount - firstPageRows + otherPageRows - 1) / otherPageRows;
+    job.PlanPages(pageCount);
 
     const qreal left = printCentered ? std::max<qreal>(0, (pageWidth - tableWidth) / 2) : 0;
     const QColor lineColor(150, 150, 150);
@@ -539,11 +536,23 @@ void CVCF1::PrintSheet(PrintJob& job)
             }
             p.setPen(Qt::black);
         }
-        p.setFont(body);
-        p.drawText(QRectF(0, pageHeight - footerHeight, pageWidth, footerHeight),
-            Qt::AlignHCenter | Qt::AlignBottom, tr("Page %1 of %2").arg(pageNumber).arg(pageCount));
         p.restore();
+        job.DrawPageNumber();
     }
+}
+
+void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& header)
+{
+    const int rows = GetRowCount();
+    SelectRange(1, 1, rows, lastColumn);
+    SetPrintAreaFromSelection();
+    SetPrintGridLines(true);
+    SetPrintCenterHorizontally(false);
+    SetPrintRowHeadings(true);
+    SetPrintColumnHeadings(true);
+    SetPrintHeader(header);
+    PrintSheet(job);
+    SelectRange(rows, lastColumn, rows, lastColumn);
 }
 
 QString CVCF1::ToTabText() const
@@ -589,25 +598,23 @@ void CVCF1::CopyToClipboard() const
 
 bool CVCF1::ExportCsv(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    file.write(ToCsv().toUtf8());
-    return file.commit();
+    return WriteWholeFile(path, CsvBytes()) == FileStatus::Done;
+}
+
+Bytes CVCF1::CsvBytes() const
+{
+    const QByteArray text = ToCsv().toUtf8();
+    return Bytes(text.begin(), text.end());
 }
 
 void CVCF1::ExportWithDialog()
 {
-    QString path = exportFileName ? exportFileName()
-                                  : QFileDialog::getSaveFileName(this, tr("Export to CSV"),
-                                      QString(), tr("CSV Files (*.csv)"));
-    if (path.isEmpty())
+    if (fileStore != nullptr) {
+        SaveRecordFile(this, *fileStore, kCsvFile, [this] { return CsvBytes(); });
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    if (!ExportCsv(path))
-        QMessageBox::warning(this, QApplication::applicationDisplayName(),
-            tr("The file %1 could not be written.").arg(path));
+    }
+    MemoryConfigStore none;
+    SaveRecordFile(this, none, kCsvFile, [this] { return CsvBytes(); });
 }
 
 void CVCF1::contextMenuEvent(QContextMenuEvent* event)

@@ -9,10 +9,13 @@
 #include <optional>
 #include <vector>
 
+#include "core/support/ByteArchive.h"
+
 class QPrinter;
 
 namespace tallymere {
 
+class ConfigStore;
 class PrintJob;
 
 // A grid number as the grid shows it: two decimals and "," thousands separators
@@ -107,8 +110,13 @@ public:
     // "Page n of m" at the foot. Without a dialog it goes to the default printer (or a
     // PDF file the user names when there is no printer).
     void PrintSheet(bool showDialog);
+    // Plans its pages in the job (PrintJob::PlanPages) before drawing the first.
     void PrintSheet(PrintJob& job);
     void PrintSheet(QPrinter& printer);
+    // The print sequence every grid form runs: columns 1..lastColumn of every row as
+    // the print area, grid lines and both headings on, not centred, header above, then
+    // PrintSheet into job and a single selected cell at the last row's lastColumn.
+    void RunPrintSequence(PrintJob& job, int lastColumn, const QString& header);
 
     // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
     // numbers (two decimals, no separators).
@@ -118,8 +126,9 @@ public:
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
 
-    // Asked for the CSV file name; replaceable in tests. Empty: cancelled.
-    std::function<QString()> exportFileName;
+    // The store that remembers the export's folder (the form's); without one the
+    // dialog starts in the home folder every time.
+    void SetFileStore(ConfigStore* store) { fileStore = store; }
 
     QSize sizeHint() const override;
 
@@ -136,6 +145,7 @@ private:
     Area PrintArea() const;
     void UpdateColumnWidths();
     void ExportWithDialog();
+    Bytes CsvBytes() const;
 
     CVCF1Model* cellModel;
     QString cornerText;
@@ -145,6 +155,7 @@ private:
     bool printCentered = false;
     bool printRowHeadings = true;
     bool printColumnHeadings = true;
+    ConfigStore* fileStore = nullptr;
 };
 
 } // namespace tallymere

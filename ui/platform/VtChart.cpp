@@ -2,12 +2,14 @@
 
 #include "ui/platform/Printing.h"
 
+#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QHelpEvent>
 #include <QLegend>
@@ -213,25 +215,40 @@ void CVtChart::RefreshChart()
     c->legend()->setVisible(true);
 }
 
-void CVtChart::PrintChart(PrintJob& job)
+void CVtChart::PrintChart(PrintJob& job, const QString& heading)
 {
     if (!job.isActive() || !job.BeginPage())
         return;
     QPainter& p = job.painter();
-    const QRectF page = job.PageRect();
-    // Laid out at a screen-like size, then scaled onto the page, so fonts and bars keep
-    // the proportions seen on screen.
-    const QSizeF logical(
-        760, 760 * std::min<qreal>(0.75, page.height() / std::max<qreal>(1, page.width())));
+    QRectF body = job.BodyRect();
+    if (!heading.isEmpty()) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(11);
+        font.setBold(true);
+        p.save();
+        p.setFont(font);
+        p.setPen(Qt::black);
+        const QFontMetricsF fm(font, &job.printer());
+        p.drawText(QRectF(body.left(), body.top(), body.width(), fm.height()),
+            Qt::AlignLeft | Qt::AlignTop, heading);
+        p.restore();
+        body.setTop(body.top() + fm.height() * 2);
+    }
+    // Laid out at a screen-like width, then scaled onto the whole width of the page, so
+    // fonts and bars keep the proportions seen on screen; as tall as the width allows
+    // at 4:3, and never past the foot of the page.
+    const qreal logicalWidth = 760;
+    const qreal aspect = std::min<qreal>(0.75, body.height() / std::max<qreal>(1, body.width()));
+    const QSizeF logical(logicalWidth, logicalWidth * aspect);
     QChart* c = chart();
     const QRectF oldGeometry = c->geometry();
     c->resize(logical);
     c->scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
-    const QRectF target(
-        page.topLeft(), QSizeF(page.width(), page.width() * logical.height() / logical.width()));
-    c->scene()->render(&p, target, QRectF(QPointF(0, 0), logical));
+    const QRectF target(body.topLeft(), QSizeF(body.width(), body.width() * aspect));
+    c->scene()->render(&p, target, QRectF(QPointF(0, 0), logical), Qt::IgnoreAspectRatio);
     c->setGeometry(oldGeometry);
     c->scene()->setSceneRect(oldGeometry);
+    job.DrawPageNumber();
 }
 
 void CVtChart::PrintChart(QPrinter& printer)

@@ -50,9 +50,10 @@ public:
     // Rebuilds the bars, axes and legend from the data set so far.
     void RefreshChart();
 
-    // Prints the chart on one page of a job, fitted to the page; or as its own job on
-    // the default printer (a PDF the user names when there is no printer).
-    void PrintChart(PrintJob& job);
+    // Prints the chart on one page of a job, across the page's width under heading (the
+    // printout's title; none when empty), with the page number at the foot; or as its
+    // own job on the default printer (a PDF the user names when there is no printer).
+    void PrintChart(PrintJob& job, const QString& heading = {});
     void PrintChart(QPrinter& printer);
     void PrintChart();
 

@@ -3,6 +3,10 @@ list(APPEND TM_UI_SOURCES
   ui/platform/CornerButtons.h
   ui/platform/DataExchange.cpp
   ui/platform/DataExchange.h
+  ui/platform/FileHelper.cpp
+  ui/platform/FileHelper.h
+  ui/platform/FormWindow.cpp
+  ui/platform/FormWindow.h
   ui/platform/HelpViewer.cpp
   ui/platform/HelpViewer.h
   ui/platform/MachineInfo.cpp

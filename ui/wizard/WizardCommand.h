@@ -1,0 +1,11 @@
+#pragma once
+
+namespace tallymere {
+
+class CCorvaleView;
+
+// The view's "&Wizard" command: the chain of wizard pages over the view's working copy,
+// handing over to the mortgage, loan, bond, retirement or savings command where chosen.
+void RunWizardCommand(CCorvaleView& view);
+
+} // namespace tallymere

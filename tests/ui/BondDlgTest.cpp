@@ -11,13 +11,11 @@
 #include "TestHelpers.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -25,6 +23,7 @@
 using namespace tallymere;
 using tallymere::test::LeaveField;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::ProgramUnderTest;
 
 namespace {
 
@@ -62,25 +61,22 @@ private slots:
 private:
     void RunBonds(const std::function<void(CBondDlg&)>& handler);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<ProgramUnderTest> program;
+    MemoryConfigStore* store = nullptr;
+    CCorvaleApp* app = nullptr;
 };
 
 void BondDlgTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(folder->path());
-    store = std::make_unique<MemoryConfigStore>();
-    store->WriteInt("Tip", "StartUp", 1);
-    app = std::make_unique<CCorvaleApp>(*store);
-    QVERIFY(app->InitInstance({}));
+    program = std::make_unique<ProgramUnderTest>();
+    store = &program->store;
+    QVERIFY(program->Start());
+    app = program->app.get();
 }
 
 void BondDlgTest::cleanup()
 {
-    app.reset();
-    QDir::setCurrent(QDir::tempPath());
+    program.reset();
 }
 
 void BondDlgTest::RunBonds(const std::function<void(CBondDlg&)>& handler)

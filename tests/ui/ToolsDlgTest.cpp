@@ -12,13 +12,11 @@
 #include "TestHelpers.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
@@ -26,6 +24,7 @@
 using namespace tallymere;
 using tallymere::test::LeaveField;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::ProgramUnderTest;
 
 class ToolsDlgTest : public QObject
 {
@@ -48,25 +47,22 @@ private:
     // answering the form.
     void Run(int command, const std::function<void(CToolsDlg&)>& handler, bool palette = false);
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<ProgramUnderTest> program;
+    MemoryConfigStore* store = nullptr;
+    CCorvaleApp* app = nullptr;
 };
 
 void ToolsDlgTest::init()
 {
-    folder = std::make_unique<QTemporaryDir>();
-    QDir::setCurrent(folder->path());
-    store = std::make_unique<MemoryConfigStore>();
-    store->WriteInt("Tip", "StartUp", 1);
-    app = std::make_unique<CCorvaleApp>(*store);
-    QVERIFY(app->InitInstance({}));
+    program = std::make_unique<ProgramUnderTest>();
+    store = &program->store;
+    QVERIFY(program->Start());
+    app = program->app.get();
 }
 
 void ToolsDlgTest::cleanup()
 {
-    app.reset();
-    QDir::setCurrent(QDir::tempPath());
+    program.reset();
 }
 
 void ToolsDlgTest::Run(int command, const std::function<void(CToolsDlg&)>& handler, bool palette)
@@ -272,9 +268,9 @@ void ToolsDlgTest::figuresComeBackAfterARestart()
         LeaveField(dividend);
         form.findChild<QPushButton*>("finishedButton")->click();
     });
-    app.reset();
-    app = std::make_unique<CCorvaleApp>(*store);
-    QVERIFY(app->InitInstance({}));
+    program->app.reset();
+    QVERIFY(program->Start());
+    app = program->app.get();
     QCOMPARE(app->Document().dividend2, 5.0);
     QString shown;
     Run(kCmdDividendYield,

@@ -3,6 +3,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_BondDlg.h"
 
 #include <QFocusEvent>
@@ -37,8 +38,7 @@ CBondDlg::CBondDlg(const ConfigStore& store, QWidget* parent)
     , ui(std::make_unique<Ui::CBondDlg>())
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    SetUpFormFrame(this);
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kBondHelpTopic; });

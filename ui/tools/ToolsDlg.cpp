@@ -4,6 +4,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
 #include "ui_ToolsDlg.h"
 
 #include <QFocusEvent>
@@ -35,8 +36,7 @@ CToolsDlg::CToolsDlg(const ConfigStore& store, QWidget* parent)
     , ui(std::make_unique<Ui::CToolsDlg>())
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+    SetUpFormFrame(this);
 
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().layout.helpTopic; });

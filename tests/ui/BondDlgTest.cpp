@@ -134,8 +134,12 @@ void BondDlgTest::bondsCommandThroughTheWorkingCopy()
     QCOMPARE(app->View()->work.bondCoupon, 10.0);
     QCOMPARE(store->GetInt("frequency", "bondFrequency", 0), kBondAnnually);
 
-    // Escape keeps nothing of what was typed.
+    // The figures come back after a restart, and Escape keeps nothing of what was typed.
+    program->app.reset();
+    QVERIFY(program->Start());
+    app = program->app.get();
     RunBonds([](CBondDlg& form) {
+        QVERIFY(form.findChild<QRadioButton*>("annualRadio")->isChecked());
         QCOMPARE(Text(form, "costEdit"), QString("887.00"));
         Type(form, "faceEdit", "5000");
         LeaveField(form.findChild<QLineEdit*>("faceEdit"));

@@ -6,24 +6,12 @@
 
 #include "core/document/WorkingCopy.h"
 #include "core/support/AmountText.h"
+#include "core/tools/FormulasModel.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
 
 namespace {
-
-// The integer part of a rate, as a spin position; NaN and numbers beyond int give 0 or
-// the nearest end (the spin clamps it to its range anyway).
-int IntegerPart(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 // Periods left after some years, kept inside 32 bits whatever was typed.
 std::int32_t YearsLeft(std::int32_t term, std::int32_t years)
@@ -91,8 +79,8 @@ BondDisplay BondModel::Open(const BondFigures& figures)
     shown.currentRateText = FormatAmount(numbers.currentRate);
     shown.couponText = FormatAmount(numbers.couponRate);
     shown.faceText = FormatAmount(numbers.faceValue);
-    shown.currentRateSpinPos = IntegerPart(numbers.currentRate);
-    shown.couponSpinPos = IntegerPart(numbers.couponRate);
+    shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
+    shown.couponSpinPos = SpinPosition(numbers.couponRate);
     complete = true;
     Compute();
     return Show();
@@ -213,13 +201,13 @@ BondDisplay BondModel::LeaveField(BondField field, const Inputs& inputs)
     case BondField::Coupon:
         if (complete) {
             shown.couponText = FormatAmount(numbers.couponRate);
-            shown.couponSpinPos = IntegerPart(numbers.couponRate);
+            shown.couponSpinPos = SpinPosition(numbers.couponRate);
         }
         break;
     case BondField::CurrentRate:
         if (complete) {
             shown.currentRateText = FormatAmount(numbers.currentRate);
-            shown.currentRateSpinPos = IntegerPart(numbers.currentRate);
+            shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
         }
         break;
     case BondField::Term:

@@ -24,19 +24,6 @@ constexpr std::int32_t kTermPlaceholder = 10;
 // 10,000 in Present Value of an Annuity.
 constexpr int kLongTermSpinMaximum = 10000;
 
-// The integer part of a number, as a spin position; beyond int and NaN give the nearest
-// end (the spin clamps it to its range anyway).
-int IntegerPart(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (v <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
-
 FormulasFigures Placeholders()
 {
     FormulasFigures f;
@@ -247,6 +234,17 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
     return l;
 }
 
+int SpinPosition(double rate)
+{
+    if (std::isnan(rate))
+        return 0;
+    if (rate >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rate <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(rate);
+}
+
 std::string FormulaResultText(double result)
 {
     if (std::isinf(result))
@@ -262,9 +260,9 @@ FormulasDisplay FormulasModel::Open(ToolsFormula formula, const FormulasFigures&
     shown.layout = LayoutForFormula(formula);
     shown.termText = std::to_string(numbers.term);
     shown.termSpinPos = numbers.term;
-    shown.rateSpinPos = IntegerPart(numbers.rate);
-    shown.secondRateSpinPos = IntegerPart(numbers.secondRate);
-    shown.thirdRateSpinPos = IntegerPart(numbers.thirdRate);
+    shown.rateSpinPos = SpinPosition(numbers.rate);
+    shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
+    shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
     shown.rateText = FormatAmountFine(numbers.rate);
     shown.amountText = FormatAmountFine(numbers.amount);
     shown.secondAmountText = FormatAmountFine(numbers.secondAmount);
@@ -367,15 +365,15 @@ FormulasDisplay FormulasModel::LeaveField(FormulasField field, const Inputs& inp
         break;
     case FormulasField::Rate:
         shown.rateText = FormatAmountFine(numbers.rate);
-        shown.rateSpinPos = IntegerPart(numbers.rate);
+        shown.rateSpinPos = SpinPosition(numbers.rate);
         break;
     case FormulasField::SecondRate:
         shown.secondRateText = FormatAmountFine(numbers.secondRate);
-        shown.secondRateSpinPos = IntegerPart(numbers.secondRate);
+        shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
         break;
     case FormulasField::ThirdRate:
         shown.thirdRateText = FormatAmountFine(numbers.thirdRate);
-        shown.thirdRateSpinPos = IntegerPart(numbers.thirdRate);
+        shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
         break;
     case FormulasField::Term:
         break;

@@ -115,6 +115,10 @@ struct FormulasDisplay
     std::optional<int> thirdRateSpinPos;
 };
 
+// The integer part of a rate, where its spin stands: truncated toward zero, NaN as 0 and
+// numbers beyond int as its nearest end (a spin clamps the position to its range).
+int SpinPosition(double rate);
+
 // What the result edit shows for a result: its FormatAmountFine text, "< 0.01" for "0.0"
 // (negative results and NaN included: a zero rate in an annuity gives 0 / 0), and
 // "Out of Range" for 18 characters or more and for an infinite result (a share price of

@@ -17,10 +17,15 @@ namespace tallymere::cli {
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \
     X(kBondCommand)                                                                                \
+    X(kEffectiveRateCommand)                                                                       \
+    X(kSavingsCommand)                                                                             \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \
-    X(kWizardCommand)
+    X(kWizardCommand)                                                                              \
+    X(kRetirementCommand)                                                                          \
+    X(kRetCommand)                                                                                 \
+    X(kReportCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

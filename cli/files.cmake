@@ -6,6 +6,8 @@ set(TM_CLI_SOURCES
   cli/FileIo.cpp
   cli/Json.cpp
   cli/MortgageCommands.cpp
+  cli/RetirementCommands.cpp
+  cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
   cli/WizardCommands.cpp

@@ -214,7 +214,8 @@ TEST_F(TempFolder, RandomArgumentListsNeverCrash)
     std::vector<std::string> pieces = { "--json", "--help", "--", "-", "-x", "--x=", "=", "", "nan",
         "-inf", "1e999999", "0x1p-1074", "1,234.56", "12a34", "\xFF\xFE", "a\nb",
         std::string("\0", 1), std::string(5000, '9'), "amount", "fine", "blank", "show", "write",
-        "name=x", "age=1e3", "/nonexistent/dir/f.tmd", "today=-1", "--principal" };
+        "name=x", "age=1e3", "/nonexistent/dir/f.tmd", "today=-1", "--principal", "--years",
+        "--residual-years", "--note", "yearsToRetirement=66", "planName=x" };
     for (const Command* c : CommandTable())
         pieces.emplace_back(c->name);
     std::mt19937 rng(12345);

@@ -1,5 +1,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/MortgageFile.h"
+#include "core/retirement/RetirementFile.h"
+#include "core/retirement/RetirementModel.h"
 
 #include <string>
 
@@ -66,6 +68,28 @@ bool ReadMortgage(const Bytes& file, Bytes& after)
     return read.has_value();
 }
 
+// A new document's plan, as the planner saves it.
+RetirementPlan FirstRunPlan()
+{
+    RetirementModel model;
+    const RetirementDisplay d = model.Open({}, kStart, 30);
+    return model.SavePlan(
+        { d.planName, d.currentIncomeText, d.requiredPercentText, d.currentSavedText,
+            d.inflationText, d.returnText, d.residualText, d.yearsToRetirement, d.residualYears });
+}
+
+bool ReadPlan(const Bytes& file, Bytes& after)
+{
+    RetirementPlan target;
+    target.planName = "Target";
+    target.currentIncome = 1234.5;
+    const auto read = ReadRetirementPlan(file);
+    if (read)
+        target = *read;
+    after = WriteRetirementPlan(target);
+    return read.has_value();
+}
+
 const ReaderRow kReaders[] = {
     { "DocumentTmd", [] { return SerializeDocument(FirstRunDocument()); },
         [] {
@@ -88,6 +112,13 @@ const ReaderRow kReaders[] = {
             return WriteMortgageRecord(r);
         },
         ReadMortgage },
+    { "RetirementRet", [] { return WriteRetirementPlan(FirstRunPlan()); },
+        [] {
+            RetirementPlan p = FirstRunPlan();
+            p.planName = kLongText;
+            return WriteRetirementPlan(p);
+        },
+        ReadPlan },
 };
 
 class ReaderPrefix : public testing::TestWithParam<ReaderRow>

@@ -1,4 +1,5 @@
 #include "core/document/ConfigStore.h"
+#include "core/retirement/RetirementFile.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -205,6 +207,31 @@ private slots:
         QFile file(old);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old contents"));
+    }
+
+    void retirementPlanFromTheFileManagerOpensInThePlanner()
+    {
+        RetirementPlan plan;
+        plan.planName = "Cottage";
+        plan.yearsToRetirement = 12;
+        const QString path = program->folder.filePath(QStringLiteral("cottage.ret"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const Bytes bytes = WriteRetirementPlan(plan);
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        file.close();
+
+        QVERIFY(CCorvaleView::IsCalculatorFile(path));
+        QString name;
+        QString years;
+        test::ModalAnswerer answerer([&](QDialog* form) {
+            name = form->findChild<QLineEdit*>("planNameEdit")->text();
+            years = form->findChild<QLineEdit*>("yearsEdit")->text();
+            form->reject();
+        });
+        program->app->View()->OpenCalculatorFile(path);
+        QCOMPARE(name, QString("Cottage"));
+        QCOMPARE(years, QString("12"));
     }
 
     void fileDroppedOnTheWindowIsOpened()

@@ -7,6 +7,7 @@
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/retirement/ReportPrinting.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,6 +80,8 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
 
     ReadRecentFiles();
     LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
+    if (const auto print = FindPrintSwitch(arguments))
+        return RunPrintSwitch(*this, *print);
 
     QString fileArgument;
     bool optionsEnded = false;

@@ -11,6 +11,8 @@
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/Sound.h"
+#include "ui/retirement/ReportPrinting.h"
+#include "ui/retirement/RetirementCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -425,13 +427,17 @@ void CCorvaleView::mouseReleaseEvent(QMouseEvent* event)
 bool CCorvaleView::IsCalculatorFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon");
+    return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon")
+        || suffix == QLatin1String("ret");
 }
 
 void CCorvaleView::OpenCalculatorFile(const QString& path)
 {
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("lon"))
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("lon"))
         OnLoan(path);
+    else if (suffix == QLatin1String("ret"))
+        RunRetirementCommandWithPlan(*this, path);
     else
         OnMortgage(path);
 }
@@ -546,26 +552,8 @@ void CCorvaleView::OnGlossary()
 
 void CCorvaleView::PrintPages(PrintJob& job)
 {
-    // The retirement projection report takes this page's place once it is part of the
-    // program; until then the printout carries the program's name and the user's.
-    if (!job.BeginPage())
-        return;
-    QPainter& painter = job.painter();
-    const QRectF page = job.PageRect();
-    const qreal points = job.printer().resolution() / 72.0;
-    QFont title = painter.font();
-    title.setPointSize(20);
-    title.setBold(true);
-    painter.setFont(title);
-    const QRectF titleArea(page.left(), page.top() + page.height() / 10, page.width(), 40 * points);
-    painter.drawText(titleArea, Qt::AlignHCenter | Qt::AlignTop, tr("Tallymere"));
-    QFont body = title;
-    body.setPointSize(11);
-    body.setBold(false);
-    painter.setFont(body);
-    painter.drawText(titleArea.translated(0, 40 * points), Qt::AlignHCenter | Qt::AlignTop,
-        QString::fromStdString(app.Document().name));
-    job.DrawPageNumber();
+    SyncFromDocument();
+    PrintRetirementReport(job, ReportFiguresFrom(app.Document(), work, today));
 }
 
 void CCorvaleView::OnFilePrint()

@@ -1,13 +1,16 @@
 #include "ui/app/FormCommands.h"
 
 #include "ui/app/CommandIds.h"
+#include "ui/retirement/RetirementCommands.h"
 #include "ui/tools/BondDlg.h"
+#include "ui/tools/SavingsOptionDlg.h"
 #include "ui/tools/ToolsDlg.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
 
 const FormCommand kFormCommands[] = {
+    { kCmdRetirement, &RunRetirementCommand },
     { kCmdWizard, &RunWizardCommand },
     { kCmdBonds, &RunBondsCommand },
     { kCmdFutureValue, &RunFormulaCommand<ToolsFormula::FutureValue> },
@@ -18,6 +21,7 @@ const FormCommand kFormCommands[] = {
     { kCmdAfterTaxInflationYield, &RunFormulaCommand<ToolsFormula::AfterTaxInflationYield> },
     { kCmdDividendYield, &RunFormulaCommand<ToolsFormula::DividendYield> },
     { kCmdRealRateOfReturn, &RunFormulaCommand<ToolsFormula::RealRateOfReturn> },
+    { kCmdSavings, &RunSavingsCommand },
     { 0, nullptr },
 };
 

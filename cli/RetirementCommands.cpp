@@ -1,0 +1,395 @@
+#include <climits>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/FileIo.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/document/WorkingCopy.h"
+#include "core/retirement/RetirementFile.h"
+#include "core/retirement/RetirementModel.h"
+#include "core/retirement/RetirementReport.h"
+#include "core/support/Dates.h"
+
+namespace tallymere::cli {
+namespace {
+
+constexpr std::int32_t kFirstRunAge = 30;
+
+std::int64_t Now()
+{
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+// An amount or rate as typed into an edit: "," separators allowed where the form
+// removes them, the rest must be a number. The typed text itself goes into the edit.
+const std::string& CheckedAmount(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ',' || i == 0 || i + 1 == text.size())
+            plain.push_back(text[i]);
+    }
+    try {
+        NumberArgument(plain);
+    } catch (const UsageError&) {
+        throw UsageError("bad amount " + Quoted(text));
+    }
+    return text;
+}
+
+// An integer edit read as the form's data exchange reads it, with its messages.
+std::int32_t IntegerEdit(const std::string& text, std::int32_t min, std::int32_t max)
+{
+    std::int64_t value = 0;
+    try {
+        value = IntegerArgument(text, INT32_MIN, INT32_MAX);
+    } catch (const UsageError&) {
+        throw UsageError("Please enter an integer.");
+    }
+    if (value < min || value > max)
+        throw UsageError("Please enter an integer between " + std::to_string(min) + " and "
+            + std::to_string(max) + ".");
+    return static_cast<std::int32_t>(value);
+}
+
+// YYYY-MM-DD at noon local time (any time of that day numbers the same rows).
+std::int64_t DateArgument(const std::string& text)
+{
+    int y = 0, m = 0, d = 0;
+    bool digits = text.size() == 10 && text[4] == '-' && text[7] == '-';
+    for (std::size_t i = 0; digits && i < text.size(); ++i)
+        digits = i == 4 || i == 7 || (text[i] >= '0' && text[i] <= '9');
+    if (digits) {
+        y = std::stoi(text.substr(0, 4));
+        m = std::stoi(text.substr(5, 2));
+        d = std::stoi(text.substr(8, 2));
+        if (const auto t = FromLocal(y, m, d, 12, 0, 0))
+            return *t;
+    }
+    throw UsageError("bad date " + Quoted(text) + ": YYYY-MM-DD, years 1900 to 9999");
+}
+
+RetirementInputs InputsOf(const RetirementDisplay& d)
+{
+    return { d.planName, d.currentIncomeText, d.requiredPercentText, d.currentSavedText,
+        d.inflationText, d.returnText, d.residualText, d.yearsToRetirement, d.residualYears };
+}
+
+void RunRetirement(const Args& args, Output& out)
+{
+    const std::int32_t age = args.Value("age")
+        ? static_cast<std::int32_t>(IntegerArgument(*args.Value("age"), INT32_MIN, INT32_MAX))
+        : kFirstRunAge;
+    const std::int64_t date = args.Value("date") ? DateArgument(*args.Value("date")) : Now();
+    std::optional<std::int32_t> years;
+    if (const auto y = args.Value("years"))
+        years = IntegerEdit(*y, kMinYearsToRetirement, kMaxYearsToRetirement);
+    std::optional<std::int32_t> residualYears;
+    if (const auto y = args.Value("residual-years"))
+        residualYears = IntegerEdit(*y, INT32_MIN, INT32_MAX);
+
+    // As the form: opened with the first-run figures, then each value typed into its
+    // edit and the edit left, the check box, and Calculate.
+    RetirementModel m;
+    RetirementDisplay d = m.Open({}, date, age);
+    RetirementInputs in = InputsOf(d);
+    if (const auto name = args.Value("name"))
+        in.planName = *name;
+    if (years) {
+        in.yearsToRetirement = *years;
+        in = InputsOf(m.TextUpdated(RetirementField::Years, in));
+    }
+    if (residualYears) {
+        in.residualYears = *residualYears;
+        in = InputsOf(m.ChangeResidualYears(in));
+    }
+    const std::pair<const char*, RetirementField> amounts[] = {
+        { "income", RetirementField::CurrentIncome },
+        { "percent", RetirementField::RequiredPercent },
+        { "saved", RetirementField::CurrentSaved },
+        { "inflation", RetirementField::Inflation },
+        { "return", RetirementField::Return },
+        { "residual", RetirementField::Residual },
+    };
+    for (const auto& [option, field] : amounts) {
+        const auto typed = args.Value(option);
+        if (!typed)
+            continue;
+        const std::string& text = CheckedAmount(*typed);
+        switch (field) {
+        case RetirementField::CurrentIncome:
+            in.currentIncomeText = text;
+            break;
+        case RetirementField::RequiredPercent:
+            in.requiredPercentText = text;
+            break;
+        case RetirementField::CurrentSaved:
+            in.currentSavedText = text;
+            break;
+        case RetirementField::Inflation:
+            in.inflationText = text;
+            break;
+        case RetirementField::Return:
+            in.returnText = text;
+            break;
+        default:
+            in.residualText = text;
+            break;
+        }
+        in = InputsOf(m.LeaveField(field, in));
+    }
+    if (args.Flag("indexed"))
+        in = InputsOf(m.ToggleIndexed(in));
+    d = m.Calculate(in);
+    const RetirementResults& r = m.results();
+
+    if (out.json()) {
+        JsonValue& root = out.root();
+        root.Set("requiredIncome", r.requiredIncome);
+        root.Set("incomeAtRetirement", r.incomeAtRetirement);
+        root.Set("savingsAtRetirement", r.savingsAtRetirement);
+        root.Set("requiredCapital", r.requiredCapital);
+        root.Set("indexedCapital", r.indexedCapital);
+        root.Set("annualContribution", r.annualContribution);
+        root.Set("totalSaved", r.totalSaved);
+        root.Set("inflation", m.inflationRate());
+        root.Set("return", m.returnRate());
+        root.Set("residualYears", static_cast<int>(d.residualYears));
+        JsonValue& texts = root.Set("texts", JsonValue::Object());
+        texts.Set("requiredIncome", d.requiredIncomeText);
+        texts.Set("incomeAtRetirement", d.incomeAtRetirementText);
+        texts.Set("annualContribution", d.annualContributionText);
+        texts.Set("totalSaved", d.totalSavedText);
+        JsonValue& rows = root.Set("rows", JsonValue::Array());
+        for (const ProjectionRow& row : d.rows) {
+            JsonValue item = JsonValue::Object();
+            item.Set("year", std::stoi(row.year));
+            item.Set("age", row.age);
+            item.Set("annualContribution", row.annualContribution);
+            item.Set("totalContribution", row.totalContribution);
+            item.Set("totalValue", row.totalValue);
+            rows.Push(std::move(item));
+        }
+        root.Set("summary", m.SummaryText());
+        return;
+    }
+    out.Field("requiredIncome", d.requiredIncomeText);
+    out.Field("incomeAtRetirement", d.incomeAtRetirementText);
+    out.Field("annualContribution", d.annualContributionText);
+    out.Field("totalSaved", d.totalSavedText);
+    out.Line("");
+    out.Line(m.SummaryText());
+    out.Line("");
+    out.Line("Year,Age,Annual Contribution,Total Contribution,Total Value");
+    for (const ProjectionRow& row : d.rows) {
+        out.Line(row.year + "," + NumberText(row.age) + "," + NumberText(row.annualContribution)
+            + "," + NumberText(row.totalContribution) + "," + NumberText(row.totalValue));
+    }
+}
+
+constexpr OptionSpec kRetirementOptions[] = {
+    { "income", true },
+    { "percent", true },
+    { "saved", true },
+    { "inflation", true },
+    { "return", true },
+    { "residual", true },
+    { "years", true },
+    { "residual-years", true },
+    { "indexed", false },
+    { "age", true },
+    { "date", true },
+    { "name", true },
+};
+
+// The stream's 19 fields in file order, named as the planner's members.
+enum class PlanKind
+{
+    Int,
+    Double,
+    Text
+};
+struct PlanField
+{
+    const char* name;
+    PlanKind kind;
+    std::int32_t RetirementPlan::*intField = nullptr;
+    double RetirementPlan::*doubleField = nullptr;
+    std::string RetirementPlan::*textField = nullptr;
+};
+const PlanField kPlanFields[] = {
+    { "yearsToRetirement", PlanKind::Int, &RetirementPlan::yearsToRetirement },
+    { "residualYears", PlanKind::Int, &RetirementPlan::residualYears },
+    { "currentIncomeText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::currentIncomeText },
+    { "currentSavedText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::currentSavedText },
+    { "inflationText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::inflationText },
+    { "returnText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::returnText },
+    { "requiredPercentText", PlanKind::Text, nullptr, nullptr,
+        &RetirementPlan::requiredPercentText },
+    { "requiredIncomeText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::requiredIncomeText },
+    { "residualText", PlanKind::Text, nullptr, nullptr, &RetirementPlan::residualText },
+    { "indexed", PlanKind::Int, &RetirementPlan::indexed },
+    { "inputsComplete", PlanKind::Int, &RetirementPlan::inputsComplete },
+    { "inflation", PlanKind::Double, nullptr, &RetirementPlan::inflation },
+    { "averageReturn", PlanKind::Double, nullptr, &RetirementPlan::averageReturn },
+    { "requiredPercent", PlanKind::Double, nullptr, &RetirementPlan::requiredPercent },
+    { "currentIncome", PlanKind::Double, nullptr, &RetirementPlan::currentIncome },
+    { "currentSaved", PlanKind::Double, nullptr, &RetirementPlan::currentSaved },
+    { "requiredIncome", PlanKind::Double, nullptr, &RetirementPlan::requiredIncome },
+    { "residual", PlanKind::Double, nullptr, &RetirementPlan::residual },
+    { "planName", PlanKind::Text, nullptr, nullptr, &RetirementPlan::planName },
+};
+
+void SetPlanField(RetirementPlan& plan, const std::string& assignment)
+{
+    const auto eq = assignment.find('=');
+    if (eq == std::string::npos)
+        throw UsageError("expected field=value, got " + Quoted(assignment));
+    const std::string name = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    for (const PlanField& f : kPlanFields) {
+        if (name != f.name)
+            continue;
+        try {
+            switch (f.kind) {
+            case PlanKind::Int:
+                plan.*f.intField = f.intField == &RetirementPlan::yearsToRetirement
+                    ? static_cast<std::int32_t>(
+                        IntegerArgument(value, kMinYearsToRetirement, kMaxYearsToRetirement))
+                    : static_cast<std::int32_t>(IntegerArgument(value, INT32_MIN, INT32_MAX));
+                break;
+            case PlanKind::Double:
+                plan.*f.doubleField = NumberArgument(value);
+                break;
+            case PlanKind::Text:
+                plan.*f.textField = value;
+                break;
+            }
+        } catch (const UsageError& e) {
+            throw UsageError(name + ": " + e.what());
+        }
+        return;
+    }
+    throw UsageError("unknown field " + Quoted(name) + ": yearsToRetirement ... planName");
+}
+
+void RunRet(const Args& args, Output& out)
+{
+    const auto& pos = args.positionals();
+    if (pos.empty())
+        throw UsageError("no sub-command given: show or write");
+    if (pos[0] != "show" && pos[0] != "write")
+        throw UsageError("unknown sub-command " + Quoted(pos[0]) + ": show or write");
+    if (pos.size() < 2)
+        throw UsageError("no FILE given");
+    const std::string& path = pos[1];
+    if (pos[0] == "show") {
+        if (pos.size() > 2)
+            throw UsageError("show takes one FILE");
+        const auto plan = ReadRetirementPlan(ReadFileBytes(path));
+        if (!plan)
+            throw FileError(Quoted(path) + ": Unexpected file format.");
+        for (const PlanField& f : kPlanFields) {
+            switch (f.kind) {
+            case PlanKind::Int:
+                out.Field(f.name, static_cast<int>((*plan).*f.intField));
+                break;
+            case PlanKind::Double:
+                out.Field(f.name, (*plan).*f.doubleField);
+                break;
+            case PlanKind::Text:
+                out.Field(f.name, (*plan).*f.textField);
+                break;
+            }
+        }
+        return;
+    }
+    // The first-run plan as the planner saves it, each field=value replacing one.
+    RetirementModel m;
+    RetirementPlan plan = m.SavePlan(InputsOf(m.Open({}, Now(), kFirstRunAge)));
+    for (std::size_t i = 2; i < pos.size(); ++i)
+        SetPlanField(plan, pos[i]);
+    const Bytes bytes = WriteRetirementPlan(plan);
+    WriteFileAtomically(path, bytes);
+    out.Field("file", path);
+    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+}
+
+void RunReport(const Args& args, Output& out)
+{
+    const auto& pos = args.positionals();
+    if (pos.size() != 1)
+        throw UsageError("give one document FILE");
+    const auto doc = DeserializeDocument(ReadFileBytes(pos[0]), CCorvaleDoc {});
+    if (!doc)
+        throw FileError(Quoted(pos[0]) + ": Unexpected file format.");
+    ViewWorkingCopy work;
+    SyncFromDocument(*doc, work);
+    work.retireNote = args.Value("note").value_or("");
+    const std::int64_t today = args.Value("date") ? DateArgument(*args.Value("date")) : Now();
+    std::vector<std::string> lines;
+    for (const ReportLine& line : ReportLines(ReportFiguresFrom(*doc, work, today)))
+        lines.push_back(line.text);
+    out.List("lines", lines);
+}
+
+constexpr OptionSpec kReportOptions[] = {
+    { "note", true },
+    { "date", true },
+};
+
+} // namespace
+
+extern const Command kRetirementCommand
+    = { "retirement", "retirement plan: yearly saving, total saved and the projection",
+          "usage: tallymere-calc retirement [--income I] [--percent P] [--saved S]\n"
+          "         [--inflation F] [--return R] [--residual X] [--years Y]\n"
+          "         [--residual-years Z] [--indexed] [--age A] [--date YYYY-MM-DD]\n"
+          "         [--name TEXT] [--json]\n\n"
+          "Prints what the Retirement Planning form shows after Calculate: the required\n"
+          "income, income at retirement, amount to save annually and total saved, the\n"
+          "summary, and the projection as CSV (year, age and the three columns, full\n"
+          "precision). Each value is typed into its edit and the edit left, as in the form\n"
+          "(\"50,000\" is allowed), so it is used as the edit then shows it, to the cent.\n"
+          "Defaults are a new document's: income 50,000, 70 percent, nothing saved,\n"
+          "inflation 3, return 8, residual 500,000 after 25 years, 35 years, not indexed,\n"
+          "age 30, today. Years must be 1 to 65; residual years are limited to 0..50. A rate\n"
+          "of 0 is used as a tiny rate so nothing divides by zero.\n"
+          "With --json: requiredIncome, incomeAtRetirement, savingsAtRetirement,\n"
+          "requiredCapital, indexedCapital, annualContribution, totalSaved, inflation and\n"
+          "return (after the zero replacement), residualYears, texts (requiredIncome,\n"
+          "incomeAtRetirement, annualContribution, totalSaved), rows (year, age,\n"
+          "annualContribution, totalContribution, totalValue) and summary.",
+          kRetirementOptions, RunRetirement };
+
+extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",
+    "usage: tallymere-calc ret show FILE [--json]\n"
+    "       tallymere-calc ret write FILE [field=value ...] [--json]\n\n"
+    "show prints the 19 fields of a .ret plan as \"name: value\" in file order,\n"
+    "numbers with 17 significant digits. With --json one object.\n\n"
+    "write writes the plan a new document's figures give, as the planner saves it,\n"
+    "with each field=value replacing one field. The old file is replaced only once\n"
+    "the new one is complete. Fields, in file order:\n"
+    "  yearsToRetirement (1 to 65), residualYears (integers)\n"
+    "  currentIncomeText, currentSavedText, inflationText, returnText,\n"
+    "  requiredPercentText, requiredIncomeText, residualText (texts)\n"
+    "  indexed, inputsComplete (integers)\n"
+    "  inflation, averageReturn, requiredPercent, currentIncome, currentSaved,\n"
+    "  requiredIncome, residual (numbers)\n"
+    "  planName (text; Windows-1252 in the file, other characters become \"?\")\n"
+    "A file that is not such a plan gives \"Unexpected file format.\" (exit 1).",
+    {}, RunRet };
+
+extern const Command kReportCommand = { "report", "the retirement savings projection of a document",
+    "usage: tallymere-calc report FILE.tmd [--note TEXT] [--date YYYY-MM-DD] [--json]\n\n"
+    "Prints the lines of the main window's printout for the document file, one per\n"
+    "line, as they are printed (JSON: {\"lines\": [...]}). A document file does not\n"
+    "carry the planner's last annual contribution: --note gives the text the rows\n"
+    "show (empty by default, as before the planner has calculated). The rows' years\n"
+    "count from --date (default today).",
+    kReportOptions, RunReport };
+
+} // namespace tallymere::cli

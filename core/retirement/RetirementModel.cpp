@@ -1,0 +1,359 @@
+#include "core/retirement/RetirementModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/retirement/RetirementFile.h"
+#include "core/support/AmountText.h"
+#include "core/support/Dates.h"
+#include "core/tools/TimeValue.h"
+
+namespace tallymere {
+
+namespace {
+
+// A residual below the single-precision 0.1 adds nothing to the capital needed.
+constexpr double kResidualThreshold = 0.10000000149011612;
+
+// The integer part a spin is given; a rate beyond its range or NaN only needs a position.
+int SpinPart(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return static_cast<int>(std::clamp(value, -1000.0, 1000.0));
+}
+
+std::int32_t LimitResidualYears(std::int32_t years)
+{
+    return std::clamp(years, 0, kMaxResidualYears);
+}
+
+bool IsAmountField(RetirementField field)
+{
+    switch (field) {
+    case RetirementField::CurrentIncome:
+    case RetirementField::RequiredPercent:
+    case RetirementField::CurrentSaved:
+    case RetirementField::Inflation:
+    case RetirementField::Return:
+    case RetirementField::Residual:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void RetirementModel::TextsFromNumbers()
+{
+    returnText = FormatAmount(averageReturn);
+    currentIncomeText = FormatAmount(currentIncome);
+    currentSavedText = FormatAmount(currentSaved);
+    inflationText = FormatAmount(inflation);
+    requiredPercentText = FormatAmount(requiredPercent);
+    residualText = residual == 0 ? "0" : FormatAmount(residual);
+    openingSpins = RetirementSpins { SpinPart(requiredPercent), SpinPart(inflation),
+        SpinPart(averageReturn) };
+}
+
+RetirementInputs RetirementModel::ShownInputs() const
+{
+    return { planName, currentIncomeText, requiredPercentText, currentSavedText, inflationText,
+        returnText, residualText, yearsToRetirement, residualYears };
+}
+
+RetirementDisplay RetirementModel::Open(
+    const RetirementFigures& f, std::int64_t date, std::int32_t documentAge)
+{
+    planName = f.planName;
+    currentIncome = f.currentIncome;
+    currentSaved = f.currentSaved;
+    residualYears = LimitResidualYears(f.residualYears);
+    residual = f.residual;
+    yearsToRetirement = f.yearsToRetirement;
+    inflation = f.inflation;
+    averageReturn = f.averageReturn;
+    requiredPercent = f.requiredPercent;
+    res.requiredIncome = f.requiredIncome;
+    planDate = date;
+    age = documentAge;
+    TextsFromNumbers();
+    indexed = false;
+    RetirementDisplay shown = ShowAfter(Recalculate(ShownInputs()));
+    shown.spins = openingSpins;
+    return shown;
+}
+
+void RetirementModel::ExchangeTexts(const RetirementInputs& in)
+{
+    planName = in.planName;
+    currentIncomeText = in.currentIncomeText;
+    requiredPercentText = in.requiredPercentText;
+    currentSavedText = in.currentSavedText;
+    inflationText = in.inflationText;
+    returnText = in.returnText;
+    residualText = in.residualText;
+    yearsToRetirement = in.yearsToRetirement;
+    residualYears = LimitResidualYears(in.residualYears);
+}
+
+void RetirementModel::ReadInputs(const RetirementInputs& in)
+{
+    ExchangeTexts(in);
+    inputsComplete = !inflationText.empty() && !returnText.empty() && !requiredPercentText.empty()
+        && !residualText.empty() && !currentIncomeText.empty() && !currentSavedText.empty();
+    if (!inputsComplete)
+        return;
+    inflation = ParseAmount(inflationText);
+    averageReturn = ParseAmount(returnText);
+    requiredPercent = ParseAmount(requiredPercentText);
+    residual = ParseAmount(residualText);
+    currentIncome = ParseAmount(currentIncomeText);
+    currentSaved = ParseAmount(currentSavedText);
+}
+
+bool RetirementModel::Recalculate(const RetirementInputs& in)
+{
+    ReadInputs(in);
+    if (!inputsComplete || yearsToRetirement < kMinYearsToRetirement
+        || yearsToRetirement > kMaxYearsToRetirement)
+        return false;
+    if (averageReturn == 0)
+        averageReturn = kZeroReturnReplacement;
+    if (inflation == 0)
+        inflation = kZeroInflationReplacement;
+
+    const std::int32_t years = yearsToRetirement;
+    res.savingsAtRetirement = FutureValueFactor(1, averageReturn, years) * currentSaved;
+    res.requiredIncome = requiredPercent * 0.01 * currentIncome;
+    res.incomeAtRetirement = FutureValueFactor(res.requiredIncome, inflation, years);
+    incomeAtRetirementText = FormatAmount(res.incomeAtRetirement);
+    requiredIncomeText = FormatAmount(res.requiredIncome);
+
+    res.indexedCapital = 0;
+    if (indexed) {
+        res.indexedCapital = PresentValueFactor(1, averageReturn, residualYears) * residual;
+        // The payments grow by the same amount every year, not by a percentage.
+        const double increase
+            = (inflation * 0.01 + 1) * res.incomeAtRetirement - res.incomeAtRetirement;
+        double payment = res.incomeAtRetirement;
+        for (std::int32_t i = 1; i <= residualYears; ++i) {
+            if (i > 1)
+                payment += increase;
+            res.indexedCapital += PresentValueFactor(1, averageReturn, i) * payment;
+        }
+    }
+
+    // The income is paid at the end of each retirement year.
+    res.requiredCapital
+        = PresentValueAnnuityFactor(1, averageReturn, residualYears) * res.incomeAtRetirement;
+    if (!(residual < kResidualThreshold))
+        res.requiredCapital += PresentValueFactor(1, averageReturn, residualYears) * residual;
+
+    // The test is against the non-indexed capital in both modes, as it always was.
+    if (res.savingsAtRetirement > res.requiredCapital) {
+        res.annualContribution = 0;
+    } else {
+        const double capital = indexed ? res.indexedCapital : res.requiredCapital;
+        res.annualContribution = (capital - res.savingsAtRetirement)
+            / FutureValueAnnuityFactor(1, averageReturn, years);
+    }
+    annualContributionText = FormatAmount(res.annualContribution);
+    // One year's growth fewer than the savings at retirement: the last contribution is
+    // made at the end of the last year, and the grid's last row shows the same figure.
+    res.totalSaved = FutureValueFactor(currentSaved, averageReturn, years - 1)
+        + FutureValueAnnuityFactor(res.annualContribution, averageReturn, years);
+    totalSavedText = FormatAmount(res.totalSaved);
+
+    FillProjectionGrid();
+    return true;
+}
+
+void RetirementModel::FillProjectionGrid()
+{
+    rows.clear();
+    const int firstYear = ToLocal(planDate).year;
+    for (std::int32_t i = 1; i <= yearsToRetirement; ++i) {
+        ProjectionRow row;
+        row.year = std::to_string(firstYear + i - 1);
+        row.totalValue = FutureValueFactor(currentSaved, averageReturn, i - 1)
+            + FutureValueAnnuityFactor(res.annualContribution, averageReturn, i);
+        row.annualContribution = res.annualContribution;
+        row.totalContribution = i * res.annualContribution + currentSaved;
+        row.age = static_cast<double>(i) + age - 1;
+        rows.push_back(std::move(row));
+    }
+}
+
+RetirementDisplay RetirementModel::Show() const
+{
+    return ShowAfter(false);
+}
+
+RetirementDisplay RetirementModel::ShowAfter(bool recalculated) const
+{
+    RetirementDisplay d;
+    d.planName = planName;
+    d.currentIncomeText = currentIncomeText;
+    d.requiredPercentText = requiredPercentText;
+    d.requiredIncomeText = requiredIncomeText;
+    d.currentSavedText = currentSavedText;
+    d.incomeAtRetirementText = incomeAtRetirementText;
+    d.inflationText = inflationText;
+    d.returnText = returnText;
+    d.residualText = residualText;
+    d.annualContributionText = annualContributionText;
+    d.totalSavedText = totalSavedText;
+    d.yearsToRetirement = yearsToRetirement;
+    d.residualYears = residualYears;
+    d.indexed = indexed;
+    d.rows = rows;
+    if (recalculated) {
+        d.stored = RetirementStored { currentIncome, residualYears, residual, yearsToRetirement,
+            inflation, averageReturn, requiredPercent, res.requiredIncome, currentSaved,
+            FormatAmount(res.annualContribution) };
+    }
+    return d;
+}
+
+RetirementDisplay RetirementModel::LeaveField(RetirementField field, const RetirementInputs& in)
+{
+    if (field == RetirementField::RequiredIncome) {
+        const bool wasComplete = inputsComplete;
+        return ShowAfter(wasComplete && Recalculate(in));
+    }
+    const bool recalculated = Recalculate(in);
+    switch (field) {
+    case RetirementField::CurrentIncome:
+        currentIncomeText = FormatAmount(currentIncome);
+        break;
+    case RetirementField::Inflation:
+        inflationText = FormatAmount(inflation);
+        break;
+    case RetirementField::Return:
+        returnText = FormatAmount(averageReturn);
+        break;
+    case RetirementField::RequiredPercent:
+        requiredPercentText = FormatAmount(requiredPercent);
+        break;
+    case RetirementField::CurrentSaved:
+        currentSavedText = FormatAmount(currentSaved);
+        break;
+    case RetirementField::Residual:
+        residualText = residual == 0 ? "0.0" : FormatAmount(residual);
+        break;
+    default:
+        break;
+    }
+    return ShowAfter(recalculated);
+}
+
+RetirementDisplay RetirementModel::TextUpdated(RetirementField field, const RetirementInputs& in)
+{
+    if (!inputsComplete || !(IsAmountField(field) || field == RetirementField::Years)) {
+        ExchangeTexts(in);
+        return ShowAfter(false);
+    }
+    return ShowAfter(Recalculate(in));
+}
+
+RetirementDisplay RetirementModel::ChangeResidualYears(const RetirementInputs& in)
+{
+    return ShowAfter(Recalculate(in));
+}
+
+RetirementDisplay RetirementModel::ToggleIndexed(const RetirementInputs& in)
+{
+    indexed = !indexed;
+    return ShowAfter(Recalculate(in));
+}
+
+RetirementDisplay RetirementModel::Calculate(const RetirementInputs& in)
+{
+    return ShowAfter(Recalculate(in));
+}
+
+RetirementDisplay RetirementModel::OpenPlan(const RetirementPlan& p)
+{
+    yearsToRetirement = p.yearsToRetirement;
+    residualYears = LimitResidualYears(p.residualYears);
+    currentIncomeText = p.currentIncomeText;
+    currentSavedText = p.currentSavedText;
+    inflationText = p.inflationText;
+    returnText = p.returnText;
+    requiredPercentText = p.requiredPercentText;
+    requiredIncomeText = p.requiredIncomeText;
+    residualText = p.residualText;
+    indexed = p.indexed == 1;
+    inflation = p.inflation;
+    averageReturn = p.averageReturn;
+    requiredPercent = p.requiredPercent;
+    currentIncome = p.currentIncome;
+    currentSaved = p.currentSaved;
+    res.requiredIncome = p.requiredIncome;
+    residual = p.residual;
+    planName = p.planName;
+    TextsFromNumbers();
+    inputsComplete = true;
+    RetirementDisplay shown = ShowAfter(Recalculate(ShownInputs()));
+    indexed = false;
+    shown.indexed = false;
+    shown.spins = openingSpins;
+    return shown;
+}
+
+RetirementPlan RetirementModel::SavePlan(const RetirementInputs& in)
+{
+    ReadInputs(in);
+    RetirementPlan p;
+    p.yearsToRetirement = yearsToRetirement;
+    p.residualYears = residualYears;
+    p.currentIncomeText = currentIncomeText;
+    p.currentSavedText = currentSavedText;
+    p.inflationText = inflationText;
+    p.returnText = returnText;
+    p.requiredPercentText = requiredPercentText;
+    p.requiredIncomeText = requiredIncomeText;
+    p.residualText = residualText;
+    p.indexed = indexed ? 1 : 0;
+    p.inputsComplete = inputsComplete ? 1 : 0;
+    p.inflation = inflation;
+    p.averageReturn = averageReturn;
+    p.requiredPercent = requiredPercent;
+    p.currentIncome = currentIncome;
+    p.currentSaved = currentSaved;
+    p.requiredIncome = res.requiredIncome;
+    p.residual = residual;
+    p.planName = planName;
+    return p;
+}
+
+RetirementFigures RetirementModel::Finish(const RetirementInputs& in)
+{
+    ExchangeTexts(in);
+    return { planName, currentIncome, currentSaved, residualYears, residual, yearsToRetirement,
+        inflation, averageReturn, requiredPercent, res.requiredIncome };
+}
+
+std::string RetirementModel::SummaryText() const
+{
+    std::string s = "Tallymere  -  ";
+    s += "Retirement Calculations.\n\n";
+    s += indexed ? "An indexed" : "A non-indexed";
+    s += " annual retirement income of $";
+    s += incomeAtRetirementText;
+    s += ".\nBased on an inflation rate of ";
+    s += inflationText;
+    s += "%.";
+    s += "\nRequiring an annual investment of $";
+    s += FormatAmount(res.annualContribution);
+    s += ".\nInvested at ";
+    s += returnText;
+    s += "%, for ";
+    s += std::to_string(yearsToRetirement);
+    s += " years.";
+    return s;
+}
+
+} // namespace tallymere

@@ -1,0 +1,112 @@
+#include "core/retirement/RetirementReport.h"
+
+#include <algorithm>
+
+#include "core/retirement/RetirementModel.h"
+#include "core/support/AmountText.h"
+#include "core/support/Dates.h"
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kLeft = 100;
+constexpr int kHeadingDown = 1560;
+constexpr int kUnderlineDown = 1760;
+constexpr int kFirstRowDown = 2120;
+constexpr int kRowStep = 210;
+// On a continuation page the headings stand at the top and the rows keep their distance
+// below them.
+constexpr int kContinuedHeadingDown = 10;
+constexpr int kContinuedUnderlineDown = kContinuedHeadingDown + (kUnderlineDown - kHeadingDown);
+constexpr int kContinuedFirstRowDown = kContinuedUnderlineDown + (kFirstRowDown - kUnderlineDown);
+
+constexpr char kHeading[] = "Year   Age   Annual Contribution";
+constexpr char kUnderline[] = "____   ___   ___________________";
+
+// Cuts a UTF-8 text to at most kReportLineLength characters, never inside a character.
+std::string CutToLine(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+            continue;
+        if (characters == kReportLineLength)
+            return text.substr(0, i);
+        ++characters;
+    }
+    return text;
+}
+
+ReportLine Line(int down, const std::string& text)
+{
+    return { kLeft, down, CutToLine(text) };
+}
+
+std::string RowText(const ReportFigures& f, std::int32_t i, int firstYear)
+{
+    // 64 bits: an age or year near the 32-bit limit must not wrap.
+    const std::int64_t year = static_cast<std::int64_t>(firstYear) + i - 1;
+    const std::int64_t age = static_cast<std::int64_t>(f.age) + i - 1;
+    return std::to_string(year) + "    " + std::to_string(age) + "        " + f.retireNote;
+}
+
+} // namespace
+
+ReportFigures ReportFiguresFrom(
+    const CCorvaleDoc& doc, const ViewWorkingCopy& work, std::int64_t today)
+{
+    return { doc.name, doc.age, doc.Inflation, doc.Return, work.Years, work.retireNote, today };
+}
+
+std::vector<ReportLine> ReportLines(const ReportFigures& f)
+{
+    std::vector<ReportLine> lines;
+    lines.push_back(Line(10, "                       RETIREMENT SAVINGS PROJECTION"));
+    lines.push_back(Line(320, "Name:           " + f.name));
+    lines.push_back(Line(530, "Current Age:    " + std::to_string(f.age)));
+    lines.push_back(Line(740, "Inflation:      " + FormatAmountOrBlank(f.inflation) + "%"));
+    lines.push_back(Line(950, "Average Return: " + FormatAmountOrBlank(f.averageReturn) + "%"));
+    lines.push_back(Line(kHeadingDown, kHeading));
+    lines.push_back(Line(kUnderlineDown, kUnderline));
+    const int firstYear = ToLocal(f.today).year;
+    // The planner stores at most 65 years; a document file claiming more (two billion)
+    // must not make the report build that many lines.
+    const std::int32_t rows = std::min(f.years, kMaxYearsToRetirement);
+    for (std::int32_t i = 1; i <= rows; ++i)
+        lines.push_back(Line(kFirstRowDown - kRowStep + kRowStep * i, RowText(f, i, firstYear)));
+    return lines;
+}
+
+std::vector<std::vector<ReportLine>> ReportPages(const ReportFigures& f, int pageHeight)
+{
+    std::vector<ReportLine> lines = ReportLines(f);
+    constexpr std::size_t kHeadLines = 7;
+    std::vector<std::vector<ReportLine>> pages(1);
+    std::size_t next = 0;
+    for (; next < kHeadLines; ++next)
+        pages[0].push_back(lines[next]);
+    const auto fits = [&](int down) { return down + kReportLineHeight <= pageHeight; };
+    // Page 1: as many rows as fit below its headings, at least one.
+    for (; next < lines.size(); ++next) {
+        if (next > kHeadLines && !fits(lines[next].down))
+            break;
+        pages[0].push_back(lines[next]);
+    }
+    while (next < lines.size()) {
+        std::vector<ReportLine>& page = pages.emplace_back();
+        page.push_back(Line(kContinuedHeadingDown, kHeading));
+        page.push_back(Line(kContinuedUnderlineDown, kUnderline));
+        int down = kContinuedFirstRowDown;
+        bool first = true;
+        for (; next < lines.size() && (first || fits(down)); ++next, down += kRowStep) {
+            ReportLine row = lines[next];
+            row.down = down;
+            page.push_back(std::move(row));
+            first = false;
+        }
+    }
+    return pages;
+}
+
+} // namespace tallymere

@@ -1,0 +1,298 @@
+#include "core/tools/SavingsModel.h"
+
+#include <cstddef>
+
+#include "core/document/CorvaleDoc.h"
+#include "core/support/AmountText.h"
+#include "core/tools/EffectiveRateModel.h"
+
+namespace tallymere {
+
+namespace {
+
+constexpr double kMaxRate = 100;
+
+struct ModeTexts
+{
+    const char* caption;
+    const char* amountLabel;
+    const char* resultLabel;
+    const char* summaryIntro;
+};
+
+ModeTexts TextsOf(SavingsMode mode)
+{
+    switch (mode) {
+    case AnnualInvestment:
+        return { "Annual Investment Return", "Annual Investment:", "Return:",
+            "Savings Calculations.\n\nBased on an annual investment of $" };
+    case SavingsGoal:
+        return { "Savings and Annual Payment", "Savings Goal:", "Annual Investment:",
+            "Savings Calculations.\n\nBased on an savings goal of $" };
+    case OneTimeInvestment:
+    default:
+        return { "One Time Investment Return", "Investment:", "Return:",
+            "Savings Calculations.\n\nBased on a one time investment of $" };
+    }
+}
+
+} // namespace
+
+SavingsFigures SavingsFiguresFrom(const CCorvaleDoc& doc, SavingsMode mode)
+{
+    switch (mode) {
+    case AnnualInvestment:
+        return { doc.years3, doc.interest3, doc.amount3 };
+    case SavingsGoal:
+        return { doc.years4, doc.interest4, doc.amount4 };
+    case OneTimeInvestment:
+    default:
+        return { doc.years2, doc.interest2, doc.amount2 };
+    }
+}
+
+void StoreSavingsFigures(const SavingsFigures& figures, SavingsMode mode, CCorvaleDoc& doc)
+{
+    switch (mode) {
+    case AnnualInvestment:
+        doc.years3 = figures.years;
+        doc.interest3 = figures.rate;
+        doc.amount3 = figures.amount;
+        break;
+    case SavingsGoal:
+        doc.years4 = figures.years;
+        doc.interest4 = figures.rate;
+        doc.amount4 = figures.amount;
+        break;
+    case OneTimeInvestment:
+    default:
+        doc.years2 = figures.years;
+        doc.interest2 = figures.rate;
+        doc.amount2 = figures.amount;
+        break;
+    }
+}
+
+void SavingsModel::ReadInputs(const Inputs& in)
+{
+    yearCount = in.years;
+    shownYears = in.years;
+    amountText = in.amountText;
+    rateText = in.rateText;
+    if (rateText.empty() || amountText.empty()) {
+        inputsComplete = false;
+        return;
+    }
+    rateValue = ParseAmount(rateText);
+    if (rateValue < 0) {
+        rateValue = 0;
+        rateText = "0.0";
+    } else if (rateValue > kMaxRate) {
+        rateValue = kMaxRate;
+        rateText = "100.0";
+    }
+    amountValue = ParseAmount(amountText);
+    inputsComplete = true;
+}
+
+std::int32_t SavingsModel::LimitYears(std::int32_t count)
+{
+    if (count < kMinSavingsYears) {
+        shownYears = kMinSavingsYears;
+        return kMinSavingsYears;
+    }
+    if (count > kMaxSavingsYears) {
+        shownYears = kMaxSavingsYears;
+        return kMaxSavingsYears;
+    }
+    return count;
+}
+
+void SavingsModel::CalculateOneTime()
+{
+    if (!inputsComplete)
+        return;
+    yearCount = LimitYears(yearCount);
+    const std::int32_t n = yearCount;
+    const double a = amountValue;
+    const double growth = 1 + rateValue / 100;
+    yearValues.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    double power = 1;
+    for (std::int32_t k = 1; k < n; ++k) {
+        power *= growth;
+        yearValues[static_cast<std::size_t>(k)] = a * power;
+    }
+    power *= growth;
+    resultValue = a * power;
+    yearValues[static_cast<std::size_t>(n)] = resultValue;
+
+    rows.clear();
+    for (std::int32_t i = 1; i <= n; ++i)
+        rows.push_back({ i, i == 1 ? a : 0.0, a, yearValues[static_cast<std::size_t>(i)] });
+}
+
+void SavingsModel::CalculateAnnual()
+{
+    // The years entered stay in `years`; only the count of deposits is limited. With
+    // deposits at the beginning of the year one more year is counted and the first
+    // deposit's year taken off again (an annuity due), so 0 years typed gives one year of
+    // nothing: the edit keeps 0 and the grid has no rows.
+    const std::int64_t wanted = std::int64_t { yearCount } + depositTiming;
+    const std::int32_t m = wanted > kMaxSavingsYears
+        ? LimitYears(kMaxSavingsYears + 1)
+        : LimitYears(static_cast<std::int32_t>(wanted < 0 ? 0 : wanted));
+    const double a = amountValue;
+    const double r = rateValue / 100;
+    yearValues.assign(static_cast<std::size_t>(m) + 1, 0.0);
+    double power = 1;
+    for (std::int32_t k = 1; k <= m; ++k) {
+        power *= 1 + r;
+        const double factor = r != 0 ? (power - 1) / r : static_cast<double>(k);
+        yearValues[static_cast<std::size_t>(k)] = a * factor - depositTiming * a;
+    }
+    resultValue = yearValues[static_cast<std::size_t>(m)];
+
+    rows.clear();
+    const std::int32_t rowCount = m - depositTiming;
+    for (std::int32_t i = 1; i <= rowCount; ++i)
+        rows.push_back({ i, a, i * a, yearValues[static_cast<std::size_t>(i + depositTiming)] });
+}
+
+void SavingsModel::CalculateGoal()
+{
+    if (!inputsComplete)
+        return;
+    yearCount = LimitYears(yearCount);
+    const std::int32_t n = yearCount;
+    const double goal = amountValue;
+    const double r = rateValue / 100;
+    yearValues.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    if (r != 0) {
+        std::vector<double> powers(static_cast<std::size_t>(n) + 1, 1.0);
+        for (std::int32_t k = 1; k <= n; ++k)
+            powers[static_cast<std::size_t>(k)] = powers[static_cast<std::size_t>(k) - 1] * (1 + r);
+        resultValue = goal / ((powers[static_cast<std::size_t>(n)] - 1) / r);
+        for (std::int32_t k = 1; k < n; ++k)
+            yearValues[static_cast<std::size_t>(k)]
+                = resultValue * ((powers[static_cast<std::size_t>(k)] - 1) / r);
+    } else {
+        resultValue = goal / n;
+        for (std::int32_t k = 1; k < n; ++k)
+            yearValues[static_cast<std::size_t>(k)] = k * resultValue;
+    }
+    // The last year holds the goal itself, not the sum of the rounded-off deposits.
+    yearValues[static_cast<std::size_t>(n)] = goal;
+
+    rows.clear();
+    for (std::int32_t i = 1; i <= n; ++i)
+        rows.push_back(
+            { i, resultValue, i * resultValue, yearValues[static_cast<std::size_t>(i)] });
+}
+
+void SavingsModel::RunCalculation()
+{
+    const bool calculates = savingsMode == AnnualInvestment || inputsComplete;
+    switch (savingsMode) {
+    case AnnualInvestment:
+        CalculateAnnual();
+        break;
+    case SavingsGoal:
+        CalculateGoal();
+        break;
+    case OneTimeInvestment:
+    default:
+        CalculateOneTime();
+        break;
+    }
+    if (calculates)
+        resultText = SavingsResultText(resultValue);
+    Show();
+}
+
+void SavingsModel::Show()
+{
+    const ModeTexts texts = TextsOf(savingsMode);
+    shown.caption = texts.caption;
+    shown.amountLabel = texts.amountLabel;
+    shown.resultLabel = texts.resultLabel;
+    shown.showTiming = savingsMode == AnnualInvestment;
+    shown.depositTiming = depositTiming;
+    shown.amountText = amountText;
+    shown.rateText = rateText;
+    shown.yearsText = std::to_string(shownYears);
+    shown.resultText = resultText;
+    shown.rateSpinPos.reset();
+    shown.inputsComplete = inputsComplete;
+    shown.rows = rows;
+}
+
+SavingsModel::Display SavingsModel::Open(SavingsMode mode, const SavingsFigures& figures)
+{
+    savingsMode = mode;
+    depositTiming = 0;
+    rateValue = figures.rate;
+    amountValue = figures.amount;
+    yearCount = figures.years;
+    inputsComplete = true;
+    resultValue = 0;
+    resultText.clear();
+    rows.clear();
+    yearValues.clear();
+    ReadInputs({ FormatAmountFine(amountValue), FormatAmountFine(rateValue), figures.years });
+    RunCalculation();
+    shown.rateSpinPos = RateSpinPosition(figures.rate);
+    return shown;
+}
+
+SavingsModel::Display SavingsModel::Calculate(const Inputs& in)
+{
+    ReadInputs(in);
+    RunCalculation();
+    return shown;
+}
+
+SavingsModel::Display SavingsModel::LeaveField(Field field, const Inputs& in)
+{
+    Calculate(in);
+    if (field == Field::Rate) {
+        rateText = FormatAmountFine(rateValue);
+        shown.rateText = rateText;
+        shown.rateSpinPos = RateSpinPosition(rateValue);
+    } else if (field == Field::Amount && inputsComplete) {
+        amountText = FormatAmountFine(amountValue);
+        shown.amountText = amountText;
+    }
+    return shown;
+}
+
+SavingsModel::Display SavingsModel::ChooseTiming(std::int32_t timing, const Inputs& in)
+{
+    depositTiming = timing == 1 ? 1 : 0;
+    return Calculate(in);
+}
+
+SavingsFigures SavingsModel::Finish(const Inputs& in)
+{
+    yearCount = in.years;
+    shownYears = in.years;
+    return { yearCount, rateValue, amountValue };
+}
+
+std::string SavingsModel::SummaryText() const
+{
+    std::string text = "Tallymere  -  ";
+    text += TextsOf(savingsMode).summaryIntro;
+    text += amountText;
+    if (savingsMode == SavingsGoal) {
+        text += "\nThe amount to save annually is $";
+        text += FormatAmountFine(resultValue);
+    }
+    text += ".\nSaved at an Interest Rate of ";
+    text += rateText;
+    text += "%.\nOver ";
+    text += std::to_string(shownYears);
+    text += " years.";
+    return text;
+}
+
+} // namespace tallymere

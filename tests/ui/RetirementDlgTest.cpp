@@ -1,0 +1,413 @@
+#include "ui/retirement/RetirementDlg.h"
+
+#include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/document/DocumentFile.h"
+#include "core/retirement/RetirementFile.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/platform/FileHelper.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+
+#include "TestHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallymere;
+using tallymere::test::LeaveField;
+using tallymere::test::ModalAnswerer;
+
+namespace {
+
+// 15 January 2026, noon UTC (ctest runs with TZ=UTC).
+constexpr std::int64_t kPlanDate = 1768478400;
+
+QLineEdit* Edit(QWidget* form, const char* name)
+{
+    return form->findChild<QLineEdit*>(name);
+}
+
+QPushButton* Button(QWidget* form, const char* name)
+{
+    return form->findChild<QPushButton*>(name);
+}
+
+// The PDF's text, or an empty text where pdftotext is missing.
+QString PdfText(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess p;
+    p.start(pdftotext, { "-layout", pdf, "-" });
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+}
+
+} // namespace
+
+class RetirementDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheDefaultPlan();
+    void calculateAndIndexed();
+    void typingRecalculatesAndLeavingRewrites();
+    void residualYearsAboveTheTableAreLimited();
+    void yearsOutsideTheRangeShowTheMessage();
+    void savedPlanOpensAgainUnchecked();
+    void shortPlanChangesNothing();
+    void printHoldsTheSummaryAndTheWholeGrid();
+    void viewCommandFinishedStoresEscapeDoesNot();
+    void reportPagesFromTheView();
+    void printSwitchMakesAPdfBesideTheDocument();
+
+private:
+    MemoryConfigStore store;
+};
+
+void RetirementDlgTest::opensWithTheDefaultPlan()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    QCOMPARE(d.windowTitle(), QString("Retirement Planning"));
+    QCOMPARE(Edit(&d, "requiredIncomeEdit")->text(), QString("35,000.00"));
+    QCOMPARE(Edit(&d, "incomeAtRetirementEdit")->text(), QString("98,485.19"));
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), QString("6,524.70"));
+    QCOMPARE(Edit(&d, "totalSavedEdit")->text(), QString("1,124,316.27"));
+    QCOMPARE(Edit(&d, "residualEdit")->text(), QString("500,000.00"));
+    QCOMPARE(Edit(&d, "yearsEdit")->text(), QString("35"));
+    QCOMPARE(Edit(&d, "residualYearsEdit")->text(), QString("25"));
+    QVERIFY(!d.findChild<QCheckBox*>("indexedCheck")->isChecked());
+    QVERIFY(!Button(&d, "updateProfileButton")->isEnabled());
+    QVERIFY(Edit(&d, "annualContributionEdit")->isReadOnly());
+    CVCF1* g = d.grid();
+    QCOMPARE(g->GetRowCount(), 35);
+    QCOMPARE(g->CornerHeading(), QString("Year"));
+    QCOMPARE(g->gridModel()->ColumnHeading(3), QString("Total Value"));
+    QCOMPARE(g->GetRowHeading(1), QString("2026"));
+    QCOMPARE(g->GetRowHeading(35), QString("2060"));
+    QCOMPARE(*g->GetCellNumber(35, 1), 64.0);
+    QVERIFY(qAbs(*g->GetCellNumber(35, 4) - 1124316.2698) < 1e-3);
+}
+
+void RetirementDlgTest::calculateAndIndexed()
+{
+    CRetirementDlg d(store);
+    int stores = 0;
+    RetirementStored last;
+    d.storeToDocument = [&](const RetirementStored& s) {
+        ++stores;
+        last = s;
+    };
+    d.Initialize({}, kPlanDate, 30);
+    QCOMPARE(stores, 1);
+    QTest::mouseClick(d.findChild<QCheckBox*>("indexedCheck"), Qt::LeftButton);
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), QString("8,030.20"));
+    QCOMPARE(last.retireNote, std::string("8,030.20"));
+    Edit(&d, "currentSavedEdit")->setText("20000");
+    QTest::mouseClick(d.findChild<QCheckBox*>("indexedCheck"), Qt::LeftButton);
+    QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), QString("4,808.64"));
+    QCOMPARE(last.currentSaved, 20000.0);
+}
+
+void RetirementDlgTest::typingRecalculatesAndLeavingRewrites()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.show();
+    QLineEdit* income = Edit(&d, "currentIncomeEdit");
+    income->setFocus();
+    income->selectAll();
+    QTest::keyClicks(income, "60000");
+    QCOMPARE(Edit(&d, "requiredIncomeEdit")->text(), QString("42,000.00"));
+    QCOMPARE(income->text(), QString("60000"));
+    LeaveField(income);
+    QCOMPARE(income->text(), QString("60,000.00"));
+    // A spin step writes the buddy and recalculates.
+    auto* years = Edit(&d, "yearsEdit");
+    years->setFocus();
+    QTest::keyClick(years, Qt::Key_Down);
+    QCOMPARE(years->text(), QString("34"));
+    QCOMPARE(d.grid()->GetRowCount(), 34);
+}
+
+void RetirementDlgTest::residualYearsAboveTheTableAreLimited()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    Edit(&d, "residualYearsEdit")->setText("60");
+    QCOMPARE(Edit(&d, "residualYearsEdit")->text(), QString("50"));
+    RetirementStored stored;
+    d.storeToDocument = [&](const RetirementStored& s) { stored = s; };
+    QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+    QCOMPARE(stored.residualYears, 50);
+}
+
+void RetirementDlgTest::yearsOutsideTheRangeShowTheMessage()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    const QString before = Edit(&d, "annualContributionEdit")->text();
+    Edit(&d, "yearsEdit")->setText("70");
+    ModalAnswerer answerer;
+    QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+    QCOMPARE(answerer.texts(), QStringList { "Please enter an integer between 1 and 65." });
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
+    QCOMPARE(d.grid()->GetRowCount(), 35);
+}
+
+void RetirementDlgTest::savedPlanOpensAgainUnchecked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plan.ret");
+    {
+        CRetirementDlg d(store);
+        d.Initialize({}, kPlanDate, 30);
+        Edit(&d, "planNameEdit")->setText("Lake house");
+        QTest::mouseClick(d.findChild<QCheckBox*>("indexedCheck"), Qt::LeftButton);
+        SetFileNameAsker([&](QWidget*, const FileDialogRequest& request) {
+            return request.save ? dir.filePath("plan.ret") : path;
+        });
+        QTest::mouseClick(Button(&d, "saveButton"), Qt::LeftButton);
+    }
+    QVERIFY(QFile::exists(path));
+    CRetirementDlg d(store);
+    RetirementFigures other;
+    other.yearsToRetirement = 10;
+    d.Initialize(other, kPlanDate, 30);
+    QTest::mouseClick(Button(&d, "openButton"), Qt::LeftButton);
+    SetFileNameAsker({});
+    QCOMPARE(Edit(&d, "planNameEdit")->text(), QString("Lake house"));
+    QCOMPARE(Edit(&d, "yearsEdit")->text(), QString("35"));
+    // Worked out indexed, as saved; the box shows what the next calculation uses.
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), QString("8,030.20"));
+    QVERIFY(!d.findChild<QCheckBox*>("indexedCheck")->isChecked());
+    QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), QString("6,524.70"));
+}
+
+void RetirementDlgTest::shortPlanChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("short.ret");
+    RetirementPlan plan;
+    plan.yearsToRetirement = 5;
+    const Bytes bytes = WriteRetirementPlan(plan);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()) - 1);
+    file.close();
+
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    int stores = 0;
+    d.storeToDocument = [&](const RetirementStored&) { ++stores; };
+    ModalAnswerer answerer;
+    QVERIFY(!d.OpenFile(path));
+    QVERIFY(!d.OpenFile(dir.filePath("missing.ret")));
+    QCOMPARE(answerer.texts(),
+        (QStringList { "Unexpected file format.",
+            QString("The file %1 could not be opened.")
+                .arg(QDir::toNativeSeparators(dir.filePath("missing.ret"))) }));
+    QCOMPARE(Edit(&d, "yearsEdit")->text(), QString("35"));
+    QCOMPARE(d.grid()->GetRowCount(), 35);
+    QCOMPARE(stores, 0);
+}
+
+void RetirementDlgTest::printHoldsTheSummaryAndTheWholeGrid()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("plan.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    // Print right after typing: the field is settled first, as leaving it would.
+    QLineEdit* inflation = Edit(&d, "inflationEdit");
+    inflation->setFocus();
+    inflation->selectAll();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    inflation->setFocus();
+    inflation->selectAll();
+    QTest::keyClicks(inflation, "2.5");
+    Button(&d, "printButton")->click(); // as Alt+P: the focus stays in the edit
+    const QString summary = d.grid()->PrintHeader();
+    QVERIFY2(summary.contains("Based on an inflation rate of 2.50%."),
+        qPrintable(
+            summary + " / " + inflation->text() + " / " + QString::number(d.isActiveWindow())));
+    QCOMPARE(inflation->text(), QString("2.50"));
+    QVERIFY(PdfPages(pdf) >= 1);
+    const QString text = PdfText(pdf);
+    if (text.isEmpty())
+        return;
+    QVERIFY(text.contains("Retirement Calculations."));
+    QVERIFY(text.contains("Requiring an annual investment of $"));
+    QVERIFY(text.contains("2026"));
+    QVERIFY(text.contains("2060"));
+    QVERIFY(text.contains("Total Value"));
+}
+
+void RetirementDlgTest::viewCommandFinishedStoresEscapeDoesNot()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    auto app = std::make_unique<CCorvaleApp>(settings);
+    QVERIFY(app->InitInstance({}));
+    QAction* command = app->View()->Action(kCmdRetirement);
+    QVERIFY(command->isEnabled());
+
+    QString shown;
+    auto edit = [&shown](bool finish) {
+        return [&shown, finish](QDialog* dialog) {
+            auto* form = qobject_cast<CRetirementDlg*>(dialog);
+            QVERIFY(form);
+            shown = Edit(form, "annualContributionEdit")->text();
+            Edit(form, "planNameEdit")->setText("Renamed");
+            QLineEdit* saved = Edit(form, "currentSavedEdit");
+            saved->setText("20000");
+            LeaveField(saved);
+            if (finish)
+                Button(form, "finishedButton")->click();
+            else
+                QTest::keyClick(form, Qt::Key_Escape);
+        };
+    };
+    {
+        ModalAnswerer answerer(edit(false));
+        command->trigger();
+    }
+    QCOMPARE(shown, QString("6,524.70"));
+    // Escape takes nothing back, but each recalculation was stored.
+    QCOMPARE(app->Document().retirename, std::string("Retire 1"));
+    QCOMPARE(app->Document().Saved, 20000.0);
+    QCOMPARE(app->Document().retireNote, std::string("4,808.64"));
+    {
+        ModalAnswerer answerer(edit(true));
+        command->trigger();
+    }
+    QCOMPARE(shown, QString("4,808.64"));
+    QCOMPARE(app->Document().retirename, std::string("Renamed"));
+
+    app.reset();
+    app = std::make_unique<CCorvaleApp>(settings);
+    QVERIFY(app->InitInstance({}));
+    QCOMPARE(app->Document().retirename, std::string("Renamed"));
+    QCOMPARE(app->Document().Saved, 20000.0);
+    app.reset();
+    QDir::setCurrent(oldCurrent);
+}
+
+void RetirementDlgTest::reportPagesFromTheView()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    CCorvaleApp app(settings);
+    QVERIFY(app.InitInstance({}));
+    struct Case
+    {
+        const char* name;
+        std::int32_t years;
+        int pages;
+    };
+    for (const Case& c :
+        { Case { "one", 1, 1 }, Case { "thirtyFive", 35, 1 }, Case { "sixtyFive", 65, 2 } }) {
+        app.Document().Years = c.years;
+        app.Document().retireNote = "6,524.70";
+        const QString pdf = folder.filePath(QString("%1.pdf").arg(c.name));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        {
+            PrintJob job(printer);
+            app.View()->PrintPages(job);
+        }
+        QCOMPARE(PdfPages(pdf), c.pages);
+        const QString text = PdfText(pdf);
+        if (text.isEmpty())
+            continue;
+        QVERIFY(text.contains("RETIREMENT SAVINGS PROJECTION"));
+        QVERIFY(text.contains("Inflation:      3.00%"));
+        QCOMPARE(int(text.count("Annual Contribution")), c.pages);
+        QVERIFY(text.contains(QString("Page %1 of %1").arg(c.pages)));
+    }
+    QDir::setCurrent(oldCurrent);
+}
+
+void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CCorvaleDoc figures;
+    figures.name = "Ann";
+    figures.Years = 65;
+    const Bytes bytes = SerializeDocument(figures);
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+
+    MemoryConfigStore settings;
+    CCorvaleApp app(settings);
+    QSignalSpy finished(&app, &CCorvaleApp::Finished);
+    QVERIFY(app.InitInstance({ "/p", tmd }));
+    QVERIFY(!app.View()); // no window, no tip
+    QVERIFY(finished.wait(5000));
+    const QString pdf = folder.filePath("plan.pdf");
+    QCOMPARE(PdfPages(pdf), 2);
+    QCOMPARE(settings.GetInt("Main", "first", 0), 1);
+    QCOMPARE(settings.GetText("name", "name", ""), std::string("Ann"));
+    const QString text = PdfText(pdf);
+    if (!text.isEmpty()) {
+        QVERIFY(text.contains("Name:           Ann"));
+        QVERIFY(text.contains("Page 2 of 2"));
+    }
+
+    // A switch without its document starts nothing.
+    CCorvaleApp other(settings);
+    QVERIFY(!other.InitInstance({ "-pt", tmd }));
+    QDir::setCurrent(oldCurrent);
+}
+
+QTEST_MAIN(RetirementDlgTest)
+#include "RetirementDlgTest.moc"

@@ -1,0 +1,157 @@
+#include "ui/retirement/ReportPrinting.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "core/document/WorkingCopy.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/platform/Printing.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTimer>
+
+#include <cstdio>
+#include <ctime>
+
+namespace tallymere {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RetirementReport", text);
+}
+
+void SayOnStandardError(const QString& text)
+{
+    std::fprintf(stderr, "tallymere: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
+
+void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
+{
+    if (!job.isActive())
+        return;
+    QPrinter& printer = job.printer();
+    QPainter& painter = job.painter();
+    const double dpi = printer.resolution();
+    const auto pixels = [dpi](double twips) { return twips * dpi / kTwipsPerInch; };
+    // Inside the job's margins, above its page number.
+    const QRectF area = job.BodyRect();
+    const int pageTwips = static_cast<int>(area.height() / dpi * kTwipsPerInch);
+
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(10);
+    const QFontMetricsF metrics(font, &printer);
+
+    const auto pages = ReportPages(figures, pageTwips);
+    job.PlanPages(static_cast<int>(pages.size()));
+    for (const auto& page : pages) {
+        if (!job.BeginPage())
+            break;
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (const ReportLine& line : page) {
+            painter.drawText(QPointF(area.left() + pixels(line.x),
+                                 area.top() + pixels(line.down) + metrics.ascent()),
+                QString::fromStdString(line.text));
+        }
+        painter.restore();
+        job.DrawPageNumber();
+    }
+}
+
+std::optional<PrintSwitch> FindPrintSwitch(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a.size() < 2 || (a[0] != QLatin1Char('-') && a[0] != QLatin1Char('/')))
+            continue;
+        const QString name = a.mid(1).toLower();
+        if (name != QLatin1String("p") && name != QLatin1String("pt"))
+            continue;
+        PrintSwitch request;
+        const bool named = name == QLatin1String("pt");
+        if (i + 1 < arguments.size())
+            request.file = arguments[i + 1];
+        if (named && i + 2 < arguments.size())
+            request.printer = arguments[i + 2];
+        if (request.file.isEmpty())
+            request.error = Tr("%1 needs a document file.").arg(a);
+        else if (named && request.printer.isEmpty())
+            request.error = Tr("%1 needs a document file and a printer name.").arg(a);
+        return request;
+    }
+    return std::nullopt;
+}
+
+bool RunPrintSwitch(CCorvaleApp& app, const PrintSwitch& request)
+{
+    if (!request.error.isEmpty()) {
+        SayOnStandardError(request.error);
+        return false;
+    }
+    if (!app.OpenDocumentFile(request.file))
+        return false;
+
+    // As the view's initial update would: the report's years count from today.
+    CCorvaleDoc& doc = app.Document();
+    const auto now = static_cast<std::int64_t>(std::time(nullptr));
+    doc.today = now;
+    ViewWorkingCopy work;
+    SyncFromDocument(doc, work);
+
+    const QFileInfo document(request.file);
+    std::unique_ptr<QPrinter> printer;
+    QString pdf;
+    if (!request.printer.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(request.printer);
+        if (info.isNull()) {
+            SayOnStandardError(Tr("There is no printer named %1.").arg(request.printer));
+            return false;
+        }
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+        pdf = QDir::toNativeSeparators(
+            document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf")));
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdf);
+    } else {
+        QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull())
+            info = QPrinterInfo::availablePrinters().constFirst();
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setDocName(document.fileName());
+    {
+        PrintJob job(*printer);
+        if (!job.isActive()) {
+            SayOnStandardError(pdf.isEmpty() ? Tr("The printer could not be started.")
+                                             : Tr("The file %1 could not be saved.").arg(pdf));
+            return false;
+        }
+        PrintRetirementReport(job, ReportFiguresFrom(doc, work, now));
+    }
+    if (!pdf.isEmpty())
+        SayOnStandardError(Tr("There is no printer; the report is in %1.").arg(pdf));
+
+    app.SaveDocumentToStore();
+    QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
+    return true;
+}
+
+} // namespace tallymere

@@ -1,0 +1,385 @@
+#include "ui/retirement/RetirementDlg.h"
+
+#include "core/retirement/RetirementFile.h"
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui_RetirementDlg.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QPalette>
+
+namespace tallymere {
+
+// A plan is a hundred bytes and a few texts; nothing this program writes comes near the
+// limit.
+const FileKind kRetirementFile { "ret",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Retirement Files (*.ret)"), 1 << 20, true };
+
+namespace {
+
+constexpr int kRetirementHelpTopic = 5002;
+constexpr int kGridColumns = 4;
+// Result edits take the window's background, so what is typed and what is worked out
+// are told apart at a glance.
+void MarkResultEdit(QLineEdit* edit)
+{
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    edit->setPalette(p);
+}
+
+void ShowText(QLineEdit* edit, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (edit->text() != t)
+        edit->setText(t);
+}
+
+std::string TextOf(const QLineEdit* edit)
+{
+    return edit->text().toStdString();
+}
+
+} // namespace
+
+CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
+    : QDialog(parent)
+    , store(configStore)
+    , ui(std::make_unique<Ui::CRetirementDlg>())
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+
+    CVCF1* g = ui->projectionGrid;
+    g->SetColumnCount(kGridColumns);
+    const QString headings[]
+        = { tr("Age"), tr("Annual Contribution"), tr("Total Contribution"), tr("Total Value") };
+    for (int c = 1; c <= kGridColumns; ++c)
+        g->SetColumnHeading(c, headings[c - 1]);
+    g->SetCornerHeading(tr("Year"));
+    g->setAccessibleName(tr("Year-by-year projection"));
+
+    for (QLineEdit* e : { ui->requiredIncomeEdit, ui->incomeAtRetirementEdit,
+             ui->annualContributionEdit, ui->totalSavedEdit })
+        MarkResultEdit(e);
+
+    ui->requiredPercentSpin->SetBuddy(ui->requiredPercentEdit);
+    ui->inflationSpin->SetBuddy(ui->inflationEdit);
+    ui->returnSpin->SetBuddy(ui->returnEdit);
+    ui->yearsSpin->SetBuddy(ui->yearsEdit);
+    ui->residualYearsSpin->SetBuddy(ui->residualYearsEdit);
+    ui->requiredPercentSpin->SetRange(0, 100);
+    ui->inflationSpin->SetRange(0, 100);
+    ui->returnSpin->SetRange(0, 100);
+    ui->yearsSpin->SetRange(kMinYearsToRetirement, kMaxYearsToRetirement);
+    ui->residualYearsSpin->SetRange(0, kMaxResidualYears);
+
+    // The profile sheet wires this once it is part of the program.
+    ui->updateProfileButton->setEnabled(false);
+
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kRetirementHelpTopic; });
+
+    const std::pair<QLineEdit*, RetirementField> fields[] = {
+        { ui->currentIncomeEdit, RetirementField::CurrentIncome },
+        { ui->requiredPercentEdit, RetirementField::RequiredPercent },
+        { ui->requiredIncomeEdit, RetirementField::RequiredIncome },
+        { ui->currentSavedEdit, RetirementField::CurrentSaved },
+        { ui->inflationEdit, RetirementField::Inflation },
+        { ui->returnEdit, RetirementField::Return },
+        { ui->residualEdit, RetirementField::Residual },
+        { ui->yearsEdit, RetirementField::Years },
+    };
+    for (const auto& [edit, field] : fields) {
+        edit->installEventFilter(this);
+        if (field != RetirementField::RequiredIncome)
+            connect(edit, &QLineEdit::textChanged, this,
+                [this, field = field] { OnTextUpdated(field); });
+    }
+    connect(ui->residualYearsEdit, &QLineEdit::textChanged, this,
+        &CRetirementDlg::OnResidualYearsChanged);
+    connect(ui->indexedCheck, &QCheckBox::clicked, this, &CRetirementDlg::OnIndexed);
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CRetirementDlg::OnCalculate);
+    connect(ui->openButton, &QPushButton::clicked, this, &CRetirementDlg::OnOpen);
+    connect(ui->saveButton, &QPushButton::clicked, this, &CRetirementDlg::OnSave);
+    connect(ui->printButton, &QPushButton::clicked, this, &CRetirementDlg::OnPrint);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CRetirementDlg::OnFinished);
+}
+
+CRetirementDlg::~CRetirementDlg() = default;
+
+CVCF1* CRetirementDlg::grid() const
+{
+    return ui->projectionGrid;
+}
+
+void CRetirementDlg::Initialize(
+    const RetirementFigures& figures, std::int64_t planDate, std::int32_t age)
+{
+    finished = figures;
+    Show(m.Open(figures, planDate, age));
+}
+
+QLineEdit* CRetirementDlg::EditOf(RetirementField field) const
+{
+    switch (field) {
+    case RetirementField::PlanName:
+        return ui->planNameEdit;
+    case RetirementField::CurrentIncome:
+        return ui->currentIncomeEdit;
+    case RetirementField::RequiredPercent:
+        return ui->requiredPercentEdit;
+    case RetirementField::RequiredIncome:
+        return ui->requiredIncomeEdit;
+    case RetirementField::CurrentSaved:
+        return ui->currentSavedEdit;
+    case RetirementField::Inflation:
+        return ui->inflationEdit;
+    case RetirementField::Return:
+        return ui->returnEdit;
+    case RetirementField::Residual:
+        return ui->residualEdit;
+    case RetirementField::Years:
+        return ui->yearsEdit;
+    case RetirementField::ResidualYears:
+        return ui->residualYearsEdit;
+    }
+    return nullptr;
+}
+
+std::optional<RetirementInputs> CRetirementDlg::ReadControls(YearsCheck check)
+{
+    RetirementInputs in;
+    if (check == YearsCheck::WithMessages) {
+        const auto years
+            = ExchangeIntInRange(ui->yearsEdit, kMinYearsToRetirement, kMaxYearsToRetirement);
+        if (!years)
+            return std::nullopt;
+        const auto residualYears = ExchangeInt(ui->residualYearsEdit);
+        if (!residualYears)
+            return std::nullopt;
+        in.yearsToRetirement = *years;
+        in.residualYears = *residualYears;
+    } else {
+        const auto years = ParseIntegerText(ui->yearsEdit->text());
+        const auto residualYears = ParseIntegerText(ui->residualYearsEdit->text());
+        if (!years || !residualYears || *years < kMinYearsToRetirement
+            || *years > kMaxYearsToRetirement)
+            return std::nullopt;
+        in.yearsToRetirement = *years;
+        in.residualYears = *residualYears;
+    }
+    in.planName = TextOf(ui->planNameEdit);
+    in.currentIncomeText = TextOf(ui->currentIncomeEdit);
+    in.requiredPercentText = TextOf(ui->requiredPercentEdit);
+    in.currentSavedText = TextOf(ui->currentSavedEdit);
+    in.inflationText = TextOf(ui->inflationEdit);
+    in.returnText = TextOf(ui->returnEdit);
+    in.residualText = TextOf(ui->residualEdit);
+    return in;
+}
+
+void CRetirementDlg::Show(const RetirementDisplay& d)
+{
+    // Texts written here are the form's own, not the user typing: they recalculate
+    // nothing.
+    showing = true;
+    ShowText(ui->planNameEdit, d.planName);
+    ShowText(ui->currentIncomeEdit, d.currentIncomeText);
+    ShowText(ui->requiredPercentEdit, d.requiredPercentText);
+    ShowText(ui->requiredIncomeEdit, d.requiredIncomeText);
+    ShowText(ui->currentSavedEdit, d.currentSavedText);
+    ShowText(ui->incomeAtRetirementEdit, d.incomeAtRetirementText);
+    ShowText(ui->inflationEdit, d.inflationText);
+    ShowText(ui->returnEdit, d.returnText);
+    ShowText(ui->residualEdit, d.residualText);
+    ShowText(ui->annualContributionEdit, d.annualContributionText);
+    ShowText(ui->totalSavedEdit, d.totalSavedText);
+    if (ParseIntegerText(ui->yearsEdit->text()) != d.yearsToRetirement)
+        SetIntegerText(ui->yearsEdit, d.yearsToRetirement);
+    if (ParseIntegerText(ui->residualYearsEdit->text()) != d.residualYears)
+        SetIntegerText(ui->residualYearsEdit, d.residualYears);
+    ui->indexedCheck->setChecked(d.indexed);
+    if (d.spins) {
+        ui->returnSpin->SetPos(d.spins->averageReturn);
+        ui->requiredPercentSpin->SetPos(d.spins->requiredPercent);
+        ui->inflationSpin->SetPos(d.spins->inflation);
+        ui->yearsSpin->SetPos(d.yearsToRetirement);
+        ui->residualYearsSpin->SetPos(d.residualYears);
+    }
+    showing = false;
+    if (d.stored) {
+        FillGrid(d);
+        if (storeToDocument)
+            storeToDocument(*d.stored);
+    }
+}
+
+void CRetirementDlg::FillGrid(const RetirementDisplay& d)
+{
+    CVCF1* g = ui->projectionGrid;
+    g->BeginUpdate();
+    g->SetRowCount(static_cast<int>(d.rows.size()));
+    for (int i = 1; i <= static_cast<int>(d.rows.size()); ++i) {
+        const ProjectionRow& row = d.rows[static_cast<std::size_t>(i - 1)];
+        g->SetRowHeading(i, QString::fromStdString(row.year));
+        g->SetCellNumber(i, 4, row.totalValue);
+        g->SetCellNumber(i, 2, row.annualContribution);
+        g->SetCellNumber(i, 3, row.totalContribution);
+        g->SetCellNumber(i, 1, row.age);
+    }
+    g->EndUpdate();
+}
+
+void CRetirementDlg::OnLeaveField(RetirementField field)
+{
+    if (const auto in = ReadControls(YearsCheck::WithMessages))
+        Show(m.LeaveField(field, *in));
+}
+
+void CRetirementDlg::OnTextUpdated(RetirementField field)
+{
+    if (showing)
+        return;
+    if (const auto in = ReadControls(YearsCheck::Silent))
+        Show(m.TextUpdated(field, *in));
+}
+
+void CRetirementDlg::OnResidualYearsChanged()
+{
+    if (showing)
+        return;
+    if (const auto in = ReadControls(YearsCheck::Silent))
+        Show(m.ChangeResidualYears(*in));
+}
+
+void CRetirementDlg::OnIndexed()
+{
+    if (const auto in = ReadControls(YearsCheck::WithMessages))
+        Show(m.ToggleIndexed(*in));
+    else
+        ui->indexedCheck->setChecked(m.Show().indexed);
+}
+
+void CRetirementDlg::OnCalculate()
+{
+    if (const auto in = ReadControls(YearsCheck::WithMessages))
+        Show(m.Calculate(*in));
+}
+
+bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            for (RetirementField field : { RetirementField::CurrentIncome,
+                     RetirementField::RequiredPercent, RetirementField::RequiredIncome,
+                     RetirementField::CurrentSaved, RetirementField::Inflation,
+                     RetirementField::Return, RetirementField::Residual, RetirementField::Years }) {
+                if (watched != EditOf(field))
+                    continue;
+                if (field == RetirementField::Years)
+                    ReadControls(YearsCheck::WithMessages); // the check and its message only
+                else
+                    OnLeaveField(field);
+            }
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CRetirementDlg::SettleFocusedField()
+{
+    QWidget* focused = QApplication::focusWidget();
+    for (RetirementField field : { RetirementField::CurrentIncome, RetirementField::RequiredPercent,
+             RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
+             RetirementField::Residual }) {
+        if (focused == EditOf(field)) {
+            OnLeaveField(field);
+            return;
+        }
+    }
+}
+
+bool CRetirementDlg::ReadPlan(const Bytes& bytes)
+{
+    const auto plan = ReadRetirementPlan(bytes);
+    if (!plan)
+        return false;
+    Show(m.OpenPlan(*plan));
+    return true;
+}
+
+bool CRetirementDlg::SaveFile(const QString& path)
+{
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
+        return false;
+    return WriteRecordFile(
+        this, path, [this, &in] { return WriteRetirementPlan(m.SavePlan(*in)); });
+}
+
+bool CRetirementDlg::OpenFile(const QString& path)
+{
+    return ReadRecordFile(
+        this, path, kRetirementFile, [this](const Bytes& bytes) { return ReadPlan(bytes); });
+}
+
+void CRetirementDlg::OnSave()
+{
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
+        return;
+    SaveRecordFile(
+        this, store, kRetirementFile, [this, &in] { return WriteRetirementPlan(m.SavePlan(*in)); });
+}
+
+void CRetirementDlg::OnOpen()
+{
+    OpenRecordFile(
+        this, store, kRetirementFile, [this](const Bytes& bytes) { return ReadPlan(bytes); });
+}
+
+void CRetirementDlg::PrintTo(PrintJob& job)
+{
+    CVCF1* g = ui->projectionGrid;
+    const int rows = g->GetRowCount();
+    g->SelectRange(1, 1, rows, kGridColumns);
+    g->SetPrintAreaFromSelection();
+    g->SetPrintGridLines(true);
+    g->SetPrintCenterHorizontally(false);
+    g->SetPrintRowHeadings(true);
+    g->SetPrintColumnHeadings(true);
+    g->SetPrintHeader(QString::fromStdString(m.SummaryText()));
+    g->PrintSheet(job);
+    g->SelectRange(rows, kGridColumns, rows, kGridColumns);
+}
+
+void CRetirementDlg::OnPrint()
+{
+    SettleFocusedField();
+    std::unique_ptr<PrintJob> job = startPrintJob
+        ? startPrintJob()
+        : PrintJob::Start(this, false, QString::fromStdString(m.Show().planName));
+    if (job)
+        PrintTo(*job);
+}
+
+void CRetirementDlg::OnFinished()
+{
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
+        return;
+    finished = m.Finish(*in);
+    accept();
+}
+
+} // namespace tallymere

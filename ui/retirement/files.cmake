@@ -1,0 +1,9 @@
+list(APPEND TM_UI_SOURCES
+  ui/retirement/ReportPrinting.cpp
+  ui/retirement/ReportPrinting.h
+  ui/retirement/RetirementCommands.cpp
+  ui/retirement/RetirementCommands.h
+  ui/retirement/RetirementDlg.cpp
+  ui/retirement/RetirementDlg.h
+  ui/retirement/RetirementDlg.ui
+)

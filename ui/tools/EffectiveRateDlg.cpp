@@ -1,0 +1,112 @@
+#include "ui/tools/EffectiveRateDlg.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/tools/SavingsOptionDlg.h"
+#include "ui_EffectiveRateDlg.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace tallymere {
+
+namespace {
+
+void ShowText(QLineEdit* edit, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (edit->text() != t)
+        edit->setText(t);
+}
+
+} // namespace
+
+CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CEffectiveRateDlg>())
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
+
+    ui->periodsSpin->SetBuddy(ui->periodsEdit);
+    ui->periodsSpin->SetRange(kMinCompoundPeriods, kMaxCompoundPeriods);
+    ui->nominalSpin->SetBuddy(ui->nominalEdit);
+    ui->nominalSpin->SetRange(0, 100);
+
+    for (QLineEdit* e : { ui->nominalEdit, ui->periodsEdit })
+        e->installEventFilter(this);
+    // A spin step recalculates as leaving its edit does.
+    connect(ui->nominalSpin, &CSpinButton::positionChanged, this,
+        [this] { OnLeave(EffectiveRateModel::Field::NominalRate); });
+    connect(ui->periodsSpin, &CSpinButton::positionChanged, this,
+        [this] { OnLeave(EffectiveRateModel::Field::Periods); });
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CEffectiveRateDlg::Calculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CEffectiveRateDlg::OnFinished);
+}
+
+CEffectiveRateDlg::~CEffectiveRateDlg() = default;
+
+void CEffectiveRateDlg::Initialize(const EffectiveRateFigures& figures)
+{
+    results = figures;
+    Show(m.Open(figures));
+}
+
+std::optional<EffectiveRateModel::Inputs> CEffectiveRateDlg::ReadControls()
+{
+    const auto periods = ExchangeInt(ui->periodsEdit);
+    if (!periods)
+        return std::nullopt;
+    return EffectiveRateModel::Inputs { ui->nominalEdit->text().toStdString(), *periods };
+}
+
+void CEffectiveRateDlg::Show(const EffectiveRateModel::Display& d)
+{
+    ShowText(ui->nominalEdit, d.nominalText);
+    ShowText(ui->periodsEdit, d.periodsText);
+    ShowText(ui->resultEdit, d.resultText);
+    if (d.rateSpinPos)
+        ui->nominalSpin->SetPos(*d.rateSpinPos);
+}
+
+void CEffectiveRateDlg::Calculate()
+{
+    if (const auto in = ReadControls())
+        Show(m.Calculate(*in));
+}
+
+void CEffectiveRateDlg::OnLeave(EffectiveRateModel::Field field)
+{
+    if (const auto in = ReadControls())
+        Show(m.LeaveField(field, *in));
+}
+
+void CEffectiveRateDlg::OnFinished()
+{
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
+    accept();
+}
+
+bool CEffectiveRateDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            OnLeave(watched == ui->nominalEdit ? EffectiveRateModel::Field::NominalRate
+                                               : EffectiveRateModel::Field::Periods);
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,214 @@
+#include "ui/tools/SavingsDlg.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui/tools/SavingsOptionDlg.h"
+#include "ui_SavingsDlg.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kLastGridColumn = 3;
+
+void ShowText(QLineEdit* edit, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (edit->text() != t)
+        edit->setText(t);
+}
+
+QString ModelText(const std::string& text)
+{
+    return QCoreApplication::translate("SavingsModel", text.c_str());
+}
+
+} // namespace
+
+CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CSavingsDlg>())
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+    setSizeGripEnabled(true);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
+
+    CVCF1* g = ui->savingsGrid;
+    g->SetColumnCount(kLastGridColumn);
+    g->SetColumnHeading(1, tr("Investment"));
+    g->SetColumnHeading(2, tr("Total Investment"));
+    g->SetColumnHeading(3, tr("Total Value"));
+    g->SetCornerHeading(tr("Year"));
+    g->SetFileStore(&store);
+
+    // The result is worked out, never typed: it takes the window's background.
+    QPalette p = ui->resultEdit->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    ui->resultEdit->setPalette(p);
+
+    ui->yearsSpin->SetBuddy(ui->yearsEdit);
+    ui->yearsSpin->SetRange(kMinSavingsYears, kMaxSavingsYears);
+    ui->rateSpin->SetBuddy(ui->rateEdit);
+    ui->rateSpin->SetRange(0, 100);
+
+    for (QLineEdit* e : { ui->amountEdit, ui->rateEdit, ui->yearsEdit })
+        e->installEventFilter(this);
+    // A spin step recalculates as leaving its edit does.
+    connect(ui->rateSpin, &CSpinButton::positionChanged, this,
+        [this] { OnLeave(SavingsModel::Field::Rate); });
+    connect(ui->yearsSpin, &CSpinButton::positionChanged, this,
+        [this] { OnLeave(SavingsModel::Field::Years); });
+    connect(ui->endRadio, &QRadioButton::clicked, this, [this] { OnTiming(0); });
+    connect(ui->beginningRadio, &QRadioButton::clicked, this, [this] { OnTiming(1); });
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CSavingsDlg::Calculate);
+    connect(ui->printButton, &QPushButton::clicked, this, &CSavingsDlg::OnPrint);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CSavingsDlg::OnFinished);
+}
+
+CSavingsDlg::~CSavingsDlg() = default;
+
+CVCF1* CSavingsDlg::grid() const
+{
+    return ui->savingsGrid;
+}
+
+void CSavingsDlg::Initialize(SavingsMode mode, const SavingsFigures& figures)
+{
+    results = figures;
+    const SavingsModel::Display d = m.Open(mode, figures);
+    setWindowTitle(ModelText(d.caption));
+    ui->amountLabel->setText(ModelText(d.amountLabel));
+    ui->resultLabel->setText(ModelText(d.resultLabel));
+    // The labels end in a colon; the edits are named without it.
+    ui->amountEdit->setAccessibleName(ui->amountLabel->text().remove(QLatin1Char(':')));
+    ui->resultEdit->setAccessibleName(ui->resultLabel->text().remove(QLatin1Char(':')));
+    ui->paymentGroup->setVisible(d.showTiming);
+    Show(d);
+}
+
+std::optional<SavingsModel::Inputs> CSavingsDlg::ReadControls()
+{
+    const auto years = ExchangeInt(ui->yearsEdit);
+    if (!years)
+        return std::nullopt;
+    return SavingsModel::Inputs { ui->amountEdit->text().toStdString(),
+        ui->rateEdit->text().toStdString(), *years };
+}
+
+void CSavingsDlg::Show(const SavingsModel::Display& d)
+{
+    ShowText(ui->amountEdit, d.amountText);
+    ShowText(ui->rateEdit, d.rateText);
+    ShowText(ui->yearsEdit, d.yearsText);
+    ShowText(ui->resultEdit, d.resultText);
+    if (d.rateSpinPos)
+        ui->rateSpin->SetPos(*d.rateSpinPos);
+    (d.depositTiming == 1 ? ui->beginningRadio : ui->endRadio)->setChecked(true);
+    FillGrid(d);
+}
+
+void CSavingsDlg::FillGrid(const SavingsModel::Display& d)
+{
+    CVCF1* g = ui->savingsGrid;
+    const int rows = static_cast<int>(d.rows.size());
+    g->BeginUpdate();
+    g->SetRowCount(rows);
+    for (int i = 1; i <= rows; ++i) {
+        const SavingsRow& row = d.rows[static_cast<std::size_t>(i - 1)];
+        g->SetRowHeading(i, QString::number(row.year));
+        g->SetCellNumber(i, 1, row.investment);
+        g->SetCellNumber(i, 2, row.totalInvestment);
+        g->SetCellNumber(i, 3, row.totalValue);
+    }
+    g->EndUpdate();
+}
+
+void CSavingsDlg::Calculate()
+{
+    if (const auto in = ReadControls())
+        Show(m.Calculate(*in));
+}
+
+bool CSavingsDlg::OnLeave(SavingsModel::Field field)
+{
+    const auto in = ReadControls();
+    if (!in)
+        return false;
+    Show(m.LeaveField(field, *in));
+    return true;
+}
+
+void CSavingsDlg::OnTiming(std::int32_t timing)
+{
+    if (const auto in = ReadControls())
+        Show(m.ChooseTiming(timing, *in));
+    else
+        (m.display().depositTiming == 1 ? ui->beginningRadio : ui->endRadio)->setChecked(true);
+}
+
+void CSavingsDlg::PrintTo(PrintJob& job)
+{
+    ui->savingsGrid->RunPrintSequence(
+        job, kLastGridColumn, QString::fromStdString(m.SummaryText()));
+}
+
+void CSavingsDlg::OnPrint()
+{
+    // A field still being typed in is settled first, as leaving it would, so the
+    // printout shows what the fields show.
+    const QWidget* focused = focusWidget();
+    bool settled = true;
+    if (focused == ui->amountEdit)
+        settled = OnLeave(SavingsModel::Field::Amount);
+    else if (focused == ui->rateEdit)
+        settled = OnLeave(SavingsModel::Field::Rate);
+    else if (focused == ui->yearsEdit)
+        settled = OnLeave(SavingsModel::Field::Years);
+    if (!settled)
+        return;
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle());
+    if (job)
+        PrintTo(*job);
+}
+
+void CSavingsDlg::OnFinished()
+{
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
+    accept();
+}
+
+bool CSavingsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            if (watched == ui->amountEdit)
+                OnLeave(SavingsModel::Field::Amount);
+            else if (watched == ui->rateEdit)
+                OnLeave(SavingsModel::Field::Rate);
+            else if (watched == ui->yearsEdit)
+                OnLeave(SavingsModel::Field::Years);
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

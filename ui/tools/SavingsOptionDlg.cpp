@@ -1,0 +1,79 @@
+#include "ui/tools/SavingsOptionDlg.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/tools/EffectiveRateDlg.h"
+#include "ui/tools/SavingsDlg.h"
+#include "ui_SavingsOptionDlg.h"
+
+namespace tallymere {
+
+CSavingsOptionDlg::CSavingsOptionDlg(CCorvaleDoc& document, ConfigStore& settings, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CSavingsOptionDlg>())
+    , doc(document)
+    , store(settings)
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+    connect(
+        ui->interestRateButton, &QPushButton::clicked, this, &CSavingsOptionDlg::RunEffectiveRate);
+    connect(
+        ui->oneTimeButton, &QPushButton::clicked, this, [this] { RunSavings(OneTimeInvestment); });
+    connect(
+        ui->annualButton, &QPushButton::clicked, this, [this] { RunSavings(AnnualInvestment); });
+    connect(ui->howMuchButton, &QPushButton::clicked, this, [this] { RunSavings(SavingsGoal); });
+    connect(ui->finishedButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+CSavingsOptionDlg::~CSavingsOptionDlg() = default;
+
+// The chooser reappears with the keyboard: without this, a desktop that does not hand
+// the focus back to the window under a closed dialog leaves the Alt+letter keys dead.
+void CSavingsOptionDlg::TakeBackFocus()
+{
+    raise();
+    activateWindow();
+}
+
+void CSavingsOptionDlg::RunEffectiveRate()
+{
+    CEffectiveRateDlg form(store, this);
+    form.Initialize(EffectiveRateFiguresFrom(doc));
+    const int result = form.exec();
+    TakeBackFocus();
+    if (result != QDialog::Accepted)
+        return;
+    StoreEffectiveRateFigures(form.Results(), doc);
+    if (figuresStored)
+        figuresStored();
+}
+
+void CSavingsOptionDlg::RunSavings(SavingsMode mode)
+{
+    CSavingsDlg form(store, this);
+    form.Initialize(mode, SavingsFiguresFrom(doc, mode));
+    const int result = form.exec();
+    TakeBackFocus();
+    if (result != QDialog::Accepted)
+        return;
+    StoreSavingsFigures(form.Results(), mode, doc);
+    if (figuresStored)
+        figuresStored();
+}
+
+void RunSavingsCommand(CCorvaleView& view)
+{
+    // The chooser's own result means nothing: each calculator has already stored its
+    // fields when it was finished.
+    view.RunCalculatorForm<CSavingsOptionDlg>(
+        CCorvaleView::FormData::Document,
+        [&view](CSavingsOptionDlg& chooser) {
+            chooser.figuresStored = [&view] { view.App().SaveDocumentToStore(); };
+        },
+        [](CSavingsOptionDlg&) {}, view.Document(), view.Store(), &view);
+}
+
+} // namespace tallymere

@@ -1,4 +1,5 @@
 #include "ui/app/CorvaleApp.h"
+#include "core/support/Dates.h"
 
 #include "core/document/ConfigStore.h"
 #include "ui/app/AboutDlg.h"
@@ -79,7 +80,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         return false;
 
     ReadRecentFiles();
-    LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
+    LoadSettings(doc, store, Now());
     if (const auto print = FindPrintSwitch(arguments))
         return RunPrintSwitch(*this, *print);
 

@@ -15,6 +15,8 @@ namespace tallymere::cli {
     X(kParseCommand)                                                                               \
     X(kMortgageCommand)                                                                            \
     X(kMtgCommand)                                                                                 \
+    X(kFormulaCommand)                                                                             \
+    X(kBondCommand)                                                                                \
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kStoreTextCommand)                                                                           \

@@ -10,5 +10,6 @@ set(TM_CLI_SOURCES
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
+  cli/ToolsCommands.cpp
   cli/WizardCommands.cpp
 )

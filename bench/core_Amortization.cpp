@@ -14,16 +14,29 @@ namespace {
 // 150,000 at 10 % from 1 March 2010 (UTC), solving for the payment.
 MortgageModel MakeModel(std::int32_t frequencyCode, int years)
 {
+    MortgageFigures f;
+    f.principal = 150000;
+    f.annualRate = 10;
+    f.termYears = years;
+    f.frequencyCode = frequencyCode;
+    f.isCanada = true;
+    f.date = 1267401600;
     MortgageModel model;
-    model.principal = 150000;
-    model.annualRate = 10;
-    model.payment = 2;
-    model.termYears = years;
-    model.frequencyCode = frequencyCode;
-    model.isCanada = true;
-    model.startDate = 1267401600;
-    model.Open();
+    model.Open(f);
     return model;
+}
+
+// The edits as they stand: what Calculate reads when the user changed nothing.
+MortgageModel::Inputs Shown(const MortgageModel& model)
+{
+    const MortgageModel::Display& d = model.display();
+    MortgageModel::Inputs in;
+    in.titleText = d.titleText;
+    in.principalText = d.principalText;
+    in.rateText = d.rateText;
+    in.paymentText = d.paymentText;
+    in.termYears = d.termSpin;
+    return in;
 }
 
 // The powers a 30-year weekly schedule needs, one per row.
@@ -42,9 +55,10 @@ void BM_CoreCalculate(benchmark::State& state)
 {
     MortgageModel model
         = MakeModel(static_cast<std::int32_t>(state.range(0)), static_cast<int>(state.range(1)));
+    const MortgageModel::Inputs in = Shown(model);
     for (auto _ : state) {
-        CalculateResult result = model.Calculate();
-        benchmark::DoNotOptimize(result);
+        const MortgageModel::Display& result = model.Calculate(in);
+        benchmark::DoNotOptimize(&result);
         benchmark::DoNotOptimize(model.schedule().balance[1]);
     }
     state.counters["rows"] = model.schedule().rows;
@@ -68,6 +82,8 @@ void BM_Ratios(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     MortgageModel weekly = MakeModel(kWeekly, 30);
     MortgageModel monthly = MakeModel(kMonthly, 1);
+    const MortgageModel::Inputs weeklyIn = Shown(weekly);
+    const MortgageModel::Inputs monthlyIn = Shown(monthly);
     double weeklyNs = 0;
     double monthlyNs = 0;
     double powNs = 0;
@@ -75,10 +91,10 @@ void BM_Ratios(benchmark::State& state)
     for (auto _ : state) {
         auto t0 = Clock::now();
         for (int i = 0; i < kInner; ++i)
-            benchmark::DoNotOptimize(weekly.Calculate());
+            benchmark::DoNotOptimize(&weekly.Calculate(weeklyIn));
         auto t1 = Clock::now();
         for (int i = 0; i < kInner; ++i)
-            benchmark::DoNotOptimize(monthly.Calculate());
+            benchmark::DoNotOptimize(&monthly.Calculate(monthlyIn));
         auto t2 = Clock::now();
         for (int i = 0; i < kInner; ++i)
             benchmark::DoNotOptimize(Powers1560(1 + 0.1 / 52));

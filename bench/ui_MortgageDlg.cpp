@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
@@ -22,7 +23,7 @@ MemoryConfigStore store;
 // 150,000 at 10 % from 1 March 2010 (UTC), shown on screen at the form's default size.
 std::unique_ptr<CMortgageDlg> MakeForm(std::int32_t frequencyCode, int years)
 {
-    MortgageFormFields f;
+    MortgageFigures f;
     f.principal = 150000;
     f.annualRate = 10;
     f.termYears = years;
@@ -38,7 +39,7 @@ std::unique_ptr<CMortgageDlg> MakeForm(std::int32_t frequencyCode, int years)
 // The form's Calculate and the grid painting what it now shows.
 void CalculateAndPaint(CMortgageDlg& form)
 {
-    form.Calculate();
+    form.findChild<QPushButton*>("calculateButton")->click();
     form.grid()->viewport()->repaint();
     form.grid()->verticalHeader()->viewport()->repaint();
 }

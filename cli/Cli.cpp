@@ -18,6 +18,8 @@ namespace tallymere::cli {
     X(kLumpSumCommand)                                                                             \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
+    X(kFormulaCommand)                                                                             \
+    X(kBondCommand)                                                                                \
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kStoreTextCommand)                                                                           \
@@ -26,7 +28,9 @@ namespace tallymere::cli {
     X(kWizardCommand)                                                                              \
     X(kRetirementCommand)                                                                          \
     X(kRetCommand)                                                                                 \
-    X(kReportCommand)
+    X(kReportCommand)                                                                              \
+    X(kProfileCommand)                                                                             \
+    X(kPasswordCommand)
 
 #define TM_DECLARE_COMMAND(name) extern const Command name;
 #define TM_COMMAND_ADDRESS(name) &name,

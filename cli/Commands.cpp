@@ -240,12 +240,8 @@ std::string Quoted(std::string_view text)
 
 std::int32_t FrequencyArgument(std::string_view text, std::int64_t minCode, std::int64_t maxCode)
 {
-    if (text == "weekly")
-        return kWeekly;
-    if (text == "bi-weekly" || text == "biweekly")
-        return kBiWeekly;
-    if (text == "monthly")
-        return kMonthly;
+    if (const auto code = FrequencyFromWord(text))
+        return *code;
     const bool anyCode = minCode == INT32_MIN && maxCode == INT32_MAX;
     try {
         return static_cast<std::int32_t>(IntegerArgument(text, minCode, maxCode));

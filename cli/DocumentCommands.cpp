@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/DocumentFile.h"
+#include "core/support/Dates.h"
 
 namespace tallymere::cli {
 namespace {
@@ -57,7 +58,7 @@ void Show(const std::string& path, Output& out)
 void Write(const std::string& path, std::span<const std::string> pairs, Output& out)
 {
     CCorvaleDoc doc;
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = Now();
     doc.today = now;
     doc.mortgageDate = now;
     doc.loanDate = now;

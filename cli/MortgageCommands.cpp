@@ -1,12 +1,13 @@
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/Codes.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/mortgage/MortgageFigures.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/support/AmountText.h"
@@ -40,16 +41,12 @@ std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
         + " to " + std::to_string(maxYear));
 }
 
-std::int64_t Today()
-{
-    return static_cast<std::int64_t>(std::time(nullptr));
-}
-
 void RunMortgage(const Args& args, Output& out)
 {
-    MortgageModel m;
-    m.isLoan = args.Flag("loan");
-    m.titleText = m.isLoan ? "Loan 1" : "Mortgage 1";
+    const bool isLoan = args.Flag("loan");
+    // A new document's figures, as a first run of the form would show them.
+    const CCorvaleDoc fresh;
+    MortgageFigures figures = MortgageFiguresFrom(fresh, isLoan);
 
     bool solveForPrincipal = false;
     if (const auto solve = args.Value("solve")) {
@@ -59,49 +56,55 @@ void RunMortgage(const Args& args, Output& out)
             throw UsageError("bad --solve " + Quoted(*solve) + ": payment or principal");
     }
     const std::int32_t country
-        = args.Value("country") ? CountryArgument(*args.Value("country")) : kCanada;
+        = args.Value("country") ? CountryArgument(*args.Value("country")) : fresh.country;
     // The loan command never hands the form the country.
-    m.isCanada = !m.isLoan && country == kCanada;
+    figures.isCanada = !isLoan && IsCanada(country);
 
-    m.annualRate = AmountArgument(args.Required("rate"));
-    m.termYears
+    figures.annualRate = AmountArgument(args.Required("rate"));
+    figures.termYears
         = static_cast<std::int32_t>(IntegerArgument(args.Required("years"), INT32_MIN, INT32_MAX));
     const auto principalText
         = solveForPrincipal ? args.Value("principal") : args.Required("principal");
-    m.principal = principalText ? AmountArgument(*principalText) : 0;
+    figures.principal = principalText ? AmountArgument(*principalText) : 0;
     const auto paymentText = solveForPrincipal ? args.Required("payment") : args.Value("payment");
     const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
-    m.payment = 2.0;
-    m.frequencyCode
+    figures.frequencyCode
         = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency")) : kMonthly;
-    m.startDate = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Today();
+    figures.date = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Now();
 
-    // As the form: opened with these figures, then (solving for the principal) the
-    // "Principal" radio and the typed payment, shown as the edit shows it.
-    m.Open();
+    // As the form: opened with these figures, then (solving for the principal) the typed
+    // payment, shown as the edit shows it, and the "Principal" radio.
+    MortgageModel m;
+    const MortgageModel::Display* shown = &m.Open(figures);
     if (solveForPrincipal) {
-        m.payment = typedPayment;
-        m.paymentText = FormatAmount(typedPayment);
-        m.SetSolveForPrincipal(true);
+        MortgageModel::Inputs in;
+        in.titleText = shown->titleText;
+        in.principalText = shown->principalText;
+        in.rateText = shown->rateText;
+        in.termYears = figures.termYears;
+        in.paymentText = FormatAmount(typedPayment);
+        shown = &m.ChooseSolveFor(true, in);
     }
+    const MortgageModel::Display& d = *shown;
+    const MortgageFigures result = m.Figures();
     const AmortizationSchedule& s = m.schedule();
     const std::string totalText = FormatAmount(s.totalToDate[s.rows]);
     const bool withSchedule = args.Flag("schedule");
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("principal", m.principal);
-        root.Set("payment", m.payment);
-        root.Set("rate", m.annualRate);
-        root.Set("years", static_cast<int>(m.termYears));
-        root.Set("periodsPerYear", m.periodsPerYear);
+        root.Set("principal", result.principal);
+        root.Set("payment", result.payment);
+        root.Set("rate", result.annualRate);
+        root.Set("years", static_cast<int>(result.termYears));
+        root.Set("periodsPerYear", PeriodsPerYear(result.frequencyCode));
         root.Set("payments", s.rows);
         JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("principal", m.principalText);
-        texts.Set("payment", m.paymentText);
-        texts.Set("rate", m.rateText);
+        texts.Set("principal", d.principalText);
+        texts.Set("payment", d.paymentText);
+        texts.Set("rate", d.rateText);
         texts.Set("total", totalText);
-        root.Set("summary", m.SummaryText());
+        root.Set("summary", d.summaryText);
         if (withSchedule) {
             JsonValue& rows = root.Set("schedule", JsonValue::Array());
             for (int j = 1; j <= s.rows; ++j) {
@@ -117,23 +120,32 @@ void RunMortgage(const Args& args, Output& out)
         }
         return;
     }
-    out.Field("principal", m.principalText);
-    out.Field("rate", m.rateText);
-    out.Field("term", std::to_string(m.termYears));
-    out.Field("payment", m.paymentText);
+    out.Field("principal", d.principalText);
+    out.Field("rate", d.rateText);
+    out.Field("term", d.termText);
+    out.Field("payment", d.paymentText);
     out.Field("total", totalText);
     out.Line("");
-    std::string summary = m.SummaryText();
+    std::string summary = d.summaryText;
     while (!summary.empty() && summary.back() == '\n')
         summary.pop_back();
     out.Line(summary);
     if (withSchedule) {
         out.Line("");
-        out.Line("Payment,Interest Paid,Principal,Balance,Interest to Date,Total to Date");
+        // The grid's own headings, in the grid's order.
+        std::string heading = kScheduleRowHeading;
+        for (const ScheduleColumn& c : ScheduleColumns()) {
+            heading += ',';
+            heading += c.heading;
+        }
+        out.Line(heading);
         for (int j = 1; j <= s.rows; ++j) {
-            out.Line(s.labels[j] + "," + NumberText(s.interestPart[j]) + ","
-                + NumberText(s.principalPart[j]) + "," + NumberText(s.balance[j]) + ","
-                + NumberText(s.interestToDate[j]) + "," + NumberText(s.totalToDate[j]));
+            std::string line = s.labels[j];
+            for (const ScheduleColumn& c : ScheduleColumns()) {
+                line += ',';
+                line += NumberText((s.*c.values)[j]);
+            }
+            out.Line(line);
         }
     }
 }
@@ -231,7 +243,9 @@ void RunMtg(const Args& args, Output& out)
         return;
     }
     // A new mortgage's first-run figures (the document's), each field=value replacing one.
-    MortgageRecord record { kMonthly, 150000, 10, 25, 1000, Today(), "Mortgage 1", true };
+    const CCorvaleDoc fresh;
+    MortgageRecord record { fresh.frequency, fresh.mainPrincipal, fresh.mainInterest,
+        fresh.mainTerm, fresh.mainPayment, Now(), fresh.mortgagename, IsCanada(fresh.country) };
     for (std::size_t i = 2; i < pos.size(); ++i)
         SetField(record, pos[i]);
     const Bytes bytes = WriteMortgageRecord(record);

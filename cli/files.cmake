@@ -7,8 +7,10 @@ set(TM_CLI_SOURCES
   cli/FileIo.cpp
   cli/Json.cpp
   cli/MortgageCommands.cpp
+  cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
+  cli/ToolsCommands.cpp
   cli/WizardCommands.cpp
 )

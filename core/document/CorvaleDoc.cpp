@@ -1,8 +1,8 @@
 #include "core/document/CorvaleDoc.h"
 
-#include "core/support/Dates.h"
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
+#include "core/support/Dates.h"
 
 namespace tallymere {
 namespace {
@@ -45,11 +45,10 @@ constexpr StoreKey Text(const char* section, const char* key, std::string D::*fi
     return { section, key, StoreKind::Text, nullptr, nullptr, field };
 }
 
-constexpr StoreKey Date(const char* yearKey, const char* monthKey, const char* dayKey,
-    std::int64_t D::*field)
+constexpr StoreKey Date(
+    const char* yearKey, const char* monthKey, const char* dayKey, std::int64_t D::*field)
 {
-    return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey,
-        dayKey };
+    return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey, dayKey };
 }
 
 // In the order SaveSettings writes them.

@@ -233,4 +233,32 @@ void BuildSchedule(AmortizationSchedule& schedule, double principal, double paym
     FillLabels(schedule, terms.frequencyCode, startDate);
 }
 
+namespace {
+
+constexpr ScheduleColumn kScheduleColumns[] = {
+    { "Interest Paid", &AmortizationSchedule::interestPart },
+    { "Principal", &AmortizationSchedule::principalPart },
+    { "Balance", &AmortizationSchedule::balance },
+    { "Interest to Date", &AmortizationSchedule::interestToDate },
+    { "Total to Date", &AmortizationSchedule::totalToDate },
+};
+
+} // namespace
+
+std::span<const ScheduleColumn> ScheduleColumns()
+{
+    return kScheduleColumns;
+}
+
+std::optional<std::int32_t> FrequencyFromWord(std::string_view word)
+{
+    for (const std::int32_t code : { kWeekly, kBiWeekly, kMonthly }) {
+        if (word == FrequencyWord(code))
+            return code;
+    }
+    if (word == "biweekly")
+        return kBiWeekly;
+    return std::nullopt;
+}
+
 } // namespace tallymere

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The arithmetic of a fixed-rate mortgage or loan: the periodic payment from the
 // principal or the principal a payment carries, the Canadian conversion of a quoted
@@ -90,6 +93,20 @@ struct AmortizationSchedule
     // other frequency code labels row 1 "dd/mm/yy" and leaves the others empty.
     std::array<std::string, kScheduleCapacity> labels;
 };
+
+// The schedule's columns as the grid shows them, left to right, with their headings,
+// and the heading over the row labels. The form and tallymere-calc both list them so.
+struct ScheduleColumn
+{
+    const char* heading;
+    std::array<double, kScheduleCapacity> AmortizationSchedule::*values;
+};
+inline constexpr const char* kScheduleRowHeading = "Payment";
+std::span<const ScheduleColumn> ScheduleColumns();
+
+// The code of a frequency word as FrequencyWord writes it ("bi-weekly", also
+// "biweekly"); nullopt for any other text.
+std::optional<std::int32_t> FrequencyFromWord(std::string_view word);
 
 // Refills schedule for the given principal and payment (neither is recomputed: the
 // caller passes the pair it shows). startDate is the date of the first payment.

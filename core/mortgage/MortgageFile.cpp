@@ -1,7 +1,6 @@
 #include "core/mortgage/MortgageFile.h"
 
 #include "core/mortgage/Amortization.h"
-#include "core/mortgage/MortgageModel.h"
 
 namespace tallymere {
 
@@ -54,24 +53,6 @@ std::optional<MortgageRecord> ReadMortgageRecord(const std::uint8_t* data, std::
 std::optional<MortgageRecord> ReadMortgageRecord(const Bytes& bytes)
 {
     return ReadMortgageRecord(bytes.data(), bytes.size());
-}
-
-MortgageRecord RecordFromModel(const MortgageModel& model)
-{
-    return { model.frequencyCode, model.principal, model.annualRate, model.termYears, model.payment,
-        model.startDate, model.titleText, model.isCanada };
-}
-
-void ApplyRecord(MortgageModel& model, const MortgageRecord& record)
-{
-    model.frequencyCode = record.frequencyCode;
-    model.principal = record.principal;
-    model.annualRate = record.annualRate;
-    model.termYears = record.termYears;
-    model.payment = record.payment;
-    model.startDate = record.startDate;
-    model.titleText = record.title;
-    model.isCanada = record.isCanada;
 }
 
 } // namespace tallymere

@@ -17,8 +17,6 @@
 // Bytes after the record are ignored.
 namespace tallymere {
 
-class MortgageModel;
-
 struct MortgageRecord
 {
     std::int32_t frequencyCode = 7; // 5 weekly, 6 bi-weekly, 7 monthly
@@ -47,10 +45,5 @@ Bytes WriteMortgageRecord(const MortgageRecord& record);
 // code is not 5, 6 or 7 or the term is not 1..30. A nonzero isCanada reads as Canada.
 std::optional<MortgageRecord> ReadMortgageRecord(const std::uint8_t* data, std::size_t size);
 std::optional<MortgageRecord> ReadMortgageRecord(const Bytes& bytes);
-
-// The form's figures as a record (Save) and a record into the form's number members
-// and title (Open); after ApplyRecord the form calls model.Refresh().
-MortgageRecord RecordFromModel(const MortgageModel& model);
-void ApplyRecord(MortgageModel& model, const MortgageRecord& record);
 
 } // namespace tallymere

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
-#include "core/support/Dates.h"
 
 namespace tallymere {
 
@@ -13,6 +13,12 @@ namespace {
 
 constexpr double kMaxPrincipal = 10000000; // while solving for the payment
 constexpr double kMaxPayment = 100000; // while solving for the principal
+
+// The rate spin shows the integer part; a wild rate must not overflow the int.
+int SpinPosition(double rate)
+{
+    return std::isfinite(rate) ? static_cast<int>(std::clamp(rate, -1.0, 1000.0)) : 0;
+}
 
 } // namespace
 
@@ -27,146 +33,337 @@ std::string WholeUnitText(double value)
 
 LoanTerms MortgageModel::Terms() const
 {
-    return { annualRate, termYears, frequencyCode, isCanada, isLoan };
+    return { figures.annualRate, figures.termYears, figures.frequencyCode, figures.isCanada,
+        figures.isLoan };
 }
 
-EditRewrites MortgageModel::ReadInputs()
+MortgageFigures MortgageModel::Figures() const
 {
-    EditRewrites rewrites;
+    MortgageFigures f = figures;
+    f.title = titleText;
+    return f;
+}
+
+// The texts and the term just exchanged. With an empty principal, rate or payment text
+// the inputs are incomplete and nothing else changes; otherwise the term is clamped to
+// 1..30, the texts are parsed, and a principal above 10,000,000 (solving for the
+// payment) or a payment above 100,000 (solving for the principal) is clamped and shown.
+void MortgageModel::ReadInputs(const Inputs& in)
+{
+    titleText = in.titleText;
+    principalText = in.principalText;
+    rateText = in.rateText;
+    paymentText = in.paymentText;
+    figures.termYears = in.termYears;
     if (rateText.empty() || principalText.empty() || paymentText.empty()) {
         inputsComplete = false;
-        return rewrites;
+        return;
     }
-    termYears = ClampTermYears(termYears);
-    rewrites.termText = std::to_string(termYears);
-    principal = ParseAmount(principalText);
-    payment = ParseAmount(paymentText);
-    annualRate = ParseAmount(rateText);
-    if (!solveForPrincipal && principal > kMaxPrincipal) {
-        principal = kMaxPrincipal;
-        principalText = FormatAmount(principal);
-        rewrites.principalText = principalText;
+    figures.termYears = ClampTermYears(figures.termYears);
+    figures.principal = ParseAmount(principalText);
+    figures.payment = ParseAmount(paymentText);
+    figures.annualRate = ParseAmount(rateText);
+    if (!solveForPrincipal && figures.principal > kMaxPrincipal) {
+        figures.principal = kMaxPrincipal;
+        principalText = FormatAmount(figures.principal);
     }
-    if (solveForPrincipal && payment > kMaxPayment) {
-        payment = kMaxPayment;
-        paymentText = FormatAmount(payment);
-        rewrites.paymentText = paymentText;
+    if (solveForPrincipal && figures.payment > kMaxPayment) {
+        figures.payment = kMaxPayment;
+        paymentText = FormatAmount(figures.payment);
     }
     inputsComplete = true;
-    return rewrites;
 }
 
-CalculateResult MortgageModel::Calculate()
+void MortgageModel::RunCalculate(const Inputs& in)
 {
-    CalculateResult result;
-    result.rewrites = ReadInputs();
+    ReadInputs(in);
+    resultText.clear();
     if (inputsComplete) {
         if (solveForPrincipal) {
-            principal = PrincipalFromPayment(payment, Terms());
-            principalText = FormatAmount(principal);
-            result.resultText = principalText;
-            result.rewrites.principalText = principalText;
+            figures.principal = PrincipalFromPayment(figures.payment, Terms());
+            principalText = FormatAmount(figures.principal);
+            resultText = principalText;
         } else {
-            payment = PaymentFromPrincipal(principal, Terms());
-            paymentText = FormatAmount(payment);
-            result.resultText = paymentText;
-            result.rewrites.paymentText = paymentText;
+            figures.payment = PaymentFromPrincipal(figures.principal, Terms());
+            paymentText = FormatAmount(figures.payment);
+            resultText = paymentText;
         }
     }
     // Incomplete inputs still refill the grid, from the last numbers.
-    BuildSchedule(table, principal, payment, Terms(), startDate);
-    result.inputsComplete = inputsComplete;
-    return result;
+    BuildSchedule(*table, figures.principal, figures.payment, Terms(), figures.date);
+    ++scheduleVersion;
 }
 
-CalculateResult MortgageModel::ShowFiguresAndCalculate(const char* word)
+// The inputs as the form would hand them in now, from the model's own texts.
+MortgageModel::Inputs MortgageModel::CurrentInputs() const
 {
-    periodsPerYear = PeriodsPerYear(frequencyCode);
-    frequencyWord = word;
-    principalText = FormatAmount(principal);
-    paymentText = FormatAmount(payment);
-    rateText = FormatAmount(annualRate);
-    inputsComplete = true;
-    CalculateResult result = Calculate();
-    EditRewrites& r = result.rewrites;
-    if (!r.termText)
-        r.termText = std::to_string(termYears);
-    r.principalText = principalText;
-    r.paymentText = paymentText;
-    r.rateText = rateText;
-    r.titleText = titleText;
-    return result;
+    Inputs in;
+    in.titleText = titleText;
+    in.principalText = principalText;
+    in.rateText = rateText;
+    in.paymentText = paymentText;
+    in.termYears = figures.termYears;
+    return in;
 }
 
-CalculateResult MortgageModel::Open()
+void MortgageModel::RunLeaveField(Field field, const Inputs& in)
 {
-    solveForPrincipal = false;
-    return ShowFiguresAndCalculate(FrequencyWordAtOpening(frequencyCode));
-}
-
-CalculateResult MortgageModel::Refresh()
-{
-    return ShowFiguresAndCalculate(FrequencyWord(frequencyCode));
-}
-
-CalculateResult MortgageModel::SetFrequency(std::int32_t code)
-{
-    frequencyCode = code;
-    periodsPerYear = PeriodsPerYear(code);
-    frequencyWord = FrequencyWord(code);
-    return Calculate();
-}
-
-CalculateResult MortgageModel::SetSolveForPrincipal(bool solve)
-{
-    solveForPrincipal = solve;
-    return Calculate();
-}
-
-GraphSeries MortgageModel::Graph()
-{
-    ReadInputs();
-    if (inputsComplete)
-        payment = PaymentFromPrincipal(principal, Terms());
-    return GraphData();
-}
-
-GraphSeries MortgageModel::GraphData() const
-{
-    GraphSeries series;
-    series.title = isLoan ? "Loan Data" : "Mortgage Data";
-    const std::string summary = SummaryText();
-    series.heading = summary.substr(0, summary.find('\n'));
-    const int p = std::max(table.periodsPerYear, 1);
-    series.years = table.rows / p;
-    for (int y = 0; y <= series.years; ++y) {
-        const int j = y * p;
-        series.owedText.push_back(WholeUnitText(table.balance[j]));
-        series.paidText.push_back(WholeUnitText(table.totalToDate[j]));
-        series.interestText.push_back(WholeUnitText(table.interestToDate[j]));
+    ReadInputs(in);
+    // The edit shows its number as amount text before the calculation, and the number
+    // used is the one that text shows: a principal of -5000 shows "0.0" and is used as
+    // 0, not as a -5,000 schedule under a "0.0" field.
+    switch (field) {
+    case Field::Principal:
+        if (figures.principal == lastPrincipal)
+            return;
+        if (inputsComplete) {
+            principalText = FormatAmount(figures.principal);
+            figures.principal = ParseAmount(principalText);
+        }
+        lastPrincipal = figures.principal;
+        break;
+    case Field::Payment:
+        if (figures.payment == lastPayment)
+            return;
+        if (inputsComplete) {
+            paymentText = FormatAmount(figures.payment);
+            figures.payment = ParseAmount(paymentText);
+        }
+        lastPayment = figures.payment;
+        break;
+    case Field::Rate:
+        if (figures.annualRate == lastRate)
+            return;
+        // Rewritten whether or not the inputs are complete.
+        rateText = FormatAmount(figures.annualRate);
+        figures.annualRate = ParseAmount(rateText);
+        lastRate = figures.annualRate;
+        break;
+    case Field::Term:
+        if (figures.termYears == lastTerm)
+            return;
+        lastTerm = figures.termYears;
+        break;
     }
-    return series;
+    RunCalculate(CurrentInputs());
+}
+
+void MortgageModel::Settle(const Inputs& in)
+{
+    if (in.editing)
+        RunLeaveField(*in.editing, in);
+}
+
+void MortgageModel::ShowFiguresAndCalculate()
+{
+    principalText = FormatAmount(figures.principal);
+    paymentText = FormatAmount(figures.payment);
+    rateText = FormatAmount(figures.annualRate);
+    lastPrincipal = figures.principal;
+    RunCalculate(CurrentInputs());
+}
+
+const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
+{
+    figures = f;
+    titleText = f.title;
+    openedWithOtherCode
+        = f.frequencyCode != kWeekly && f.frequencyCode != kBiWeekly && f.frequencyCode != kMonthly;
+    solveForPrincipal = false;
+    lastRate = 0;
+    lastTerm = 0;
+    lastPayment = 0;
+    ShowFiguresAndCalculate();
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::LeaveField(Field field, const Inputs& in)
+{
+    RunLeaveField(field, in);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::SpinStep(Field field, const Inputs& in)
+{
+    Inputs settled = in;
+    if (in.editing && *in.editing != field) {
+        // The spin does not take the focus: the edit being typed in is settled first,
+        // and the spin's own field is read as the spin left it.
+        RunLeaveField(*in.editing, in);
+        settled = CurrentInputs();
+        switch (field) {
+        case Field::Rate:
+            settled.rateText = in.rateText;
+            break;
+        case Field::Term:
+            settled.termYears = in.termYears;
+            break;
+        case Field::Principal:
+            settled.principalText = in.principalText;
+            break;
+        case Field::Payment:
+            settled.paymentText = in.paymentText;
+            break;
+        }
+    }
+    RunLeaveField(field, settled);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::Calculate(const Inputs& in)
+{
+    RunCalculate(in);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::ChooseFrequency(std::int32_t code, const Inputs& in)
+{
+    figures.frequencyCode = code;
+    openedWithOtherCode = false;
+    RunCalculate(in);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::ChooseSolveFor(bool principal, const Inputs& in)
+{
+    solveForPrincipal = principal;
+    RunCalculate(in);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::Graph(const Inputs& in)
+{
+    Settle(in);
+    RunCalculate(in.editing ? CurrentInputs() : in);
+    return Show();
+}
+
+const MortgageModel::Display& MortgageModel::Print(const Inputs& in)
+{
+    return Graph(in);
+}
+
+const MortgageModel::Display& MortgageModel::Save(const Inputs& in)
+{
+    return Graph(in);
+}
+
+Bytes MortgageModel::RecordBytes() const
+{
+    return WriteMortgageRecord({ figures.frequencyCode, figures.principal, figures.annualRate,
+        figures.termYears, figures.payment, figures.date, titleText, figures.isCanada });
+}
+
+bool MortgageModel::OpenRecord(const Bytes& bytes)
+{
+    const auto record = ReadMortgageRecord(bytes);
+    if (!record)
+        return false;
+    figures.frequencyCode = record->frequencyCode;
+    figures.principal = record->principal;
+    figures.annualRate = record->annualRate;
+    figures.termYears = record->termYears;
+    figures.payment = record->payment;
+    figures.date = record->startDate;
+    figures.isCanada = record->isCanada;
+    titleText = record->title;
+    openedWithOtherCode = false;
+    ShowFiguresAndCalculate();
+    Show();
+    return true;
+}
+
+LocalDateTime MortgageModel::StartDateParts() const
+{
+    return ToLocal(figures.date);
+}
+
+const MortgageModel::Display& MortgageModel::SetDate(int year, int month, int day)
+{
+    figures.date = ChangeStartDate(figures.date, year, month, day);
+    openedWithOtherCode = false;
+    ShowFiguresAndCalculate();
+    return Show();
+}
+
+MortgageFigures MortgageModel::Finish(const Inputs& in)
+{
+    Settle(in);
+    titleText = in.titleText;
+    figures.termYears = ClampTermYears(in.termYears);
+    Show();
+    return Figures();
+}
+
+std::string MortgageModel::FrequencyText() const
+{
+    return openedWithOtherCode ? FrequencyWordAtOpening(figures.frequencyCode)
+                               : FrequencyWord(figures.frequencyCode);
 }
 
 std::string MortgageModel::SummaryText() const
 {
+    const bool loan = figures.isLoan;
     std::string s = "Tallymere  -  ";
-    s += isLoan ? "Loan Calculations.\n\nBased on a loan of $"
-                : "Mortgage Calculations.\n\nBased on a mortgage of $";
+    s += loan ? "Loan Calculations.\n\nBased on a loan of $"
+              : "Mortgage Calculations.\n\nBased on a mortgage of $";
     s += principalText;
     s += ".\nAt an interest rate of ";
     s += rateText;
-    s += isLoan ? "%, over a term of " : "%, ammortized over ";
-    s += std::to_string(termYears);
+    s += loan ? "%, over a term of " : "%, ammortized over ";
+    s += std::to_string(figures.termYears);
     s += " year(s).";
     s += "\nWith payments of $";
     s += paymentText;
     s += ", made ";
-    s += frequencyWord;
-    s += isLoan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
-    s += FormatAmount(table.totalToDate[table.rows]);
+    s += FrequencyText();
+    s += loan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
+    s += FormatAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
     s += "\n\n\n";
     return s;
+}
+
+MortgageModel::GraphSeries MortgageModel::GraphData() const
+{
+    GraphSeries series;
+    series.title = figures.isLoan ? "Loan Data" : "Mortgage Data";
+    const int p = std::max(table->periodsPerYear, 1);
+    series.years = table->rows / p;
+    for (int y = 0; y <= series.years; ++y) {
+        const auto j = static_cast<std::size_t>(y * p);
+        series.owedText.push_back(WholeUnitText(table->balance[j]));
+        series.paidText.push_back(WholeUnitText(table->totalToDate[j]));
+        series.interestText.push_back(WholeUnitText(table->interestToDate[j]));
+    }
+    return series;
+}
+
+const MortgageModel::Display& MortgageModel::Show()
+{
+    Display& d = shown;
+    d.isLoan = figures.isLoan;
+    d.titleText = titleText;
+    d.principalText = principalText;
+    d.rateText = rateText;
+    d.termText = std::to_string(figures.termYears);
+    d.paymentText = paymentText;
+    d.principalReadOnly = solveForPrincipal;
+    d.paymentReadOnly = !solveForPrincipal;
+    d.frequencyRadio = figures.frequencyCode == kWeekly || figures.frequencyCode == kBiWeekly
+        ? figures.frequencyCode
+        : kMonthly;
+    d.solveForPrincipal = solveForPrincipal;
+    d.rateSpin = SpinPosition(figures.annualRate);
+    d.termSpin = figures.termYears;
+    d.resultText = resultText;
+    d.startDateText = FormatLocal(figures.date, "%d %b %Y");
+    d.grid = table.get();
+    d.scheduleVersion = scheduleVersion;
+    d.summaryText = SummaryText();
+    d.graph = GraphData();
+    const std::string& summary = d.summaryText;
+    d.graph.heading = summary.substr(0, summary.find('\n'));
+    return d;
 }
 
 int ClampSetDateYear(int year)

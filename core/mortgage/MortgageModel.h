@@ -1,142 +1,193 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/mortgage/Amortization.h"
+#include "core/mortgage/MortgageFigures.h"
+#include "core/support/ByteArchive.h"
+#include "core/support/Dates.h"
 
-// The mortgage and loan form without its widgets: the text and number members of its
-// edits and every computation its events run. CMortgageDlg and `tallymere-calc
-// mortgage` both drive this model, so they cannot disagree.
+// The mortgage and loan form without its widgets: its state, every rule of its events,
+// and everything it shows. CMortgageDlg and `tallymere-calc mortgage` both drive it
+// through the same events, so they cannot disagree.
 //
-// Pattern for the form: before an event, copy the edit texts into the *Text members and
-// the term edit's integer into termYears (the integer check and its messages stay in
-// the form; when the check fails the form leaves the members as they were). Then call
-// the operation and write back every text the returned EditRewrites names. The
-// lost-focus rules (compare with lastPrincipal etc., then Calculate) stay in the form
-// and call ReadInputs and Calculate here.
+// The pattern, for this form and the ones built like it: before each event the form
+// copies what the user left in the edits into an Inputs (the term through the integer
+// check; when that check fails the form shows its message and runs no event, so the
+// model keeps its previous term and texts), calls the event, and shows the Display the
+// event returns (display() gives it again at any time). The model never reads a widget
+// and the form never computes.
 //
 // Units: money in currency units, rates in percent (10.0 is 10 %), terms in whole
 // years, dates in 64-bit seconds since 1970-01-01 00:00 UTC used through their local
 // calendar date. Texts are UTF-8.
 namespace tallymere {
 
-// Texts an operation wants shown in the edits; an empty optional leaves the edit alone.
-// The model has already stored the same text in its own *Text member.
-struct EditRewrites
+class MortgageModel
 {
-    std::optional<std::string> termText; // term edit: plain decimal digits
-    std::optional<std::string> principalText; // principal edit: amount text
-    std::optional<std::string> paymentText; // payment edit: amount text
-    std::optional<std::string> rateText; // rate edit: amount text (Open and Refresh)
-    std::optional<std::string> titleText; // title edit (Open and Refresh)
-};
+public:
+    // The edits whose leaving runs a rule.
+    enum class Field
+    {
+        Principal,
+        Rate,
+        Term,
+        Payment,
+    };
 
-// What Calculate leaves on display.
-struct CalculateResult
-{
-    bool inputsComplete = false;
-    // The computed figure's amount text (the payment, or the principal when solving for
-    // it); empty when the inputs were incomplete and nothing was computed.
+    // What the user left in the form's edits.
+    struct Inputs
+    {
+        std::string titleText;
+        std::string principalText;
+        std::string rateText;
+        std::string paymentText;
+        std::int32_t termYears = 25; // the term edit read as an integer
+        // The edit that still has the keyboard focus, whose leaving has not run yet:
+        // Print, Graph, Save, Finish and a spin step settle it first, so what is printed,
+        // graphed and stored is what the fields show.
+        std::optional<Field> editing;
+    };
+
+    // The graph form's data: per year y = 0..years, the balance owed and the totals paid
+    // and of interest at the end of year y, as whole-unit digit texts (nearest unit, no
+    // separators; empty below 0.5). Chart row i (1..years) shows owed[i - 1] beside
+    // paid[i] and interest[i].
+    struct GraphSeries
+    {
+        std::string title; // "Mortgage Data" or "Loan Data"
+        std::string heading; // the printed chart page's heading: the summary's first line
+        int years = 0; // number of chart rows, 1..30
+        std::vector<std::string> owedText; // years + 1 entries
+        std::vector<std::string> paidText;
+        std::vector<std::string> interestText;
+    };
+
+    // Everything the form shows.
+    struct Display
+    {
+        bool isLoan = false;
+        std::string titleText;
+        std::string principalText;
+        std::string rateText;
+        std::string termText; // plain digits
+        std::string paymentText;
+        // The worked-out one of principal and payment is read-only.
+        bool principalReadOnly = false;
+        bool paymentReadOnly = true;
+        std::int32_t frequencyRadio = kMonthly; // the checked radio: 5, 6 or 7
+        bool solveForPrincipal = false; // the checked "Calculate:" radio
+        int rateSpin = 0; // the rate spin's position: the rate's integer part
+        int termSpin = 25;
+        // The figure the last Calculate worked out; empty when its inputs were incomplete.
+        std::string resultText;
+        // The first payment's date, "01 Jan 2000".
+        std::string startDateText;
+        // The grid: rows 1..grid->rows of the schedule, each with its label and the
+        // ScheduleColumns() in grid order. scheduleVersion changes whenever they do, so a
+        // form refills its grid only then.
+        const AmortizationSchedule* grid = nullptr;
+        std::uint64_t scheduleVersion = 0;
+        // The print header: the texts as the edits show them, the frequency word and the
+        // total cost, as the program has always printed it ("ammortized" included).
+        std::string summaryText;
+        GraphSeries graph;
+    };
+
+    // Opening of the form with the view's figures: frequency from the code ("Monthly"
+    // for a code other than 5, 6, 7), amount texts of principal, payment and rate,
+    // solving for the payment, then Calculate.
+    const Display& Open(const MortgageFigures& figures);
+
+    // The lost-focus rule of each edit: ReadInputs; when its number differs from the one
+    // seen at its previous check, the edit shows its number as amount text (the rate
+    // always; the term is left as typed), the number becomes what the text now shows,
+    // and the form recalculates.
+    const Display& LeaveField(Field field, const Inputs& inputs);
+    // A spin step (the spin has written the buddy's integer text): the rule of leaving
+    // that field, after the field being edited is settled.
+    const Display& SpinStep(Field field, const Inputs& inputs);
+
+    // Calculate: ReadInputs; with complete inputs, the payment (or the principal) is
+    // worked out and shown; then, complete or not, the schedule is rebuilt.
+    const Display& Calculate(const Inputs& inputs);
+    // A frequency radio (5, 6 or 7), then Calculate.
+    const Display& ChooseFrequency(std::int32_t code, const Inputs& inputs);
+    // The "Calculate:" radios: false "Payment", true "Principal"; then Calculate.
+    const Display& ChooseSolveFor(bool principal, const Inputs& inputs);
+
+    // Graph and Print: the field being edited settled, ReadInputs, Calculate; the
+    // display's summary and graph series then match the schedule.
+    const Display& Graph(const Inputs& inputs);
+    const Display& Print(const Inputs& inputs);
+
+    // Save: as Graph, then the record of the figures shown (.mtg and .lon alike).
+    const Display& Save(const Inputs& inputs);
+    Bytes RecordBytes() const;
+    // Open of a record: false, changing nothing, for bytes that are not one; otherwise
+    // the record's figures are shown as after opening (the Calculate direction kept).
+    bool OpenRecord(const Bytes& bytes);
+
+    // Set Date: the year, month and day the date picker starts on, and its answer, which
+    // becomes the start date (at the start date's time of day) before the form is shown
+    // again as after opening a record.
+    LocalDateTime StartDateParts() const;
+    const Display& SetDate(int year, int month, int day);
+
+    // "&Finished": the field being edited settled, then the figures for the view.
+    MortgageFigures Finish(const Inputs& inputs);
+
+    const Display& display() const { return shown; }
+    // The figures as they stand.
+    MortgageFigures Figures() const;
+    // The schedule of the last Calculate, for the graph and the models built on it
+    // (refinance, lump sum, loan comparison).
+    const AmortizationSchedule& schedule() const { return *table; }
+    LoanTerms Terms() const;
+
+private:
+    void ReadInputs(const Inputs& inputs);
+    void RunCalculate(const Inputs& inputs);
+    void RunLeaveField(Field field, const Inputs& inputs);
+    void Settle(const Inputs& inputs);
+    Inputs CurrentInputs() const;
+    void ShowFiguresAndCalculate();
+    std::string FrequencyText() const;
+    std::string SummaryText() const;
+    GraphSeries GraphData() const;
+    const Display& Show();
+
+    MortgageFigures figures; // the numbers, title, mode, date and pass-through fields
+    std::string titleText;
+    std::string principalText;
+    std::string rateText;
+    std::string paymentText;
     std::string resultText;
-    EditRewrites rewrites;
-};
+    bool solveForPrincipal = false;
+    bool inputsComplete = false;
+    // An unknown stored frequency code shows as "Monthly" until the form is refreshed.
+    bool openedWithOtherCode = false;
+    // The numbers each edit had at its previous lost-focus check.
+    double lastPrincipal = 0;
+    double lastRate = 0;
+    std::int32_t lastTerm = 0;
+    double lastPayment = 0;
 
-// The graph form's data: per year y = 0..years, the balance owed and the totals paid
-// and of interest at the end of year y, as whole-unit digit texts (nearest unit, no
-// separators; empty below 0.5). Chart row i (1..years) shows owed[i - 1] beside paid[i]
-// and interest[i].
-struct GraphSeries
-{
-    std::string title; // "Mortgage Data" or "Loan Data"
-    // The printed chart page's heading: the summary's first line.
-    std::string heading;
-    int years = 0; // number of chart rows, 1..30
-    std::vector<std::string> owedText; // years + 1 entries
-    std::vector<std::string> paidText;
-    std::vector<std::string> interestText;
+    // On the heap, so the display's grid stays valid when the model is moved; the model
+    // is not copied.
+    std::unique_ptr<AmortizationSchedule> table = std::make_unique<AmortizationSchedule>();
+    std::uint64_t scheduleVersion = 0;
+    Display shown;
 };
 
 // The whole-unit digit text of the graph: nearest unit, plain digits, "" below 0.5 (and
 // for NaN).
 std::string WholeUnitText(double value);
-
-class MortgageModel
-{
-public:
-    // Text members, as the edits show them.
-    std::string titleText;
-    std::string principalText;
-    std::string rateText;
-    std::string paymentText;
-
-    // Number members.
-    double principal = 0; // currency units
-    double annualRate = 0; // percent as quoted
-    double payment = 0; // periodic payment, currency units
-    std::int32_t termYears = 25; // 1..30 once ReadInputs has run with complete inputs
-    std::int32_t frequencyCode = kMonthly; // 5, 6, 7 (any other code acts as monthly)
-    int periodsPerYear = 12;
-    std::string frequencyWord = "monthly";
-    bool isCanada = false; // the document's country is 12; mortgages only
-    bool isLoan = false;
-    bool solveForPrincipal = false; // false: compute the payment from the principal
-    std::int64_t startDate = 0; // date of the first payment
-    bool inputsComplete = false;
-
-    // Opening of the form: frequency members from the code ("Monthly" for an unknown
-    // code), text members from principal, payment and annualRate, solving for the
-    // payment, then Calculate. The rewrites name all five edits.
-    CalculateResult Open();
-
-    // After Open from a file or a new start date: as Open, but the frequency word of an
-    // unknown code is "monthly" and the Calculate direction is kept.
-    CalculateResult Refresh();
-
-    // The core of ReadInputs, run on the texts and term just exchanged: with an empty
-    // principal, rate or payment text inputsComplete becomes false and nothing else
-    // changes. Otherwise the term is clamped to 1..30 (and always rewritten), the texts
-    // are parsed, a principal above 10,000,000 (solving for the payment) or a payment
-    // above 100,000 (solving for the principal) is clamped and rewritten, and
-    // inputsComplete becomes true.
-    EditRewrites ReadInputs();
-
-    // Calculate: ReadInputs; with complete inputs, compute the payment (or the
-    // principal) and rewrite its edit; then, complete or not, rebuild the schedule from
-    // the current numbers.
-    CalculateResult Calculate();
-
-    // A frequency radio: code 5, 6 or 7 sets periodsPerYear and frequencyWord, then
-    // Calculate.
-    CalculateResult SetFrequency(std::int32_t code);
-
-    // The "Calculate:" radios: false "Payment", true "Principal"; then Calculate. The
-    // form makes the other edit read-only.
-    CalculateResult SetSolveForPrincipal(bool solveForPrincipal);
-
-    // Graph button: ReadInputs, recompute the payment from the principal when the
-    // inputs are complete, and the series from the schedule of the last Calculate. Texts
-    // ReadInputs clamps are in the *Text members; the form may show them again.
-    GraphSeries Graph();
-
-    // Series of the current schedule, without reading inputs.
-    GraphSeries GraphData() const;
-
-    // The print header: the texts as the edits show them, the frequency word and the
-    // total cost, exactly as the program has always printed it ("ammortized" included).
-    std::string SummaryText() const;
-
-    // Payment count N of the current schedule and its five columns and labels.
-    const AmortizationSchedule& schedule() const { return table; }
-    LoanTerms Terms() const;
-
-private:
-    CalculateResult ShowFiguresAndCalculate(const char* word);
-
-    AmortizationSchedule table;
-};
 
 // The year the Set Date form hands back: clamped to 1970..2034.
 int ClampSetDateYear(int year);

@@ -1,6 +1,7 @@
 list(APPEND TM_CORE_SOURCES
   core/mortgage/Amortization.cpp
   core/mortgage/LumpSum.cpp
+  core/mortgage/MortgageFigures.cpp
   core/mortgage/MortgageFile.cpp
   core/mortgage/MortgageModel.cpp
   core/mortgage/Refinance.cpp

@@ -1,4 +1,6 @@
 list(APPEND TM_CORE_SOURCES
+  core/tools/BondModel.cpp
+  core/tools/FormulasModel.cpp
   core/tools/EffectiveRateModel.cpp
   core/tools/LoanAnalysis.cpp
   core/tools/SavingsModel.cpp

@@ -1,7 +1,7 @@
 #include "core/mortgage/Amortization.h"
 
-#include "core/support/Dates.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 #include <gtest/gtest.h>
 

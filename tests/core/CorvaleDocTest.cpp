@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "core/support/Dates.h"
 #include "core/document/DocumentFile.h"
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
 #include "core/document/WorkingCopy.h"
+#include "core/support/Dates.h"
 
 using namespace tallymere;
 

@@ -93,33 +93,4 @@ TEST(MortgageFile, WritingKeepsTheFileReadable)
     EXPECT_EQ(read->startDate, 0);
 }
 
-TEST(MortgageFile, MortgageFileOpenedInLoanModeKeepsEveryValue)
-{
-    MortgageModel mortgage;
-    mortgage.principal = 100000;
-    mortgage.annualRate = 10;
-    mortgage.termYears = 25;
-    mortgage.payment = 2;
-    mortgage.frequencyCode = kWeekly;
-    mortgage.isCanada = true;
-    mortgage.startDate = 1267401600;
-    mortgage.titleText = "Cottage";
-    mortgage.Open();
-    const Bytes bytes = WriteMortgageRecord(RecordFromModel(mortgage));
-
-    MortgageModel loan;
-    loan.isLoan = true;
-    const auto read = ReadMortgageRecord(bytes);
-    ASSERT_TRUE(read);
-    ApplyRecord(loan, *read);
-    EXPECT_EQ(RecordFromModel(loan), RecordFromModel(mortgage));
-    EXPECT_TRUE(loan.isCanada);
-    const CalculateResult r = loan.Refresh();
-    EXPECT_EQ(loan.frequencyWord, "weekly");
-    EXPECT_EQ(r.rewrites.titleText, "Cottage");
-    // Loan mode never converts the rate, so the payment is the US one.
-    const LoanTerms us { 10, 25, kWeekly, false, false };
-    EXPECT_EQ(r.resultText, FormatAmount(PaymentFromPrincipal(100000, us)));
-}
-
 } // namespace

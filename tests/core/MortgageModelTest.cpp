@@ -1,7 +1,9 @@
 #include "core/mortgage/MortgageModel.h"
 
-#include "core/support/Dates.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
+#include "core/support/Dates.h"
 
 #include <gtest/gtest.h>
 
@@ -13,51 +15,67 @@ using namespace tallymere;
 
 namespace {
 
-// The view hands the form the stored figures and the placeholder payment 2.0.
-MortgageModel Opened(
+using Field = MortgageModel::Field;
+
+constexpr std::int64_t k1997 = 852076800; // 1 January 1997 00:00 UTC (ctest runs with TZ=UTC)
+
+// What the view hands the form: the stored figures and the placeholder payment 2.0.
+MortgageFigures Figures(
     double principal, double rate, int years, bool isCanada = false, bool isLoan = false)
 {
-    MortgageModel m;
-    m.principal = principal;
-    m.annualRate = rate;
-    m.termYears = years;
-    m.payment = 2.0;
-    m.isCanada = isCanada;
-    m.isLoan = isLoan;
-    m.startDate = 852076800; // 1 January 1997 UTC
-    m.Open();
-    return m;
+    MortgageFigures f;
+    f.isLoan = isLoan;
+    f.title = isLoan ? "Car" : "Home";
+    f.principal = principal;
+    f.annualRate = rate;
+    f.termYears = years;
+    f.isCanada = isCanada;
+    f.date = k1997;
+    return f;
+}
+
+// The edits as the display shows them: what a form hands in when the user changed nothing.
+MortgageModel::Inputs Unchanged(const MortgageModel& m)
+{
+    const MortgageModel::Display& d = m.display();
+    MortgageModel::Inputs in;
+    in.titleText = d.titleText;
+    in.principalText = d.principalText;
+    in.rateText = d.rateText;
+    in.paymentText = d.paymentText;
+    in.termYears = std::stoi(d.termText);
+    return in;
 }
 
 TEST(MortgageModel, OpenShowsEveryEditAndThePayment)
 {
     MortgageModel m;
-    m.principal = 100000;
-    m.annualRate = 10;
-    m.termYears = 25;
-    m.payment = 2.0;
-    m.titleText = "Home";
-    const CalculateResult r = m.Open();
-    EXPECT_TRUE(r.inputsComplete);
-    EXPECT_EQ(r.resultText, "908.70");
-    EXPECT_EQ(r.rewrites.paymentText, "908.70");
-    EXPECT_EQ(r.rewrites.principalText, "100,000.00");
-    EXPECT_EQ(r.rewrites.rateText, "10.00");
-    EXPECT_EQ(r.rewrites.termText, "25");
-    EXPECT_EQ(r.rewrites.titleText, "Home");
-    EXPECT_EQ(m.schedule().rows, 300);
+    const MortgageModel::Display& d = m.Open(Figures(100000, 10, 25));
+    EXPECT_EQ(d.resultText, "908.70");
+    EXPECT_EQ(d.paymentText, "908.70");
+    EXPECT_EQ(d.principalText, "100,000.00");
+    EXPECT_EQ(d.rateText, "10.00");
+    EXPECT_EQ(d.termText, "25");
+    EXPECT_EQ(d.titleText, "Home");
+    EXPECT_TRUE(d.paymentReadOnly);
+    EXPECT_FALSE(d.principalReadOnly);
+    EXPECT_EQ(d.rateSpin, 10);
+    EXPECT_EQ(d.startDateText, "01 Jan 1997");
+    ASSERT_TRUE(d.grid);
+    EXPECT_EQ(d.grid->rows, 300);
 }
 
 TEST(MortgageModel, SummaryTextIsExact)
 {
-    const MortgageModel mortgage = Opened(150000, 10, 25);
-    EXPECT_EQ(mortgage.SummaryText(),
+    MortgageModel mortgage;
+    EXPECT_EQ(mortgage.Open(Figures(150000, 10, 25)).summaryText,
         "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
         "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
         "With payments of $1,363.05, made monthly.\n"
         "Total cost of the mortgage: $408,915.34\n\n\n");
-    const MortgageModel loan = Opened(150000, 10, 25, true, true);
-    EXPECT_EQ(loan.SummaryText(),
+    EXPECT_EQ(mortgage.display().graph.heading, "Tallymere  -  Mortgage Calculations.");
+    MortgageModel loan;
+    EXPECT_EQ(loan.Open(Figures(150000, 10, 25, true, true)).summaryText,
         "Tallymere  -  Loan Calculations.\n\nBased on a loan of $150,000.00.\n"
         "At an interest rate of 10.00%, over a term of 25 year(s).\n"
         "With payments of $1,363.05, made monthly.\n"
@@ -71,7 +89,7 @@ struct ClampCase
     const char* principalText;
     const char* paymentText;
     int term;
-    const char* termText; // rewritten term edit
+    const char* termText; // the term edit after Calculate
     const char* principalShown; // principal edit after Calculate
     const char* paymentShown; // payment edit after Calculate
 };
@@ -81,12 +99,12 @@ struct ClampCase
 const ClampCase kClampCases[] = {
     { "PrincipalAboveTenMillion", false, "12000000", "1.00", 25, "25", "10,000,000.00",
         "90,870.07" },
-    { "TermAboveThirty", false, "100,000", "1.00", 45, "30", nullptr, "877.57" },
-    { "TermBelowOne", false, "100,000", "1.00", 0, "1", nullptr, "8,791.59" },
+    { "TermAboveThirty", false, "100,000", "1.00", 45, "30", "100,000", "877.57" },
+    { "TermBelowOne", false, "100,000", "1.00", 0, "1", "100,000", "8,791.59" },
     { "PaymentAboveHundredThousand", true, "1.00", "150000", 25, "25", "11,004,723.01",
         "100,000.00" },
     { "LargePrincipalKeptWhenSolvingForIt", true, "99999999", "908.70", 25, "25", "99,999.92",
-        nullptr },
+        "908.70" },
 };
 
 class Clamp : public ::testing::TestWithParam<ClampCase>
@@ -96,23 +114,19 @@ class Clamp : public ::testing::TestWithParam<ClampCase>
 TEST_P(Clamp, RewritesTheEdits)
 {
     const ClampCase& c = GetParam();
-    MortgageModel m = Opened(1000, 10, 25);
-    m.solveForPrincipal = c.solveForPrincipal;
-    m.principalText = c.principalText;
-    m.paymentText = c.paymentText;
-    m.termYears = c.term;
-    const CalculateResult r = m.Calculate();
-    EXPECT_TRUE(r.inputsComplete);
-    EXPECT_EQ(r.rewrites.termText, c.termText);
-    if (c.principalShown)
-        EXPECT_EQ(r.rewrites.principalText, c.principalShown);
-    else
-        EXPECT_FALSE(r.rewrites.principalText);
-    if (c.paymentShown)
-        EXPECT_EQ(r.rewrites.paymentText, c.paymentShown);
-    else
-        EXPECT_FALSE(r.rewrites.paymentText);
-    EXPECT_EQ(r.resultText, c.solveForPrincipal ? m.principalText : m.paymentText);
+    MortgageModel m;
+    m.Open(Figures(1000, 10, 25));
+    if (c.solveForPrincipal)
+        m.ChooseSolveFor(true, Unchanged(m));
+    MortgageModel::Inputs in = Unchanged(m);
+    in.principalText = c.principalText;
+    in.paymentText = c.paymentText;
+    in.termYears = c.term;
+    const MortgageModel::Display& d = m.Calculate(in);
+    EXPECT_EQ(d.termText, c.termText);
+    EXPECT_EQ(d.principalText, c.principalShown);
+    EXPECT_EQ(d.paymentText, c.paymentShown);
+    EXPECT_EQ(d.resultText, c.solveForPrincipal ? d.principalText : d.paymentText);
 }
 
 INSTANTIATE_TEST_SUITE_P(MortgageModel, Clamp, ::testing::ValuesIn(kClampCases),
@@ -120,57 +134,174 @@ INSTANTIATE_TEST_SUITE_P(MortgageModel, Clamp, ::testing::ValuesIn(kClampCases),
 
 TEST(MortgageModel, IncompleteInputsRebuildTheScheduleFromTheLastNumbers)
 {
-    MortgageModel m = Opened(100000, 10, 25);
-    const double payment = m.payment;
-    m.rateText.clear();
-    m.principalText = "5";
-    m.termYears = 45;
-    const CalculateResult r = m.SetFrequency(kWeekly);
-    EXPECT_FALSE(r.inputsComplete);
-    EXPECT_FALSE(m.inputsComplete);
-    EXPECT_TRUE(r.resultText.empty());
-    EXPECT_FALSE(r.rewrites.termText || r.rewrites.principalText || r.rewrites.paymentText);
-    EXPECT_EQ(m.principal, 100000);
-    EXPECT_EQ(m.payment, payment);
-    EXPECT_EQ(m.termYears, 45);
-    EXPECT_EQ(m.frequencyWord, "weekly");
-    EXPECT_EQ(m.periodsPerYear, 52);
-    // The grid never holds more than 30 years, whatever the term member says.
-    EXPECT_EQ(m.schedule().rows, 30 * 52);
-    EXPECT_EQ(m.schedule().totalToDate[1], payment);
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    const double payment = m.Figures().payment;
+    MortgageModel::Inputs in = Unchanged(m);
+    in.rateText.clear();
+    in.principalText = "5";
+    in.termYears = 45;
+    const MortgageModel::Display& d = m.ChooseFrequency(kWeekly, in);
+    EXPECT_TRUE(d.resultText.empty());
+    EXPECT_EQ(d.principalText, "5");
+    EXPECT_EQ(m.Figures().principal, 100000);
+    EXPECT_EQ(m.Figures().payment, payment);
+    EXPECT_EQ(d.frequencyRadio, kWeekly);
+    // The grid never holds more than 30 years, whatever the term edit says.
+    EXPECT_EQ(d.grid->rows, 30 * 52);
+    EXPECT_EQ(d.grid->totalToDate[1], payment);
 }
 
 TEST(MortgageModel, FrequencyWords)
 {
-    MortgageModel m = Opened(100000, 10, 25);
-    m.frequencyCode = 3;
-    m.Open();
-    EXPECT_EQ(m.frequencyWord, "Monthly");
-    EXPECT_EQ(m.periodsPerYear, 12);
-    m.Refresh();
-    EXPECT_EQ(m.frequencyWord, "monthly");
-    m.SetFrequency(kBiWeekly);
-    EXPECT_EQ(m.frequencyWord, "bi-weekly");
-    EXPECT_EQ(m.schedule().rows, 650);
+    MortgageModel m;
+    MortgageFigures f = Figures(100000, 10, 25);
+    f.frequencyCode = 3;
+    EXPECT_NE(m.Open(f).summaryText.find("made Monthly."), std::string::npos);
+    EXPECT_EQ(m.display().frequencyRadio, kMonthly);
+    EXPECT_EQ(m.display().grid->rows, 300);
+    // Shown again after a new start date: the word of an unknown code is "monthly".
+    EXPECT_NE(m.SetDate(1998, 1, 1).summaryText.find("made monthly."), std::string::npos);
+    EXPECT_NE(m.ChooseFrequency(kBiWeekly, Unchanged(m)).summaryText.find("made bi-weekly."),
+        std::string::npos);
+    EXPECT_EQ(m.display().grid->rows, 650);
 }
 
 TEST(MortgageModel, SolvingForThePrincipal)
 {
-    MortgageModel m = Opened(1, 10, 25);
-    m.paymentText = "908.70";
-    const CalculateResult r = m.SetSolveForPrincipal(true);
-    EXPECT_EQ(r.resultText, "99,999.92");
-    EXPECT_EQ(r.rewrites.principalText, "99,999.92");
-    EXPECT_EQ(m.payment, 908.70);
+    MortgageModel m;
+    m.Open(Figures(1, 10, 25));
+    MortgageModel::Inputs in = Unchanged(m);
+    in.paymentText = "908.70";
+    const MortgageModel::Display& d = m.ChooseSolveFor(true, in);
+    EXPECT_EQ(d.resultText, "99,999.92");
+    EXPECT_EQ(d.principalText, "99,999.92");
+    EXPECT_TRUE(d.principalReadOnly);
+    EXPECT_FALSE(d.paymentReadOnly);
+    EXPECT_EQ(m.Figures().payment, 908.70);
     EXPECT_NEAR(m.schedule().balance[300], 0, 1e-6);
+}
+
+struct LeaveCase
+{
+    const char* name;
+    Field field;
+    const char* typed; // the text typed into the field before leaving it
+    const char* shown; // the field's text afterwards
+    double used; // the number the schedule is built from
+    bool recalculates;
+};
+
+// Leaving each field with a new number rewrites it (the term excepted) and recalculates
+// with the number the rewritten text shows; leaving it with the number of its previous
+// check changes nothing. Figures: 100,000 at 10 % over 25 years, monthly, US.
+const LeaveCase kLeaveCases[] = {
+    { "PrincipalTyped", Field::Principal, "150000", "150,000.00", 150000, true },
+    { "PrincipalNegativeShowsAndUsesZero", Field::Principal, "-5000", "0.0", 0, true },
+    { "PrincipalUnchanged", Field::Principal, "100000", "100000", 100000, false },
+    { "RateTyped", Field::Rate, "7.5", "7.50", 7.5, true },
+    { "RateRoundedToWhatItShows", Field::Rate, "10.125", "10.13", 10.13, true },
+    { "TermTypedStaysAsTyped", Field::Term, "20", "20", 20, true },
+    { "TermClamped", Field::Term, "45", "30", 30, true },
+};
+
+class LeaveField : public ::testing::TestWithParam<LeaveCase>
+{
+};
+
+TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
+{
+    const LeaveCase& c = GetParam();
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    // The first leaving of rate and term compares with 0: settle them once.
+    m.LeaveField(Field::Rate, Unchanged(m));
+    m.LeaveField(Field::Term, Unchanged(m));
+    const std::uint64_t before = m.display().scheduleVersion;
+
+    MortgageModel::Inputs in = Unchanged(m);
+    switch (c.field) {
+    case Field::Principal:
+        in.principalText = c.typed;
+        break;
+    case Field::Rate:
+        in.rateText = c.typed;
+        break;
+    case Field::Term:
+        in.termYears = std::stoi(c.typed);
+        break;
+    case Field::Payment:
+        in.paymentText = c.typed;
+        break;
+    }
+    const MortgageModel::Display& d = m.LeaveField(c.field, in);
+    EXPECT_EQ(d.scheduleVersion != before, c.recalculates);
+    const MortgageFigures f = m.Figures();
+    switch (c.field) {
+    case Field::Principal:
+        EXPECT_EQ(d.principalText, c.shown);
+        EXPECT_EQ(f.principal, c.used);
+        EXPECT_EQ(m.schedule().balance[0], c.used);
+        break;
+    case Field::Rate:
+        EXPECT_EQ(d.rateText, c.shown);
+        EXPECT_EQ(f.annualRate, c.used);
+        break;
+    case Field::Term:
+        EXPECT_EQ(d.termText, c.shown);
+        EXPECT_EQ(m.schedule().rows, static_cast<int>(c.used) * 12);
+        break;
+    case Field::Payment:
+        break;
+    }
+    // What is shown, printed and graphed is the schedule's own payment.
+    const LoanTerms terms = m.Terms();
+    EXPECT_EQ(d.paymentText, FormatAmount(PaymentFromPrincipal(f.principal, terms)));
+}
+
+INSTANTIATE_TEST_SUITE_P(MortgageModel, LeaveField, ::testing::ValuesIn(kLeaveCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Print (and Graph, Save, Finish) right after typing, without leaving the field: the
+// field is settled first, so the summary and the schedule tell the same story.
+TEST(MortgageModel, PrintSettlesTheFieldBeingEdited)
+{
+    MortgageModel m;
+    m.Open(Figures(275000, 10, 25));
+    MortgageModel::Inputs in = Unchanged(m);
+    in.principalText = "400000";
+    in.editing = Field::Principal;
+    const MortgageModel::Display& d = m.Print(in);
+    EXPECT_NE(d.summaryText.find("mortgage of $400,000.00."), std::string::npos) << d.summaryText;
+    EXPECT_EQ(m.schedule().balance[0], 400000);
+    EXPECT_NE(d.summaryText.find("payments of $" + d.paymentText), std::string::npos);
+    EXPECT_EQ(d.graph.owedText[0], "400000");
+}
+
+// A spin step recalculates as leaving its field does, after settling the field typed in.
+TEST(MortgageModel, SpinStepRecalculates)
+{
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    MortgageModel::Inputs in = Unchanged(m);
+    in.termYears = 1; // typed, not yet left
+    in.editing = Field::Term;
+    in.rateText = "11"; // the rate spin's step
+    const MortgageModel::Display& d = m.SpinStep(Field::Rate, in);
+    EXPECT_EQ(d.rateText, "11.00");
+    EXPECT_EQ(d.termText, "1");
+    EXPECT_EQ(m.schedule().rows, 12);
+    EXPECT_NE(d.summaryText.find("over 1 year(s)"), std::string::npos);
+    EXPECT_EQ(d.paymentText, FormatAmount(PaymentFromPrincipal(100000, m.Terms())));
 }
 
 // 150,000 at 10 % over 25 years, monthly, US: 12 payments of 1,363.05 in year 1, and
 // 408,915.34 paid of which 258,915.34 interest over the term.
 TEST(MortgageModel, GraphRowsFirstAndLast)
 {
-    MortgageModel m = Opened(150000, 10, 25);
-    const GraphSeries g = m.Graph();
+    MortgageModel m;
+    m.Open(Figures(150000, 10, 25));
+    const MortgageModel::GraphSeries g = m.Graph(Unchanged(m)).graph;
     EXPECT_EQ(g.title, "Mortgage Data");
     ASSERT_EQ(g.years, 25);
     ASSERT_EQ(g.owedText.size(), 26u);
@@ -183,7 +314,58 @@ TEST(MortgageModel, GraphRowsFirstAndLast)
     EXPECT_EQ(g.paidText[25], "408915");
     EXPECT_EQ(g.interestText[25], "258915");
     EXPECT_EQ(g.owedText[25], "");
-    EXPECT_EQ(Opened(1000, 10, 2, false, true).Graph().title, "Loan Data");
+    MortgageModel loan;
+    EXPECT_EQ(loan.Open(Figures(1000, 10, 2, false, true)).graph.title, "Loan Data");
+}
+
+// A typed title and a new start date reach the record and the figures taken back.
+TEST(MortgageModel, TitleAndStartDateReachSaveAndFinish)
+{
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    m.SetDate(2011, 9, 3);
+    MortgageModel::Inputs in = Unchanged(m);
+    in.titleText = "Cabin";
+    m.Save(in);
+    const auto record = ReadMortgageRecord(m.RecordBytes());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->title, "Cabin");
+    EXPECT_EQ(record->startDate, FromLocal(2011, 9, 3, 0, 0, 0).value());
+    const MortgageFigures back = m.Finish(in);
+    EXPECT_EQ(back.title, "Cabin");
+    EXPECT_EQ(back.date, FromLocal(2011, 9, 3, 0, 0, 0).value());
+    EXPECT_EQ(m.display().startDateText, "03 Sep 2011");
+}
+
+// A mortgage file opened in loan mode keeps every value, the Canada flag included, but a
+// loan never converts the rate.
+TEST(MortgageModel, MortgageRecordOpenedInLoanMode)
+{
+    MortgageModel mortgage;
+    MortgageFigures f = Figures(100000, 10, 25, true);
+    f.frequencyCode = kWeekly;
+    f.title = "Cottage";
+    f.date = 1267401600;
+    mortgage.Open(f);
+    const Bytes bytes = mortgage.RecordBytes();
+
+    MortgageModel loan;
+    loan.Open(Figures(5000, 9, 5, false, true));
+    EXPECT_FALSE(loan.OpenRecord(Bytes(bytes.begin(), bytes.begin() + 20)));
+    EXPECT_EQ(loan.Figures().principal, 5000);
+    ASSERT_TRUE(loan.OpenRecord(bytes));
+    // Every value but the payment, which the loan works out without the conversion.
+    auto saved = ReadMortgageRecord(bytes);
+    auto again = ReadMortgageRecord(loan.RecordBytes());
+    ASSERT_TRUE(saved && again);
+    again->payment = saved->payment;
+    EXPECT_EQ(*again, *saved);
+    EXPECT_TRUE(loan.Figures().isCanada);
+    EXPECT_TRUE(loan.Figures().isLoan);
+    EXPECT_EQ(loan.display().titleText, "Cottage");
+    EXPECT_EQ(loan.display().frequencyRadio, kWeekly);
+    const LoanTerms us { 10, 25, kWeekly, false, false };
+    EXPECT_EQ(loan.display().resultText, FormatAmount(PaymentFromPrincipal(100000, us)));
 }
 
 TEST(MortgageModel, WholeUnitText)
@@ -208,5 +390,126 @@ TEST(MortgageModel, ChangeStartDateKeepsTheTimeOfDay)
     EXPECT_EQ(ClampSetDateYear(2035), 2034);
     EXPECT_EQ(ClampSetDateYear(1969), 1970);
 }
+
+struct ModeCase
+{
+    const char* name;
+    bool isLoan;
+};
+
+// Every field of the document given its own value goes into the mode's figures and
+// comes back into the mode's fields only: a loan leaves `frequency` and the mortgage's
+// fields alone, a mortgage the loan's; neither writes `country`.
+class FiguresMapping : public ::testing::TestWithParam<ModeCase>
+{
+};
+
+TEST_P(FiguresMapping, RoundTripsThroughTheDocument)
+{
+    const bool loan = GetParam().isLoan;
+    CCorvaleDoc doc;
+    doc.mortgagename = "M";
+    doc.loanname = "L";
+    doc.mainPrincipal = 1;
+    doc.loanPrincipal = 2;
+    doc.mainInterest = 3;
+    doc.loanInterest = 4;
+    doc.mainTerm = 5;
+    doc.loanTerm = 6;
+    doc.mainPayment = 7;
+    doc.loanPayment = 8;
+    doc.frequency = kWeekly;
+    doc.country = 12;
+    doc.mortgageDate = 1000;
+    doc.loanDate = 2000;
+    doc.addCost = 9;
+    doc.penaltyMonths = 10;
+    doc.paymentsMade = 11;
+    doc.laPrincipal1 = 12;
+    doc.laRebate1 = 13;
+    doc.laTerm1 = 14;
+    doc.laInterest1 = 15;
+    doc.laPrincipal2 = 16;
+    doc.laRebate2 = 17;
+    doc.laTerm2 = 18;
+    doc.laInterest2 = 19;
+    doc.laMode1 = 4;
+    doc.laMode2 = 20;
+
+    MortgageFigures f = MortgageFiguresFrom(doc, loan);
+    EXPECT_EQ(f.isLoan, loan);
+    EXPECT_EQ(f.title, loan ? "L" : "M");
+    EXPECT_EQ(f.principal, loan ? 2 : 1);
+    EXPECT_EQ(f.annualRate, loan ? 4 : 3);
+    EXPECT_EQ(f.termYears, loan ? 6 : 5);
+    EXPECT_EQ(f.payment, 2.0);
+    EXPECT_EQ(f.frequencyCode, kWeekly);
+    EXPECT_EQ(f.isCanada, !loan);
+    EXPECT_EQ(f.date, loan ? 2000 : 1000);
+    EXPECT_EQ(f.laMode2, 20);
+    EXPECT_EQ(f.paymentsMade, 11);
+    doc.country = 13;
+    EXPECT_FALSE(MortgageFiguresFrom(doc, loan).isCanada);
+
+    // Every figure changed by the form, then taken back.
+    f.title = "new";
+    f.principal = 101;
+    f.annualRate = 102;
+    f.termYears = 103;
+    f.payment = 104;
+    f.frequencyCode = kBiWeekly;
+    f.date = 105;
+    f.addCost = 106;
+    f.penaltyMonths = 107;
+    f.paymentsMade = 108;
+    f.laPrincipal1 = 109;
+    f.laRebate1 = 110;
+    f.laTerm1 = 111;
+    f.laInterest1 = 112;
+    f.laPrincipal2 = 113;
+    f.laRebate2 = 114;
+    f.laTerm2 = 115;
+    f.laInterest2 = 116;
+    f.laMode1 = 3;
+    f.laMode2 = 117;
+    CCorvaleDoc expected = doc;
+    if (loan) {
+        expected.loanname = "new";
+        expected.loanPrincipal = 101;
+        expected.loanInterest = 102;
+        expected.loanTerm = 103;
+        expected.loanPayment = 104;
+        expected.loanDate = 105;
+        expected.laPrincipal1 = 109;
+        expected.laRebate1 = 110;
+        expected.laTerm1 = 111;
+        expected.laInterest1 = 112;
+        expected.laPrincipal2 = 113;
+        expected.laRebate2 = 114;
+        expected.laTerm2 = 115;
+        expected.laInterest2 = 116;
+        expected.laMode1 = 3;
+        expected.laMode2 = 117;
+    } else {
+        expected.mortgagename = "new";
+        expected.mainPrincipal = 101;
+        expected.mainInterest = 102;
+        expected.mainTerm = 103;
+        expected.mainPayment = 104;
+        expected.frequency = kBiWeekly;
+        expected.mortgageDate = 105;
+        expected.addCost = 106;
+        expected.penaltyMonths = 107;
+        expected.paymentsMade = 108;
+    }
+    TakeMortgageFigures(f, doc);
+    EXPECT_TRUE(doc == expected);
+    EXPECT_EQ(doc.laMode2, expected.laMode2);
+    EXPECT_EQ(doc.frequency, expected.frequency);
+}
+
+const ModeCase kModes[] = { { "Mortgage", false }, { "Loan", true } };
+INSTANTIATE_TEST_SUITE_P(MortgageModel, FiguresMapping, ::testing::ValuesIn(kModes),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

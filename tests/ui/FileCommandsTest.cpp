@@ -63,29 +63,16 @@ private slots:
 
     void failedOpenChangesNothing_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
-        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
-        for (const char* kind : { "missing", "fifo", "device", "folder" })
-            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
-        QTest::newRow("short file")
-            << QString() << QByteArray(300, '\x01') << QStringLiteral("Unexpected file format.");
+        test::AddUnreadableFileRows(
+            { "missing", "fifo", "device", "folder" }, QByteArray(300, '\x01'));
     }
     void failedOpenChangesNothing()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QString path = program->folder.filePath(QStringLiteral("bad.tmd"));
-        if (!kind.isEmpty()) {
-            path = test::NotARegularFile(kind, program->folder.path());
-            QVERIFY(!path.isEmpty());
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        const QString path = test::MakeUnreadableFile(kind, content, program->folder.path());
+        QVERIFY(!path.isEmpty());
         program->app->Document().mainPrincipal = 4321;
         const CCorvaleDoc before = program->app->Document();
         const QString title = program->app->Frame()->windowTitle();

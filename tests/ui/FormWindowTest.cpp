@@ -5,6 +5,8 @@
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/tools/BondDlg.h"
+#include "ui/tools/ToolsDlg.h"
 
 #include "core/document/ConfigStore.h"
 
@@ -34,6 +36,9 @@ private slots:
             [this] { return new CMortgageDlg(store); });
         QTest::newRow("Graph") << std::function<QDialog*()>([] { return new CGraphDlg; });
         QTest::newRow("Set Date") << std::function<QDialog*()>([] { return new CSetDateDlg; });
+        QTest::newRow("Formulas") << std::function<QDialog*()>(
+            [this] { return new CToolsDlg(store); });
+        QTest::newRow("Bonds") << std::function<QDialog*()>([this] { return new CBondDlg(store); });
     }
     void formsHaveNoMinimiseOrMaximiseBox()
     {

@@ -22,9 +22,9 @@ namespace {
 
 // Three years of a 10,000 loan, by hand: owed at the start of each year, paid and
 // interest at the end.
-GraphSeries ThreeYears()
+MortgageModel::GraphSeries ThreeYears()
 {
-    GraphSeries s;
+    MortgageModel::GraphSeries s;
     s.years = 3;
     s.owedText = { "10000", "6800", "3500", "" };
     s.paidText = { "", "3870", "7740", "11610" };

@@ -89,11 +89,9 @@ private slots:
     void commandsWithoutTheirFormsAreDisabled()
     {
         Start();
-        for (int command :
-            { kCmdBonds, kCmdPreferences, kCmdUserProfile, kCmdFutureValue, kCmdRealRateOfReturn })
-            QVERIFY2(!view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         for (int command : { kCmdInternet, kCmdCalculator, kCmdHelpContents, kCmdGlossary,
-                 kCmdFileOpen, kCmdAppAbout, kCmdRetirement, kCmdSavings })
+                 kCmdFileOpen, kCmdAppAbout, kCmdRetirement, kCmdSavings, kCmdBonds,
+                 kCmdFutureValue, kCmdRealRateOfReturn, kCmdPreferences, kCmdUserProfile })
             QVERIFY2(view()->Action(command)->isEnabled(), qPrintable(QString::number(command)));
         QCOMPARE(view()->PopupMenu()->actions()[0]->isEnabled(),
             view()->Action(kCmdWizard)->isEnabled());

@@ -2,6 +2,7 @@
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/Amortization.h"
+#include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
@@ -11,6 +12,7 @@
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/platform/Printing.h"
+#include "ui/platform/SpinButton.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
 
@@ -27,6 +29,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tallymere;
@@ -39,9 +42,9 @@ namespace {
 // 15 January 2024, 09:30 UTC (ctest runs with TZ=UTC).
 constexpr std::int64_t kStart = 1705311000;
 
-MortgageFormFields Mortgage150k()
+MortgageFigures Mortgage150k()
 {
-    MortgageFormFields f;
+    MortgageFigures f;
     f.title = "House";
     f.principal = 150000;
     f.annualRate = 10;
@@ -82,6 +85,9 @@ private slots:
     void graphRows();
     void printMakesOneDocument();
     void finishedHandsBackTheFields();
+    void typedTitleAndSetDateReachSaveAndFinished();
+    void printRightAfterTypingSettlesTheField();
+    void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
 
 private:
@@ -123,7 +129,7 @@ void MortgageDlgTest::opening()
     QFETCH(bool, isLoan);
     QFETCH(bool, isCanada);
     QFETCH(double, principal);
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.isLoan = isLoan;
     f.isCanada = isCanada;
     f.principal = principal;
@@ -192,13 +198,13 @@ void MortgageDlgTest::termThatIsNotAnIntegerKeepsThePrevious()
         LeaveField(term);
         QCOMPARE(answerer.texts(), QStringList { "Please enter an integer." });
     }
-    QCOMPARE(d.model().termYears, 25);
+    QCOMPARE(d.model().Figures().termYears, 25);
     QCOMPARE(d.grid()->GetRowCount(), 300);
 
     // Calculate with the bad text: the message again, and the previous term is used.
     term->setText("abc");
     ModalAnswerer answerer;
-    d.Calculate();
+    d.findChild<QPushButton*>("calculateButton")->click();
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(d.grid()->GetRowCount(), 300);
     QCOMPARE(Edit(d, "paymentEdit")->text(), QString("1,363.05"));
@@ -229,12 +235,12 @@ void MortgageDlgTest::buttonClickedOffABadTermIsNotLeftPressed()
 
 void MortgageDlgTest::thirtyYearsWeeklyFillsAllRows()
 {
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.date = 1262340000; // 1 January 2010
     CMortgageDlg d(f, store);
     Edit(d, "termEdit")->setText("30");
     QTest::mouseClick(d.findChild<QRadioButton*>("weeklyRadio"), Qt::LeftButton);
-    QCOMPARE(d.model().frequencyCode, std::int32_t(kWeekly));
+    QCOMPARE(d.model().Figures().frequencyCode, std::int32_t(kWeekly));
     QCOMPARE(d.grid()->GetRowCount(), 1560);
     QCOMPARE(d.grid()->GetRowHeading(1), QString("01/01/10"));
     QCOMPARE(d.grid()->GetRowHeading(2), QString("08/01/10"));
@@ -246,7 +252,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("house");
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     f.isCanada = true;
     f.annualRate = 7.25;
     f.termYears = 20;
@@ -259,7 +265,7 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     }
     QVERIFY(QFile::exists(path + ".mtg"));
 
-    MortgageFormFields loan;
+    MortgageFigures loan;
     loan.isLoan = true;
     loan.title = "Car";
     loan.principal = 10000;
@@ -274,9 +280,9 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     QCOMPARE(Edit(d, "termEdit")->text(), QString("20"));
     QCOMPARE(Edit(d, "titleEdit")->text(), QString("Cottage"));
     QVERIFY(d.findChild<QRadioButton*>("weeklyRadio")->isChecked());
-    QVERIFY(d.model().isCanada);
-    QVERIFY(d.model().isLoan);
-    QCOMPARE(d.model().startDate, kStart);
+    QVERIFY(d.model().Figures().isCanada);
+    QVERIFY(d.model().Figures().isLoan);
+    QCOMPARE(d.model().Figures().date, kStart);
     QCOMPARE(d.grid()->GetRowCount(), 20 * 52);
     // The Canada flag comes along but a loan does not convert the rate.
     LoanTerms terms { 7.25, 20, kWeekly, true, true };
@@ -287,33 +293,39 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
 
 void MortgageDlgTest::fileThatIsNotARecordChangesNothing_data()
 {
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("shorter-than-record") << QByteArray(20, '\x07');
+    QTest::addColumn<QString>("message");
+    const QString unexpected = QStringLiteral("Unexpected file format.");
+    QTest::newRow("empty") << QString() << QByteArray() << unexpected;
+    QTest::newRow("shorter-than-record") << QString() << QByteArray(20, '\x07') << unexpected;
     QByteArray badFrequency(41, '\0');
     badFrequency[0] = 9;
-    QTest::newRow("frequency-9") << badFrequency;
+    QTest::newRow("frequency-9") << QString() << badFrequency << unexpected;
+    // A file that cannot be opened says so, instead of leaving the form as it was unasked.
+    const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
+    for (const char* kind : { "missing", "fifo" })
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
 }
 
 void MortgageDlgTest::fileThatIsNotARecordChangesNothing()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
     QTemporaryDir dir;
-    const QString path = dir.filePath("bad.mtg");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    const QString path = test::MakeUnreadableFile(kind, bytes, dir.path());
+    QVERIFY(!path.isEmpty());
 
     CMortgageDlg d(Mortgage150k(), store);
     FileDialogAnswerer answer(path);
     const QString before = d.grid()->ToTabText();
     ModalAnswerer answerer;
     QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
-    QCOMPARE(answerer.texts(), QStringList { "Unexpected file format." });
+    QCOMPARE(answerer.texts(), QStringList { message.arg(path) });
     QCOMPARE(Edit(d, "principalEdit")->text(), QString("150,000.00"));
     QCOMPARE(Edit(d, "titleEdit")->text(), QString("House"));
-    QCOMPARE(d.model().startDate, kStart);
+    QCOMPARE(d.model().Figures().date, kStart);
     QCOMPARE(d.grid()->ToTabText(), before);
 }
 
@@ -349,7 +361,7 @@ void MortgageDlgTest::setDate()
     });
     QTest::mouseClick(d.findChild<QPushButton*>("setDateButton"), Qt::LeftButton);
     QCOMPARE(shownAtOpening, QDate(2024, 1, 15));
-    const LocalDateTime start = ToLocal(d.model().startDate);
+    const LocalDateTime start = ToLocal(d.model().Figures().date);
     QCOMPARE(QDate(start.year, start.month, start.day), expected);
     QCOMPARE(start.hour, 9);
     QCOMPARE(start.minute, 30);
@@ -359,7 +371,7 @@ void MortgageDlgTest::setDate()
 void MortgageDlgTest::graphRows()
 {
     for (bool loan : { false, true }) {
-        MortgageFormFields f = Mortgage150k();
+        MortgageFigures f = Mortgage150k();
         f.isLoan = loan;
         CMortgageDlg d(f, store);
         const AmortizationSchedule& s = d.model().schedule();
@@ -408,14 +420,13 @@ void MortgageDlgTest::printMakesOneDocument()
     ModalAnswerer answerer; // nothing may wait for the user: the graph closes by itself
     QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
     QCOMPARE(answerer.count(), 0);
-    QVERIFY(!d.printMode);
 
     const QString summary
         = "Tallymere  -  Mortgage Calculations.\n\nBased on a mortgage of $150,000.00.\n"
           "At an interest rate of 10.00%, ammortized over 25 year(s).\n"
           "With payments of $1,363.05, made monthly.\n"
           "Total cost of the mortgage: $408,915.34\n\n\n";
-    QCOMPARE(Shown(d.summaryText), summary);
+    QCOMPARE(Shown(d.model().display().summaryText), summary);
     QCOMPARE(d.grid()->PrintHeader(), summary);
 
     QFile file(pdf);
@@ -446,7 +457,7 @@ void MortgageDlgTest::printMakesOneDocument()
 
 void MortgageDlgTest::finishedHandsBackTheFields()
 {
-    MortgageFormFields f = Mortgage150k();
+    MortgageFigures f = Mortgage150k();
     CMortgageDlg d(f, store);
     d.show();
     Edit(d, "titleEdit")->setText("New house");
@@ -457,7 +468,7 @@ void MortgageDlgTest::finishedHandsBackTheFields()
     QTest::mouseClick(d.findChild<QRadioButton*>("biWeeklyRadio"), Qt::LeftButton);
     QTest::mouseClick(d.findChild<QPushButton*>("finishedButton"), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
-    const MortgageFormFields out = d.Results();
+    const MortgageFigures out = d.Results();
     QCOMPARE(out.title, std::string("New house"));
     QCOMPARE(out.annualRate, 8.0);
     QCOMPARE(out.frequencyCode, std::int32_t(kBiWeekly));
@@ -469,6 +480,96 @@ void MortgageDlgTest::finishedHandsBackTheFields()
     QCOMPARE(out.addCost, 500.0);
     QCOMPARE(out.penaltyMonths, 6);
     QCOMPARE(out.paymentsMade, 24);
+}
+
+// The title typed (and never left) and a date chosen with Set Date reach the saved file
+// and the figures the view takes back.
+void MortgageDlgTest::typedTitleAndSetDateReachSaveAndFinished()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cabin.mtg");
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    {
+        ModalAnswerer answerer([](QDialog* dialog) {
+            auto* setDate = qobject_cast<CSetDateDlg*>(dialog);
+            QVERIFY(setDate);
+            setDate->calendar()->setSelectedDate(QDate(2026, 5, 20));
+            setDate->accept();
+        });
+        d.findChild<QPushButton*>("setDateButton")->click();
+    }
+    QVERIFY(d.findChild<QLabel*>("startDateLabel")->text().contains("20 May 2026"));
+    Edit(d, "titleEdit")->setText("Cabin");
+    {
+        FileDialogAnswerer answer(path);
+        d.findChild<QPushButton*>("saveButton")->click();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto record = ReadMortgageRecord(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size()));
+    QVERIFY(record);
+    QCOMPARE(record->title, std::string("Cabin"));
+    const LocalDateTime saved = ToLocal(record->startDate);
+    QCOMPARE(QDate(saved.year, saved.month, saved.day), QDate(2026, 5, 20));
+
+    Edit(d, "titleEdit")->setText("Cabin by the lake");
+    d.findChild<QPushButton*>("finishedButton")->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.Results().title, std::string("Cabin by the lake"));
+    QCOMPARE(d.Results().date, record->startDate);
+}
+
+// Print pressed while the principal just typed still has the focus: the summary, the
+// grid and the chart all use the typed principal.
+void MortgageDlgTest::printRightAfterTypingSettlesTheField()
+{
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("print.pdf"));
+    MortgageFigures f = Mortgage150k();
+    f.principal = 275000;
+    CMortgageDlg d(f, store);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QLineEdit* principal = Edit(d, "principalEdit");
+    principal->setFocus();
+    QCOMPARE(d.focusWidget(), principal);
+    principal->setText("400000");
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    ModalAnswerer answerer;
+    d.findChild<QPushButton*>("printButton")->click();
+    const QString summary = Shown(d.model().display().summaryText);
+    QVERIFY2(summary.contains("Based on a mortgage of $400,000.00."), qPrintable(summary));
+    QVERIFY2(
+        summary.contains("payments of $" + Edit(d, "paymentEdit")->text()), qPrintable(summary));
+    QCOMPARE(principal->text(), QString("400,000.00"));
+    QCOMPARE(*d.grid()->GetCellNumber(1, 3) + *d.grid()->GetCellNumber(1, 2), 400000.0);
+    QCOMPARE(d.model().display().graph.owedText.at(0), std::string("400000"));
+}
+
+// A click on the rate spin recalculates at once, as leaving the rate does.
+void MortgageDlgTest::spinStepRecalculates()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    auto* spin = d.findChild<CSpinButton*>("rateSpin");
+    QVERIFY(spin);
+    const QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+    QToolButton* up = nullptr;
+    for (QToolButton* b : arrows)
+        if (b->arrowType() == Qt::UpArrow)
+            up = b;
+    QVERIFY(up);
+    up->click();
+    QCOMPARE(Edit(d, "rateEdit")->text(), QString("11.00"));
+    LoanTerms terms { 11, 25, kMonthly, false, false };
+    QCOMPARE(
+        Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(150000, terms))));
+    QVERIFY(Shown(d.model().display().summaryText).contains("interest rate of 11.00%"));
 }
 
 void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()

@@ -144,32 +144,18 @@ private slots:
         app.Frame()->close();
     }
 
+    // A FIFO or a device named as the document is refused at once, never waited on.
     void unreadableCommandLineFileEndsStartUpWithNothingWritten_data()
     {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("message");
-        // A FIFO or a device named as the document is refused at once, never waited on.
-        const QString cannotOpen = QStringLiteral("The file %1 could not be opened.");
-        for (const char* kind : { "missing", "fifo", "device" })
-            QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray() << cannotOpen;
-        QTest::newRow("short file")
-            << QString() << QByteArray(100, '\0') << QStringLiteral("Unexpected file format.");
+        test::AddUnreadableFileRows({ "missing", "fifo", "device" }, QByteArray(100, '\0'));
     }
     void unreadableCommandLineFileEndsStartUpWithNothingWritten()
     {
         QFETCH(QString, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
-        QString path = folder->filePath(QStringLiteral("bad.tmd"));
-        if (!kind.isEmpty()) {
-            path = test::NotARegularFile(kind, folder->path());
-            QVERIFY(!path.isEmpty());
-        } else {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(content);
-        }
+        const QString path = test::MakeUnreadableFile(kind, content, folder->path());
+        QVERIFY(!path.isEmpty());
         test::ModalAnswerer answerer;
         MemoryConfigStore store;
         CCorvaleApp app(store);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -95,6 +96,29 @@ QString NotARegularFile(const QString& kind, const QString& folder)
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
     return {};
+}
+
+void AddUnreadableFileRows(std::initializer_list<const char*> kinds, const QByteArray& shortContent)
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    for (const char* kind : kinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind) << QByteArray()
+                            << QStringLiteral("The file %1 could not be opened.");
+    QTest::newRow("short file") << QString() << shortContent
+                                << QStringLiteral("Unexpected file format.");
+}
+
+QString MakeUnreadableFile(const QString& kind, const QByteArray& content, const QString& folder)
+{
+    if (!kind.isEmpty())
+        return NotARegularFile(kind, folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("bad.tmd"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return path;
 }
 
 void LeaveField(QWidget* w)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "core/document/ConfigStore.h"
@@ -73,6 +75,15 @@ struct ProgramUnderTest
     MemoryConfigStore store;
     std::unique_ptr<CCorvaleApp> app;
 };
+
+// The rows of a _data function with the columns kind (QString), content (QByteArray)
+// and message (QString): one per kind of NotARegularFile, answered "The file %1 could not
+// be opened.", and "short file" holding shortContent, answered "Unexpected file format.".
+void AddUnreadableFileRows(
+    std::initializer_list<const char*> kinds, const QByteArray& shortContent);
+// The file of such a row in folder: NotARegularFile(kind), or without a kind a regular
+// file holding content. Empty when it could not be made.
+QString MakeUnreadableFile(const QString& kind, const QByteArray& content, const QString& folder);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

@@ -11,7 +11,7 @@ class CAboutDlg;
 
 namespace tallymere {
 
-// Form 100 "About Tallymere": the product, its maker and a few facts about this machine.
+// "About Tallymere": the product, its maker and a few facts about this machine.
 // Nothing is stored.
 class CAboutDlg : public QDialog
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The program's command numbers: menu 128, popup menu 130, toolbar 128 and the Tools bar
-// carry them, and the forms refer to them by number.
+// The program's command numbers: the menu bar, the right-click menu, the toolbar and the
+// Tools bar carry them, and the forms refer to them by number.
 namespace tallymere {
 
 enum CommandId : int

@@ -1,5 +1,7 @@
 #include "ui/app/CorvaleApp.h"
+#include "core/support/Dates.h"
 
+#include "core/app/CommandLine.h"
 #include "core/document/ConfigStore.h"
 #include "ui/app/AboutDlg.h"
 #include "ui/app/CommandIds.h"
@@ -7,6 +9,7 @@
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/profile/PasswordGate.h"
 #include "ui/retirement/ReportPrinting.h"
 
 #include <QAction>
@@ -23,13 +26,18 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace tallymere {
 
 namespace {
 
 constexpr char kRecentSection[] = "Recent File List";
+
+// While a form is open, a handed-over document looks again this often.
+constexpr int kShellRequestWaitMs = 100;
 
 std::string RecentKey(int index)
 {
@@ -56,14 +64,11 @@ CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
     if (QCoreApplication::instance() != nullptr)
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
             &CCorvaleApp::ExitInstance);
+    shellRequestTimer.setSingleShot(true);
+    connect(&shellRequestTimer, &QTimer::timeout, this, &CCorvaleApp::ProcessShellRequests);
 }
 
 CCorvaleApp::~CCorvaleApp() = default;
-
-bool CCorvaleApp::PassPasswordGate()
-{
-    return true;
-}
 
 bool CCorvaleApp::InitInstance(const QStringList& arguments)
 {
@@ -75,26 +80,24 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         ~StartUpEnd() { flag = false; }
     } startUpEnd { startingUp };
 
-    if (!PassPasswordGate() || terminatedAtStartUp)
+    // Before anything is read or written: a cancelled password leaves the store as it was.
+    CPasswordGate passwordGate(store);
+    if (!passwordGate.Pass() || terminatedAtStartUp)
         return false;
 
     ReadRecentFiles();
-    LoadSettings(doc, store, static_cast<std::int64_t>(std::time(nullptr)));
-    if (const auto print = FindPrintSwitch(arguments))
-        return RunPrintSwitch(*this, *print);
+    LoadSettings(doc, store, Now());
 
-    QString fileArgument;
-    bool optionsEnded = false;
-    for (const QString& argument : arguments) {
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-            continue;
-        }
-        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
-            continue;
-        fileArgument = argument;
-        break;
-    }
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    const CommandLineInfo commandLine = ParseCommandLine(words);
+    if (!commandLine.ok())
+        return false;
+    if (commandLine.Prints())
+        return RunPrintSwitch(*this, QString::fromStdString(commandLine.fileName),
+            QString::fromStdString(commandLine.printerName));
+    QString fileArgument = QString::fromStdString(commandLine.fileName);
     QString formFile;
     if (CCorvaleView::IsCalculatorFile(fileArgument)) {
         formFile = QFileInfo(fileArgument).absoluteFilePath();
@@ -137,8 +140,12 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     startingUp = false;
     running = true;
     frame->show();
+    passwordGate.ShowNotice(frame.get());
 
-    ShowTipAtStartUp();
+    if (storeReadOnly)
+        SayStoreIsReadOnly();
+    if (!commandLine.SkipsTip())
+        ShowTipAtStartUp();
     if (!formFile.isEmpty()) {
         // Once the event loop runs, so start-up itself never waits on the form.
         QTimer::singleShot(0, view, [this, formFile] {
@@ -170,6 +177,68 @@ void CCorvaleApp::ShowTipAtStartUp()
         tip.exec();
 }
 
+void CCorvaleApp::SayStoreIsReadOnly()
+{
+    QMessageBox box(QMessageBox::Information, tr("Tallymere"),
+        tr("Another Tallymere is already using your settings, so this window will not "
+           "save its figures to them."),
+        QMessageBox::Ok, frame.get());
+    box.setInformativeText(tr("To keep what you do here, save it to a file with File "
+                              "\"Save As...\"."));
+    box.exec();
+}
+
+void CCorvaleApp::OnShellRequest(const ShellRequest& request)
+{
+    if (ended || terminating)
+        return;
+    if (request.kind != ShellRequest::Kind::Activate)
+        shellRequests.append(request);
+    RaiseWindow();
+    // Not inside the socket's handler: opening may run a form or show a message.
+    if (!shellRequests.isEmpty())
+        shellRequestTimer.start(0);
+}
+
+void CCorvaleApp::RaiseWindow()
+{
+    if (frame && running) {
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
+        frame->show();
+        frame->raise();
+        frame->activateWindow();
+    }
+    // Also before the window exists: the password form, say.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void CCorvaleApp::ProcessShellRequests()
+{
+    if (ended || terminating || shellRequests.isEmpty())
+        return;
+    // Start-up not finished, or a form or message open: the document stays as it is.
+    if (!running || QApplication::activeModalWidget() != nullptr) {
+        shellRequestTimer.start(kShellRequestWaitMs);
+        return;
+    }
+    const ShellRequest request = shellRequests.takeFirst();
+    const QString path = QString::fromStdString(request.path);
+    if (request.kind == ShellRequest::Kind::Open)
+        OpenDocumentFile(path);
+    else
+        PrintShellFile(path, QString::fromStdString(request.printer));
+    if (!shellRequests.isEmpty())
+        shellRequestTimer.start(0);
+}
+
+void CCorvaleApp::PrintShellFile(const QString& path, const QString& printerName)
+{
+    PrintDocumentReport(*this, path, printerName);
+}
+
 void CCorvaleApp::SaveDocumentToStore()
 {
     SaveSettings(doc, store);
@@ -181,6 +250,7 @@ void CCorvaleApp::ExitInstance()
     if (!running)
         return;
     running = false;
+    ended = true;
     view->SyncToDocument();
     SaveSettings(doc, store);
     WriteRecentFiles();
@@ -212,6 +282,9 @@ void CCorvaleApp::OnTerminateSignal()
     }
     if (!running || !frame)
         return;
+    // Documents handed over and not opened yet stay closed: the program is ending.
+    shellRequests.clear();
+    terminating = true;
     if (QWidget* modal = QApplication::activeModalWidget()) {
         // A form still open is cancelled first, so its command finishes before the
         // window goes.

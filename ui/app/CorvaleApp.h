@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
 #include "core/document/CorvaleDoc.h"
+#include "ui/platform/SingleInstance.h"
 
 class QSocketNotifier;
 
@@ -27,10 +30,18 @@ public:
     explicit CCorvaleApp(ConfigStore& store, QObject* parent = nullptr);
     ~CCorvaleApp() override;
 
-    // Start-up. arguments are the command line without the program name; the first one
-    // that is not an option names a document file to open. False when start-up ends: the
-    // window is not shown and nothing has been written to the store.
+    // Start-up. arguments are the command line without the program name (see
+    // core/app/CommandLine.h). False when start-up ends: the window is not shown and
+    // nothing has been written to the store.
     bool InitInstance(const QStringList& arguments);
+
+    // A request handed over by a later start of the program. The window comes to the
+    // front at once; a document waits while a form or a message is open (no form sees its
+    // document replaced under it), then opens as a start with that file would.
+    void OnShellRequest(const ShellRequest& request);
+    // Another program holds the user's store: this one never writes it (its store keeps
+    // the run's writes in memory) and says so once its window is up.
+    void SetStoreReadOnly(bool readOnly) { storeReadOnly = readOnly; }
 
     // Writes the document to the store and puts the store on disk: at exit, and at the
     // end of every calculator command, so a crash loses nothing that was finished.
@@ -73,10 +84,12 @@ signals:
     void Finished();
 
 private:
-    // Main/passwordProtect = 1 will ask for the program password here; until the Enter
-    // Password form is part of the program every start passes.
-    bool PassPasswordGate();
     void ShowTipAtStartUp();
+    void SayStoreIsReadOnly();
+    void RaiseWindow();
+    void ProcessShellRequests();
+    // The print switches' printout, for a print request handed over by a later start.
+    void PrintShellFile(const QString& path, const QString& printerName);
     void ExitInstance();
     void ConnectCommands();
     void UpdateTitle();
@@ -94,6 +107,11 @@ private:
     QStringList recentFiles;
     QSocketNotifier* signalNotifier = nullptr;
     bool running = false;
+    bool ended = false;
+    bool terminating = false;
+    bool storeReadOnly = false;
+    QList<ShellRequest> shellRequests;
+    QTimer shellRequestTimer;
     // From the start of InitInstance until the window is shown; a termination signal
     // meanwhile sets terminatedAtStartUp.
     bool startingUp = false;

@@ -1,8 +1,10 @@
 #include "ui/app/CorvaleView.h"
+#include "core/support/Dates.h"
 
 #include "core/app/Background.h"
 #include "core/app/FrameGeometry.h"
 #include "core/document/CorvaleDoc.h"
+#include "core/mortgage/MortgageFigures.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/FormCommands.h"
@@ -11,6 +13,7 @@
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/Sound.h"
+#include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/ReportPrinting.h"
 #include "ui/retirement/RetirementCommands.h"
 
@@ -38,7 +41,7 @@ namespace {
 struct CommandText
 {
     int command;
-    const char* text; // menu 128
+    const char* text; // the menu bar
     const char* prompt; // status bar
     const char* tip; // tooltip
     const char* icon; // ":/icons/<icon>.svg"
@@ -83,7 +86,7 @@ constexpr CommandText kCommandTexts[] = {
 };
 // clang-format on
 
-// Popup menu 130, in its order, with its own texts.
+// The right-click menu, in its order, with its own texts.
 constexpr std::pair<int, const char*> kPopupTexts[] = {
     { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "Wizard") },
     { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage") },
@@ -359,7 +362,7 @@ void CCorvaleView::OnInitialUpdate()
     SyncFromDocument();
 
     CCorvaleDoc& doc = app.Document();
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = Now();
     doc.today = now;
     today = now;
     if (app.Store().GetInt("main", "first", 0) == 0) {
@@ -444,90 +447,26 @@ void CCorvaleView::OpenCalculatorFile(const QString& path)
 
 void CCorvaleView::OnMortgage(const QString& openPath)
 {
-    RunCalculatorForm<CMortgageDlg>(
-        FormData::WorkingCopy,
-        [this, &openPath](CMortgageDlg& form) {
-            MortgageFormFields f;
-            f.title = work.mortgagename;
-            f.principal = work.mainPrincipal;
-            f.annualRate = work.mainInterest;
-            f.termYears = work.mainTerm;
-            f.frequencyCode = work.frequency;
-            f.isCanada = app.Document().country == 12;
-            f.date = work.mortgageDate;
-            f.addCost = work.addCost;
-            f.penaltyMonths = work.penaltyMonths;
-            f.paymentsMade = work.paymentsMade;
-            form.Initialize(f);
-            if (!openPath.isEmpty())
-                form.OpenFile(openPath);
-        },
-        [this](CMortgageDlg& form) {
-            const MortgageFormFields r = form.Results();
-            work.mortgageDate = r.date;
-            work.mortgagename = r.title;
-            work.addCost = r.addCost;
-            work.penaltyMonths = r.penaltyMonths;
-            work.paymentsMade = r.paymentsMade;
-            work.mainPrincipal = r.principal;
-            work.mainInterest = r.annualRate;
-            work.mainPayment = r.payment;
-            work.frequency = r.frequencyCode;
-            work.mainTerm = r.termYears;
-        },
-        app.Store(), this);
+    RunMortgageForm(false, openPath);
 }
 
-// The loan form shares the mortgage's frequency code but never writes it back, so a
-// frequency chosen for a loan lasts only while the form is open.
 void CCorvaleView::OnLoan(const QString& openPath)
+{
+    RunMortgageForm(true, openPath);
+}
+
+void CCorvaleView::RunMortgageForm(bool isLoan, const QString& openPath)
 {
     RunCalculatorForm<CMortgageDlg>(
         FormData::WorkingCopy,
-        [this, &openPath](CMortgageDlg& form) {
-            MortgageFormFields f;
-            f.isLoan = true;
-            f.title = work.loanname;
-            f.principal = work.loanPrincipal;
-            f.annualRate = work.loanInterest;
-            f.termYears = work.loanTerm;
-            f.frequencyCode = work.frequency;
-            f.isCanada = false;
-            f.date = work.loanDate;
-            f.laPrincipal1 = work.laPrincipal1;
-            f.laRebate1 = work.laRebate1;
-            f.laTerm1 = work.laTerm1;
-            f.laInterest1 = work.laInterest1;
-            f.laPrincipal2 = work.laPrincipal2;
-            f.laRebate2 = work.laRebate2;
-            f.laTerm2 = work.laTerm2;
-            f.laInterest2 = work.laInterest2;
-            f.laMode1 = work.laMode1;
-            f.laMode2 = work.laMode2;
-            form.Initialize(f);
+        [this, isLoan, &openPath](CMortgageDlg& form) {
+            form.Initialize(MortgageFiguresFrom(work, isLoan));
+            form.SetUpdateProfile([this, &form] { RunProfileSheet(*this, &form); });
             if (!openPath.isEmpty())
                 form.OpenFile(openPath);
         },
-        [this](CMortgageDlg& form) {
-            const MortgageFormFields r = form.Results();
-            work.loanDate = r.date;
-            work.loanname = r.title;
-            work.loanPrincipal = r.principal;
-            work.loanInterest = r.annualRate;
-            work.loanPayment = r.payment;
-            work.loanTerm = r.termYears;
-            work.laPrincipal1 = r.laPrincipal1;
-            work.laRebate1 = r.laRebate1;
-            work.laTerm1 = r.laTerm1;
-            work.laInterest1 = r.laInterest1;
-            work.laPrincipal2 = r.laPrincipal2;
-            work.laRebate2 = r.laRebate2;
-            work.laTerm2 = r.laTerm2;
-            work.laInterest2 = r.laInterest2;
-            work.laMode1 = r.laMode1;
-            work.laMode2 = r.laMode2;
-        },
-        app.Store(), this);
+        [this](CMortgageDlg& form) { TakeMortgageFigures(form.Results(), work); }, app.Store(),
+        this);
 }
 
 void CCorvaleView::OnInternet()

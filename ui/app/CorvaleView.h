@@ -26,7 +26,7 @@ struct CCorvaleDoc;
 class ConfigStore;
 
 // The main window's view: the background picture, and the dispatch of every command of
-// menu 128, popup menu 130, toolbar 128 and the Tools bar.
+// the menu bar, the right-click menu, the toolbar and the Tools bar.
 class CCorvaleView : public QWidget
 {
     Q_OBJECT
@@ -48,12 +48,12 @@ public:
     static bool IsCalculatorFile(const QString& path);
     void OpenCalculatorFile(const QString& path);
 
-    // The command's action in menu 128 (the toolbars share it); nullptr for a number the
+    // The command's action in the menu bar (the toolbars share it); nullptr for a number the
     // view has no action for.
     QAction* Action(int command) const;
-    // The first submenu of popup menu 130, shown on a right click.
+    // The right-click menu.
     QMenu* PopupMenu() const { return popupMenu; }
-    // Menu 128.
+    // The menu bar.
     void FillMenuBar(QMenuBar* bar);
     // The File menu's recent-file entries; an empty list shows the greyed place holder.
     void SetRecentFiles(const QStringList& paths);
@@ -118,6 +118,7 @@ private:
     // openPath, when given, is a mortgage or loan file the form opens at once.
     void OnMortgage(const QString& openPath = {});
     void OnLoan(const QString& openPath = {});
+    void RunMortgageForm(bool isLoan, const QString& openPath);
     void OnInternet();
     void OnCalculator();
     void OnHelpContents();

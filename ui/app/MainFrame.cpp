@@ -1,4 +1,5 @@
 #include "ui/app/MainFrame.h"
+#include "core/support/Dates.h"
 
 #include "core/app/FrameGeometry.h"
 #include "core/app/StatusTexts.h"
@@ -35,7 +36,7 @@ namespace tallymere {
 
 namespace {
 
-// Toolbar 128, in order.
+// The toolbar, in order.
 constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan,
     kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator,
     kCmdGlossary, kCmdHelpContents };
@@ -255,7 +256,8 @@ void CMainFrame::FloatToolsBar()
 {
     if (toolsWindow == nullptr)
         return;
-    // The client area of the original frame began below its menu bar.
+    // The palette's point is measured from the top of the client area below the menu
+    // bar, where the toolbar starts.
     const int menuHeight = menuBar() ? menuBar()->height() : 0;
     const QPoint at = mapToGlobal(kToolsBarPoint + QPoint(0, menuHeight));
     toolsBar->SetColumns(2);
@@ -352,7 +354,7 @@ void CMainFrame::UpdatePanes()
 {
     if (datePane == nullptr)
         return;
-    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t now = Now();
     SizeToText(datePane, QString::fromStdString(DateText(now)));
     SizeToText(timePane, QString::fromStdString(TimeText(now)));
     const LockState locks = ReadLockState();

@@ -24,7 +24,7 @@ struct LockState
     bool scroll = false;
 };
 
-// The program's only top-level window: toolbar 128, the floating "Tools" palette of the
+// The program's only top-level window: the toolbar, the floating "Tools" palette of the
 // eight formulas, and the status bar with the message pane, the three lock indicators
 // and the date and time.
 class CMainFrame : public QMainWindow
@@ -39,7 +39,7 @@ public:
     void ApplySizeRule();
     void ApplySizeRule(int screenWidth, int screenHeight);
 
-    // Toolbar 128, the Tools bar and the status bar panes, with the view's actions.
+    // The toolbar, the Tools bar and the status bar panes, with the view's actions.
     void CreateBars(CCorvaleView& view);
 
     // Menu-bar initialisation: "Ti&p of the Day..." and one separator at the top of the

@@ -18,7 +18,7 @@ namespace tallymere {
 
 class ConfigStore;
 
-// Form 109 "Tip of the Day": one tip of "tips.txt" at a time. Creating the form reads
+// "Tip of the Day": one tip of "tips.txt" at a time. Creating the form reads
 // the "Tip" settings and the first tip; destroying it stores where reading stopped, so
 // the next showing brings the next tip (even when the form was never shown).
 class CTipDlg : public QDialog

@@ -1,8 +1,68 @@
+#include "core/app/CommandLine.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/platform/QSettingsStore.h"
+#include "ui/platform/SingleInstance.h"
+#include "ui/platform/StoreLock.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tallymere::CommandLineInfo;
+using tallymere::ShellRequest;
+
+// A program that is just ending may hold the store a moment longer.
+constexpr int kStoreLockWaitMs = 2000;
+
+QString UsageError(const CommandLineInfo& info)
+{
+    const QString argument = QString::fromStdString(info.badArgument);
+    switch (info.error) {
+    case CommandLineInfo::Error::UnknownSwitch:
+        return QCoreApplication::translate("main", "tallymere: unknown option %1").arg(argument);
+    case CommandLineInfo::Error::MissingFile:
+        return QCoreApplication::translate("main", "tallymere: -p and -pt need a document file");
+    case CommandLineInfo::Error::MissingPrinter:
+        return QCoreApplication::translate("main", "tallymere: -pt needs a printer name");
+    case CommandLineInfo::Error::ExtraArgument:
+        return QCoreApplication::translate(
+            "main", "tallymere: one document at a time; %1 is one too many")
+            .arg(argument);
+    case CommandLineInfo::Error::None:
+        break;
+    }
+    return {};
+}
+
+ShellRequest RequestOf(const CommandLineInfo& info)
+{
+    ShellRequest request;
+    if (info.fileName.empty())
+        return request;
+    request.path
+        = QFileInfo(QString::fromStdString(info.fileName)).absoluteFilePath().toStdString();
+    switch (info.shellCommand) {
+    case CommandLineInfo::ShellCommand::FilePrint:
+        request.kind = ShellRequest::Kind::Print;
+        break;
+    case CommandLineInfo::ShellCommand::FilePrintTo:
+        request.kind = ShellRequest::Kind::PrintTo;
+        request.printer = info.printerName;
+        break;
+    default:
+        request.kind = ShellRequest::Kind::Open;
+        break;
+    }
+    return request;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,12 +75,44 @@ int main(int argc, char** argv)
     // The program ends when its main window closes, even with the help window still open.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    tallymere::QSettingsStore store;
+    const QStringList arguments = QApplication::arguments().mid(1);
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    const CommandLineInfo commandLine = tallymere::ParseCommandLine(words);
+    if (!commandLine.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(UsageError(commandLine)));
+        return 2;
+    }
+
+    // One program per user and display: a later start hands its document over and ends
+    // before it reads or writes anything. A print start that finds no program prints by
+    // itself and ends, so it takes no requests.
+    tallymere::SingleInstance instance(tallymere::SingleInstance::ServerName());
+    const auto outcome = instance.Start(RequestOf(commandLine), !commandLine.Prints());
+    if (outcome == tallymere::SingleInstance::Outcome::HandedOver)
+        return 0;
+
+    // Even without the socket, one program at a time writes the store.
+    tallymere::QSettingsStore userStore;
+    tallymere::StoreLock storeLock(userStore.FileName());
+    const bool storeWritable = storeLock.TryLock(kStoreLockWaitMs);
+    tallymere::ReadOnlyStore readOnlyStore(userStore);
+    tallymere::ConfigStore& store = storeWritable
+        ? static_cast<tallymere::ConfigStore&>(userStore)
+        : static_cast<tallymere::ConfigStore&>(readOnlyStore);
+
     tallymere::CCorvaleApp app(store);
+    app.SetStoreReadOnly(!storeWritable);
+    QObject::connect(&instance, &tallymere::SingleInstance::RequestReceived, &app,
+        &tallymere::CCorvaleApp::OnShellRequest);
+    // Once the last figures are saved, a request not yet taken is left to the next start.
+    QObject::connect(&app, &tallymere::CCorvaleApp::Finished, &instance,
+        &tallymere::SingleInstance::StopListening);
     QObject::connect(&app, &tallymere::CCorvaleApp::Finished, &application, &QCoreApplication::quit,
         Qt::QueuedConnection);
     app.InstallSignalHandlers();
-    if (!app.InitInstance(QApplication::arguments().mid(1)))
+    if (!app.InitInstance(arguments))
         return 1;
     return QApplication::exec();
 }

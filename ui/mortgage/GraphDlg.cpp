@@ -51,7 +51,7 @@ CVtChart* CGraphDlg::chart() const
     return ui->chart;
 }
 
-void CGraphDlg::SetSeries(const GraphSeries& series, bool loan)
+void CGraphDlg::SetSeries(const MortgageModel::GraphSeries& series, bool loan)
 {
     years = series.years;
     isLoan = loan;

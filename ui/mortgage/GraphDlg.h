@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/mortgage/MortgageModel.h"
+
 namespace Ui {
 class CGraphDlg;
 }
@@ -15,9 +17,8 @@ namespace tallymere {
 
 class CVtChart;
 class PrintJob;
-struct GraphSeries;
 
-// Form 156 "Graph": the schedule year by year as three bar series, "Principal Owed",
+// "Graph": the schedule year by year as three bar series, "Principal Owed",
 // "Total Paid" and "Interest Paid". In print mode the form prints the chart and closes
 // as Finished without waiting for the user.
 class CGraphDlg : public QDialog
@@ -29,7 +30,7 @@ public:
     ~CGraphDlg() override;
 
     // Fills years, isLoan and the three text series from the mortgage form's model.
-    void SetSeries(const GraphSeries& series, bool loan);
+    void SetSeries(const MortgageModel::GraphSeries& series, bool loan);
 
     CVtChart* chart() const;
 

@@ -1,15 +1,11 @@
 #include "ui/mortgage/MortgageDlg.h"
 
-#include "ui/platform/FormWindow.h"
-
-#include "core/mortgage/MortgageFile.h"
-#include "core/support/AmountText.h"
-#include "core/support/Dates.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_MortgageDlg.h"
@@ -18,21 +14,22 @@
 #include <QFocusEvent>
 #include <QPalette>
 
-#include <algorithm>
-#include <cmath>
-
 namespace tallymere {
 
 namespace {
 
 constexpr int kMortgageHelpTopic = 32774;
 constexpr int kLoanHelpTopic = 5001;
-constexpr int kLastGridColumn = 5;
+
+using Field = MortgageModel::Field;
 
 // A result edit is read-only; it takes the window's background so the user sees at a
 // glance which of principal and payment is typed and which is worked out.
 void SetResultEdit(QLineEdit* edit, bool readOnly)
 {
+    if (edit->isReadOnly() == readOnly && edit->property("resultShown").isValid())
+        return;
+    edit->setProperty("resultShown", true);
     edit->setReadOnly(readOnly);
     QPalette p = edit->palette();
     p.setColor(QPalette::Base,
@@ -40,11 +37,17 @@ void SetResultEdit(QLineEdit* edit, bool readOnly)
     edit->setPalette(p);
 }
 
+// Only a changed text is set, so the cursor and selection of an unchanged edit stay.
 void ShowText(QLineEdit* edit, const std::string& text)
 {
     const QString t = QString::fromStdString(text);
     if (edit->text() != t)
         edit->setText(t);
+}
+
+QString CoreText(const char* text)
+{
+    return QCoreApplication::translate("CMortgageDlg", text);
 }
 
 } // namespace
@@ -54,54 +57,45 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     , ui(std::make_unique<Ui::CMortgageDlg>())
     , store(configStore)
 {
-    SetUpWidgets();
-}
-
-CMortgageDlg::CMortgageDlg(
-    const MortgageFormFields& fields, ConfigStore& configStore, QWidget* parent)
-    : CMortgageDlg(configStore, parent)
-{
-    Initialize(fields);
-}
-
-CMortgageDlg::~CMortgageDlg() = default;
-
-CVCF1* CMortgageDlg::grid() const
-{
-    return ui->scheduleGrid;
-}
-
-void CMortgageDlg::SetUpWidgets()
-{
     ui->setupUi(this);
     SetUpFormFrame(this);
 
     CVCF1* g = ui->scheduleGrid;
-    g->SetColumnCount(kLastGridColumn);
-    const QString headings[] = { tr("Interest Paid"), tr("Principal"), tr("Balance"),
-        tr("Interest to Date"), tr("Total to Date") };
-    for (int c = 1; c <= kLastGridColumn; ++c)
-        g->SetColumnHeading(c, headings[c - 1]);
-    g->SetCornerHeading(tr("Payment"));
+    const auto columns = ScheduleColumns();
+    g->SetColumnCount(static_cast<int>(columns.size()));
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        g->SetColumnHeading(static_cast<int>(c) + 1, CoreText(columns[c].heading));
+    g->SetCornerHeading(CoreText(kScheduleRowHeading));
     g->SetFileStore(&store);
 
-    // Later forms wire these two: the profile sheet and the refinance, lump-sum and
-    // loan-comparison models.
+    // Update Profile is enabled by SetUpdateProfile: the form alone has no document to run
+    // the sheet on. Advanced waits for the refinance, lump-sum and loan-comparison models.
     ui->updateProfileButton->setEnabled(false);
+    connect(ui->updateProfileButton, &QPushButton::clicked, this, [this] {
+        if (updateProfile)
+            updateProfile();
+    });
     ui->advancedButton->setEnabled(false);
 
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
-        [this] { return m.isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
+        [this] { return m.display().isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
+
+    ui->termSpin->SetBuddy(ui->termEdit);
+    ui->termSpin->SetRange(kMinTermYears, kMaxTermYears);
+    ui->rateSpin->SetBuddy(ui->rateEdit);
+    ui->rateSpin->SetRange(0, 100);
 
     for (QLineEdit* e : { ui->principalEdit, ui->rateEdit, ui->termEdit, ui->paymentEdit })
         e->installEventFilter(this);
 
+    connect(ui->rateSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Rate); });
+    connect(ui->termSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Term); });
     connect(ui->weeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kWeekly); });
     connect(ui->biWeeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kBiWeekly); });
     connect(ui->monthlyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kMonthly); });
     connect(ui->paymentRadio, &QRadioButton::clicked, this, [this] { OnSolveFor(false); });
     connect(ui->principalRadio, &QRadioButton::clicked, this, [this] { OnSolveFor(true); });
-    connect(ui->calculateButton, &QPushButton::clicked, this, &CMortgageDlg::Calculate);
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CMortgageDlg::OnCalculate);
     connect(ui->setDateButton, &QPushButton::clicked, this, &CMortgageDlg::OnSetDate);
     connect(ui->openButton, &QPushButton::clicked, this, &CMortgageDlg::OnOpen);
     connect(ui->saveButton, &QPushButton::clicked, this, &CMortgageDlg::OnSave);
@@ -110,25 +104,29 @@ void CMortgageDlg::SetUpWidgets()
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
-void CMortgageDlg::Initialize(const MortgageFormFields& fields)
+CMortgageDlg::CMortgageDlg(
+    const MortgageFigures& figures, ConfigStore& configStore, QWidget* parent)
+    : CMortgageDlg(configStore, parent)
 {
-    passThrough = fields;
-    m.isLoan = fields.isLoan;
-    m.titleText = fields.title;
-    m.principal = fields.principal;
-    m.annualRate = fields.annualRate;
-    m.termYears = fields.termYears;
-    m.frequencyCode = fields.frequencyCode;
-    m.payment = fields.payment;
-    m.isCanada = fields.isCanada;
-    m.startDate = fields.date;
+    Initialize(figures);
+}
 
-    ui->termSpin->SetBuddy(ui->termEdit);
-    ui->termSpin->SetRange(kMinTermYears, kMaxTermYears);
-    ui->rateSpin->SetBuddy(ui->rateEdit);
-    ui->rateSpin->SetRange(0, 100);
+CMortgageDlg::~CMortgageDlg() = default;
 
-    if (m.isLoan) {
+void CMortgageDlg::SetUpdateProfile(std::function<void()> run)
+{
+    updateProfile = std::move(run);
+    ui->updateProfileButton->setEnabled(static_cast<bool>(updateProfile));
+}
+
+CVCF1* CMortgageDlg::grid() const
+{
+    return ui->scheduleGrid;
+}
+
+void CMortgageDlg::Initialize(const MortgageFigures& figures)
+{
+    if (figures.isLoan) {
         setWindowTitle(tr("Enter Loan Data"));
         ui->termLabel->setText(tr("Term:"));
         ui->titleLabel->setText(tr("Loan"));
@@ -137,171 +135,105 @@ void CMortgageDlg::Initialize(const MortgageFormFields& fields)
         ui->termLabel->setText(tr("Amortization Period:"));
         ui->titleLabel->setText(tr("Mortgage"));
     }
-
-    lastPrincipal = m.principal;
-    ui->paymentRadio->setChecked(true);
-    SetResultEdit(ui->paymentEdit, true);
-    SetResultEdit(ui->principalEdit, false);
-    const CalculateResult result = m.Open();
-    ShowFrequencyRadio();
-    ShowResult(result);
-    ui->termSpin->SetPos(m.termYears);
-    MoveRateSpin();
+    results = figures;
+    Show(m.Open(figures));
 }
 
-MortgageFormFields CMortgageDlg::Results() const
+std::optional<MortgageModel::Inputs> CMortgageDlg::ReadFormInputs()
 {
-    MortgageFormFields out = passThrough;
-    out.isLoan = m.isLoan;
-    out.title = m.titleText;
-    out.principal = m.principal;
-    out.annualRate = m.annualRate;
-    out.termYears = m.termYears;
-    out.frequencyCode = m.frequencyCode;
-    out.payment = m.payment;
-    out.isCanada = m.isCanada;
-    out.date = m.startDate;
-    return out;
-}
-
-bool CMortgageDlg::ExchangeFromControls()
-{
+    // The term is exchanged first: when it is not a whole number nothing else is.
     const auto term = ExchangeInt(ui->termEdit);
     if (!term)
-        return false;
-    m.termYears = *term;
-    m.principalText = ui->principalEdit->text().toStdString();
-    m.paymentText = ui->paymentEdit->text().toStdString();
-    m.rateText = ui->rateEdit->text().toStdString();
-    m.titleText = ui->titleEdit->text().toStdString();
-    return true;
+        return std::nullopt;
+    MortgageModel::Inputs in;
+    in.termYears = *term;
+    in.titleText = ui->titleEdit->text().toStdString();
+    in.principalText = ui->principalEdit->text().toStdString();
+    in.rateText = ui->rateEdit->text().toStdString();
+    in.paymentText = ui->paymentEdit->text().toStdString();
+    const QWidget* focused = focusWidget();
+    if (focused == ui->principalEdit)
+        in.editing = Field::Principal;
+    else if (focused == ui->rateEdit)
+        in.editing = Field::Rate;
+    else if (focused == ui->termEdit)
+        in.editing = Field::Term;
+    else if (focused == ui->paymentEdit)
+        in.editing = Field::Payment;
+    return in;
 }
 
-void CMortgageDlg::ShowRewrites(const EditRewrites& r)
+void CMortgageDlg::Show(const MortgageModel::Display& d)
 {
-    if (r.rateText)
-        ShowText(ui->rateEdit, *r.rateText);
-    if (r.principalText)
-        ShowText(ui->principalEdit, *r.principalText);
-    if (r.paymentText)
-        ShowText(ui->paymentEdit, *r.paymentText);
-    if (r.titleText)
-        ShowText(ui->titleEdit, *r.titleText);
-    if (r.termText)
-        ShowText(ui->termEdit, *r.termText);
-}
-
-void CMortgageDlg::ShowResult(const CalculateResult& result)
-{
-    ShowRewrites(result.rewrites);
-    FillGrid();
-}
-
-void CMortgageDlg::ShowFrequencyRadio()
-{
-    switch (m.frequencyCode) {
-    case kWeekly:
-        ui->weeklyRadio->setChecked(true);
-        break;
-    case kBiWeekly:
-        ui->biWeeklyRadio->setChecked(true);
-        break;
-    default:
-        ui->monthlyRadio->setChecked(true);
-        break;
+    ShowText(ui->titleEdit, d.titleText);
+    ShowText(ui->principalEdit, d.principalText);
+    ShowText(ui->rateEdit, d.rateText);
+    ShowText(ui->termEdit, d.termText);
+    ShowText(ui->paymentEdit, d.paymentText);
+    SetResultEdit(ui->principalEdit, d.principalReadOnly);
+    SetResultEdit(ui->paymentEdit, d.paymentReadOnly);
+    ui->weeklyRadio->setChecked(d.frequencyRadio == kWeekly);
+    ui->biWeeklyRadio->setChecked(d.frequencyRadio == kBiWeekly);
+    ui->monthlyRadio->setChecked(d.frequencyRadio == kMonthly);
+    ui->paymentRadio->setChecked(!d.solveForPrincipal);
+    ui->principalRadio->setChecked(d.solveForPrincipal);
+    ui->rateSpin->SetPos(d.rateSpin);
+    ui->termSpin->SetPos(d.termSpin);
+    ui->startDateLabel->setText(
+        tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
+    if (d.grid && d.scheduleVersion != gridVersion) {
+        gridVersion = d.scheduleVersion;
+        FillGrid(*d.grid);
     }
 }
 
-void CMortgageDlg::MoveRateSpin()
+void CMortgageDlg::FillGrid(const AmortizationSchedule& s)
 {
-    const double rate = std::isfinite(m.annualRate) ? std::clamp(m.annualRate, -1.0, 1000.0) : 0.0;
-    ui->rateSpin->SetPos(static_cast<int>(rate));
-}
-
-void CMortgageDlg::FillGrid()
-{
-    const AmortizationSchedule& s = m.schedule();
     CVCF1* g = ui->scheduleGrid;
+    const auto columns = ScheduleColumns();
     g->BeginUpdate();
     g->SetRowCount(s.rows);
     for (int j = 1; j <= s.rows; ++j) {
         const auto i = static_cast<std::size_t>(j);
         g->SetRowHeading(j, QString::fromStdString(s.labels[i]));
-        g->SetCellNumber(j, 3, s.balance[i]);
-        g->SetCellNumber(j, 5, s.totalToDate[i]);
-        g->SetCellNumber(j, 2, s.principalPart[i]);
-        g->SetCellNumber(j, 1, s.interestPart[i]);
-        g->SetCellNumber(j, 4, s.interestToDate[i]);
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            g->SetCellNumber(j, static_cast<int>(c) + 1, (s.*columns[c].values)[i]);
     }
     g->EndUpdate();
 }
 
-void CMortgageDlg::ReadInputs()
+void CMortgageDlg::OnLeaveField(Field field)
 {
-    ExchangeFromControls();
-    ShowRewrites(m.ReadInputs());
+    if (const auto in = ReadFormInputs())
+        Show(m.LeaveField(field, *in));
 }
 
-void CMortgageDlg::Calculate()
+void CMortgageDlg::OnSpinStep(Field field)
 {
-    ExchangeFromControls();
-    ShowResult(m.Calculate());
+    if (const auto in = ReadFormInputs())
+        Show(m.SpinStep(field, *in));
 }
 
-void CMortgageDlg::OnPrincipalLostFocus()
+void CMortgageDlg::OnCalculate()
 {
-    ReadInputs();
-    if (m.principal != lastPrincipal) {
-        lastPrincipal = m.principal;
-        Calculate();
-        if (m.inputsComplete)
-            ShowText(ui->principalEdit, FormatAmount(m.principal));
-    }
-}
-
-void CMortgageDlg::OnPaymentLostFocus()
-{
-    ReadInputs();
-    if (m.payment != lastPayment) {
-        lastPayment = m.payment;
-        Calculate();
-        if (m.inputsComplete)
-            ShowText(ui->paymentEdit, FormatAmount(m.payment));
-    }
-}
-
-void CMortgageDlg::OnRateLostFocus()
-{
-    ReadInputs();
-    if (m.annualRate != lastRate) {
-        lastRate = m.annualRate;
-        Calculate();
-        ShowText(ui->rateEdit, FormatAmount(m.annualRate));
-        MoveRateSpin();
-    }
-}
-
-void CMortgageDlg::OnTermLostFocus()
-{
-    ReadInputs();
-    if (m.termYears != lastTerm) {
-        lastTerm = m.termYears;
-        Calculate();
-    }
+    if (const auto in = ReadFormInputs())
+        Show(m.Calculate(*in));
 }
 
 void CMortgageDlg::OnFrequency(std::int32_t code)
 {
-    ExchangeFromControls();
-    ShowResult(m.SetFrequency(code));
+    if (const auto in = ReadFormInputs())
+        Show(m.ChooseFrequency(code, *in));
+    else
+        Show(m.display()); // the radio the model holds stays checked
 }
 
 void CMortgageDlg::OnSolveFor(bool principal)
 {
-    SetResultEdit(ui->paymentEdit, !principal);
-    SetResultEdit(ui->principalEdit, principal);
-    ExchangeFromControls();
-    ShowResult(m.SetSolveForPrincipal(principal));
+    if (const auto in = ReadFormInputs())
+        Show(m.ChooseSolveFor(principal, *in));
+    else
+        Show(m.display());
 }
 
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
@@ -313,126 +245,99 @@ bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
             handlingFocus = true;
             if (watched == ui->principalEdit)
-                OnPrincipalLostFocus();
+                OnLeaveField(Field::Principal);
             else if (watched == ui->rateEdit)
-                OnRateLostFocus();
+                OnLeaveField(Field::Rate);
             else if (watched == ui->termEdit)
-                OnTermLostFocus();
+                OnLeaveField(Field::Term);
             else if (watched == ui->paymentEdit)
-                OnPaymentLostFocus();
+                OnLeaveField(Field::Payment);
             handlingFocus = false;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CMortgageDlg::RefreshAsAfterOpen()
-{
-    lastPrincipal = m.principal;
-    const CalculateResult result = m.Refresh();
-    ShowFrequencyRadio();
-    ShowResult(result);
-    MoveRateSpin();
-}
-
-const FileKind& CMortgageDlg::RecordKind() const
-{
-    return m.isLoan ? kLoanFile : kMortgageFile;
-}
-
-bool CMortgageDlg::ReadRecord(const Bytes& bytes)
-{
-    const auto record = ReadMortgageRecord(bytes);
-    if (!record)
-        return false;
-    ApplyRecord(m, *record);
-    RefreshAsAfterOpen();
-    return true;
-}
-
-bool CMortgageDlg::SaveFile(const QString& path)
-{
-    return WriteRecordFile(this, path, [this] { return WriteMortgageRecord(RecordFromModel(m)); });
-}
-
 bool CMortgageDlg::OpenFile(const QString& path)
 {
-    return ReadRecordFile(
-        this, path, RecordKind(), [this](const Bytes& bytes) { return ReadRecord(bytes); });
-}
-
-void CMortgageDlg::OnSave()
-{
-    ReadInputs();
-    SaveRecordFile(
-        this, store, RecordKind(), [this] { return WriteMortgageRecord(RecordFromModel(m)); });
+    const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
+    const bool read = ReadRecordFile(
+        this, path, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
+    Show(m.display());
+    return read;
 }
 
 void CMortgageDlg::OnOpen()
 {
-    OpenRecordFile(
-        this, store, RecordKind(), [this](const Bytes& bytes) { return ReadRecord(bytes); });
+    const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
+    OpenRecordFile(this, store, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
+    Show(m.display());
+}
+
+void CMortgageDlg::OnSave()
+{
+    const auto in = ReadFormInputs();
+    if (!in)
+        return;
+    Show(m.Save(*in));
+    const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
+    SaveRecordFile(this, store, kind, [this] { return m.RecordBytes(); });
 }
 
 void CMortgageDlg::OnSetDate()
 {
-    const LocalDateTime running = ToLocal(m.startDate);
-    CSetDateDlg dialog(running.year, running.month, running.day, this);
+    const LocalDateTime start = m.StartDateParts();
+    CSetDateDlg dialog(start.year, start.month, start.day, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    m.startDate = ChangeStartDate(m.startDate, dialog.year, dialog.month, dialog.day);
-    RefreshAsAfterOpen();
+    Show(m.SetDate(dialog.year, dialog.month, dialog.day));
 }
 
-void CMortgageDlg::RunGraph(PrintJob* job)
+void CMortgageDlg::RunGraph(const MortgageModel::Display& d, PrintJob* job)
 {
-    ExchangeFromControls();
-    const GraphSeries series = m.Graph();
-    ShowText(ui->termEdit, std::to_string(m.termYears));
-    ShowText(ui->principalEdit, m.principalText);
-    ShowText(ui->paymentEdit, m.paymentText);
     CGraphDlg graph(this);
-    graph.SetSeries(series, m.isLoan);
-    graph.printMode = printMode;
+    graph.SetSeries(d.graph, d.isLoan);
+    graph.printMode = job != nullptr;
     graph.printJob = job;
     graph.exec();
 }
 
 void CMortgageDlg::OnGraph()
 {
-    RunGraph(nullptr);
+    if (const auto in = ReadFormInputs()) {
+        Show(m.Graph(*in));
+        RunGraph(m.display(), nullptr);
+    }
 }
 
 void CMortgageDlg::PrintTo(PrintJob& job)
 {
-    printMode = true;
-    m.principalText = ui->principalEdit->text().toStdString();
-    m.paymentText = ui->paymentEdit->text().toStdString();
-    m.rateText = ui->rateEdit->text().toStdString();
-    summaryText = m.SummaryText();
-
+    const auto in = ReadFormInputs();
+    if (!in)
+        return;
+    const MortgageModel::Display& d = m.Print(*in);
+    Show(d);
     job.PlanPages(1); // the chart's page, after the grid's
-    ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, QString::fromStdString(summaryText));
-    RunGraph(&job);
-    printMode = false;
+    ui->scheduleGrid->RunPrintSequence(
+        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.summaryText));
+    RunGraph(d, &job);
 }
 
 void CMortgageDlg::OnPrint()
 {
-    std::unique_ptr<PrintJob> job = startPrintJob
-        ? startPrintJob()
-        : PrintJob::Start(this, false, QString::fromStdString(m.titleText));
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, ui->titleEdit->text());
     if (job)
         PrintTo(*job);
 }
 
 void CMortgageDlg::OnFinished()
 {
-    const auto term = ExchangeInt(ui->termEdit);
-    if (!term)
+    const auto in = ReadFormInputs();
+    if (!in)
         return;
-    m.termYears = ClampTermYears(*term);
-    m.titleText = ui->titleEdit->text().toStdString();
+    results = m.Finish(*in);
+    Show(m.display());
     accept();
 }
 

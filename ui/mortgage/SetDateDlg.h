@@ -12,7 +12,7 @@ namespace tallymere {
 
 class CMsacal70;
 
-// Form 193 "Set Date": the date of the first payment, picked on a month calendar. The
+// "Set Date": the date of the first payment, picked on a month calendar. The
 // caller fills year, month and day, runs the form, and on OK reads them back with the
 // year clamped to 1970..2034. Cancel leaves them as they were.
 class CSetDateDlg : public QDialog

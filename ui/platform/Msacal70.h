@@ -22,7 +22,7 @@ public:
     int GetCalendarMonth() const;
     int GetCalendarDay() const;
 
-    // The original control's flag, set before the date is read back; kept as given.
+    // A flag the forms set before reading the date back; stored and otherwise unused.
     void SetCalendarFlag(bool on) { flag = on; }
     bool GetCalendarFlag() const { return flag; }
 

@@ -7,7 +7,7 @@ class QToolButton;
 
 namespace tallymere {
 
-// An up-down control attached to an edit (its buddy), as the original forms use them:
+// An up-down control attached to an edit (its buddy), as the calculator forms use them:
 // each step writes the new position into the buddy as plain integer text (no
 // separators) and the position wraps around at the ends of the range. The control
 // never takes the focus, so the buddy keeps it while the arrows are clicked. The Up and

@@ -23,7 +23,8 @@ class CVtChart : public QChartView
 public:
     explicit CVtChart(QWidget* parent = nullptr);
 
-    // The original chart kind, kept as given (the bars are always flat and grouped).
+    // The chart kind the graph form asks for, kept as given; the bars are always flat
+    // and grouped.
     void SetChartType(int type) { chartType = type; }
     int GetChartType() const { return chartType; }
     void SetChartRowCount(int rows);

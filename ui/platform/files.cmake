@@ -21,10 +21,14 @@ list(APPEND TM_UI_SOURCES
   ui/platform/QSettingsStore.h
   ui/platform/ShellServices.cpp
   ui/platform/ShellServices.h
+  ui/platform/SingleInstance.cpp
+  ui/platform/SingleInstance.h
   ui/platform/Sound.cpp
   ui/platform/Sound.h
   ui/platform/SpinButton.cpp
   ui/platform/SpinButton.h
+  ui/platform/StoreLock.cpp
+  ui/platform/StoreLock.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
   ui/platform/VtChart.cpp

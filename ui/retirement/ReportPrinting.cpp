@@ -72,39 +72,9 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
     }
 }
 
-std::optional<PrintSwitch> FindPrintSwitch(const QStringList& arguments)
+bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& printerName)
 {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--"))
-            break;
-        if (a.size() < 2 || (a[0] != QLatin1Char('-') && a[0] != QLatin1Char('/')))
-            continue;
-        const QString name = a.mid(1).toLower();
-        if (name != QLatin1String("p") && name != QLatin1String("pt"))
-            continue;
-        PrintSwitch request;
-        const bool named = name == QLatin1String("pt");
-        if (i + 1 < arguments.size())
-            request.file = arguments[i + 1];
-        if (named && i + 2 < arguments.size())
-            request.printer = arguments[i + 2];
-        if (request.file.isEmpty())
-            request.error = Tr("%1 needs a document file.").arg(a);
-        else if (named && request.printer.isEmpty())
-            request.error = Tr("%1 needs a document file and a printer name.").arg(a);
-        return request;
-    }
-    return std::nullopt;
-}
-
-bool RunPrintSwitch(CCorvaleApp& app, const PrintSwitch& request)
-{
-    if (!request.error.isEmpty()) {
-        SayOnStandardError(request.error);
-        return false;
-    }
-    if (!app.OpenDocumentFile(request.file))
+    if (!app.OpenDocumentFile(file))
         return false;
 
     // As the view's initial update would: the report's years count from today.
@@ -114,13 +84,13 @@ bool RunPrintSwitch(CCorvaleApp& app, const PrintSwitch& request)
     ViewWorkingCopy work;
     SyncFromDocument(doc, work);
 
-    const QFileInfo document(request.file);
+    const QFileInfo document(file);
     std::unique_ptr<QPrinter> printer;
     QString pdf;
-    if (!request.printer.isEmpty()) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(request.printer);
+    if (!printerName.isEmpty()) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
         if (info.isNull()) {
-            SayOnStandardError(Tr("There is no printer named %1.").arg(request.printer));
+            SayOnStandardError(Tr("There is no printer named %1.").arg(printerName));
             return false;
         }
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
@@ -150,6 +120,13 @@ bool RunPrintSwitch(CCorvaleApp& app, const PrintSwitch& request)
         SayOnStandardError(Tr("There is no printer; the report is in %1.").arg(pdf));
 
     app.SaveDocumentToStore();
+    return true;
+}
+
+bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName)
+{
+    if (!PrintDocumentReport(app, file, printerName))
+        return false;
     QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
     return true;
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 #include "core/retirement/RetirementReport.h"
 
@@ -17,20 +14,16 @@ class PrintJob;
 // for the rows that do not fit, the job's "Page n of m" at the foot of each.
 void PrintRetirementReport(PrintJob& job, const ReportFigures& figures);
 
-// The print switches of the command line: "-p FILE" (or "/p FILE") prints the report of
-// a document on the default printer, "-pt FILE PRINTER" on the printer named.
-struct PrintSwitch
-{
-    QString file;
-    QString printer; // empty: the default printer
-    QString error; // a switch without its file or printer
-};
-std::optional<PrintSwitch> FindPrintSwitch(const QStringList& arguments);
+// The print switches of the command line ("-p FILE", "-pt FILE PRINTER") and a print
+// request handed over by a later start: opens the document (the store's figures were
+// loaded first), prints its report on the printer named, or with an empty name on the
+// default printer, and writes the store. Where the machine has no printer the report
+// goes to a PDF beside the document, named on standard error. False when the document
+// cannot be opened or nothing could print.
+bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& printerName);
 
-// Opens the document (the store's figures were loaded first), prints its report and
-// writes the store, without showing a window; the application then ends. Where the
-// machine has no printer the report goes to a PDF beside the document, named on
-// standard error. False when the document cannot be opened or nothing could print.
-bool RunPrintSwitch(CCorvaleApp& app, const PrintSwitch& request);
+// A start with a print switch: PrintDocumentReport without showing a window, after which
+// the application ends.
+bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName);
 
 } // namespace tallymere

@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementDlg.h"
 
 namespace tallymere {
@@ -23,6 +24,8 @@ void RunRetirementCommandWithPlan(CCorvaleView& view, const QString& path)
                 StoreRecalculation(stored, view.work);
             };
             form.Initialize(RetirementFiguresFrom(view.work), view.today, view.Document().age);
+            // The sheet works on the document; the form's own figures stay as they are.
+            form.SetUpdateProfile([&view, &form] { RunProfileSheet(view, &form); });
             if (!path.isEmpty())
                 form.OpenFile(path);
         },

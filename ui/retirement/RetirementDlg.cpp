@@ -78,8 +78,12 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     ui->yearsSpin->SetRange(kMinYearsToRetirement, kMaxYearsToRetirement);
     ui->residualYearsSpin->SetRange(0, kMaxResidualYears);
 
-    // The profile sheet wires this once it is part of the program.
+    // Enabled by SetUpdateProfile: the form alone has no document to run the sheet on.
     ui->updateProfileButton->setEnabled(false);
+    connect(ui->updateProfileButton, &QPushButton::clicked, this, [this] {
+        if (updateProfile)
+            updateProfile();
+    });
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kRetirementHelpTopic; });
@@ -111,6 +115,12 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
 }
 
 CRetirementDlg::~CRetirementDlg() = default;
+
+void CRetirementDlg::SetUpdateProfile(std::function<void()> run)
+{
+    updateProfile = std::move(run);
+    ui->updateProfileButton->setEnabled(static_cast<bool>(updateProfile));
+}
 
 CVCF1* CRetirementDlg::grid() const
 {

@@ -58,6 +58,8 @@ public:
 
     // Where each recalculation's figures go (the document and the view's copy).
     std::function<void(const RetirementStored&)> storeToDocument;
+    // "&Update Profile" runs this; the button is enabled once it is given.
+    void SetUpdateProfile(std::function<void()> run);
     // Replaceable in tests: the job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<Ui::CRetirementDlg> ui;
     RetirementModel m;
     RetirementFigures finished;
+    std::function<void()> updateProfile;
     bool showing = false;
     bool handlingFocus = false;
 };

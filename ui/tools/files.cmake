@@ -1,4 +1,10 @@
 list(APPEND TM_UI_SOURCES
+  ui/tools/BondDlg.cpp
+  ui/tools/BondDlg.h
+  ui/tools/BondDlg.ui
+  ui/tools/ToolsDlg.cpp
+  ui/tools/ToolsDlg.h
+  ui/tools/ToolsDlg.ui
   ui/tools/EffectiveRateDlg.cpp
   ui/tools/EffectiveRateDlg.h
   ui/tools/EffectiveRateDlg.ui

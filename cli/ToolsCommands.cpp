@@ -1,0 +1,354 @@
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "cli/Commands.h"
+#include "core/document/CorvaleDoc.h"
+#include "core/document/WorkingCopy.h"
+#include "core/support/AmountText.h"
+#include "core/tools/BondModel.h"
+#include "core/tools/FormulasModel.h"
+
+namespace tallymere::cli {
+namespace {
+
+// An amount or rate as typed into an edit (see AmountArgument); the text itself goes
+// into the edit, as the user typed it.
+std::string EditTextArgument(const std::string& option, const std::string& text)
+{
+    try {
+        AmountArgument(text);
+    } catch (const UsageError&) {
+        throw UsageError("bad --" + option + " " + Quoted(text) + ": a finite number");
+    }
+    return text;
+}
+
+std::int32_t TermArgument(const std::string& text, std::int32_t min, std::int32_t max)
+{
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text, min, max));
+    } catch (const UsageError&) {
+        throw UsageError("bad --term " + Quoted(text) + ": an integer between "
+            + std::to_string(min) + " and " + std::to_string(max));
+    }
+}
+
+struct FormulaName
+{
+    std::string_view name;
+    ToolsFormula formula;
+};
+
+constexpr FormulaName kFormulaNames[] = {
+    { "fv", ToolsFormula::FutureValue },
+    { "fva", ToolsFormula::FutureValueOfAnnuity },
+    { "pv", ToolsFormula::PresentValue },
+    { "pva", ToolsFormula::PresentValueOfAnnuity },
+    { "after-tax", ToolsFormula::AfterTaxYield },
+    { "after-tax-inflation", ToolsFormula::AfterTaxInflationYield },
+    { "dividend", ToolsFormula::DividendYield },
+    { "real-return", ToolsFormula::RealRateOfReturn },
+};
+
+ToolsFormula FormulaArgument(const std::string& text)
+{
+    for (const FormulaName& n : kFormulaNames) {
+        if (text == n.name)
+            return n.formula;
+    }
+    std::optional<ToolsFormula> formula;
+    try {
+        formula = FormulaFromCode(static_cast<std::int32_t>(IntegerArgument(text, 2000, 2007)));
+    } catch (const UsageError&) { }
+    if (!formula)
+        throw UsageError("unknown formula " + Quoted(text)
+            + ": fv, fva, pv, pva, after-tax, after-tax-inflation, dividend, real-return or "
+              "2000 to 2007");
+    return *formula;
+}
+
+// The form's edits in reading order, with the option that types into each.
+struct FormulaOption
+{
+    const char* option;
+    FormulasField field;
+    bool FormulasLayout::*shown;
+};
+
+constexpr FormulaOption kFormulaOptions[] = {
+    { "third-rate", FormulasField::ThirdRate, &FormulasLayout::thirdRateShown },
+    { "amount", FormulasField::Amount, &FormulasLayout::amountShown },
+    { "rate", FormulasField::Rate, &FormulasLayout::rateShown },
+    { "second-amount", FormulasField::SecondAmount, &FormulasLayout::secondAmountShown },
+    { "term", FormulasField::Term, &FormulasLayout::termShown },
+    { "second-rate", FormulasField::SecondRate, &FormulasLayout::secondRateShown },
+};
+
+FormulasModel::Inputs FormulaInputs(const FormulasDisplay& d, std::int32_t term)
+{
+    FormulasModel::Inputs in;
+    in.amountText = d.amountText;
+    in.rateText = d.rateText;
+    in.termText = d.termText;
+    in.term = term;
+    in.secondAmountText = d.secondAmountText;
+    in.secondRateText = d.secondRateText;
+    in.thirdRateText = d.thirdRateText;
+    return in;
+}
+
+std::string& FormulaText(FormulasModel::Inputs& in, FormulasField field)
+{
+    switch (field) {
+    case FormulasField::Amount:
+        return in.amountText;
+    case FormulasField::ThirdRate:
+        return in.thirdRateText;
+    case FormulasField::Rate:
+        return in.rateText;
+    case FormulasField::SecondAmount:
+        return in.secondAmountText;
+    case FormulasField::Term:
+        return in.termText;
+    case FormulasField::SecondRate:
+        break;
+    }
+    return in.secondRateText;
+}
+
+void RunFormula(const Args& args, Output& out)
+{
+    const auto& pos = args.positionals();
+    if (pos.empty())
+        throw UsageError("no formula given");
+    if (pos.size() > 1)
+        throw UsageError("one formula at a time, got " + Quoted(pos[1]));
+    const ToolsFormula formula = FormulaArgument(pos[0]);
+    const FormulasLayout layout = LayoutForFormula(formula);
+
+    // The form as the view opens it, the placeholders in the edits the formula hides;
+    // then each value typed into its edit and the edit left, in reading order.
+    FormulasModel m;
+    FormulasDisplay d = m.Open(formula, FormulasFiguresFromDocument(CCorvaleDoc {}, formula));
+    std::int32_t term = m.Figures().term;
+    for (const FormulaOption& o : kFormulaOptions) {
+        const auto given = args.Value(o.option);
+        if (!given) {
+            if (layout.*o.shown)
+                throw UsageError(
+                    "missing --" + std::string(o.option) + " (" + layout.caption + " needs it)");
+            continue;
+        }
+        FormulasModel::Inputs in = FormulaInputs(d, term);
+        if (o.field == FormulasField::Term) {
+            term = TermArgument(*given, FormulasModel::kMinTerm, FormulasModel::kMaxTerm);
+            in.term = term;
+            in.termText = *given;
+        } else {
+            FormulaText(in, o.field) = EditTextArgument(o.option, *given);
+        }
+        d = m.LeaveField(o.field, in);
+    }
+    d = m.Calculate(FormulaInputs(d, term));
+    const std::string text = FormatAmountFine(m.result());
+
+    if (out.json()) {
+        JsonValue& root = out.root();
+        root.Set("formula", static_cast<int>(formula));
+        root.Set("caption", layout.caption);
+        root.Set("result", m.result());
+        root.Set("text", text);
+        root.Set("display", d.resultText);
+        JsonValue& inputs = root.Set("inputs", JsonValue::Object());
+        FormulasModel::Inputs shown = FormulaInputs(d, term);
+        for (const FormulaOption& o : kFormulaOptions) {
+            if (layout.*o.shown)
+                inputs.Set(o.option, FormulaText(shown, o.field));
+        }
+        return;
+    }
+    out.Field("formula", layout.caption);
+    FormulasModel::Inputs shown = FormulaInputs(d, term);
+    for (const FormulaOption& o : kFormulaOptions) {
+        if (layout.*o.shown)
+            out.Field(o.option, FormulaText(shown, o.field));
+    }
+    out.Field("result", text);
+    out.Field("display", d.resultText);
+}
+
+constexpr OptionSpec kFormulaOptionSpecs[] = {
+    { "amount", true },
+    { "rate", true },
+    { "term", true },
+    { "second-amount", true },
+    { "second-rate", true },
+    { "third-rate", true },
+};
+
+std::int32_t BondFrequencyArgument(const std::string& text)
+{
+    if (text == "annual")
+        return kBondAnnually;
+    if (text == "semi-annual")
+        return kBondSemiAnnually;
+    if (text == "strip")
+        return kBondStrip;
+    try {
+        return static_cast<std::int32_t>(IntegerArgument(text,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    } catch (const UsageError&) {
+        throw UsageError(
+            "bad --frequency " + Quoted(text) + ": annual, semi-annual, strip or a code");
+    }
+}
+
+BondModel::Inputs BondInputs(const BondDisplay& d, std::int32_t term, std::int32_t years)
+{
+    BondModel::Inputs in;
+    in.faceText = d.faceText;
+    in.couponText = d.couponText;
+    in.termText = d.termText;
+    in.term = term;
+    in.currentRateText = d.currentRateText;
+    in.valueYearsText = d.valueYearsText;
+    in.valueYears = years;
+    in.costText = d.costText;
+    in.valueText = d.valueText;
+    return in;
+}
+
+void RunBond(const Args& args, Output& out)
+{
+    const std::string face = EditTextArgument("face", args.Required("face"));
+    const std::string coupon = EditTextArgument("coupon", args.Required("coupon"));
+    const std::string rate = EditTextArgument("rate", args.Required("rate"));
+    const std::string termText = args.Required("term");
+    const std::int32_t term = TermArgument(termText, BondModel::kMinTerm, BondModel::kMaxTerm);
+    const std::string yearsText = args.Required("years");
+    std::int32_t years = 0;
+    try {
+        years = static_cast<std::int32_t>(IntegerArgument(yearsText,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    } catch (const UsageError&) {
+        throw UsageError("bad --years " + Quoted(yearsText) + ": an integer");
+    }
+
+    // The form as the view opens it with the chosen frequency, then each value typed into
+    // its edit and the edit left, in reading order.
+    BondModel m;
+    ViewWorkingCopy work;
+    SyncFromDocument(CCorvaleDoc {}, work);
+    BondFigures opening = BondFiguresFromWorkingCopy(work);
+    opening.couponFrequency = BondFrequencyArgument(args.Required("frequency"));
+    BondDisplay d = m.Open(opening);
+    std::int32_t heldTerm = opening.term;
+    std::int32_t heldYears = opening.valueYears;
+
+    const auto leave = [&](BondField field, auto&& type) {
+        BondModel::Inputs in = BondInputs(d, heldTerm, heldYears);
+        type(in);
+        d = m.LeaveField(field, in);
+        heldYears = m.Figures().valueYears;
+    };
+    leave(BondField::Face, [&](BondModel::Inputs& in) { in.faceText = face; });
+    leave(BondField::Coupon, [&](BondModel::Inputs& in) { in.couponText = coupon; });
+    leave(BondField::Term, [&](BondModel::Inputs& in) {
+        heldTerm = term;
+        in.term = term;
+        in.termText = termText;
+    });
+    leave(BondField::CurrentRate, [&](BondModel::Inputs& in) { in.currentRateText = rate; });
+    leave(BondField::ValueYears, [&](BondModel::Inputs& in) {
+        heldYears = years;
+        in.valueYears = years;
+        in.valueYearsText = yearsText;
+    });
+    d = m.Calculate(BondInputs(d, heldTerm, heldYears));
+    const bool strip = m.isStripBond();
+
+    if (out.json()) {
+        JsonValue& root = out.root();
+        root.Set("frequency", static_cast<int>(m.Figures().couponFrequency));
+        root.Set("cost", m.cost());
+        root.Set("value", m.valueAfter());
+        if (strip)
+            root.Set("return", nullptr);
+        else
+            root.Set("return", m.returnPerPeriod());
+        JsonValue& texts = root.Set("texts", JsonValue::Object());
+        texts.Set("cost", d.costText);
+        texts.Set("value", d.valueText);
+        if (strip)
+            texts.Set("return", nullptr);
+        else
+            texts.Set("return", d.returnText);
+        return;
+    }
+    out.Field("face", d.faceText);
+    out.Field("coupon", d.couponText);
+    if (!strip)
+        out.Field("rate", d.currentRateText);
+    out.Field("term", d.termText);
+    out.Field("years", d.valueYearsText);
+    out.Field("cost", d.costText);
+    out.Field("value", d.valueText);
+    if (!strip)
+        out.Field("return", d.returnText);
+}
+
+constexpr OptionSpec kBondOptionSpecs[] = {
+    { "face", true },
+    { "coupon", true },
+    { "rate", true },
+    { "term", true },
+    { "years", true },
+    { "frequency", true },
+};
+
+} // namespace
+
+extern const Command kFormulaCommand
+    = { "formula", "future and present value, annuities, after-tax, dividend and real yields",
+          "usage: tallymere-calc formula CODE [--amount A] [--rate R] [--term N]\n"
+          "         [--second-amount X] [--second-rate Y] [--third-rate Z] [--json]\n\n"
+          "Prints what the Tools formulas form shows after Calculate. CODE and the inputs\n"
+          "each formula needs:\n"
+          "  fv   2000  Future Value                   --amount --rate --term\n"
+          "  fva  2001  Future Value of an Annuity     --amount --rate --term\n"
+          "  pv   2002  Present Value                  --amount --rate --term\n"
+          "  pva  2003  Present Value of an Annuity    --amount --rate --term\n"
+          "  after-tax            2004  After Tax Yield: --rate (current yield),\n"
+          "                             --second-rate (marginal tax rate)\n"
+          "  after-tax-inflation  2005  After Tax and Inflation Yield: --third-rate\n"
+          "                             (inflation), --rate, --second-rate\n"
+          "  dividend             2006  Dividend Yield: --amount (share price),\n"
+          "                             --second-amount (dividend)\n"
+          "  real-return          2007  Real Rate of Return: --rate (nominal),\n"
+          "                             --second-rate (expected inflation)\n"
+          "Amounts and rates (percent) are typed as in the edits (\"1,000\" is allowed) and\n"
+          "used as the form shows them; the term is 1 to 10000 years. The inputs a formula\n"
+          "does not use keep the form's placeholders. A result below 0.01 shows \"< 0.01\";\n"
+          "one of 100,000,000,000.00 or more, or an infinite one, \"Out of Range\".\n"
+          "Text output: the caption, the inputs as shown, result (its amount text) and\n"
+          "display (what the result edit shows). With --json: formula, caption, result,\n"
+          "text, display and inputs.",
+          kFormulaOptionSpecs, RunFormula };
+
+extern const Command kBondCommand = { "bond", "bond cost, value after some years and return",
+    "usage: tallymere-calc bond --face F --coupon C --rate R --term T --years Y\n"
+    "         --frequency annual|semi-annual|strip|CODE [--json]\n\n"
+    "Prints what the bond form shows after Calculate: the cost today, the value after\n"
+    "--years years and, for a coupon bond, the interest paid per period (halved for\n"
+    "semi-annual coupons; cost and value always use yearly periods). A strip bond is\n"
+    "priced at its coupon rate and has no current rate and no return; any CODE other\n"
+    "than 14 (annual) and 15 (semi-annual) is a strip bond. A current rate of 0 prices\n"
+    "the bond at par. Amounts and rates (percent) are typed as in the edits; the term\n"
+    "is 1 to 100 years. Years beyond the term are taken as typed: the value is then\n"
+    "worked out past maturity.\n"
+    "With --json: frequency, cost, value, return (null for a strip bond) and texts\n"
+    "(cost, value, return).",
+    kBondOptionSpecs, RunBond };
+
+} // namespace tallymere::cli

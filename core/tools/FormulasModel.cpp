@@ -1,0 +1,401 @@
+#include "core/tools/FormulasModel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/document/CorvaleDoc.h"
+#include "core/support/AmountText.h"
+#include "core/tools/TimeValue.h"
+
+namespace tallymere {
+
+namespace {
+
+// What the view puts into the members a formula does not use, so that their hidden
+// edits are never empty.
+constexpr double kAmountPlaceholder = 1000;
+constexpr double kSecondAmountPlaceholder = 2;
+constexpr double kRatePlaceholder = 10;
+constexpr double kSecondRatePlaceholder = 45;
+constexpr double kThirdRatePlaceholder = 3;
+constexpr std::int32_t kTermPlaceholder = 10;
+
+// The spins of the rates run from 0 to 100 %; the term spin from 1 to 100 years, or to
+// 10,000 in Present Value of an Annuity.
+constexpr int kLongTermSpinMaximum = 10000;
+
+FormulasFigures Placeholders()
+{
+    FormulasFigures f;
+    f.amount = kAmountPlaceholder;
+    f.rate = kRatePlaceholder;
+    f.term = kTermPlaceholder;
+    f.secondAmount = kSecondAmountPlaceholder;
+    f.secondRate = kSecondRatePlaceholder;
+    f.thirdRate = kThirdRatePlaceholder;
+    return f;
+}
+
+// The four time-value formulas read amount, rate and term from these fields.
+struct TimeValueFields
+{
+    double CCorvaleDoc::*amount;
+    double CCorvaleDoc::*rate;
+    std::int32_t CCorvaleDoc::*term;
+};
+
+std::optional<TimeValueFields> TimeValueFieldsOf(ToolsFormula formula)
+{
+    switch (formula) {
+    case ToolsFormula::FutureValue:
+        return TimeValueFields { &CCorvaleDoc::fvifAmount, &CCorvaleDoc::fvifInterest,
+            &CCorvaleDoc::fvifTerm };
+    case ToolsFormula::FutureValueOfAnnuity:
+        return TimeValueFields { &CCorvaleDoc::fvifaAmount, &CCorvaleDoc::fvifaInterest,
+            &CCorvaleDoc::fvifaTerm };
+    case ToolsFormula::PresentValue:
+        return TimeValueFields { &CCorvaleDoc::pvifAmount, &CCorvaleDoc::pvifInterest,
+            &CCorvaleDoc::pvifTerm };
+    case ToolsFormula::PresentValueOfAnnuity:
+        return TimeValueFields { &CCorvaleDoc::pvifaAmount, &CCorvaleDoc::pvifaInterest,
+            &CCorvaleDoc::pvifaTerm };
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<ToolsFormula> FormulaFromCode(std::int32_t code)
+{
+    if (code < static_cast<std::int32_t>(ToolsFormula::FutureValue)
+        || code > static_cast<std::int32_t>(ToolsFormula::RealRateOfReturn))
+        return std::nullopt;
+    return static_cast<ToolsFormula>(code);
+}
+
+FormulasFigures FormulasFiguresFromDocument(const CCorvaleDoc& doc, ToolsFormula formula)
+{
+    FormulasFigures f = Placeholders();
+    if (const auto fields = TimeValueFieldsOf(formula)) {
+        f.amount = doc.*fields->amount;
+        f.rate = doc.*fields->rate;
+        f.term = doc.*fields->term;
+        return f;
+    }
+    switch (formula) {
+    case ToolsFormula::AfterTaxYield:
+        f.rate = doc.aftertaxInterest;
+        f.secondRate = doc.aftertaxRate;
+        break;
+    case ToolsFormula::AfterTaxInflationYield:
+        f.rate = doc.aftertaxinInterest;
+        f.secondRate = doc.aftertaxinRate;
+        f.thirdRate = doc.aftertaxinInflation;
+        break;
+    case ToolsFormula::DividendYield:
+        f.amount = doc.sharePrice;
+        f.secondAmount = doc.dividend2;
+        break;
+    case ToolsFormula::RealRateOfReturn:
+        f.rate = doc.ratereturnNominal;
+        f.secondRate = doc.ratereturnInflation;
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+void FormulasFiguresToDocument(const FormulasFigures& f, ToolsFormula formula, CCorvaleDoc& doc)
+{
+    if (const auto fields = TimeValueFieldsOf(formula)) {
+        doc.*fields->amount = f.amount;
+        doc.*fields->rate = f.rate;
+        doc.*fields->term = f.term;
+        return;
+    }
+    switch (formula) {
+    case ToolsFormula::AfterTaxYield:
+        doc.aftertaxInterest = f.rate;
+        doc.aftertaxRate = f.secondRate;
+        break;
+    case ToolsFormula::AfterTaxInflationYield:
+        doc.aftertaxinInterest = f.rate;
+        doc.aftertaxinRate = f.secondRate;
+        doc.aftertaxinInflation = f.thirdRate;
+        break;
+    case ToolsFormula::DividendYield:
+        doc.sharePrice = f.amount;
+        doc.dividend2 = f.secondAmount;
+        break;
+    case ToolsFormula::RealRateOfReturn:
+        doc.ratereturnNominal = f.rate;
+        doc.ratereturnInflation = f.secondRate;
+        break;
+    default:
+        break;
+    }
+}
+
+FormulasLayout LayoutForFormula(ToolsFormula formula)
+{
+    // The form as first laid out: a sum, a rate and a term, the result in dollars.
+    FormulasLayout l;
+    l.caption = "Future Value";
+    l.firstRowLabel = "Investment:";
+    l.rateLabel = "Interest Rate:";
+    l.secondAmountLabel = "Investment:";
+    l.thirdRowLabel = "Term:";
+    l.unitLabel = "years";
+    l.resultLabel = "Future Value:";
+
+    // The yields: rates in, a percentage out, no term.
+    const auto asYield = [&l] {
+        l.amountDollarShown = false;
+        l.resultDollarShown = false;
+        l.resultPercentShown = true;
+        l.unitLabel = "%";
+        l.termShown = false;
+        l.secondRateShown = true;
+    };
+
+    switch (formula) {
+    case ToolsFormula::FutureValue:
+        l.helpTopic = 6000;
+        break;
+    case ToolsFormula::FutureValueOfAnnuity:
+        l.caption = "Future Value of an Annuity";
+        l.firstRowLabel = "Annual Investment:";
+        l.helpTopic = 6002;
+        break;
+    case ToolsFormula::PresentValue:
+        l.caption = "Present Value";
+        l.resultLabel = "Present Value:";
+        l.firstRowLabel = "Future Amount:";
+        l.helpTopic = 6001;
+        break;
+    case ToolsFormula::PresentValueOfAnnuity:
+        l.caption = "Present Value of an Annuity";
+        l.resultLabel = "Present Value:";
+        l.firstRowLabel = "Annual Payment:";
+        l.termSpinMaximum = kLongTermSpinMaximum;
+        l.helpTopic = 6003;
+        break;
+    case ToolsFormula::AfterTaxYield:
+        l.caption = "After Tax Yield";
+        asYield();
+        l.firstRowLabelShown = false;
+        l.amountShown = false;
+        l.rateLabel = "Current yield:";
+        l.thirdRowLabel = "Marginal tax rate:";
+        l.resultLabel = "After tax yield:";
+        l.helpTopic = 6004;
+        break;
+    case ToolsFormula::AfterTaxInflationYield:
+        l.caption = "After Tax and Inflation Yield";
+        asYield();
+        l.amountShown = false;
+        l.thirdRateShown = true;
+        l.thirdRatePercentShown = true;
+        l.firstRowLabel = "Inflation rate:";
+        l.rateLabel = "Current yield:";
+        l.thirdRowLabel = "Marginal tax rate:";
+        l.resultLabel = "After tax yield:";
+        l.helpTopic = 6005;
+        break;
+    case ToolsFormula::DividendYield:
+        l.caption = "Dividend Yield";
+        l.ratePercentShown = false;
+        l.unitShown = false;
+        l.resultDollarShown = false;
+        l.resultPercentShown = true;
+        l.firstRowLabel = "Share Price:";
+        l.secondAmountLabel = "Dividend:";
+        l.resultLabel = "Yield:";
+        l.secondAmountShown = true;
+        l.thirdRowLabelShown = false;
+        l.rateLabelShown = false;
+        l.termShown = false;
+        l.rateShown = false;
+        l.helpTopic = 6006;
+        break;
+    case ToolsFormula::RealRateOfReturn:
+        l.caption = "Real Rate of Return";
+        asYield();
+        l.firstRowLabelShown = false;
+        l.amountShown = false;
+        l.rateLabel = "Nominal return rate:";
+        l.thirdRowLabel = "Expected inflation rate:";
+        l.resultLabel = "Real return rate:";
+        l.helpTopic = 6007;
+        break;
+    }
+    return l;
+}
+
+int SpinPosition(double rate)
+{
+    if (std::isnan(rate))
+        return 0;
+    if (rate >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (rate <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(rate);
+}
+
+std::string FormulaResultText(double result)
+{
+    if (std::isinf(result))
+        return std::string(kOutOfRange);
+    return ResultPlaceholder(FormatAmountFine(result), true);
+}
+
+FormulasDisplay FormulasModel::Open(ToolsFormula formula, const FormulasFigures& figures)
+{
+    code = formula;
+    numbers = figures;
+    shown = {};
+    shown.layout = LayoutForFormula(formula);
+    shown.termText = std::to_string(numbers.term);
+    shown.termSpinPos = numbers.term;
+    shown.rateSpinPos = SpinPosition(numbers.rate);
+    shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
+    shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
+    shown.rateText = FormatAmountFine(numbers.rate);
+    shown.amountText = FormatAmountFine(numbers.amount);
+    shown.secondAmountText = FormatAmountFine(numbers.secondAmount);
+    shown.secondRateText = FormatAmountFine(numbers.secondRate);
+    shown.thirdRateText = FormatAmountFine(numbers.thirdRate);
+    // The opening texts are never empty, so the inputs are complete from the start.
+    complete = true;
+    Compute();
+    return Show();
+}
+
+void FormulasModel::ReadInputs(const Inputs& in)
+{
+    shown.amountText = in.amountText;
+    shown.rateText = in.rateText;
+    shown.termText = in.termText;
+    shown.secondAmountText = in.secondAmountText;
+    shown.secondRateText = in.secondRateText;
+    shown.thirdRateText = in.thirdRateText;
+    if (in.term)
+        numbers.term = *in.term;
+    if (in.rateText.empty() || in.secondRateText.empty() || in.thirdRateText.empty()
+        || in.amountText.empty() || in.secondAmountText.empty()) {
+        complete = false;
+        return;
+    }
+    numbers.rate = ParseAmount(in.rateText);
+    numbers.thirdRate = ParseAmount(in.thirdRateText);
+    numbers.secondRate = ParseAmount(in.secondRateText);
+    numbers.amount = ParseAmount(in.amountText);
+    numbers.secondAmount = ParseAmount(in.secondAmountText);
+    complete = true;
+}
+
+void FormulasModel::Compute()
+{
+    const double a = numbers.amount;
+    const double r = numbers.rate;
+    const std::int32_t n = numbers.term;
+    switch (code) {
+    case ToolsFormula::FutureValue:
+        value = FutureValueFactor(1, r, n) * a;
+        break;
+    case ToolsFormula::FutureValueOfAnnuity:
+        value = FutureValueAnnuityFactor(1, r, n) * a;
+        break;
+    case ToolsFormula::PresentValue:
+        value = PresentValueFactor(1, r, n) * a;
+        break;
+    case ToolsFormula::PresentValueOfAnnuity:
+        value = PresentValueAnnuityFactor(1, r, n) * a;
+        break;
+    case ToolsFormula::AfterTaxYield:
+        value = (1 - numbers.secondRate * 0.01) * r;
+        break;
+    case ToolsFormula::AfterTaxInflationYield:
+        value = (1 - numbers.secondRate * 0.01) * r - numbers.thirdRate;
+        break;
+    case ToolsFormula::DividendYield:
+        // Written as the yield has always been worked out: 100 / (price / dividend).
+        value = numbers.secondAmount != 0 ? 100 / (a / numbers.secondAmount) : 0;
+        break;
+    case ToolsFormula::RealRateOfReturn:
+        value = ((r * 0.01 + 1) / (numbers.secondRate * 0.01 + 1) - 1) * 100;
+        break;
+    }
+    shown.resultText = FormulaResultText(value);
+}
+
+FormulasDisplay FormulasModel::Show()
+{
+    FormulasDisplay out = shown;
+    // Spin positions are one-time orders, not state.
+    shown.termSpinPos.reset();
+    shown.rateSpinPos.reset();
+    shown.secondRateSpinPos.reset();
+    shown.thirdRateSpinPos.reset();
+    return out;
+}
+
+FormulasDisplay FormulasModel::Calculate(const Inputs& inputs)
+{
+    ReadInputs(inputs);
+    Compute();
+    return Show();
+}
+
+FormulasDisplay FormulasModel::LeaveField(FormulasField field, const Inputs& inputs)
+{
+    ReadInputs(inputs);
+    Compute();
+    switch (field) {
+    case FormulasField::Amount:
+        if (complete)
+            shown.amountText = FormatAmountFine(numbers.amount);
+        break;
+    case FormulasField::SecondAmount:
+        if (complete)
+            shown.secondAmountText = FormatAmountFine(numbers.secondAmount);
+        break;
+    case FormulasField::Rate:
+        shown.rateText = FormatAmountFine(numbers.rate);
+        shown.rateSpinPos = SpinPosition(numbers.rate);
+        break;
+    case FormulasField::SecondRate:
+        shown.secondRateText = FormatAmountFine(numbers.secondRate);
+        shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
+        break;
+    case FormulasField::ThirdRate:
+        shown.thirdRateText = FormatAmountFine(numbers.thirdRate);
+        shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
+        break;
+    case FormulasField::Term:
+        break;
+    }
+    return Show();
+}
+
+FormulasDisplay FormulasModel::SpinStep(FormulasField field, const Inputs& inputs)
+{
+    return LeaveField(field, inputs);
+}
+
+bool FormulasModel::Finish(const Inputs& inputs)
+{
+    ReadInputs(inputs);
+    Compute();
+    return inputs.term && TermInRange(*inputs.term);
+}
+
+FormulasFigures FormulasModel::Figures() const
+{
+    return numbers;
+}
+
+} // namespace tallymere

@@ -1,0 +1,169 @@
+#include "ui/profile/MyPropertySheet.h"
+#include "core/document/ConfigStore.h"
+#include "core/support/Dates.h"
+#include "ui/app/CommandIds.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/MainFrame.h"
+#include "ui/platform/Msacal70.h"
+#include "ui/profile/ChangePasswordDlg.h"
+
+#include "TestHelpers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+using namespace tallymere;
+
+class MyPropertySheetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<QTemporaryDir>();
+        QDir::setCurrent(folder->path());
+        store = std::make_unique<MemoryConfigStore>();
+        store->WriteInt("Tip", "StartUp", 1);
+        app = std::make_unique<CCorvaleApp>(*store);
+        QVERIFY(app->InitInstance({}));
+    }
+    void cleanup()
+    {
+        app.reset();
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void okWithoutTouchingTheCalendarKeepsToday()
+    {
+        const std::int64_t today = *FromLocal(2026, 3, 14, 15, 9, 26);
+        view()->today = today;
+        app->Document().today = today;
+        QDate shown;
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            shown = sheet->datePage()->calendar()->selectedDate();
+            Ok(sheet);
+        });
+        QCOMPARE(shown, QDate(2026, 3, 14));
+        QCOMPARE(view()->today, today);
+        QCOMPARE(app->Document().today, today);
+    }
+
+    void aNewDateKeepsTheTimeOfDay()
+    {
+        view()->today = *FromLocal(2026, 3, 14, 15, 9, 26);
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            sheet->datePage()->calendar()->setSelectedDate(QDate(2040, 7, 4));
+            Ok(sheet);
+        });
+        QCOMPARE(ToLocal(app->Document().today),
+            (LocalDateTime {
+                2034, 7, 4, 15, 9, 26, ToLocal(*FromLocal(2034, 7, 4, 12, 0, 0)).weekday }));
+    }
+
+    // The country reaches the working copy too, so the next command does not undo it.
+    void countryChosenHereSurvivesTheNextCommand()
+    {
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            sheet->findChild<QRadioButton*>(QStringLiteral("unitedStatesRadio"))->click();
+            Ok(sheet);
+        });
+        QCOMPARE(app->Document().country, 13);
+        QCOMPARE(view()->work.country, 13);
+        view()->SyncToDocument();
+        QCOMPARE(app->Document().country, 13);
+        QCOMPARE(store->GetInt("country", "country", 0), 13);
+    }
+
+    void countryOtherThan12Or13IsKeptUnlessARadioIsClicked()
+    {
+        app->Document().country = 7;
+        bool unitedStatesShown = false;
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            unitedStatesShown
+                = sheet->findChild<QRadioButton*>(QStringLiteral("unitedStatesRadio"))->isChecked();
+            Ok(sheet);
+        });
+        QVERIFY(unitedStatesShown);
+        QCOMPARE(app->Document().country, 7);
+    }
+
+    void backgroundBoxIsWrittenAtOnceEvenOnCancel()
+    {
+        QCOMPARE(view()->showBackground, 1);
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            sheet->tabs()->setCurrentIndex(1);
+            auto* box = sheet->findChild<QCheckBox*>(QStringLiteral("backgroundCheck"));
+            QVERIFY(box->isChecked());
+            box->click();
+            sheet->reject();
+        });
+        QCOMPARE(store->GetInt("Main", "background", -1), 0);
+        QCOMPARE(view()->showBackground, 1); // reread only after an OK
+
+        RunPreferences([&](CMyPropertySheet* sheet) { Ok(sheet); });
+        QCOMPARE(view()->showBackground, 0);
+    }
+
+    void setPasswordFollowsTheProtectionBox()
+    {
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            sheet->tabs()->setCurrentIndex(1);
+            auto* protect = sheet->findChild<QCheckBox*>(QStringLiteral("passwordProtectCheck"));
+            auto* set = sheet->findChild<QPushButton*>(QStringLiteral("setPasswordButton"));
+            QVERIFY(!protect->isChecked());
+            QVERIFY(!set->isEnabled());
+            protect->click();
+            QCOMPARE(store->GetInt("Main", "passwordProtect", -1), 1);
+            QVERIFY(set->isEnabled());
+            for (const char* hidden : { "externalBrowserCheck", "colorPrintingCheck" }) {
+                auto* box = sheet->findChild<QCheckBox*>(QLatin1String(hidden));
+                QVERIFY(box->isHidden());
+                QVERIFY(!box->isEnabled());
+            }
+            sheet->reject();
+        });
+        QCOMPARE(store->GetInt("Main", "passwordProtect", -1), 1);
+        QVERIFY(!store->ReadText("init", "pw").has_value());
+    }
+
+private:
+    CCorvaleView* view() const { return app->View(); }
+    void RunPreferences(const std::function<void(CMyPropertySheet*)>& use)
+    {
+        bool ran = false;
+        test::ModalAnswerer answerer([&](QDialog* d) {
+            auto* sheet = qobject_cast<CMyPropertySheet*>(d);
+            if (sheet == nullptr || ran) {
+                d->reject();
+                return;
+            }
+            ran = true;
+            use(sheet);
+        });
+        view()->Action(kCmdPreferences)->trigger();
+        QVERIFY(ran);
+    }
+    static void Ok(CMyPropertySheet* sheet)
+    {
+        sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<MemoryConfigStore> store;
+    std::unique_ptr<CCorvaleApp> app;
+};
+
+QTEST_MAIN(MyPropertySheetTest)
+#include "MyPropertySheetTest.moc"

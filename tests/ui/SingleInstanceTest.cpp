@@ -1,0 +1,421 @@
+#include "ui/platform/SingleInstance.h"
+#include "core/document/ConfigStore.h"
+#include "core/document/DocumentFile.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/MainFrame.h"
+#include "ui/app/TipDlg.h"
+#include "ui/platform/QSettingsStore.h"
+#include "ui/platform/StoreLock.h"
+
+#include "TestHelpers.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <memory>
+
+using namespace tallymere;
+
+// Starts of the program itself, as separate processes, each test with a configuration
+// and runtime folder of its own so it never meets the user's program or another test.
+class SingleInstanceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        root = std::make_unique<QTemporaryDir>();
+        QVERIFY(root->isValid());
+        QVERIFY(QDir().mkpath(Runtime()));
+        QFile::setPermissions(Runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(QDir().mkpath(root->filePath(QStringLiteral("cfg"))));
+    }
+    void cleanup()
+    {
+        for (auto& program : programs) {
+            if (program->state() != QProcess::NotRunning) {
+                program->kill();
+                program->waitForFinished(5000);
+            }
+        }
+        programs.clear();
+    }
+
+    void unknownSwitchIsRefusedOnOneLine()
+    {
+        QProcess& program = Launch({ QStringLiteral("-bogus"), QStringLiteral("plan.tmd") });
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), 2);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()),
+            QStringLiteral("tallymere: unknown option -bogus\n"));
+        QVERIFY(!QFile::exists(StoreFile()));
+    }
+
+    void secondStartHandsItsDocumentToTheFirst()
+    {
+        NoTipAtStart();
+        const QString first = WriteDocument(QStringLiteral("first.tmd"), 1111.11);
+        const QString second = WriteDocument(QStringLiteral("second.tmd"), 2222.22);
+
+        QProcess& running = Launch({ first });
+        QVERIFY(WaitForSocket());
+        // Given as the file manager gives it, relative to the start's own folder.
+        QProcess& later = Launch({ QStringLiteral("second.tmd") }, root->path());
+        QVERIFY(later.waitForFinished(10000));
+        QCOMPARE(later.exitCode(), 0);
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(10000));
+        QCOMPARE(bare.exitCode(), 0);
+        QCOMPARE(running.state(), QProcess::Running);
+
+        QCOMPARE(Terminate(running), 0);
+        QSettingsStore store(StoreFile());
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("222222"));
+        QCOMPARE(store.GetText("Recent File List", "File1", ""), second.toStdString());
+        QCOMPARE(store.GetText("Recent File List", "File2", ""), first.toStdString());
+    }
+
+    void handedOverPrintRequestPrintsInTheRunningProgram()
+    {
+        NoTipAtStart();
+        const QString document = WriteDocument(QStringLiteral("plan.tmd"), 3333.33);
+        const QString pdf = root->filePath(QStringLiteral("plan.pdf"));
+
+        QProcess& running = Launch({});
+        QVERIFY(WaitForSocket());
+        QProcess& later = Launch({ QStringLiteral("-p"), document });
+        QVERIFY(later.waitForFinished(10000));
+        QCOMPARE(later.exitCode(), 0);
+        // The test machine has no printer: the running program writes the report beside
+        // the document, and stays open with that document.
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFile::exists(pdf) && clock.elapsed() < 20000)
+            QTest::qWait(50);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(running.state(), QProcess::Running);
+        QCOMPARE(Terminate(running), 0);
+        QSettingsStore store(StoreFile());
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("333333"));
+    }
+
+    void startsAtTheSameMomentLeaveOneProgram()
+    {
+        NoTipAtStart();
+        QList<QProcess*> starts;
+        for (int i = 0; i < 3; ++i)
+            starts << &Launch({});
+        const auto ended = [&] {
+            int count = 0;
+            for (QProcess* p : starts)
+                count += p->state() == QProcess::NotRunning && p->exitCode() == 0 ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(ended(), 2, 20000);
+        QTest::qWait(300);
+        QCOMPARE(ended(), 2);
+        for (QProcess* p : starts) {
+            if (p->state() == QProcess::Running)
+                QCOMPARE(Terminate(*p), 0);
+        }
+    }
+
+    void socketLeftByAKilledProgramIsReplaced()
+    {
+        NoTipAtStart();
+        QProcess& killed = Launch({});
+        QVERIFY(WaitForSocket());
+        // Answered once the program runs, the store long taken.
+        QProcess& answered = Launch({});
+        QVERIFY(answered.waitForFinished(20000));
+        QCOMPARE(answered.exitCode(), 0);
+        killed.kill();
+        QVERIFY(killed.waitForFinished(10000));
+        // What the killed program leaves: its socket and its hold on the store.
+        const QString socket = SocketFile();
+        QVERIFY(!socket.isEmpty());
+        QVERIFY(QFile::exists(StoreLock::LockFileName(StoreFile())));
+        QVERIFY(!Connects(socket));
+
+        const QString document = WriteDocument(QStringLiteral("after.tmd"), 3333.33);
+        QProcess& next = Launch({ document });
+        QTRY_VERIFY_WITH_TIMEOUT(Connects(socket), 20000);
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(10000));
+        QCOMPARE(bare.exitCode(), 0);
+
+        QCOMPARE(Terminate(next), 0);
+        QSettingsStore store(StoreFile());
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("333333"));
+    }
+
+    // The running program is this test process; the second start is the program.
+    void handedOverDocumentWaitsWhileAFormIsOpen()
+    {
+        // The folders the program finds its socket by, for this test only.
+        struct Environment
+        {
+            QByteArray name, before;
+            bool was;
+            Environment(const char* variable, const QString& value)
+                : name(variable)
+                , before(qgetenv(variable))
+                , was(qEnvironmentVariableIsSet(variable))
+            {
+                qputenv(variable, value.toLocal8Bit());
+            }
+            ~Environment() { was ? qputenv(name, before) : qunsetenv(name); }
+        };
+        const Environment runtime("XDG_RUNTIME_DIR", Runtime());
+        const Environment config("XDG_CONFIG_HOME", root->filePath(QStringLiteral("cfg")));
+        QCoreApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tallymere"));
+        SingleInstance server(SingleInstance::ServerName());
+        QCOMPARE(server.Start({}, true), SingleInstance::Outcome::First);
+
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        CCorvaleApp app(store);
+        connect(&server, &SingleInstance::RequestReceived, &app, &CCorvaleApp::OnShellRequest);
+        QVERIFY(app.InitInstance({}));
+        const double before = app.Document().mainPrincipal;
+        const QString document = WriteDocument(QStringLiteral("waiting.tmd"), 4444.44);
+
+        QDialog form(app.Frame());
+        QProcess& later = Launch({ document });
+        int laterExit = -1;
+        QString titleWhileOpen;
+        double principalWhileOpen = 0;
+        connect(&later, &QProcess::finished, &form, [&](int code) {
+            laterExit = code;
+            QTimer::singleShot(300, &form, [&] {
+                titleWhileOpen = app.Frame()->windowTitle();
+                principalWhileOpen = app.Document().mainPrincipal;
+                form.reject();
+            });
+        });
+        QTimer::singleShot(20000, &form, &QDialog::reject);
+        form.exec();
+
+        QCOMPARE(laterExit, 0);
+        QCOMPARE(titleWhileOpen, QStringLiteral("Untitled - Tallymere"));
+        QCOMPARE(principalWhileOpen, before);
+        QTRY_COMPARE(app.Frame()->windowTitle(), QStringLiteral("waiting.tmd - Tallymere"));
+        QCOMPARE(app.Document().mainPrincipal, 4444.44);
+        app.Frame()->close();
+    }
+
+    // Ending the program cancels the open form; documents handed over before or while
+    // the window closes are not opened.
+    void terminationLeavesHandedOverDocumentsClosed()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        QSignalSpy finished(&app, &CCorvaleApp::Finished);
+        ShellRequest waiting;
+        waiting.kind = ShellRequest::Kind::Open;
+        waiting.path = WriteDocument(QStringLiteral("waiting.tmd"), 6666.66).toStdString();
+        ShellRequest late = waiting;
+        late.path = WriteDocument(QStringLiteral("late.tmd"), 7777.77).toStdString();
+
+        QDialog form(app.Frame());
+        QTimer::singleShot(0, &form, [&] {
+            app.OnShellRequest(waiting);
+            app.OnTerminateSignal();
+        });
+        QCOMPARE(form.exec(), int(QDialog::Rejected));
+        app.OnShellRequest(late);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(app.Frame()->windowTitle(), QStringLiteral("Untitled - Tallymere"));
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("15000000"));
+    }
+
+    // What a program killed the moment it made the lock file leaves: an empty file.
+    void emptyStoreLockFileIsTakenOver()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        QFile empty(StoreLock::LockFileName(StoreFile()));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        StoreLock lock(StoreFile());
+        QVERIFY(lock.TryLock(0));
+
+        StoreLock other(StoreFile());
+        QVERIFY(!other.TryLock(0));
+    }
+
+    void storeHeldByAnotherProgramIsNeverWritten()
+    {
+        NoTipAtStart();
+        StoreLock held(StoreFile());
+        QVERIFY(held.TryLock(0));
+        const QByteArray before = StoreBytes();
+        const QString document = WriteDocument(QStringLiteral("other.tmd"), 5555.55);
+
+        QProcess& readOnly = Launch({ document });
+        QVERIFY(WaitForSocket());
+        // Answered only once the program runs, its message on screen.
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(20000));
+        QCOMPARE(bare.exitCode(), 0);
+        QCOMPARE(Terminate(readOnly), 0);
+        QCOMPARE(StoreBytes(), before);
+    }
+
+    void readOnlyStartSaysSoOnceAndKeepsItsWritesInMemory()
+    {
+        MemoryConfigStore user;
+        user.WriteInt("Tip", "StartUp", 1);
+        user.WriteText("Principal", "mainPrincipal", "100000");
+        const auto before = user.entries();
+        ReadOnlyStore store(user);
+        test::ModalAnswerer answerer;
+        CCorvaleApp app(store);
+        app.SetStoreReadOnly(true);
+        QVERIFY(app.InitInstance({}));
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY(answerer.texts().first().contains(QStringLiteral("will not save")));
+
+        app.Document().mainPrincipal = 5.25;
+        app.SaveDocumentToStore();
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("525"));
+        app.Frame()->close();
+        QCOMPARE(store.GetInt("Main", "first", 0), 1);
+        QVERIFY(user.entries() == before);
+        QCOMPARE(answerer.count(), 1);
+    }
+
+    void tipAtStartUp_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("tips");
+        QTest::newRow("plain start") << QStringList() << 1;
+        QTest::newRow("dde") << QStringList { QStringLiteral("-dde") } << 1;
+        QTest::newRow("embedding") << QStringList { QStringLiteral("-Embedding") } << 0;
+        QTest::newRow("automation") << QStringList { QStringLiteral("/Automation") } << 0;
+    }
+    void tipAtStartUp()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, tips);
+        MemoryConfigStore store; // a first run: tips are shown at start-up
+        int seen = 0;
+        test::ModalAnswerer answerer([&](QDialog* dialog) {
+            seen += qobject_cast<CTipDlg*>(dialog) != nullptr ? 1 : 0;
+            dialog->reject();
+        });
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance(arguments));
+        QCOMPARE(seen, tips);
+        app.Frame()->close();
+    }
+
+private:
+    QString Runtime() const { return root->filePath(QStringLiteral("run")); }
+    QString StoreFile() const
+    {
+        return root->filePath(QStringLiteral("cfg/Quennick Technologies/Tallymere.conf"));
+    }
+    QByteArray StoreBytes() const
+    {
+        QFile file(StoreFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void NoTipAtStart()
+    {
+        QSettingsStore store(StoreFile());
+        store.WriteInt("Tip", "StartUp", 1);
+        store.Sync();
+    }
+
+    QString WriteDocument(const QString& name, double principal) const
+    {
+        CCorvaleDoc doc;
+        doc.mainPrincipal = principal;
+        const Bytes bytes = SerializeDocument(doc);
+        const QString path = root->filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        return path;
+    }
+
+    QProcess& Launch(const QStringList& arguments, const QString& folder = {})
+    {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime());
+        environment.insert(
+            QStringLiteral("XDG_CONFIG_HOME"), root->filePath(QStringLiteral("cfg")));
+        environment.insert(QStringLiteral("HOME"), root->filePath(QStringLiteral("home")));
+        program->setProcessEnvironment(environment);
+        program->setWorkingDirectory(folder.isEmpty() ? root->path() : folder);
+        program->start(QStringLiteral(TM_PROGRAM), arguments);
+        program->waitForStarted(10000);
+        programs.push_back(std::move(program));
+        return *programs.back();
+    }
+
+    int Terminate(QProcess& program)
+    {
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        if (!program.waitForFinished(20000))
+            return -1;
+        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    }
+
+    // The socket the program listens on: the one entry of the runtime folder that is not
+    // the start lock.
+    QString SocketFile() const
+    {
+        const QStringList names = QDir(Runtime()).entryList(
+            { QStringLiteral("tallymere-*") }, QDir::System | QDir::Files | QDir::Hidden);
+        for (const QString& name : names) {
+            if (!name.endsWith(QLatin1String(".lock")))
+                return QDir(Runtime()).filePath(name);
+        }
+        return {};
+    }
+
+    bool WaitForSocket() const
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (SocketFile().isEmpty() && clock.elapsed() < 20000)
+            QTest::qWait(20);
+        return !SocketFile().isEmpty();
+    }
+
+    static bool Connects(const QString& socketFile)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(socketFile);
+        const bool connected = socket.waitForConnected(1000);
+        socket.abort();
+        return connected;
+    }
+
+    std::unique_ptr<QTemporaryDir> root;
+    std::vector<std::unique_ptr<QProcess>> programs;
+};
+
+QTEST_MAIN(SingleInstanceTest)
+#include "SingleInstanceTest.moc"

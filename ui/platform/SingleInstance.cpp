@@ -1,0 +1,207 @@
+#include "ui/platform/SingleInstance.h"
+#include "ui/platform/StoreLock.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+#include <unistd.h>
+
+namespace tallymere {
+
+namespace {
+
+constexpr char kAnswer[] = "ok";
+
+constexpr int kConnectMs = 2000;
+constexpr int kAnswerMs = 5000;
+// A connection that has not sent its request by then is dropped.
+constexpr int kReceiveMs = 5000;
+constexpr int kStartLockMs = 10000;
+// While a running program is closing down, its socket refuses requests for a moment.
+constexpr int kClosingAttempts = 30;
+constexpr int kClosingPauseMs = 100;
+
+// ":0.0" and ":0" are one display.
+QString DisplayName(QString display)
+{
+    const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+    const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
+    if (colon >= 0 && dot > colon)
+        display.truncate(dot);
+    return display;
+}
+
+bool OwnedByUs(const QFileInfo& info)
+{
+    return info.ownerId() == static_cast<uint>(getuid());
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(QString name, QObject* parent)
+    : QObject(parent)
+    , serverName(std::move(name))
+    , startLock(serverName + QStringLiteral(".lock"))
+{
+    // Held only while starting, by a process that is alive or whose id is gone.
+    startLock.setStaleLockTime(0);
+}
+
+SingleInstance::~SingleInstance()
+{
+    StopListening();
+}
+
+QString SingleInstance::ServerName()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const QString parts[] = {
+        QString::number(getuid()),
+        DisplayName(qEnvironmentVariable("DISPLAY")),
+        qEnvironmentVariable("WAYLAND_DISPLAY"),
+        QCoreApplication::organizationName(),
+        QCoreApplication::applicationName(),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+    };
+    for (const QString& part : parts) {
+        hash.addData(part.toUtf8());
+        hash.addData(QByteArrayView("\n", 1));
+    }
+    const QString tag = QString::fromLatin1(hash.result().toHex().left(16));
+    const QFileInfo runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (!runtime.filePath().isEmpty() && runtime.isDir() && OwnedByUs(runtime))
+        return runtime.absoluteFilePath() + QStringLiteral("/tallymere-") + tag;
+    return QDir::tempPath() + QStringLiteral("/tallymere-") + QString::number(getuid())
+        + QLatin1Char('-') + tag;
+}
+
+SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request) const
+{
+    const QFileInfo socketFile(serverName);
+    if (!socketFile.exists())
+        return HandOver::NoServer;
+    // A socket of another user (in a shared temporary folder) is never told a file name.
+    if (!OwnedByUs(socketFile))
+        return HandOver::NoAnswer;
+
+    QLocalSocket socket;
+    socket.connectToServer(serverName);
+    if (!socket.waitForConnected(kConnectMs)) {
+        const auto error = socket.error();
+        if (error == QLocalSocket::ServerNotFoundError
+            || error == QLocalSocket::ConnectionRefusedError)
+            return HandOver::NoServer;
+        return HandOver::NoAnswer;
+    }
+    const std::string frame = EncodeShellRequest(request);
+    socket.write(frame.data(), static_cast<qint64>(frame.size()));
+    socket.flush();
+
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    while (answer.size() < qsizetype(sizeof kAnswer - 1)) {
+        const int left = kAnswerMs - static_cast<int>(clock.elapsed());
+        if (socket.bytesAvailable() == 0 && (left <= 0 || !socket.waitForReadyRead(left))) {
+            if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
+                return HandOver::ServerGone;
+            if (socket.bytesAvailable() == 0)
+                return HandOver::NoAnswer;
+        }
+        answer += socket.readAll();
+    }
+    return answer.startsWith(kAnswer) ? HandOver::Done : HandOver::NoAnswer;
+}
+
+bool SingleInstance::Listen(bool mayReplace)
+{
+    server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);
+    // Listening puts the socket in place of any file of its name. Only the holder of the
+    // start lock, having found nothing listening, knows such a file was left by a program
+    // that is gone; without the lock an existing one may belong to a program just started.
+    if (mayReplace)
+        QLocalServer::removeServer(serverName);
+    else if (QFileInfo::exists(serverName))
+        return false;
+    if (server->listen(serverName))
+        return true;
+    server.reset();
+    return false;
+}
+
+SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool listen)
+{
+    // From the first look until the socket listens, so that of two starts at one moment
+    // exactly one finds nothing and listens, and the other hands over to it.
+    const bool locked = TakeLockFile(startLock, kStartLockMs);
+    Outcome outcome = Outcome::Alone;
+    for (int attempt = 0; attempt < kClosingAttempts; ++attempt) {
+        const HandOver result = TryHandOver(request);
+        if (result == HandOver::ServerGone) {
+            QThread::msleep(kClosingPauseMs);
+            continue;
+        }
+        if (result == HandOver::Done)
+            outcome = Outcome::HandedOver;
+        else if (result == HandOver::NoServer && listen && Listen(locked))
+            outcome = Outcome::First;
+        break;
+    }
+    if (locked)
+        startLock.unlock();
+    return outcome;
+}
+
+void SingleInstance::StopListening()
+{
+    if (server)
+        server->close();
+    // Connections not answered yet go unanswered: their senders try again and find no
+    // program, rather than hand a file to one that is ending.
+    for (QLocalSocket* socket : findChildren<QLocalSocket*>())
+        socket->abort();
+    server.reset();
+}
+
+void SingleInstance::AcceptConnections()
+{
+    while (QLocalSocket* socket = server->nextPendingConnection()) {
+        socket->setParent(this);
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kReceiveMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        auto received = std::make_shared<std::string>();
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
+            const QByteArray bytes = socket->readAll();
+            received->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            const ShellRequestFrame frame = ReadShellRequestFrame(*received);
+            if (frame.state == ShellRequestFrame::State::Incomplete)
+                return;
+            if (frame.state == ShellRequestFrame::State::Bad) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
+            socket->write(kAnswer);
+            socket->flush();
+            socket->disconnectFromServer();
+            emit RequestReceived(frame.request);
+        });
+    }
+}
+
+} // namespace tallymere

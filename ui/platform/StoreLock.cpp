@@ -1,0 +1,81 @@
+#include "ui/platform/StoreLock.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tallymere {
+
+bool TakeLockFile(QLockFile& lock, int waitMs)
+{
+    if (lock.tryLock(waitMs))
+        return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    // A program killed between creating the lock file and writing its process id into it
+    // leaves a file that no id makes stale. Removing it fails while its creator is alive:
+    // the creator holds a system lock on the file from the moment it makes it.
+    qint64 pid = 0;
+    QString host, application;
+    return !lock.getLockInfo(&pid, &host, &application) && lock.removeStaleLockFile()
+        && lock.tryLock(0);
+}
+
+StoreLock::StoreLock(const QString& storeFile)
+    : path(LockFileName(storeFile))
+    , lock(path)
+{
+    // Held for hours: only a holder whose process is gone makes the lock stale, never
+    // its age.
+    lock.setStaleLockTime(0);
+}
+
+StoreLock::~StoreLock() = default;
+
+QString StoreLock::LockFileName(const QString& storeFile)
+{
+    return storeFile + QStringLiteral(".writer.lock");
+}
+
+bool StoreLock::TryLock(int waitMs)
+{
+    if (held)
+        return true;
+    // On a first run the store's folder does not exist yet.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    held = TakeLockFile(lock, waitMs);
+    return held;
+}
+
+bool ReadOnlyStore::Written(std::string_view section, std::string_view key) const
+{
+    return written.entries().count({ FoldCase(section), FoldCase(key) }) != 0;
+}
+
+std::optional<std::int32_t> ReadOnlyStore::ReadInt(
+    std::string_view section, std::string_view key) const
+{
+    if (Written(section, key))
+        return written.ReadInt(section, key);
+    return base.ReadInt(section, key);
+}
+
+std::optional<std::string> ReadOnlyStore::ReadText(
+    std::string_view section, std::string_view key) const
+{
+    if (Written(section, key))
+        return written.ReadText(section, key);
+    return base.ReadText(section, key);
+}
+
+void ReadOnlyStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
+{
+    written.WriteInt(section, key, value);
+}
+
+void ReadOnlyStore::WriteText(
+    std::string_view section, std::string_view key, std::string_view value)
+{
+    written.WriteText(section, key, value);
+}
+
+} // namespace tallymere

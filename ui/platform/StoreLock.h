@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+#include "core/document/ConfigStore.h"
+
+namespace tallymere {
+
+// QLockFile::tryLock of a lock that only a holder whose process is gone makes stale (stale
+// lock time 0), also taking over a lock file that a program killed the moment it made it
+// left empty.
+bool TakeLockFile(QLockFile& lock, int waitMs);
+
+// Makes sure one program at a time writes the user's store: a lock file beside the store,
+// held for the program's life. A program killed while holding it leaves the file behind;
+// the next one finds its process gone and takes the lock over.
+class StoreLock
+{
+public:
+    // storeFile is the store's file (QSettingsStore::FileName()).
+    explicit StoreLock(const QString& storeFile);
+    ~StoreLock();
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+
+    // Waits at most waitMs for a program that is just ending to let go.
+    bool TryLock(int waitMs);
+    bool IsHeld() const { return held; }
+
+    // The lock file of a store. QSettings itself keeps "<file>.lock" while it writes, so
+    // the name differs from that one.
+    static QString LockFileName(const QString& storeFile);
+
+private:
+    QString path;
+    QLockFile lock;
+    bool held = false;
+};
+
+// The store of a program that may not write the user's: it reads the store as any
+// program does, and keeps what the run writes in memory only, so the program works as
+// usual and the store on disk is never touched.
+class ReadOnlyStore : public ConfigStore
+{
+public:
+    explicit ReadOnlyStore(const ConfigStore& base)
+        : base(base)
+    { }
+
+    std::optional<std::int32_t> ReadInt(
+        std::string_view section, std::string_view key) const override;
+    std::optional<std::string> ReadText(
+        std::string_view section, std::string_view key) const override;
+    void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
+    void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
+
+private:
+    bool Written(std::string_view section, std::string_view key) const;
+
+    const ConfigStore& base;
+    MemoryConfigStore written;
+};
+
+} // namespace tallymere

@@ -1,0 +1,22 @@
+list(APPEND TM_UI_SOURCES
+  ui/profile/ChangePasswordDlg.cpp
+  ui/profile/ChangePasswordDlg.h
+  ui/profile/ChangePasswordDlg.ui
+  ui/profile/MyPropertyPage2.ui
+  ui/profile/MyPropertyPage3.ui
+  ui/profile/MyPropertySheet.cpp
+  ui/profile/MyPropertySheet.h
+  ui/profile/PasswordDlg.cpp
+  ui/profile/PasswordDlg.h
+  ui/profile/PasswordDlg.ui
+  ui/profile/PasswordGate.cpp
+  ui/profile/PasswordGate.h
+  ui/profile/ProfileCommands.cpp
+  ui/profile/ProfileCommands.h
+  ui/profile/ProfilePage1.ui
+  ui/profile/ProfilePage2.ui
+  ui/profile/ProfilePage3.ui
+  ui/profile/ProfilePage4.ui
+  ui/profile/ProfileSheet1.cpp
+  ui/profile/ProfileSheet1.h
+)

@@ -1,0 +1,238 @@
+#include "ui/tools/BondDlg.h"
+
+#include "ui/app/CorvaleView.h"
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
+#include "ui_BondDlg.h"
+
+#include <QFocusEvent>
+
+#include <algorithm>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kBondHelpTopic = 5000;
+
+void ShowText(QLineEdit* edit, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (edit->text() != t)
+        edit->setText(t);
+}
+
+// Hidden, but its place kept, so the form keeps its shape from one frequency to another.
+void KeepPlaceWhenHidden(QWidget* w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
+} // namespace
+
+CBondDlg::CBondDlg(const ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CBondDlg>())
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kBondHelpTopic; });
+
+    ui->couponSpin->SetBuddy(ui->couponEdit);
+    ui->couponSpin->SetRange(0, 100);
+    ui->termSpin->SetBuddy(ui->termEdit);
+    ui->termSpin->SetRange(BondModel::kMinTerm, BondModel::kMaxTerm);
+    ui->currentRateSpin->SetBuddy(ui->currentRateEdit);
+    ui->currentRateSpin->SetRange(0, 100);
+    ui->valueYearsSpin->SetBuddy(ui->valueYearsEdit);
+    // The labels a strip bond blanks keep the width of their longest text.
+    const auto keepWidth = [](QLabel* label, std::initializer_list<const char*> texts) {
+        int width = 0;
+        for (const char* text : texts)
+            width = std::max(width, label->fontMetrics().horizontalAdvance(tr(text)));
+        label->setMinimumWidth(width + 2 * label->margin() + 2);
+    };
+    keepWidth(ui->currentRateLabel, { "Current Interest Rate:" });
+    keepWidth(ui->currentRatePercentLabel, { "%" });
+    keepWidth(ui->returnLabel, { "Annual Return:", "Semi Annual Return:" });
+    keepWidth(ui->returnDollarLabel, { "$" });
+    for (QWidget* w : { static_cast<QWidget*>(ui->currentRateEdit),
+             static_cast<QWidget*>(ui->currentRateSpin), static_cast<QWidget*>(ui->returnEdit) })
+        KeepPlaceWhenHidden(w);
+
+    for (QLineEdit* edit : { ui->faceEdit, ui->couponEdit, ui->termEdit, ui->currentRateEdit,
+             ui->valueYearsEdit, ui->costEdit, ui->valueEdit })
+        edit->installEventFilter(this);
+
+    connect(
+        ui->couponEdit, &QLineEdit::textEdited, this, [this] { OnTextEdited(BondField::Coupon); });
+    connect(ui->termEdit, &QLineEdit::textEdited, this, [this] { OnTextEdited(BondField::Term); });
+    connect(ui->currentRateEdit, &QLineEdit::textEdited, this,
+        [this] { OnTextEdited(BondField::CurrentRate); });
+    connect(ui->valueYearsEdit, &QLineEdit::textEdited, this,
+        [this] { OnTextEdited(BondField::ValueYears); });
+    connect(
+        ui->couponSpin, &CSpinButton::positionChanged, this, [this] { OnSpin(BondField::Coupon); });
+    connect(ui->termSpin, &CSpinButton::positionChanged, this, [this] { OnSpin(BondField::Term); });
+    connect(ui->currentRateSpin, &CSpinButton::positionChanged, this,
+        [this] { OnSpin(BondField::CurrentRate); });
+    connect(ui->valueYearsSpin, &CSpinButton::positionChanged, this,
+        [this] { OnSpin(BondField::ValueYears); });
+    connect(ui->annualRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kBondAnnually); });
+    connect(ui->semiAnnualRadio, &QRadioButton::clicked, this,
+        [this] { OnFrequency(kBondSemiAnnually); });
+    connect(ui->stripRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kBondStrip); });
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CBondDlg::OnCalculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CBondDlg::OnFinished);
+}
+
+CBondDlg::~CBondDlg() = default;
+
+void CBondDlg::Initialize(const BondFigures& figures)
+{
+    Show(m.Open(figures));
+}
+
+void CBondDlg::Show(const BondDisplay& d)
+{
+    ShowText(ui->faceEdit, d.faceText);
+    ShowText(ui->couponEdit, d.couponText);
+    ShowText(ui->termEdit, d.termText);
+    ShowText(ui->currentRateEdit, d.currentRateText);
+    ShowText(ui->valueYearsEdit, d.valueYearsText);
+    ShowText(ui->costEdit, d.costText);
+    ShowText(ui->valueEdit, d.valueText);
+    ShowText(ui->returnEdit, d.returnText);
+
+    ui->currentRateLabel->setText(tr(d.currentRateLabel.c_str()));
+    ui->currentRatePercentLabel->setText(tr(d.currentRatePercentLabel.c_str()));
+    ui->returnLabel->setText(tr(d.returnLabel.c_str()));
+    ui->returnDollarLabel->setText(tr(d.returnDollarLabel.c_str()));
+    ui->currentRateEdit->setVisible(d.currentRateShown);
+    ui->currentRateSpin->setVisible(d.currentRateShown);
+    ui->returnEdit->setVisible(d.currentRateShown);
+    if (d.currentRateShown)
+        ui->returnEdit->setAccessibleName(ui->returnLabel->text().chopped(1));
+
+    switch (d.checkedFrequency) {
+    case kBondAnnually:
+        ui->annualRadio->setChecked(true);
+        break;
+    case kBondSemiAnnually:
+        ui->semiAnnualRadio->setChecked(true);
+        break;
+    default:
+        ui->stripRadio->setChecked(true);
+        break;
+    }
+
+    ui->valueYearsSpin->SetRange(1, d.valueYearsSpinMaximum);
+    if (d.couponSpinPos)
+        ui->couponSpin->SetPos(*d.couponSpinPos);
+    if (d.currentRateSpinPos)
+        ui->currentRateSpin->SetPos(*d.currentRateSpinPos);
+    if (d.termSpinPos)
+        ui->termSpin->SetPos(*d.termSpinPos);
+    if (d.valueYearsSpinPos)
+        ui->valueYearsSpin->SetPos(*d.valueYearsSpinPos);
+}
+
+BondModel::Inputs CBondDlg::ReadControls(bool withMessages)
+{
+    BondModel::Inputs in;
+    in.faceText = ui->faceEdit->text().toStdString();
+    in.couponText = ui->couponEdit->text().toStdString();
+    in.termText = ui->termEdit->text().toStdString();
+    in.currentRateText = ui->currentRateEdit->text().toStdString();
+    in.valueYearsText = ui->valueYearsEdit->text().toStdString();
+    in.costText = ui->costEdit->text().toStdString();
+    in.valueText = ui->valueEdit->text().toStdString();
+    if (withMessages) {
+        // One message at a time, the term's first, as the data exchange stops at the
+        // first field it refuses.
+        in.term = ExchangeIntInRange(ui->termEdit, BondModel::kMinTerm, BondModel::kMaxTerm);
+        in.valueYears = in.term ? ExchangeInt(ui->valueYearsEdit)
+                                : ParseIntegerText(ui->valueYearsEdit->text());
+    } else {
+        in.term = ParseIntegerText(ui->termEdit->text());
+        in.valueYears = ParseIntegerText(ui->valueYearsEdit->text());
+    }
+    return in;
+}
+
+void CBondDlg::OnLeave(BondField field)
+{
+    Show(m.LeaveField(field, ReadControls(true)));
+}
+
+void CBondDlg::OnTextEdited(BondField field)
+{
+    Show(m.TextChanged(field, ReadControls(false)));
+}
+
+void CBondDlg::OnSpin(BondField field)
+{
+    Show(m.SpinStep(field, ReadControls(false)));
+}
+
+void CBondDlg::OnFrequency(std::int32_t code)
+{
+    Show(m.ChooseFrequency(code, ReadControls(true)));
+}
+
+void CBondDlg::OnCalculate()
+{
+    Show(m.Calculate(ReadControls(true)));
+}
+
+void CBondDlg::OnFinished()
+{
+    const bool done = m.Finish(ReadControls(true));
+    Show(m.display());
+    if (done)
+        accept();
+}
+
+bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            if (watched == ui->faceEdit)
+                OnLeave(BondField::Face);
+            else if (watched == ui->couponEdit)
+                OnLeave(BondField::Coupon);
+            else if (watched == ui->termEdit)
+                OnLeave(BondField::Term);
+            else if (watched == ui->currentRateEdit)
+                OnLeave(BondField::CurrentRate);
+            else if (watched == ui->valueYearsEdit)
+                OnLeave(BondField::ValueYears);
+            else if (watched == ui->costEdit)
+                OnLeave(BondField::Cost);
+            else if (watched == ui->valueEdit)
+                OnLeave(BondField::Value);
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void RunBondsCommand(CCorvaleView& view)
+{
+    view.RunCalculatorForm<CBondDlg>(
+        CCorvaleView::FormData::WorkingCopy,
+        [&view](CBondDlg& form) { form.Initialize(BondFiguresFromWorkingCopy(view.work)); },
+        [&view](CBondDlg& form) { BondFiguresToWorkingCopy(form.Figures(), view.work); },
+        view.Store(), &view);
+}
+
+} // namespace tallymere

@@ -1,0 +1,227 @@
+#include "ui/tools/ToolsDlg.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormWindow.h"
+#include "ui_ToolsDlg.h"
+
+#include <QFocusEvent>
+
+namespace tallymere {
+
+namespace {
+
+void ShowText(QLineEdit* edit, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (edit->text() != t)
+        edit->setText(t);
+}
+
+// A label's text without its colon names the edit beside it for assistive tools.
+QString AccessibleName(const QString& label)
+{
+    QString name = label.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+CToolsDlg::CToolsDlg(const ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CToolsDlg>())
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+
+    SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
+        [this] { return m.display().layout.helpTopic; });
+
+    ui->thirdRateSpin->SetBuddy(ui->thirdRateEdit);
+    ui->rateSpin->SetBuddy(ui->rateEdit);
+    ui->termSpin->SetBuddy(ui->termEdit);
+    ui->secondRateSpin->SetBuddy(ui->secondRateEdit);
+    for (CSpinButton* spin : { ui->thirdRateSpin, ui->rateSpin, ui->secondRateSpin })
+        spin->SetRange(0, 100);
+
+    for (QLineEdit* edit : { ui->amountEdit, ui->thirdRateEdit, ui->rateEdit, ui->secondAmountEdit,
+             ui->termEdit, ui->secondRateEdit })
+        edit->installEventFilter(this);
+
+    connect(ui->thirdRateSpin, &CSpinButton::positionChanged, this,
+        [this] { OnSpin(FormulasField::ThirdRate); });
+    connect(
+        ui->rateSpin, &CSpinButton::positionChanged, this, [this] { OnSpin(FormulasField::Rate); });
+    connect(
+        ui->termSpin, &CSpinButton::positionChanged, this, [this] { OnSpin(FormulasField::Term); });
+    connect(ui->secondRateSpin, &CSpinButton::positionChanged, this,
+        [this] { OnSpin(FormulasField::SecondRate); });
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CToolsDlg::OnCalculate);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CToolsDlg::OnFinished);
+}
+
+CToolsDlg::~CToolsDlg() = default;
+
+void CToolsDlg::Initialize(ToolsFormula formula, const FormulasFigures& figures)
+{
+    const FormulasDisplay d = m.Open(formula, figures);
+    ShowLayout(d.layout);
+    Show(d);
+}
+
+void CToolsDlg::ShowLayout(const FormulasLayout& l)
+{
+    setWindowTitle(tr(l.caption.c_str()));
+    ui->termSpin->SetRange(FormulasModel::kMinTerm, l.termSpinMaximum);
+
+    const auto label = [](QLabel* w, const std::string& text, bool shown) {
+        w->setText(tr(text.c_str()));
+        w->setVisible(shown);
+    };
+    label(ui->firstRowLabel, l.firstRowLabel, l.firstRowLabelShown);
+    label(ui->rateLabel, l.rateLabel, l.rateLabelShown);
+    label(ui->secondAmountLabel, l.secondAmountLabel, l.secondAmountShown);
+    label(ui->thirdRowLabel, l.thirdRowLabel, l.thirdRowLabelShown);
+    label(ui->unitLabel, l.unitLabel, l.unitShown);
+    label(ui->resultLabel, l.resultLabel, true);
+
+    ui->amountDollarLabel->setVisible(l.amountDollarShown);
+    ui->amountEdit->setVisible(l.amountShown);
+    ui->thirdRateEdit->setVisible(l.thirdRateShown);
+    ui->thirdRateSpin->setVisible(l.thirdRateShown);
+    ui->thirdRatePercentLabel->setVisible(l.thirdRatePercentShown);
+    ui->rateEdit->setVisible(l.rateShown);
+    ui->rateSpin->setVisible(l.rateShown);
+    ui->ratePercentLabel->setVisible(l.ratePercentShown);
+    ui->secondAmountDollarLabel->setVisible(l.secondAmountShown);
+    ui->secondAmountEdit->setVisible(l.secondAmountShown);
+    ui->termEdit->setVisible(l.termShown);
+    ui->termSpin->setVisible(l.termShown);
+    ui->secondRateEdit->setVisible(l.secondRateShown);
+    ui->secondRateSpin->setVisible(l.secondRateShown);
+    ui->resultDollarLabel->setVisible(l.resultDollarShown);
+    ui->resultPercentLabel->setVisible(l.resultPercentShown);
+
+    // Each row's label belongs to the edit the formula shows in that row.
+    QLineEdit* firstRow = l.thirdRateShown ? ui->thirdRateEdit : ui->amountEdit;
+    QLineEdit* thirdRow = l.secondRateShown ? ui->secondRateEdit : ui->termEdit;
+    ui->firstRowLabel->setBuddy(firstRow);
+    ui->thirdRowLabel->setBuddy(thirdRow);
+    firstRow->setAccessibleName(AccessibleName(ui->firstRowLabel->text()));
+    ui->rateEdit->setAccessibleName(AccessibleName(ui->rateLabel->text()));
+    ui->secondAmountEdit->setAccessibleName(AccessibleName(ui->secondAmountLabel->text()));
+    thirdRow->setAccessibleName(AccessibleName(ui->thirdRowLabel->text()));
+    ui->resultEdit->setAccessibleName(AccessibleName(ui->resultLabel->text()));
+}
+
+void CToolsDlg::Show(const FormulasDisplay& d)
+{
+    ShowText(ui->amountEdit, d.amountText);
+    ShowText(ui->thirdRateEdit, d.thirdRateText);
+    ShowText(ui->rateEdit, d.rateText);
+    ShowText(ui->secondAmountEdit, d.secondAmountText);
+    ShowText(ui->termEdit, d.termText);
+    ShowText(ui->secondRateEdit, d.secondRateText);
+    ShowText(ui->resultEdit, d.resultText);
+    if (d.termSpinPos)
+        ui->termSpin->SetPos(*d.termSpinPos);
+    if (d.rateSpinPos)
+        ui->rateSpin->SetPos(*d.rateSpinPos);
+    if (d.secondRateSpinPos)
+        ui->secondRateSpin->SetPos(*d.secondRateSpinPos);
+    if (d.thirdRateSpinPos)
+        ui->thirdRateSpin->SetPos(*d.thirdRateSpinPos);
+}
+
+FormulasModel::Inputs CToolsDlg::ReadControls()
+{
+    FormulasModel::Inputs in;
+    in.amountText = ui->amountEdit->text().toStdString();
+    in.rateText = ui->rateEdit->text().toStdString();
+    in.termText = ui->termEdit->text().toStdString();
+    in.secondAmountText = ui->secondAmountEdit->text().toStdString();
+    in.secondRateText = ui->secondRateEdit->text().toStdString();
+    in.thirdRateText = ui->thirdRateEdit->text().toStdString();
+    // An integer outside the range is still handed on: the formula uses it while the
+    // message asks for a better one.
+    in.term = ParseIntegerText(ui->termEdit->text());
+    ExchangeIntInRange(ui->termEdit, FormulasModel::kMinTerm, FormulasModel::kMaxTerm);
+    return in;
+}
+
+void CToolsDlg::OnLeave(FormulasField field)
+{
+    Show(m.LeaveField(field, ReadControls()));
+}
+
+void CToolsDlg::OnSpin(FormulasField field)
+{
+    Show(m.SpinStep(field, ReadControls()));
+}
+
+void CToolsDlg::OnCalculate()
+{
+    Show(m.Calculate(ReadControls()));
+}
+
+void CToolsDlg::OnFinished()
+{
+    const bool done = m.Finish(ReadControls());
+    Show(m.display());
+    if (done)
+        accept();
+}
+
+bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
+        && isVisible()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A menu or another window taking the focus is not the user leaving the field.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            handlingFocus = true;
+            if (watched == ui->amountEdit)
+                OnLeave(FormulasField::Amount);
+            else if (watched == ui->thirdRateEdit)
+                OnLeave(FormulasField::ThirdRate);
+            else if (watched == ui->rateEdit)
+                OnLeave(FormulasField::Rate);
+            else if (watched == ui->secondAmountEdit)
+                OnLeave(FormulasField::SecondAmount);
+            else if (watched == ui->termEdit)
+                OnLeave(FormulasField::Term);
+            else if (watched == ui->secondRateEdit)
+                OnLeave(FormulasField::SecondRate);
+            handlingFocus = false;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+template <ToolsFormula formula> void RunFormulaCommand(CCorvaleView& view)
+{
+    view.RunCalculatorForm<CToolsDlg>(
+        CCorvaleView::FormData::Document,
+        [&view](CToolsDlg& form) {
+            form.Initialize(formula, FormulasFiguresFromDocument(view.Document(), formula));
+        },
+        [&view](CToolsDlg& form) {
+            FormulasFiguresToDocument(form.Figures(), formula, view.Document());
+        },
+        view.Store(), &view);
+}
+
+template void RunFormulaCommand<ToolsFormula::FutureValue>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::FutureValueOfAnnuity>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::PresentValue>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::PresentValueOfAnnuity>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::AfterTaxYield>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::AfterTaxInflationYield>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::DividendYield>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::RealRateOfReturn>(CCorvaleView&);
+
+} // namespace tallymere

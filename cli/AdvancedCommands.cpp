@@ -1,11 +1,11 @@
 #include <cctype>
 #include <climits>
 #include <cstdint>
-#include <ctime>
 #include <optional>
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
 #include "core/mortgage/LumpSum.h"
 #include "core/mortgage/MortgageModel.h"
@@ -23,55 +23,21 @@ std::int32_t CountOption(const std::string& text)
     return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
 }
 
-// The mortgage form after its opening Calculate (and, solving for the principal, the
-// "Principal" radio with the typed payment), handed over as the Advanced button hands
-// it. The schedule's dates play no part here, so the start date is not asked for.
+// The mortgage form as `mortgage` opens it, handed over as its Advanced button hands it.
 CurrentMortgage MortgageFromOptions(const Args& args)
 {
     MortgageModel m;
-    bool solveForPrincipal = false;
-    if (const auto solve = args.Value("solve")) {
-        if (*solve == "principal")
-            solveForPrincipal = true;
-        else if (*solve != "payment")
-            throw UsageError("bad --solve " + Quoted(*solve) + ": payment or principal");
-    }
-    m.isCanada
-        = IsCanada(args.Value("country") ? CountryArgument(*args.Value("country")) : kCanada);
-    m.annualRate = AmountArgument(args.Required("rate"));
-    m.termYears
-        = static_cast<std::int32_t>(IntegerArgument(args.Required("years"), INT32_MIN, INT32_MAX));
-    const auto principalText
-        = solveForPrincipal ? args.Value("principal") : args.Required("principal");
-    m.principal = principalText ? AmountArgument(*principalText) : 0;
-    const auto paymentText = solveForPrincipal ? args.Required("payment") : args.Value("payment");
-    const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
-    m.payment = 2.0;
-    m.frequencyCode
-        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency")) : kMonthly;
-    m.startDate = static_cast<std::int64_t>(std::time(nullptr));
-    m.Open();
-    if (solveForPrincipal) {
-        m.payment = typedPayment;
-        m.paymentText = FormatAmount(typedPayment);
-        m.SetSolveForPrincipal(true);
-    }
+    const MortgageModel::Display& d = OpenMortgageForm(args, false, m);
+    const MortgageFigures f = m.Figures();
     return MakeCurrentMortgage(
-        m.paymentText, m.rateText, m.payment, m.annualRate, m.isCanada, m.schedule());
+        d.paymentText, d.rateText, f.payment, f.annualRate, f.isCanada, m.schedule());
 }
-
-#define TM_MORTGAGE_OPTIONS                                                                        \
-    { "principal", true }, { "rate", true }, { "years", true }, { "frequency", true },             \
-        { "country", true }, { "solve", true },                                                    \
-    {                                                                                              \
-        "payment", true                                                                            \
-    }
 
 #define TM_MORTGAGE_USAGE                                                                          \
     "MORTGAGE-OPTIONS are those of `mortgage` without --loan: --principal P --rate R\n"            \
     "--years Y [--frequency weekly|bi-weekly|monthly|CODE] [--country canada|us|CODE]\n"           \
-    "[--solve payment|principal] [--payment X]; the mortgage is the one the mortgage\n"            \
-    "form shows after Calculate.\n"
+    "[--solve payment|principal] [--payment X] [--start YYYY-MM-DD]; the mortgage is the\n"        \
+    "one the mortgage form shows after Calculate.\n"
 
 void Closed(Output& out, const std::string& message)
 {
@@ -288,7 +254,7 @@ void RunLoanCompare(const Args& args, Output& out)
 }
 
 constexpr OptionSpec kRefinanceOptions[] = {
-    TM_MORTGAGE_OPTIONS,
+    TM_MORTGAGE_FORM_OPTIONS,
     { "payments-made", true },
     { "penalty-months", true },
     { "add-cost", true },
@@ -296,7 +262,7 @@ constexpr OptionSpec kRefinanceOptions[] = {
 };
 
 constexpr OptionSpec kLumpSumOptions[] = {
-    TM_MORTGAGE_OPTIONS,
+    TM_MORTGAGE_FORM_OPTIONS,
     { "payments-made", true },
     { "lump-sum", true },
 };

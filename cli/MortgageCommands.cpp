@@ -5,6 +5,7 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
+#include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/MortgageFigures.h"
@@ -41,9 +42,10 @@ std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
         + " to " + std::to_string(maxYear));
 }
 
-void RunMortgage(const Args& args, Output& out)
+} // namespace
+
+const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m)
 {
-    const bool isLoan = args.Flag("loan");
     // A new document's figures, as a first run of the form would show them.
     const CCorvaleDoc fresh;
     MortgageFigures figures = MortgageFiguresFrom(fresh, isLoan);
@@ -74,7 +76,6 @@ void RunMortgage(const Args& args, Output& out)
 
     // As the form: opened with these figures, then (solving for the principal) the typed
     // payment, shown as the edit shows it, and the "Principal" radio.
-    MortgageModel m;
     const MortgageModel::Display* shown = &m.Open(figures);
     if (solveForPrincipal) {
         MortgageModel::Inputs in;
@@ -85,7 +86,15 @@ void RunMortgage(const Args& args, Output& out)
         in.paymentText = FormatAmount(typedPayment);
         shown = &m.ChooseSolveFor(true, in);
     }
-    const MortgageModel::Display& d = *shown;
+    return *shown;
+}
+
+namespace {
+
+void RunMortgage(const Args& args, Output& out)
+{
+    MortgageModel m;
+    const MortgageModel::Display& d = OpenMortgageForm(args, args.Flag("loan"), m);
     const MortgageFigures result = m.Figures();
     const AmortizationSchedule& s = m.schedule();
     const std::string totalText = FormatAmount(s.totalToDate[s.rows]);
@@ -152,14 +161,7 @@ void RunMortgage(const Args& args, Output& out)
 
 constexpr OptionSpec kMortgageOptions[] = {
     { "loan", false },
-    { "principal", true },
-    { "rate", true },
-    { "years", true },
-    { "frequency", true },
-    { "country", true },
-    { "solve", true },
-    { "payment", true },
-    { "start", true },
+    TM_MORTGAGE_FORM_OPTIONS,
     { "schedule", false },
 };
 

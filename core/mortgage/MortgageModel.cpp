@@ -286,6 +286,29 @@ const MortgageModel::Display& MortgageModel::SetDate(int year, int month, int da
     return Show();
 }
 
+const MortgageModel::Display& MortgageModel::Advanced(const Inputs& in)
+{
+    Settle(in);
+    return Show();
+}
+
+void MortgageModel::TakeAdvancedFigures(const MortgageFigures& advanced)
+{
+    figures.addCost = advanced.addCost;
+    figures.penaltyMonths = advanced.penaltyMonths;
+    figures.paymentsMade = advanced.paymentsMade;
+    figures.laPrincipal1 = advanced.laPrincipal1;
+    figures.laRebate1 = advanced.laRebate1;
+    figures.laTerm1 = advanced.laTerm1;
+    figures.laInterest1 = advanced.laInterest1;
+    figures.laPrincipal2 = advanced.laPrincipal2;
+    figures.laRebate2 = advanced.laRebate2;
+    figures.laTerm2 = advanced.laTerm2;
+    figures.laInterest2 = advanced.laInterest2;
+    figures.laMode1 = advanced.laMode1;
+    figures.laMode2 = advanced.laMode2;
+}
+
 MortgageFigures MortgageModel::Finish(const Inputs& in)
 {
     Settle(in);

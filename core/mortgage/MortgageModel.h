@@ -139,6 +139,14 @@ public:
     LocalDateTime StartDateParts() const;
     const Display& SetDate(int year, int month, int day);
 
+    // Advanced: the field being edited settled, so the refinance, lump-sum or loan
+    // comparison form takes over what the fields show and the schedule behind them.
+    const Display& Advanced(const Inputs& inputs);
+    // What the Advanced button's forms handed back on their "&Finished": the refinance
+    // inputs (addCost, penaltyMonths, paymentsMade) and the ten loan comparison fields are
+    // taken from advanced; they reach the view with Finish.
+    void TakeAdvancedFigures(const MortgageFigures& advanced);
+
     // "&Finished": the field being edited settled, then the figures for the view.
     MortgageFigures Finish(const Inputs& inputs);
 

@@ -278,6 +278,37 @@ TEST(MortgageModel, PrintSettlesTheFieldBeingEdited)
     EXPECT_EQ(d.graph.owedText[0], "400000");
 }
 
+// Advanced hands its forms what the fields show; what they give back on "&Finished"
+// leaves with the form's own Finish, and nothing else of the figures changes.
+TEST(MortgageModel, AdvancedSettlesAndItsFiguresGoBackWithFinish)
+{
+    MortgageModel m;
+    m.Open(Figures(150000, 10, 25));
+    MortgageModel::Inputs in = Unchanged(m);
+    in.principalText = "100000";
+    in.editing = Field::Principal;
+    const MortgageModel::Display& d = m.Advanced(in);
+    EXPECT_EQ(d.principalText, "100,000.00");
+    EXPECT_EQ(d.paymentText, "908.70");
+    EXPECT_EQ(m.schedule().balance[0], 100000);
+
+    MortgageFigures advanced = Figures(1, 2, 3);
+    advanced.addCost = 750;
+    advanced.penaltyMonths = 3;
+    advanced.paymentsMade = 36;
+    advanced.laTerm2 = 48;
+    advanced.laMode1 = 4;
+    m.TakeAdvancedFigures(advanced);
+    const MortgageFigures f = m.Finish(Unchanged(m));
+    EXPECT_EQ(f.addCost, 750);
+    EXPECT_EQ(f.penaltyMonths, 3);
+    EXPECT_EQ(f.paymentsMade, 36);
+    EXPECT_EQ(f.laTerm2, 48);
+    EXPECT_EQ(f.laMode1, 4);
+    EXPECT_EQ(f.principal, 100000);
+    EXPECT_EQ(f.annualRate, 10);
+}
+
 // A spin step recalculates as leaving its field does, after settling the field typed in.
 TEST(MortgageModel, SpinStepRecalculates)
 {

@@ -147,7 +147,7 @@ void MortgageDlgTest::opening()
     QVERIFY(d.findChild<QRadioButton*>("monthlyRadio")->isChecked());
     QVERIFY(d.findChild<QRadioButton*>("paymentRadio")->isChecked());
     QVERIFY(!d.findChild<QPushButton*>("updateProfileButton")->isEnabled());
-    QVERIFY(!d.findChild<QPushButton*>("advancedButton")->isEnabled());
+    QVERIFY(d.findChild<QPushButton*>("advancedButton")->isEnabled());
     QVERIFY(d.findChild<QPushButton*>("calculateButton")->isDefault());
 
     CVCF1* g = d.grid();

@@ -1,5 +1,6 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
@@ -8,6 +9,7 @@
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
+#include "ui/tools/LoanAnalysisDlg.h"
 #include "ui_MortgageDlg.h"
 
 #include <QApplication>
@@ -69,13 +71,12 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     g->SetFileStore(&store);
 
     // Update Profile is enabled by SetUpdateProfile: the form alone has no document to run
-    // the sheet on. Advanced waits for the refinance, lump-sum and loan-comparison models.
+    // the sheet on.
     ui->updateProfileButton->setEnabled(false);
     connect(ui->updateProfileButton, &QPushButton::clicked, this, [this] {
         if (updateProfile)
             updateProfile();
     });
-    ui->advancedButton->setEnabled(false);
 
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
@@ -101,6 +102,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->saveButton, &QPushButton::clicked, this, &CMortgageDlg::OnSave);
     connect(ui->graphButton, &QPushButton::clicked, this, &CMortgageDlg::OnGraph);
     connect(ui->printButton, &QPushButton::clicked, this, &CMortgageDlg::OnPrint);
+    connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -329,6 +331,30 @@ void CMortgageDlg::OnPrint()
         = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, ui->titleEdit->text());
     if (job)
         PrintTo(*job);
+}
+
+void CMortgageDlg::OnAdvanced()
+{
+    const auto in = ReadFormInputs();
+    if (!in)
+        return;
+    const MortgageModel::Display& d = m.Advanced(*in);
+    Show(d);
+    MortgageFigures figures = m.Figures();
+    if (d.isLoan) {
+        LoanAnalysisFigures comparison = LoanAnalysisFiguresOf(figures);
+        if (!RunLoanAnalysis(this, comparison, store))
+            return;
+        StoreLoanAnalysisFigures(comparison, figures);
+    } else {
+        RefinanceFigures refinance = RefinanceFiguresOf(figures);
+        RunMortgageAdvanced(this,
+            MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment, figures.annualRate,
+                figures.isCanada, m.schedule()),
+            refinance, store);
+        StoreRefinanceFigures(refinance, figures);
+    }
+    m.TakeAdvancedFigures(figures);
 }
 
 void CMortgageDlg::OnFinished()

@@ -78,6 +78,7 @@ private:
     void OnSave();
     void OnGraph();
     void OnPrint();
+    void OnAdvanced();
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "cli/Commands.h"
+#include "core/mortgage/MortgageModel.h"
+
+// The options that describe a mortgage or loan as the mortgage form holds it, read in one
+// place for `mortgage` and for the commands built on the mortgage form (refinance,
+// lump-sum): --principal, --rate, --years, --frequency, --country, --solve, --payment and
+// --start.
+namespace tallymere::cli {
+
+#define TM_MORTGAGE_FORM_OPTIONS                                                                   \
+    { "principal", true }, { "rate", true }, { "years", true }, { "frequency", true },             \
+        { "country", true }, { "solve", true }, { "payment", true },                               \
+    {                                                                                              \
+        "start", true                                                                              \
+    }
+
+// Opens m as the Mortgage (isLoan false) or Loan command opens the form, on a new
+// document's figures with the options' values, then (with --solve principal) chooses
+// "Principal" with the typed payment. Amounts are typed as in the edits and used as the
+// form shows them. Returns what the form then shows.
+const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m);
+
+} // namespace tallymere::cli

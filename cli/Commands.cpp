@@ -252,6 +252,35 @@ std::int32_t FrequencyArgument(std::string_view text, std::int64_t minCode, std:
     }
 }
 
+RecordFileAction ParseRecordFileAction(const Args& args)
+{
+    const auto& pos = args.positionals();
+    if (pos.empty())
+        throw UsageError("no sub-command given: show or write");
+    if (pos[0] != "show" && pos[0] != "write")
+        throw UsageError("unknown sub-command " + Quoted(pos[0]) + ": show or write");
+    if (pos.size() < 2)
+        throw UsageError("no FILE given");
+    RecordFileAction action;
+    action.show = pos[0] == "show";
+    action.path = pos[1];
+    if (action.show && pos.size() > 2)
+        throw UsageError("show takes one FILE");
+    for (std::size_t i = 2; i < pos.size(); ++i) {
+        const auto eq = pos[i].find('=');
+        if (eq == std::string::npos)
+            throw UsageError("expected field=value, got " + Quoted(pos[i]));
+        action.assignments.emplace_back(pos[i].substr(0, eq), pos[i].substr(eq + 1));
+    }
+    return action;
+}
+
+void ReportWrittenFile(const std::string& path, std::size_t bytes, Output& out)
+{
+    out.Field("file", path);
+    out.Field("bytes", static_cast<std::int64_t>(bytes));
+}
+
 std::int32_t CountryArgument(std::string_view text)
 {
     if (text == "canada")

@@ -138,6 +138,19 @@ std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64
 // [minCode, maxCode] (any 32-bit code by default, as the document may hold one).
 std::int32_t FrequencyArgument(
     std::string_view text, std::int64_t minCode = INT32_MIN, std::int64_t maxCode = INT32_MAX);
+// The positionals of a file record command: "show FILE" or "write FILE [field=value ...]".
+// UsageError for anything else, and for an assignment without "=".
+struct RecordFileAction
+{
+    bool show = true;
+    std::string path;
+    std::vector<std::pair<std::string, std::string>> assignments; // field, value
+};
+RecordFileAction ParseRecordFileAction(const Args& args);
+
+// What a write of a record file prints: its name and size.
+void ReportWrittenFile(const std::string& path, std::size_t bytes, Output& out);
+
 // A country: canada, us, or any 32-bit code.
 std::int32_t CountryArgument(std::string_view text);
 

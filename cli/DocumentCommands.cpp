@@ -55,48 +55,35 @@ void Show(const std::string& path, Output& out)
         out.Field(f.name, FieldValue(*doc, f));
 }
 
-void Write(const std::string& path, std::span<const std::string> pairs, Output& out)
+void Write(const RecordFileAction& action, Output& out)
 {
     CCorvaleDoc doc;
     const std::int64_t now = Now();
     doc.today = now;
     doc.mortgageDate = now;
     doc.loanDate = now;
-    for (const auto& pair : pairs) {
-        const auto eq = pair.find('=');
-        if (eq == std::string::npos)
-            throw UsageError("expected field=value, got " + Quoted(pair));
-        const DocumentField* f = FindDocumentField(std::string_view(pair).substr(0, eq));
+    for (const auto& [name, value] : action.assignments) {
+        const DocumentField* f = FindDocumentField(name);
         if (!f)
-            throw UsageError("unknown field " + Quoted(pair.substr(0, eq)));
+            throw UsageError("unknown field " + Quoted(name));
         try {
-            SetField(doc, *f, std::string_view(pair).substr(eq + 1));
+            SetField(doc, *f, value);
         } catch (const UsageError& e) {
             throw UsageError(std::string(f->name) + ": " + e.what());
         }
     }
     const Bytes bytes = SerializeDocument(doc);
-    WriteFileAtomically(path, bytes);
-    out.Field("file", path);
-    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+    WriteFileAtomically(action.path, bytes);
+    ReportWrittenFile(action.path, bytes.size(), out);
 }
 
 void RunTmd(const Args& args, Output& out)
 {
-    const auto& pos = args.positionals();
-    if (pos.empty())
-        throw UsageError("no action given: show or write");
-    if (pos[0] != "show" && pos[0] != "write")
-        throw UsageError("unknown action " + Quoted(pos[0]) + ": show or write");
-    if (pos.size() < 2)
-        throw UsageError("no FILE given");
-    if (pos[0] == "show") {
-        if (pos.size() > 2)
-            throw UsageError("show takes one FILE");
-        Show(pos[1], out);
-    } else {
-        Write(pos[1], std::span(pos).subspan(2), out);
-    }
+    const RecordFileAction action = ParseRecordFileAction(args);
+    if (action.show)
+        Show(action.path, out);
+    else
+        Write(action, out);
 }
 
 } // namespace

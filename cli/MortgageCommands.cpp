@@ -190,13 +190,8 @@ MortgageRecord ReadRecordFile(const std::string& path)
     return *record;
 }
 
-void SetField(MortgageRecord& r, const std::string& assignment)
+void SetField(MortgageRecord& r, const std::string& field, const std::string& value)
 {
-    const auto eq = assignment.find('=');
-    if (eq == std::string::npos)
-        throw UsageError("expected field=value, got " + Quoted(assignment));
-    const std::string field = assignment.substr(0, eq);
-    const std::string value = assignment.substr(eq + 1);
     if (field == "frequency") {
         r.frequencyCode = FrequencyArgument(value, kWeekly, kMonthly);
     } else if (field == "principal") {
@@ -230,30 +225,20 @@ void SetField(MortgageRecord& r, const std::string& assignment)
 
 void RunMtg(const Args& args, Output& out)
 {
-    const auto& pos = args.positionals();
-    if (pos.empty())
-        throw UsageError("no sub-command given: show or write");
-    if (pos[0] != "show" && pos[0] != "write")
-        throw UsageError("unknown sub-command " + Quoted(pos[0]) + ": show or write");
-    if (pos.size() < 2)
-        throw UsageError("no FILE given");
-    const std::string& path = pos[1];
-    if (pos[0] == "show") {
-        if (pos.size() > 2)
-            throw UsageError("show takes one FILE");
-        ShowRecord(ReadRecordFile(path), out);
+    const RecordFileAction action = ParseRecordFileAction(args);
+    if (action.show) {
+        ShowRecord(ReadRecordFile(action.path), out);
         return;
     }
     // A new mortgage's first-run figures (the document's), each field=value replacing one.
     const CCorvaleDoc fresh;
     MortgageRecord record { fresh.frequency, fresh.mainPrincipal, fresh.mainInterest,
         fresh.mainTerm, fresh.mainPayment, Now(), fresh.mortgagename, IsCanada(fresh.country) };
-    for (std::size_t i = 2; i < pos.size(); ++i)
-        SetField(record, pos[i]);
+    for (const auto& [field, value] : action.assignments)
+        SetField(record, field, value);
     const Bytes bytes = WriteMortgageRecord(record);
-    WriteFileAtomically(path, bytes);
-    out.Field("file", path);
-    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+    WriteFileAtomically(action.path, bytes);
+    ReportWrittenFile(action.path, bytes.size(), out);
 }
 
 } // namespace

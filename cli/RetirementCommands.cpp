@@ -243,13 +243,8 @@ const PlanField kPlanFields[] = {
     { "planName", PlanKind::Text, nullptr, nullptr, &RetirementPlan::planName },
 };
 
-void SetPlanField(RetirementPlan& plan, const std::string& assignment)
+void SetPlanField(RetirementPlan& plan, const std::string& name, const std::string& value)
 {
-    const auto eq = assignment.find('=');
-    if (eq == std::string::npos)
-        throw UsageError("expected field=value, got " + Quoted(assignment));
-    const std::string name = assignment.substr(0, eq);
-    const std::string value = assignment.substr(eq + 1);
     for (const PlanField& f : kPlanFields) {
         if (name != f.name)
             continue;
@@ -278,20 +273,11 @@ void SetPlanField(RetirementPlan& plan, const std::string& assignment)
 
 void RunRet(const Args& args, Output& out)
 {
-    const auto& pos = args.positionals();
-    if (pos.empty())
-        throw UsageError("no sub-command given: show or write");
-    if (pos[0] != "show" && pos[0] != "write")
-        throw UsageError("unknown sub-command " + Quoted(pos[0]) + ": show or write");
-    if (pos.size() < 2)
-        throw UsageError("no FILE given");
-    const std::string& path = pos[1];
-    if (pos[0] == "show") {
-        if (pos.size() > 2)
-            throw UsageError("show takes one FILE");
-        const auto plan = ReadRetirementPlan(ReadFileBytes(path));
+    const RecordFileAction action = ParseRecordFileAction(args);
+    if (action.show) {
+        const auto plan = ReadRetirementPlan(ReadFileBytes(action.path));
         if (!plan)
-            throw FileError(Quoted(path) + ": Unexpected file format.");
+            throw FileError(Quoted(action.path) + ": Unexpected file format.");
         for (const PlanField& f : kPlanFields) {
             switch (f.kind) {
             case PlanKind::Int:
@@ -310,12 +296,11 @@ void RunRet(const Args& args, Output& out)
     // The first-run plan as the planner saves it, each field=value replacing one.
     RetirementModel m;
     RetirementPlan plan = m.SavePlan(InputsOf(m.Open({}, Now(), kFirstRunAge)));
-    for (std::size_t i = 2; i < pos.size(); ++i)
-        SetPlanField(plan, pos[i]);
+    for (const auto& [name, value] : action.assignments)
+        SetPlanField(plan, name, value);
     const Bytes bytes = WriteRetirementPlan(plan);
-    WriteFileAtomically(path, bytes);
-    out.Field("file", path);
-    out.Field("bytes", static_cast<std::int64_t>(bytes.size()));
+    WriteFileAtomically(action.path, bytes);
+    ReportWrittenFile(action.path, bytes.size(), out);
 }
 
 void RunReport(const Args& args, Output& out)

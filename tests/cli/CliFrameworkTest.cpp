@@ -157,29 +157,24 @@ TEST(Cli, OutputThatCannotBeWrittenExitsOne)
     EXPECT_EQ(tallymere::cli::Run({ "format", "nope" }, out, err), 2); // the usage error stands
 }
 
-class TempFolder : public testing::Test
+class TempFolder : public TestFolder
 {
 protected:
     void SetUp() override
     {
-        dir = std::filesystem::temp_directory_path()
-            / ("tm-cli-" + std::to_string(::getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        TestFolder::SetUp();
         home = std::filesystem::current_path();
     }
     void TearDown() override
     {
         std::filesystem::current_path(home);
-        std::filesystem::remove_all(dir);
+        TestFolder::TearDown();
     }
     std::size_t EntryCount() const
     {
         return static_cast<std::size_t>(std::distance(
             std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
     }
-    std::filesystem::path dir;
     std::filesystem::path home;
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 // Runs tallymere-calc in-process and keeps what it printed.
 struct CliResult
@@ -30,3 +34,22 @@ inline bool IsOneLineUsageError(const CliResult& r)
     return r.code == 2 && r.out.empty() && !r.err.empty() && r.err.back() == '\n'
         && r.err.find('\n') == r.err.size() - 1;
 }
+
+// A fixture with a folder of its own for each test, named by process and test so that
+// parallel test processes never share one; removed afterwards.
+class TestFolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path()
+            / ("tm-cli-" + std::to_string(::getpid()) + "-"
+                + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    std::filesystem::path dir;
+};

@@ -19,31 +19,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FileIo : public testing::Test
+class FileIo : public TestFolder
 {
 protected:
     void SetUp() override
     {
-        dir = fs::temp_directory_path()
-            / ("tm-fileio-" + std::to_string(::getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        TestFolder::SetUp();
         // A read or write that blocks on a FIFO ends the test run instead of hanging it.
         ::alarm(20);
     }
     void TearDown() override
     {
         ::alarm(0);
-        fs::remove_all(dir);
+        TestFolder::TearDown();
     }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
     static std::string Text(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path dir;
 };
 
 struct NodeCase

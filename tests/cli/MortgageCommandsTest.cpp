@@ -142,18 +142,7 @@ TEST(MortgageCommand, BadUsage)
         EXPECT_TRUE(IsOneLineUsageError(RunCli(args))) << args[1] << " " << args.back();
 }
 
-class MtgFiles : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() / ("tm-mtg-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    fs::path dir;
-};
+using MtgFiles = TestFolder;
 
 TEST_F(MtgFiles, WriteThenShow)
 {

@@ -10,21 +10,7 @@ using namespace tallymere;
 
 namespace {
 
-class TmdCommand : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path()
-            / ("tm-tmd-" + std::to_string(::getpid()) + "-"
-                + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string Path(const char* name) const { return (dir / name).string(); }
-    std::filesystem::path dir;
-};
+using TmdCommand = TestFolder;
 
 TEST_F(TmdCommand, DefaultFileShowsBackUnchanged)
 {

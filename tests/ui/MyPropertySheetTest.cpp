@@ -32,24 +32,16 @@ class MyPropertySheetTest : public QObject
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
-        QDir::setCurrent(folder->path());
-        store = std::make_unique<MemoryConfigStore>();
-        store->WriteInt("Tip", "StartUp", 1);
-        app = std::make_unique<CCorvaleApp>(*store);
-        QVERIFY(app->InitInstance({}));
+        program = std::make_unique<test::ProgramUnderTest>();
+        QVERIFY(program->Start());
     }
-    void cleanup()
-    {
-        app.reset();
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanup() { program.reset(); }
 
     void okWithoutTouchingTheCalendarKeepsToday()
     {
         const std::int64_t today = *FromLocal(2026, 3, 14, 15, 9, 26);
         view()->today = today;
-        app->Document().today = today;
+        program->app->Document().today = today;
         QDate shown;
         RunPreferences([&](CMyPropertySheet* sheet) {
             shown = sheet->datePage()->calendar()->selectedDate();
@@ -57,7 +49,7 @@ private slots:
         });
         QCOMPARE(shown, QDate(2026, 3, 14));
         QCOMPARE(view()->today, today);
-        QCOMPARE(app->Document().today, today);
+        QCOMPARE(program->app->Document().today, today);
     }
 
     void aNewDateKeepsTheTimeOfDay()
@@ -67,7 +59,7 @@ private slots:
             sheet->datePage()->calendar()->setSelectedDate(QDate(2040, 7, 4));
             Ok(sheet);
         });
-        QCOMPARE(ToLocal(app->Document().today),
+        QCOMPARE(ToLocal(program->app->Document().today),
             (LocalDateTime {
                 2034, 7, 4, 15, 9, 26, ToLocal(*FromLocal(2034, 7, 4, 12, 0, 0)).weekday }));
     }
@@ -79,16 +71,16 @@ private slots:
             sheet->findChild<QRadioButton*>(QStringLiteral("unitedStatesRadio"))->click();
             Ok(sheet);
         });
-        QCOMPARE(app->Document().country, 13);
+        QCOMPARE(program->app->Document().country, 13);
         QCOMPARE(view()->work.country, 13);
         view()->SyncToDocument();
-        QCOMPARE(app->Document().country, 13);
-        QCOMPARE(store->GetInt("country", "country", 0), 13);
+        QCOMPARE(program->app->Document().country, 13);
+        QCOMPARE(program->store.GetInt("country", "country", 0), 13);
     }
 
     void countryOtherThan12Or13IsKeptUnlessARadioIsClicked()
     {
-        app->Document().country = 7;
+        program->app->Document().country = 7;
         bool unitedStatesShown = false;
         RunPreferences([&](CMyPropertySheet* sheet) {
             unitedStatesShown
@@ -96,7 +88,7 @@ private slots:
             Ok(sheet);
         });
         QVERIFY(unitedStatesShown);
-        QCOMPARE(app->Document().country, 7);
+        QCOMPARE(program->app->Document().country, 7);
     }
 
     void backgroundBoxIsWrittenAtOnceEvenOnCancel()
@@ -109,7 +101,7 @@ private slots:
             box->click();
             sheet->reject();
         });
-        QCOMPARE(store->GetInt("Main", "background", -1), 0);
+        QCOMPARE(program->store.GetInt("Main", "background", -1), 0);
         QCOMPARE(view()->showBackground, 1); // reread only after an OK
 
         RunPreferences([&](CMyPropertySheet* sheet) { Ok(sheet); });
@@ -125,7 +117,7 @@ private slots:
             QVERIFY(!protect->isChecked());
             QVERIFY(!set->isEnabled());
             protect->click();
-            QCOMPARE(store->GetInt("Main", "passwordProtect", -1), 1);
+            QCOMPARE(program->store.GetInt("Main", "passwordProtect", -1), 1);
             QVERIFY(set->isEnabled());
             for (const char* hidden : { "externalBrowserCheck", "colorPrintingCheck" }) {
                 auto* box = sheet->findChild<QCheckBox*>(QLatin1String(hidden));
@@ -134,12 +126,12 @@ private slots:
             }
             sheet->reject();
         });
-        QCOMPARE(store->GetInt("Main", "passwordProtect", -1), 1);
-        QVERIFY(!store->ReadText("init", "pw").has_value());
+        QCOMPARE(program->store.GetInt("Main", "passwordProtect", -1), 1);
+        QVERIFY(!program->store.ReadText("init", "pw").has_value());
     }
 
 private:
-    CCorvaleView* view() const { return app->View(); }
+    CCorvaleView* view() const { return program->app->View(); }
     void RunPreferences(const std::function<void(CMyPropertySheet*)>& use)
     {
         bool ran = false;
@@ -160,9 +152,7 @@ private:
         sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
-    std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<MemoryConfigStore> store;
-    std::unique_ptr<CCorvaleApp> app;
+    std::unique_ptr<test::ProgramUnderTest> program;
 };
 
 QTEST_MAIN(MyPropertySheetTest)

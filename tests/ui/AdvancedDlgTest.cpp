@@ -81,9 +81,12 @@ void AdvancedDlgTest::enterChoosesRefinancing()
 {
     CAdvancedDlg d;
     d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
     QVERIFY(!d.findChild<QPushButton*>("refinanceButton")->isDefault());
-    d.setFocus();
-    QTest::keyClick(&d, Qt::Key_Return);
+    // Enter goes where the focus is when the chooser opens: on the first button, never
+    // on Cancel.
+    QTest::keyClick(d.focusWidget(), Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.choice, int(CAdvancedDlg::kRefinance));
 }

@@ -54,6 +54,9 @@ CurrentMortgage MakeCurrentMortgage(const std::string& paymentText, const std::s
 double PaymentOverCount(
     double principal, double ratePercent, int periodsPerYear, int count, bool isCanada)
 {
+    // The annuity formula is 0/0 at a zero rate; the mortgage form's own zero-rate rule.
+    if (ratePercent == 0)
+        return principal / count;
     const double r = isCanada && ratePercent != 0 ? CanadianMortgageRate(ratePercent) : ratePercent;
     const double e = r * 0.01;
     const double g = std::pow(1 + e / periodsPerYear, count);

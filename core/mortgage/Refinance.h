@@ -37,8 +37,9 @@ CurrentMortgage MakeCurrentMortgage(const std::string& paymentText, const std::s
 
 // The payment that repays principal in `count` payments, periodsPerYear a year, at
 // ratePercent (converted for Canada), evaluated as the mortgage form evaluates its own:
-// principal / ((1 - 1/g) / e) / p with g = (1 + e/p)^count. No guard: a count of 0 gives
-// an infinite or NaN payment, which the amount text shows as "0.0".
+// principal / ((1 - 1/g) / e) / p with g = (1 + e/p)^count, and principal / count at a
+// rate of exactly 0. No guard: a count of 0 gives an infinite or NaN payment, which the
+// amount text shows as "0.0".
 double PaymentOverCount(
     double principal, double ratePercent, int periodsPerYear, int count, bool isCanada);
 

@@ -113,6 +113,22 @@ TEST(LumpSumModel, PaymentsMadeLimitedToTheSchedule)
     EXPECT_EQ(d.currentBalanceText, "150,000.00");
 }
 
+// A rate typed as 0 that the mortgage form shows as "0" (not rewritten, so the form does
+// not close): 132,000 owed after 36 of 300 payments of 500; less 10,000 that is 244
+// payments of 500, so 20 are saved.
+TEST(LumpSumModel, ZeroRateNotShownAsZeroCountsPlainPayments)
+{
+    CurrentMortgage zero = Mortgage(150000, 0, 25);
+    zero.rateText = "0";
+    LumpSumModel m(zero, 36);
+    const LumpSumDisplay d = m.Open();
+    ASSERT_FALSE(d.closed);
+    EXPECT_EQ(d.currentBalanceText, "132,000.00");
+    EXPECT_EQ(d.paymentsLeftText, "244");
+    EXPECT_EQ(d.paymentsSavedText, "20");
+    EXPECT_EQ(d.totalSavingsText, "10,000.00");
+}
+
 // A zero principal has a zero payment: the search cannot run and the counts would mean
 // nothing, so the count and savings fields stay empty.
 TEST(LumpSumModel, ZeroPaymentLeavesTheCountsEmpty)

@@ -20,6 +20,7 @@ class LumpSumDlgTest : public QObject
 
 private slots:
     void opensWithTenThousand();
+    void readsInOrder();
     void lumpSumAndPaymentsMadeRecalculate();
     void zeroRateClosesSilently();
 
@@ -46,6 +47,16 @@ void LumpSumDlgTest::opensWithTenThousand()
     auto* idle = d.findChild<CSpinButton*>("lumpSumSpin");
     QVERIFY(!idle->isVisible());
     QVERIFY(!idle->isEnabled());
+}
+
+void LumpSumDlgTest::readsInOrder()
+{
+    CLumpSumDlg d(Mortgage150k(), 24, store);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.focusWidget(), Edit(d, "paymentsMadeEdit"));
+    QCOMPARE(OutOfReadingOrder(&d), QString());
 }
 
 void LumpSumDlgTest::lumpSumAndPaymentsMadeRecalculate()

@@ -20,6 +20,7 @@ class RefinanceDlgTest : public QObject
 
 private slots:
     void opensWithTheMortgagesFigures();
+    void readsInOrder();
     void everyKeystrokeInACountRecalculates();
     void paymentsMadeBeyondTheTermIsLimited();
     void leavingTheCostsAndTheRateRewritesThem();
@@ -56,6 +57,20 @@ void RefinanceDlgTest::opensWithTheMortgagesFigures()
     QCOMPARE(spin->GetPos(), 24);
     QCOMPARE(d.findChild<CSpinButton*>("newRateSpin")->GetPos(), 9);
     QVERIFY(d.findChild<QPushButton*>("calculateButton")->isDefault());
+}
+
+void RefinanceDlgTest::readsInOrder()
+{
+    CRefinanceDlg d(Mortgage150k(), { 500, 6, 24 }, store);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(d.focusWidget(), Edit(d, "addCostEdit"));
+    QCOMPARE(OutOfReadingOrder(&d), QString());
+    // The new rate's spin sits inside the column, so its "%" is under the others.
+    const int percent = LeftIn(&d, d.findChild<QWidget*>("currentRatePercentLabel"));
+    QCOMPARE(LeftIn(&d, d.findChild<QWidget*>("maxRatePercentLabel")), percent);
+    QCOMPARE(LeftIn(&d, d.findChild<QWidget*>("newRatePercentLabel")), percent);
 }
 
 void RefinanceDlgTest::everyKeystrokeInACountRecalculates()

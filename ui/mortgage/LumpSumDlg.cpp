@@ -38,6 +38,9 @@ CLumpSumDlg::CLumpSumDlg(
     const QMargins inset
         = ui->currentGroup->contentsMargins() + ui->currentLayout->contentsMargins();
     ui->lumpSumRowLayout->setContentsMargins(inset.left(), 0, inset.right(), 0);
+    // Tab follows the reading order through the results too; the form opens on the first
+    // field to type in.
+    ui->paymentsMadeEdit->setFocus();
     // A spin the form has always carried beside the lump sum, with no role: kept hidden
     // and disabled, its place kept so the column does not move.
     QSizePolicy keep = ui->lumpSumSpin->sizePolicy();

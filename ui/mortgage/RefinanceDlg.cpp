@@ -45,6 +45,9 @@ CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& f
     const QMargins inset
         = ui->penaltyGroup->contentsMargins() + ui->penaltyLayout->contentsMargins();
     ui->newRowLayout->setContentsMargins(inset.left(), 0, inset.right(), 0);
+    // Tab follows the reading order through the results too; the form opens on the first
+    // field to type in.
+    ui->addCostEdit->setFocus();
 
     opening = m.Open();
     if (!opening.closed) {

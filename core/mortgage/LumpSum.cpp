@@ -9,6 +9,12 @@ namespace tallymere {
 
 namespace {
 
+// The lump sum as its field shows it: amount text, "0" for nothing.
+std::string LumpSumText(double lumpSum)
+{
+    return lumpSum == 0 ? "0" : FormatAmount(lumpSum);
+}
+
 // A count as plain digits; 0 leaves the field empty.
 std::string CountText(int count)
 {
@@ -56,10 +62,15 @@ LumpSumDisplay LumpSumModel::Recalculate(const LumpSumInputs& inputs)
     return display;
 }
 
+// Leaving the lump sum rewrites it as amount text, and the calculation uses the number
+// that text shows (a lump sum of -5,000 shows "0" and is used as 0).
 LumpSumDisplay LumpSumModel::LeaveLumpSum(const LumpSumInputs& inputs)
 {
-    Recalculate(inputs);
-    display.lumpSumText = sum == 0 ? "0" : FormatAmount(sum);
+    LumpSumInputs shown = inputs;
+    if (!inputs.lumpSumText.empty())
+        shown.lumpSumText = LumpSumText(ParseAmount(inputs.lumpSumText));
+    Recalculate(shown);
+    display.lumpSumText = LumpSumText(sum);
     return display;
 }
 

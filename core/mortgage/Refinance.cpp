@@ -28,6 +28,12 @@ int SpinPosition(double rate)
     return static_cast<int>(std::clamp(rate, 0.0, 100.0));
 }
 
+// The costs as their field shows them: amount text, "0" for nothing.
+std::string CostText(double addCost)
+{
+    return addCost == 0 ? "0" : FormatAmount(addCost);
+}
+
 // Whole cents of an amount text as shown, truncated toward zero.
 double ShownCents(const std::string& text)
 {
@@ -130,7 +136,7 @@ RefinanceDisplay RefinanceModel::Open()
         display.message = kZeroRateMessage;
         return display;
     }
-    display.addCostText = figures.addCost == 0 ? "0" : FormatAmount(figures.addCost);
+    display.addCostText = CostText(figures.addCost);
     rate = mortgage.annualRate - 1;
     display.newRateText = FormatAmount(rate);
     display.newRateSpinPosition = SpinPosition(rate);
@@ -218,16 +224,24 @@ RefinanceDisplay RefinanceModel::NewRateChanged(const RefinanceInputs& inputs)
     return Recalculate(inputs);
 }
 
+// Leaving a field rewrites it as amount text. The calculation uses the number that text
+// shows, so a figure the text cannot show (costs of -500 show "0") is not used under it.
 RefinanceDisplay RefinanceModel::LeaveAddCost(const RefinanceInputs& inputs)
 {
-    Recalculate(inputs);
-    display.addCostText = figures.addCost == 0 ? "0" : FormatAmount(figures.addCost);
+    RefinanceInputs shown = inputs;
+    if (!inputs.addCostText.empty() && !inputs.newRateText.empty())
+        shown.addCostText = CostText(ParseAmount(inputs.addCostText));
+    Recalculate(shown);
+    display.addCostText = CostText(figures.addCost);
     return display;
 }
 
 RefinanceDisplay RefinanceModel::LeaveNewRate(const RefinanceInputs& inputs)
 {
-    Recalculate(inputs);
+    RefinanceInputs shown = inputs;
+    if (!inputs.addCostText.empty() && !inputs.newRateText.empty())
+        shown.newRateText = FormatAmount(ParseAmount(inputs.newRateText));
+    Recalculate(shown);
     display.newRateText = FormatAmount(rate);
     return display;
 }

@@ -22,6 +22,17 @@ std::string RebateText(double rebate)
     return rebate == 0 ? "0" : FormatAmount(rebate);
 }
 
+// Whether all eight texts a calculation reads are filled in.
+bool AllFilled(const LoanAnalysisInputs& inputs)
+{
+    for (const LoanOptionInputs& in : inputs.options) {
+        if (in.rateText.empty() || in.principalText.empty() || in.firstText.empty()
+            || in.rebateText.empty())
+            return false;
+    }
+    return true;
+}
+
 int SpinPosition(double rate)
 {
     if (!std::isfinite(rate))
@@ -105,12 +116,7 @@ void LoanAnalysisModel::ReadInputs(const LoanAnalysisInputs& inputs)
         d.rateText = in.rateText;
         d.firstText = in.firstText;
     }
-    complete = true;
-    for (const LoanOptionInputs& in : inputs.options) {
-        if (in.rateText.empty() || in.principalText.empty() || in.firstText.empty()
-            || in.rebateText.empty())
-            complete = false;
-    }
+    complete = AllFilled(inputs);
     if (!complete)
         return;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -168,26 +174,38 @@ LoanAnalysisDisplay LoanAnalysisModel::TextChanged(const LoanAnalysisInputs& inp
     return Calculate(inputs);
 }
 
+// Leaving a field rewrites it as amount text. The calculation uses the number that text
+// shows, so a figure the text cannot show (a rebate of -1,000 shows "0") is not used
+// under it.
 LoanAnalysisDisplay LoanAnalysisModel::LeavePrincipal(int option, const LoanAnalysisInputs& inputs)
 {
-    Calculate(inputs);
     const auto i = static_cast<std::size_t>(option);
+    LoanAnalysisInputs shown = inputs;
+    if (AllFilled(inputs))
+        shown.options[i].principalText = FormatAmount(ParseAmount(inputs.options[i].principalText));
+    Calculate(shown);
     display.options[i].principalText = FormatAmount(figures.options[i].principal);
     return display;
 }
 
 LoanAnalysisDisplay LoanAnalysisModel::LeaveRebate(int option, const LoanAnalysisInputs& inputs)
 {
-    Calculate(inputs);
     const auto i = static_cast<std::size_t>(option);
+    LoanAnalysisInputs shown = inputs;
+    if (AllFilled(inputs))
+        shown.options[i].rebateText = RebateText(ParseAmount(inputs.options[i].rebateText));
+    Calculate(shown);
     display.options[i].rebateText = RebateText(figures.options[i].rebate);
     return display;
 }
 
 LoanAnalysisDisplay LoanAnalysisModel::LeaveRate(int option, const LoanAnalysisInputs& inputs)
 {
-    Calculate(inputs);
     const auto i = static_cast<std::size_t>(option);
+    LoanAnalysisInputs shown = inputs;
+    if (AllFilled(inputs))
+        shown.options[i].rateText = FormatAmount(ParseAmount(inputs.options[i].rateText));
+    Calculate(shown);
     display.options[i].rateText = FormatAmount(figures.options[i].rate);
     return display;
 }

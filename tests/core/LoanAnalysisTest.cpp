@@ -134,6 +134,28 @@ TEST(LoanAnalysis, LeavingAFieldRebuildsItsText)
     EXPECT_EQ(d.options[1].secondText, "14,400.00");
 }
 
+// A figure its text cannot show is used as the text shows it once the field is left: a
+// rebate of -1,000 shows "0" and 10,000 is financed (888.49 a month over 12 months at
+// 12 %); a rate of -50 shows "0.0" and is computed as 0.
+TEST(LoanAnalysis, LeftFieldsAreUsedAsTheyShow)
+{
+    LoanAnalysisFigures f = DefaultLoanAnalysisFigures();
+    f.options[0] = { 10000, 1000, 12, 12, kCalculatePayment };
+    f.options[1] = { 9000, 0, 12, 5, kCalculatePayment };
+    LoanAnalysisModel m(f);
+    LoanAnalysisInputs in = InputsOf(m.Open(), m);
+    in.options[0].rebateText = "-1000";
+    LoanAnalysisDisplay d = m.LeaveRebate(0, in);
+    EXPECT_EQ(d.options[0].rebateText, "0");
+    EXPECT_EQ(d.options[0].firstText, "888.49");
+    in = InputsOf(d, m);
+    in.options[1].rateText = "-50";
+    d = m.LeaveRate(1, in);
+    EXPECT_EQ(d.options[1].rateText, "0.0");
+    EXPECT_EQ(d.options[1].firstText, "750.00");
+    EXPECT_EQ(d.options[1].secondText, "9,000.00");
+}
+
 TEST(LoanAnalysis, ModeSwitchChangesLabelsNotNumbers)
 {
     LoanAnalysisFigures f = DefaultLoanAnalysisFigures();

@@ -97,6 +97,19 @@ TEST(LumpSumModel, LeavingTheLumpSumRewritesIt)
     EXPECT_EQ(d.currentBalanceText, "147,010.15");
 }
 
+// A lump sum its text cannot show is used as the text shows it: -5,000 shows "0" and
+// pays nothing off.
+TEST(LumpSumModel, LeftLumpSumIsUsedAsItShows)
+{
+    LumpSumModel m(Mortgage(150000, 10, 25), 24);
+    m.Open();
+    const LumpSumDisplay d = m.LeaveLumpSum({ "-5000", 24 });
+    EXPECT_EQ(d.lumpSumText, "0");
+    EXPECT_EQ(d.newBalanceText, "147,010.15");
+    EXPECT_EQ(d.paymentsLeftText, "276");
+    EXPECT_EQ(d.totalSavingsText, "0.0");
+}
+
 TEST(LumpSumModel, PaymentsMadeLimitedToTheSchedule)
 {
     LumpSumModel m(Mortgage(150000, 10, 25), 24);

@@ -204,6 +204,22 @@ TEST(Refinance, TextsOfTheCostsAndTheNewRateOnLeaving)
     EXPECT_EQ(m.Finish(Typed("250", "8.5", 12, 3)).addCost, 250);
 }
 
+// A figure its text cannot show is used as the text shows it once the field is left:
+// costs of -500 show "0" and add nothing; a new rate of -3 shows "0.0" and shares the
+// new balance (147,010.15 + 6 x 1,225.08) evenly over the 276 payments left.
+TEST(Refinance, LeftFieldsAreUsedAsTheyShow)
+{
+    RefinanceModel m(Mortgage(150000, 10, 25), { 500, 6, 24 });
+    m.Open();
+    RefinanceDisplay d = m.LeaveAddCost(Typed("-500", "9.00", 24, 6));
+    EXPECT_EQ(d.addCostText, "0");
+    EXPECT_EQ(d.penaltyTotalText, "7,350.51");
+    d = m.LeaveNewRate(Typed("0", "-3", 24, 6));
+    EXPECT_EQ(d.newRateText, "0.0");
+    EXPECT_EQ(d.newPaymentText, FormatAmount(m.newBalance() / 276));
+    EXPECT_EQ(d.maxRateText, "0.0");
+}
+
 TEST(Refinance, EmptyTextStopsTheCalculationAndTheRateUpdates)
 {
     RefinanceModel m(Mortgage(150000, 10, 25), { 500, 6, 24 });

@@ -79,13 +79,13 @@ BondDisplay BondModel::Open(const BondFigures& figures)
     shown.currentRateText = FormatAmount(numbers.currentRate);
     shown.couponText = FormatAmount(numbers.couponRate);
     shown.faceText = FormatAmount(numbers.faceValue);
-    shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
-    shown.couponSpinPos = SpinPosition(numbers.couponRate);
     // The opening's Calculate reads the texts just shown: a stored coupon of 0.05 %
     // shows "0.0" and is priced as 0.
     numbers.currentRate = ParseAmount(shown.currentRateText);
     numbers.faceValue = ParseAmount(shown.faceText);
     numbers.couponRate = ParseAmount(shown.couponText);
+    shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
+    shown.couponSpinPos = SpinPosition(numbers.couponRate);
     complete = true;
     Compute();
     return Show();

@@ -196,7 +196,8 @@ CWizardSolveForPage::CWizardSolveForPage(QWidget* parent)
 
 CWizardFrequencyPage::CWizardFrequencyPage(std::int32_t frequencyCode, QWidget* parent)
     : CWizardChoicePage(tr("How often will you be making payments?"),
-        { { tr("&Weekly"), kWeekly }, { tr("&Bi-Weekly"), kBiWeekly },
+        // "B&i-Weekly": Alt+B is "<&Back" on this page.
+        { { tr("&Weekly"), kWeekly }, { tr("B&i-Weekly"), kBiWeekly },
             { tr("&Monthly"), kMonthly } },
         frequencyCode, kMonthly, parent)
 { }

@@ -1,6 +1,7 @@
-// The forms as a keyboard user meets them: every control the Tab key reaches has an
-// accessible name, no two controls of one form answer the same Alt+letter, and the Tab
-// key goes through a form in reading order.
+// What every form keeps to, as a user meets it: every control the Tab key reaches has an
+// accessible name, no two controls of one form answer the same Alt+letter, the Tab key
+// goes through a form in reading order, and an edit that shows a worked-out figure looks
+// read-only.
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
@@ -17,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
 #include <QtTest>
@@ -171,15 +173,16 @@ QList<FormCase> Forms()
 
 } // namespace
 
-class FormKeyboardTest : public QObject
+class FormConventionsTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void everyFormReadsFromTheKeyboard();
+    void resultEditsLookReadOnly();
 };
 
-void FormKeyboardTest::everyFormReadsFromTheKeyboard()
+void FormConventionsTest::everyFormReadsFromTheKeyboard()
 {
     for (const FormCase& c : Forms()) {
         MemoryConfigStore store;
@@ -227,5 +230,23 @@ void FormKeyboardTest::everyFormReadsFromTheKeyboard()
     }
 }
 
-QTEST_MAIN(FormKeyboardTest)
-#include "FormKeyboardTest.moc"
+// A read-only edit takes the window's background, as the Mortgage form's result does,
+// so nobody types into a figure that is worked out.
+void FormConventionsTest::resultEditsLookReadOnly()
+{
+    for (const FormCase& c : Forms()) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        for (const QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+            if (!edit->isReadOnly() || edit->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            QVERIFY2(edit->palette().color(QPalette::Base)
+                    == QApplication::palette().color(QPalette::Window),
+                qPrintable(QStringLiteral("%1: %2 is read-only but looks editable")
+                               .arg(QLatin1String(c.name), Describe(edit))));
+        }
+    }
+}
+
+QTEST_MAIN(FormConventionsTest)
+#include "FormConventionsTest.moc"

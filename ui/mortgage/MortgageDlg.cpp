@@ -331,8 +331,9 @@ void CMortgageDlg::OnPrint()
     // its message is not followed by a blank page.
     if (!ReadFormInputs())
         return;
-    std::unique_ptr<PrintJob> job
-        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, ui->titleEdit->text());
+    std::unique_ptr<PrintJob> job = startPrintJob
+        ? startPrintJob()
+        : PrintJob::Start(this, false, ui->titleEdit->text(), &store);
     if (job)
         PrintTo(*job);
 }

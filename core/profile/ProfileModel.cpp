@@ -196,8 +196,10 @@ const ProfileDisplay& ProfileSheetModel::LeaveField(ProfileField field, const Pr
     if (!IsOpen(page))
         return display;
     ReadTexts(page, inputs);
+    // The edit shows its amount text before the page adds up, and the total is worked
+    // out from what the edits show: a salary of -500 shows a blank and counts as 0.
+    display.texts[Index(field)] = FormatAmountOrBlank(ParseAmount(display[field]));
     Recalculate(page);
-    ShowAmount(field);
     return display;
 }
 

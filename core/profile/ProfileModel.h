@@ -112,8 +112,8 @@ public:
     // (the Income and Assets pages store their total); the Debt page then, and on every
     // later activation, recalculates as leaving its Other edit does.
     const ProfileDisplay& ActivatePage(ProfilePage page, const ProfileInputs& inputs);
-    // An amount edit loses the focus: its page recalculates, then the edit shows its
-    // value as amount text.
+    // An amount edit loses the focus: the edit shows its value as amount text, then its
+    // page recalculates from what the edits show.
     const ProfileDisplay& LeaveField(ProfileField field, const ProfileInputs& inputs);
     // The page stops being the active one (another page, or OK): the General page takes
     // name and age, the others do what leaving their Other edit does.

@@ -79,6 +79,11 @@ BondDisplay BondModel::Open(const BondFigures& figures)
     shown.currentRateText = FormatAmount(numbers.currentRate);
     shown.couponText = FormatAmount(numbers.couponRate);
     shown.faceText = FormatAmount(numbers.faceValue);
+    // The opening's Calculate reads the texts just shown: a stored coupon of 0.05 %
+    // shows "0.0" and is priced as 0.
+    numbers.currentRate = ParseAmount(shown.currentRateText);
+    numbers.faceValue = ParseAmount(shown.faceText);
+    numbers.couponRate = ParseAmount(shown.couponText);
     shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
     shown.couponSpinPos = SpinPosition(numbers.couponRate);
     complete = true;
@@ -192,32 +197,38 @@ BondDisplay BondModel::Calculate(const Inputs& inputs)
 BondDisplay BondModel::LeaveField(BondField field, const Inputs& inputs)
 {
     ReadInputs(inputs);
-    Compute();
+    // The edit shows its number as amount text before the bond is priced, and the number
+    // used is the one that text shows: a current rate of -3 shows "0.0" and is priced as
+    // 0, that is at par, so pressing Calculate next gives the same figures again.
+    const auto settle = [this](std::string& text, double& number) {
+        if (!complete)
+            return;
+        text = FormatAmount(number);
+        number = ParseAmount(text);
+    };
     switch (field) {
     case BondField::Face:
-        if (complete)
-            shown.faceText = FormatAmount(numbers.faceValue);
+        settle(shown.faceText, numbers.faceValue);
         break;
     case BondField::Coupon:
-        if (complete) {
-            shown.couponText = FormatAmount(numbers.couponRate);
+        settle(shown.couponText, numbers.couponRate);
+        if (complete)
             shown.couponSpinPos = SpinPosition(numbers.couponRate);
-        }
         break;
     case BondField::CurrentRate:
-        if (complete) {
-            shown.currentRateText = FormatAmount(numbers.currentRate);
+        settle(shown.currentRateText, numbers.currentRate);
+        if (complete)
             shown.currentRateSpinPos = SpinPosition(numbers.currentRate);
-        }
         break;
     case BondField::Term:
-        FollowTerm();
-        break;
     case BondField::ValueYears:
     case BondField::Cost:
     case BondField::Value:
         break;
     }
+    Compute();
+    if (field == BondField::Term)
+        FollowTerm();
     return Show();
 }
 

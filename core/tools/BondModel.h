@@ -103,16 +103,17 @@ public:
     static bool TermInRange(std::int32_t term) { return term >= kMinTerm && term <= kMaxTerm; }
 
     // Opening: the radio and labels of the frequency, the texts built from the figures,
-    // the spins placed, then Calculate.
+    // the spins placed, then Calculate on the numbers the texts show.
     BondDisplay Open(const BondFigures& figures);
 
     // Calculate button and Enter. With an empty face value, coupon rate or current rate
     // nothing is worked out and the previous results stay.
     BondDisplay Calculate(const Inputs& inputs);
 
-    // Leaving an edit: Calculate; then the face value, coupon rate or current rate is
-    // rewritten as amount text when no text was empty; the term moves the value years'
-    // spin range and brings the value years down to it.
+    // Leaving an edit: the texts read; the face value, coupon rate or current rate is
+    // rewritten as amount text when no text was empty, and the bond priced with the
+    // number that text shows; the term moves the value years' spin range and brings the
+    // value years down to it.
     BondDisplay LeaveField(BondField field, const Inputs& inputs);
 
     // The user changed an edit's text: the value years always recalculate, the coupon

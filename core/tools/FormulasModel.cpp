@@ -259,19 +259,31 @@ FormulasDisplay FormulasModel::Open(ToolsFormula formula, const FormulasFigures&
     shown = {};
     shown.layout = LayoutForFormula(formula);
     shown.termText = std::to_string(numbers.term);
-    shown.termSpinPos = numbers.term;
-    shown.rateSpinPos = SpinPosition(numbers.rate);
-    shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
-    shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
     shown.rateText = FormatAmountFine(numbers.rate);
     shown.amountText = FormatAmountFine(numbers.amount);
     shown.secondAmountText = FormatAmountFine(numbers.secondAmount);
     shown.secondRateText = FormatAmountFine(numbers.secondRate);
     shown.thirdRateText = FormatAmountFine(numbers.thirdRate);
-    // The opening texts are never empty, so the inputs are complete from the start.
-    complete = true;
+    // The opening texts are never empty, so the inputs are complete from the start, and
+    // the opening's Calculate works with the numbers they show: a stored -5 % shows
+    // "0.0" and is worked with as 0.
+    ParseTexts();
+    shown.termSpinPos = numbers.term;
+    shown.rateSpinPos = SpinPosition(numbers.rate);
+    shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
+    shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
     Compute();
     return Show();
+}
+
+void FormulasModel::ParseTexts()
+{
+    numbers.rate = ParseAmount(shown.rateText);
+    numbers.thirdRate = ParseAmount(shown.thirdRateText);
+    numbers.secondRate = ParseAmount(shown.secondRateText);
+    numbers.amount = ParseAmount(shown.amountText);
+    numbers.secondAmount = ParseAmount(shown.secondAmountText);
+    complete = true;
 }
 
 void FormulasModel::ReadInputs(const Inputs& in)
@@ -289,12 +301,7 @@ void FormulasModel::ReadInputs(const Inputs& in)
         complete = false;
         return;
     }
-    numbers.rate = ParseAmount(in.rateText);
-    numbers.thirdRate = ParseAmount(in.thirdRateText);
-    numbers.secondRate = ParseAmount(in.secondRateText);
-    numbers.amount = ParseAmount(in.amountText);
-    numbers.secondAmount = ParseAmount(in.secondAmountText);
-    complete = true;
+    ParseTexts();
 }
 
 void FormulasModel::Compute()
@@ -353,31 +360,38 @@ FormulasDisplay FormulasModel::Calculate(const Inputs& inputs)
 FormulasDisplay FormulasModel::LeaveField(FormulasField field, const Inputs& inputs)
 {
     ReadInputs(inputs);
-    Compute();
+    // The edit shows its number as amount text before the result is worked out, and the
+    // number used is the one that text shows: an inflation rate of -1 shows "0.0" and is
+    // worked with as 0, so pressing Calculate next gives the same result again.
+    const auto settle = [](std::string& text, double& number) {
+        text = FormatAmountFine(number);
+        number = ParseAmount(text);
+    };
     switch (field) {
     case FormulasField::Amount:
         if (complete)
-            shown.amountText = FormatAmountFine(numbers.amount);
+            settle(shown.amountText, numbers.amount);
         break;
     case FormulasField::SecondAmount:
         if (complete)
-            shown.secondAmountText = FormatAmountFine(numbers.secondAmount);
+            settle(shown.secondAmountText, numbers.secondAmount);
         break;
     case FormulasField::Rate:
-        shown.rateText = FormatAmountFine(numbers.rate);
+        settle(shown.rateText, numbers.rate);
         shown.rateSpinPos = SpinPosition(numbers.rate);
         break;
     case FormulasField::SecondRate:
-        shown.secondRateText = FormatAmountFine(numbers.secondRate);
+        settle(shown.secondRateText, numbers.secondRate);
         shown.secondRateSpinPos = SpinPosition(numbers.secondRate);
         break;
     case FormulasField::ThirdRate:
-        shown.thirdRateText = FormatAmountFine(numbers.thirdRate);
+        settle(shown.thirdRateText, numbers.thirdRate);
         shown.thirdRateSpinPos = SpinPosition(numbers.thirdRate);
         break;
     case FormulasField::Term:
         break;
     }
+    Compute();
     return Show();
 }
 

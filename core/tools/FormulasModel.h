@@ -147,16 +147,17 @@ public:
     static constexpr std::int32_t kMaxTerm = 10000;
 
     // Opening: the texts built from the figures, the spins placed, the layout of the
-    // formula, then Calculate.
+    // formula, then Calculate on the numbers the texts show.
     FormulasDisplay Open(ToolsFormula formula, const FormulasFigures& figures);
 
     // Calculate button and Enter: ReadInputs, then the result from the numbers held,
     // whether or not every text was there.
     FormulasDisplay Calculate(const Inputs& inputs);
 
-    // Leaving an edit: Calculate, and the edit's text rewritten from its number. An
-    // amount is rewritten only when no text was empty (an emptied amount stays empty);
-    // a rate always is (an emptied rate gets its previous value back) and moves its spin.
+    // Leaving an edit: the texts read, the edit's text rewritten from its number and the
+    // result worked out from the number that text shows. An amount is rewritten only
+    // when no text was empty (an emptied amount stays empty); a rate always is (an
+    // emptied rate gets its previous value back) and moves its spin.
     FormulasDisplay LeaveField(FormulasField field, const Inputs& inputs);
 
     // An arrow of a spin has written its edit: as leaving that edit.
@@ -178,6 +179,8 @@ public:
 
 private:
     void ReadInputs(const Inputs& inputs);
+    // The five amount and rate texts shown into their numbers; the inputs complete.
+    void ParseTexts();
     void Compute();
     FormulasDisplay Show();
 

@@ -51,6 +51,9 @@ const PriceCase kPrices[] = {
     { "ZeroCurrentRateIsPar", Bond(1000, 8, 0, 10, 5, kBondAnnually), "1,000.00", "1,000.00",
         "80.00" },
     { "BothRatesZero", Bond(1000, 0, 0, 10, 5, kBondSemiAnnually), "1,000.00", "1,000.00", "0.0" },
+    // The opening prices with the numbers its texts show: a coupon of 0.05 shows "0.0".
+    { "StoredCouponBelowATenthIsTheZeroShown", Bond(1000, 0.05, 12, 10, 5, kBondStrip), "1,000.00",
+        "1,000.00", nullptr },
     { "ValueAtMaturityIsTheFace", Bond(1000, 10, 12, 10, 10, kBondAnnually), "887.00", "1,000.00",
         "100.00" },
 };
@@ -94,6 +97,20 @@ TEST(BondModel, ZeroRatesGoBackToZeroAfterPricing)
     EXPECT_EQ(both.returnText, "0.0");
     EXPECT_EQ(m.Figures().couponRate, 0);
     EXPECT_EQ(m.Figures().currentRate, 0);
+}
+
+TEST(BondModel, LeavingARatePricesWithTheNumberItShows)
+{
+    BondModel m;
+    BondModel::Inputs in = InputsOf(m.Open(Bond(1000, 10, 12, 10, 5, kBondAnnually)));
+    // -3 % shows "0.0", so the bond is priced as at a zero current rate: at par.
+    in.currentRateText = "-3";
+    const BondDisplay d = m.LeaveField(BondField::CurrentRate, in);
+    EXPECT_EQ(d.currentRateText, "0.0");
+    EXPECT_EQ(d.costText, "1,000.00");
+    EXPECT_EQ(d.valueText, "1,000.00");
+    EXPECT_EQ(m.Figures().currentRate, 0);
+    EXPECT_EQ(m.Calculate(InputsOf(d)).costText, "1,000.00");
 }
 
 TEST(BondModel, ShorterTermBringsTheValueYearsDown)

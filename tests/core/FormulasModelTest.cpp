@@ -64,8 +64,9 @@ const ResultCase kResults[] = {
     { "RealRateOfReturn", ToolsFormula::RealRateOfReturn, Figures(1000, 10, 10, 2, 3), "6.80" },
     { "RealRateEqualRates", ToolsFormula::RealRateOfReturn, Figures(1000, 10, 10, 2, 10),
         "< 0.01" },
-    { "InflationMinusHundred", ToolsFormula::RealRateOfReturn, Figures(1000, 10, 10, 2, -100),
-        "Out of Range" },
+    // The opening works with the numbers its texts show: a stored -100 % shows "0.0".
+    { "StoredNegativeRateIsTheZeroShown", ToolsFormula::RealRateOfReturn,
+        Figures(1000, 10, 10, 2, -100), "10.00" },
     // 17 characters still show; from 100,000,000,000.00 (18) upward they do not.
     { "LongestShown", ToolsFormula::FutureValue, Figures(99999999999.99, 0, 10),
         "99,999,999,999.99" },
@@ -268,6 +269,27 @@ TEST(FormulasModel, LeavingAnAmountShowsItAsAmountTextAndRecalculates)
     EXPECT_EQ(d.amountText, "2,000.00");
     EXPECT_EQ(d.resultText, "5,187.48");
     EXPECT_EQ(m.Figures().amount, 2000);
+}
+
+TEST(FormulasModel, LeavingARateWorksWithTheNumberItShows)
+{
+    FormulasModel m;
+    FormulasModel::Inputs in
+        = InputsOf(m.Open(ToolsFormula::RealRateOfReturn, Figures(1000, 10, 10, 2, 3)));
+    // As typed, an inflation rate of -100 % divides by zero.
+    in.secondRateText = "-100";
+    EXPECT_EQ(m.Calculate(in).resultText, "Out of Range");
+    // Left, it shows "0.0", and the result is the one of the rate shown.
+    const FormulasDisplay d = m.LeaveField(FormulasField::SecondRate, in);
+    EXPECT_EQ(d.secondRateText, "0.0");
+    EXPECT_EQ(d.resultText, "10.00");
+    EXPECT_EQ(m.Figures().secondRate, 0);
+    EXPECT_EQ(m.Calculate(InputsOf(d)).resultText, "10.00");
+
+    in = InputsOf(m.Open(ToolsFormula::FutureValue, Figures(1000, 0, 10)));
+    in.amountText = "1234.567"; // 1,234.57 shown, so 1,234.57 used and stored
+    EXPECT_EQ(m.LeaveField(FormulasField::Amount, in).amountText, "1,234.57");
+    EXPECT_EQ(m.Figures().amount, 1234.57);
 }
 
 TEST(FormulasModel, EmptiedSharePriceKeepsTheYieldAndStaysEmpty)

@@ -178,6 +178,20 @@ TEST(ProfileModelTest, APageNeverShownReturnsWhatItWasGiven)
     EXPECT_EQ(s.doc, expected);
 }
 
+TEST(ProfileModelTest, TotalsCountWhatTheEditsShow)
+{
+    Sheet s;
+    s.Show(P::Income);
+    s.Type(F::Salary, "50000");
+    // A negative amount shows a blank, and a blank counts as 0.
+    const ProfileDisplay& d = s.Type(F::Investment, "-500");
+    EXPECT_EQ(d[F::Investment], " ");
+    EXPECT_EQ(d.totalIncomeText, "50,000.00");
+    EXPECT_EQ(s.doc.UserTotalincome, 50000);
+    s.model->Finish();
+    EXPECT_EQ(s.doc.UserInvestment, 0);
+}
+
 TEST(ProfileModelTest, LeavingAPageReformatsItsOtherEdit)
 {
     Sheet s;

@@ -87,6 +87,7 @@ private slots:
     void finishedHandsBackTheFields();
     void typedTitleAndSetDateReachSaveAndFinished();
     void printRightAfterTypingSettlesTheField();
+    void printWithATermThatIsNotAnIntegerStartsNoJob();
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
 
@@ -549,6 +550,24 @@ void MortgageDlgTest::printRightAfterTypingSettlesTheField()
     QCOMPARE(principal->text(), QString("400,000.00"));
     QCOMPARE(*d.grid()->GetCellNumber(1, 3) + *d.grid()->GetCellNumber(1, 2), 400000.0);
     QCOMPARE(d.model().display().graph.owedText.at(0), std::string("400000"));
+}
+
+// The term is checked before the printer is asked for: the integer message, and no job
+// (no blank page, no empty PDF).
+void MortgageDlgTest::printWithATermThatIsNotAnIntegerStartsNoJob()
+{
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    Edit(d, "termEdit")->setText("abc");
+    int jobs = 0;
+    d.startPrintJob = [&] {
+        ++jobs;
+        return std::unique_ptr<PrintJob>();
+    };
+    ModalAnswerer answerer;
+    d.findChild<QPushButton*>("printButton")->click();
+    QCOMPARE(answerer.texts(), QStringList { "Please enter an integer." });
+    QCOMPARE(jobs, 0);
 }
 
 // A click on the rate spin recalculates at once, as leaving the rate does.

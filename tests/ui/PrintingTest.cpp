@@ -1,7 +1,11 @@
 #include "ui/platform/Printing.h"
 
+#include "core/document/ConfigStore.h"
+#include "ui/platform/FileHelper.h"
+
 #include "TestHelpers.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -28,6 +32,26 @@ class PrintingTest : public QObject
 private slots:
     void init() { SetPdfFileNameAsker(&AnswerPdfPath); }
     void cleanup() { SetPdfFileNameAsker(nullptr); }
+
+    void pdfFileDialogStartsInTheFolderLastUsedForPdfFiles()
+    {
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("this machine has a printer; the PDF fallback is not used");
+        SetPdfFileNameAsker(nullptr);
+        QTemporaryDir first;
+        QTemporaryDir second;
+        MemoryConfigStore store;
+        test::FileDialogAnswerer answer(
+            [&](const FileDialogRequest&) { return first.filePath("plan.pdf"); });
+        for (int i = 0; i < 2; ++i) {
+            auto job = PrintJob::Start(nullptr, false, "Mortgage 1", &store);
+            QVERIFY(job && job->isActive());
+        }
+        QCOMPARE(answer.requests().size(), 2);
+        QCOMPARE(answer.requests()[0].suggested, QDir::home().filePath("Mortgage 1.pdf"));
+        QCOMPARE(answer.requests()[1].folder, first.path());
+        QCOMPARE(answer.requests()[1].suggested, QDir(first.path()).filePath("Mortgage 1.pdf"));
+    }
 
     void pdfFallbackPrintsToTheChosenFile()
     {

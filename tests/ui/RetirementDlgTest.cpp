@@ -10,11 +10,13 @@
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
+#include "ui/profile/ProfileSheet1.h"
 
 #include "TestHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tallymere;
@@ -84,6 +87,7 @@ private slots:
     void shortPlanChangesNothing();
     void printHoldsTheSummaryAndTheWholeGrid();
     void viewCommandFinishedStoresEscapeDoesNot();
+    void ageFromUpdateProfileReachesTheNextGrid();
     void reportPagesFromTheView();
     void printSwitchMakesAPdfBesideTheDocument();
 
@@ -329,6 +333,41 @@ void RetirementDlgTest::viewCommandFinishedStoresEscapeDoesNot()
     QCOMPARE(app->Document().Saved, 20000.0);
     app.reset();
     QDir::setCurrent(oldCurrent);
+}
+
+// The grid's Age column counts from the document's age at every fill, so an age changed
+// on the profile sheet from the form shows at the next recalculation.
+void RetirementDlgTest::ageFromUpdateProfileReachesTheNextGrid()
+{
+    test::ProgramUnderTest program;
+    QVERIFY(program.Start());
+    double before = 0;
+    double after = 0;
+    CRetirementDlg* form = nullptr;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        if (auto* sheet = qobject_cast<CProfileSheet1*>(dialog)) {
+            sheet->findChild<QLineEdit*>(QStringLiteral("ageEdit"))->setText("40");
+            sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            QTimer::singleShot(0, form, [&] {
+                Button(form, "calculateButton")->click();
+                after = form->grid()->GetCellNumber(1, 1).value_or(0);
+                form->reject();
+            });
+            return;
+        }
+        form = qobject_cast<CRetirementDlg*>(dialog);
+        if (form == nullptr) {
+            dialog->reject();
+            return;
+        }
+        before = form->grid()->GetCellNumber(1, 1).value_or(0);
+        // Clicked once the answerer is done, so it can answer the sheet.
+        QTimer::singleShot(0, Button(form, "updateProfileButton"), &QPushButton::click);
+    });
+    program.app->View()->Action(kCmdRetirement)->trigger();
+    QCOMPARE(program.app->Document().age, 40);
+    QCOMPARE(before, 30.0);
+    QCOMPARE(after, 40.0);
 }
 
 void RetirementDlgTest::reportPagesFromTheView()

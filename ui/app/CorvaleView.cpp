@@ -498,7 +498,7 @@ void CCorvaleView::PrintPages(PrintJob& job)
 void CCorvaleView::OnFilePrint()
 {
     SyncFromDocument();
-    const auto job = PrintJob::Start(this, true, tr("Tallymere"));
+    const auto job = PrintJob::Start(this, true, tr("Tallymere"), &Store());
     if (job)
         PrintPages(*job);
 }

@@ -39,6 +39,9 @@ CGraphDlg::CGraphDlg(QWidget* parent)
         c->SetColumnLabel(names[column - 1]);
     }
     c->SetChartTitle(tr("Mortgage Data"));
+    c->setAccessibleName(tr("Mortgage Data"));
+    // The chart is one stop of the Tab key, not two: its drawing area takes no focus.
+    c->viewport()->setFocusPolicy(Qt::NoFocus);
     connect(ui->printButton, &QPushButton::clicked, this, &CGraphDlg::Print);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CGraphDlg::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &CGraphDlg::reject);
@@ -72,6 +75,7 @@ void CGraphDlg::FillChart()
     c->SetChartTitle(tr("Mortgage Data"));
     if (isLoan)
         c->SetChartTitle(tr("Loan Data"));
+    c->setAccessibleName(isLoan ? tr("Loan Data") : tr("Mortgage Data"));
     for (int i = 1; i <= years; ++i) {
         c->SetColumn(1);
         c->SetRow(i);

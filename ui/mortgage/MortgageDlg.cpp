@@ -327,8 +327,13 @@ void CMortgageDlg::PrintTo(PrintJob& job)
 
 void CMortgageDlg::OnPrint()
 {
-    std::unique_ptr<PrintJob> job
-        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, ui->titleEdit->text());
+    // A term that is not a whole number stops Print before the printer is asked for, so
+    // its message is not followed by a blank page.
+    if (!ReadFormInputs())
+        return;
+    std::unique_ptr<PrintJob> job = startPrintJob
+        ? startPrintJob()
+        : PrintJob::Start(this, false, ui->titleEdit->text(), &store);
     if (job)
         PrintTo(*job);
 }

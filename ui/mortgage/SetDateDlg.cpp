@@ -5,6 +5,8 @@
 #include "core/mortgage/MortgageModel.h"
 #include "ui_SetDateDlg.h"
 
+#include <QAbstractItemView>
+
 namespace tallymere {
 
 CSetDateDlg::CSetDateDlg(QWidget* parent)
@@ -18,6 +20,11 @@ CSetDateDlg::CSetDateDlg(QWidget* parent)
     // The calendar keeps Return (and a double click) for itself; either is the user
     // choosing the day, so it does what the default OK button does.
     connect(ui->calendar, &QCalendarWidget::activated, this, &CSetDateDlg::accept);
+    // The calendar hands the focus to its table of days, which a screen reader names.
+    const QString name = tr("Date of the first payment");
+    ui->calendar->setAccessibleName(name);
+    if (auto* days = ui->calendar->findChild<QAbstractItemView*>())
+        days->setAccessibleName(name);
 }
 
 CSetDateDlg::CSetDateDlg(int y, int m, int d, QWidget* parent)

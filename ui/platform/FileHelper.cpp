@@ -29,6 +29,8 @@ const FileKind kMortgageFile { "mtg",
     QT_TRANSLATE_NOOP("tallymere::FileHelper", "Mortgage Files (*.mtg)"), 1024 * 1024, false };
 const FileKind kLoanFile { "lon", QT_TRANSLATE_NOOP("tallymere::FileHelper", "Loan Files (*.lon)"),
     1024 * 1024, false };
+const FileKind kPdfFile { "pdf", QT_TRANSLATE_NOOP("tallymere::FileHelper", "PDF Files (*.pdf)"), 0,
+    true };
 const FileKind kCsvFile { "csv", QT_TRANSLATE_NOOP("tallymere::FileHelper", "CSV Files (*.csv)"),
     64 * 1024 * 1024, true };
 
@@ -246,9 +248,11 @@ QString AskSaveFileName(
     FileDialogRequest request;
     request.save = true;
     request.kind = &kind;
-    request.folder
-        = suggested.isEmpty() ? LastFolder(store, kind) : QFileInfo(suggested).absolutePath();
-    request.suggested = suggested;
+    // A suggested name without a folder goes into the folder last used for the kind.
+    const bool bareName = !suggested.contains(QLatin1Char('/'));
+    request.folder = bareName ? LastFolder(store, kind) : QFileInfo(suggested).absolutePath();
+    request.suggested
+        = bareName && !suggested.isEmpty() ? QDir(request.folder).filePath(suggested) : suggested;
     const QString path = WithSuffix(RunDialog(parent, request), kind);
     if (!path.isEmpty())
         RememberFolder(store, kind, path);

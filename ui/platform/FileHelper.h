@@ -53,6 +53,7 @@ extern const FileKind kDocumentFile; // .tmd
 extern const FileKind kMortgageFile; // .mtg
 extern const FileKind kLoanFile; // .lon
 extern const FileKind kCsvFile; // the grid's export
+extern const FileKind kPdfFile; // a printout where the machine has no printer
 
 enum class FileStatus
 {
@@ -80,7 +81,8 @@ inline constexpr char kLastFolderSection[] = "Folders";
 
 // The dialogs: they start in the folder last used for the kind (the home folder before
 // that) and remember the folder of the file chosen. Save adds the kind's suffix to a
-// name typed without one and starts on suggested when given. Empty when cancelled.
+// name typed without one and starts on suggested when given (a bare file name in the
+// folder last used). Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind);
 QString AskSaveFileName(
     QWidget* parent, ConfigStore& store, const FileKind& kind, const QString& suggested = {});

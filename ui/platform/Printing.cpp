@@ -1,5 +1,7 @@
 #include "ui/platform/Printing.h"
 
+#include "ui/platform/FileHelper.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,16 +18,23 @@ namespace tallymere {
 
 namespace {
 
-QString AskPdfFileName(QWidget* parent, const QString& documentName)
+// The document's name as a file name: never a folder of its own.
+QString PdfBaseName(const QString& documentName)
 {
-    QString suggested = documentName.isEmpty() ? QStringLiteral("Tallymere") : documentName;
-    suggested.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to PDF"),
-        QDir::home().filePath(suggested + QStringLiteral(".pdf")),
-        QObject::tr("PDF Files (*.pdf)"));
+    QString name = documentName.isEmpty() ? QStringLiteral("Tallymere") : documentName;
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".pdf");
 }
 
-PdfFileNameAsker pdfAsker = &AskPdfFileName;
+QString AskPdfFileName(QWidget* parent, const QString& documentName, ConfigStore* store)
+{
+    if (store)
+        return AskSaveFileName(parent, *store, kPdfFile, PdfBaseName(documentName));
+    return QFileDialog::getSaveFileName(parent, QObject::tr("Print to PDF"),
+        QDir::home().filePath(PdfBaseName(documentName)), QObject::tr("PDF Files (*.pdf)"));
+}
+
+PdfFileNameAsker pdfAsker = nullptr;
 
 QFont FooterFont()
 {
@@ -44,7 +53,7 @@ qreal FooterHeight(QPrinter& printer)
 
 void SetPdfFileNameAsker(PdfFileNameAsker asker)
 {
-    pdfAsker = asker ? asker : &AskPdfFileName;
+    pdfAsker = asker;
 }
 
 PrintJob::PrintJob(QPrinter& printer)
@@ -71,12 +80,13 @@ PrintJob::~PrintJob()
 }
 
 std::unique_ptr<PrintJob> PrintJob::Start(
-    QWidget* parent, bool showDialog, const QString& documentName)
+    QWidget* parent, bool showDialog, const QString& documentName, ConfigStore* store)
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString file = pdfAsker(parent, documentName);
+        const QString file = pdfAsker ? pdfAsker(parent, documentName)
+                                      : AskPdfFileName(parent, documentName, store);
         if (file.isEmpty())
             return nullptr;
         printer->setOutputFormat(QPrinter::PdfFormat);

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace tallymere {
 
+class ConfigStore;
+
 // One print job: a printer, an active painter on it, and the pages drawn so far. Grids
 // and charts draw into a job, so a form can print several of them as one document.
 //
@@ -40,9 +42,10 @@ public:
 
     // Asks for the job the way the program prints: with the print dialog, or without
     // one on the default printer; where the machine has no printer at all, the user is
-    // asked for a PDF file instead. nullptr when the user cancels or nothing can print.
-    static std::unique_ptr<PrintJob> Start(
-        QWidget* parent, bool showDialog, const QString& documentName);
+    // asked for a PDF file instead, in the folder last used for PDF files when the form
+    // hands its store. nullptr when the user cancels or nothing can print.
+    static std::unique_ptr<PrintJob> Start(QWidget* parent, bool showDialog,
+        const QString& documentName, ConfigStore* store = nullptr);
 
     bool isActive() const;
     QPrinter& printer() { return *device; }
@@ -79,7 +82,8 @@ private:
 };
 
 // The PDF file name the user is asked for when there is no printer; empty when the save
-// dialog was cancelled. Replaceable so tests need not drive a native dialog.
+// dialog was cancelled. Replaceable so tests need not drive a native dialog; nullptr
+// puts back the program's own dialog.
 using PdfFileNameAsker = QString (*)(QWidget* parent, const QString& documentName);
 void SetPdfFileNameAsker(PdfFileNameAsker asker);
 

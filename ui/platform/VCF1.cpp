@@ -377,8 +377,8 @@ CVCF1::Area CVCF1::PrintArea() const
 
 void CVCF1::PrintSheet(bool showDialog)
 {
-    auto job
-        = PrintJob::Start(this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed());
+    auto job = PrintJob::Start(
+        this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed(), fileStore);
     if (job)
         PrintSheet(*job);
 }

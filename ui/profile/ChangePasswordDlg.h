@@ -14,7 +14,7 @@ namespace tallymere {
 
 class ConfigStore;
 
-// Form 191 "Change Password": the new password typed twice; OK stores its hash in
+// "Change Password": the new password typed twice; OK stores its hash in
 // init/pw at once. The typed texts are wiped from the edits whenever the form is done
 // with them.
 class CChangePasswordDlg : public QDialog

@@ -19,7 +19,7 @@ namespace tallymere {
 
 class CMsacal70;
 
-// Form 118 "Date and Country": the program's current date on the calendar and the
+// "Date and Country": the program's current date on the calendar and the
 // country. Its figures wait for the sheet's OK.
 class CMyPropertyPage2 : public QWidget
 {
@@ -44,7 +44,7 @@ private:
     bool opened = false;
 };
 
-// Form 119 "Preferences": the background and password check boxes, written to the store
+// "Preferences": the background and password check boxes, written to the store
 // the moment they are clicked, and "&Set Password".
 class CMyPropertyPage3 : public QWidget
 {

@@ -14,7 +14,7 @@ namespace tallymere {
 
 class ConfigStore;
 
-// Form 192 "Enter Password", run at start-up before any window exists. It closes by OK
+// "Enter Password", run at start-up before any window exists. It closes by OK
 // only once the password matched init/pw; a wrong one says "Invalid Password" and the
 // user may try again. Cancel, Escape and the close box set cancelled.
 class CPasswordDlg : public QDialog

@@ -24,7 +24,7 @@ namespace tallymere {
 
 class CProfileSheet1;
 
-// Form 121 "General Information": name, age (with its spin) and gender.
+// "General Information": name, age (with its spin) and gender.
 class CProfilePage1 : public QWidget
 {
     Q_OBJECT
@@ -71,7 +71,7 @@ private:
     bool handlingFocus = false;
 };
 
-// Form 122 "Financial Information".
+// "Financial Information".
 class CProfilePage2 : public CProfileAmountPage
 {
     Q_OBJECT
@@ -85,7 +85,7 @@ private:
     std::unique_ptr<Ui::CProfilePage2> ui;
 };
 
-// Form 123 "Assets".
+// "Assets".
 class CProfilePage3 : public CProfileAmountPage
 {
     Q_OBJECT
@@ -99,7 +99,7 @@ private:
     std::unique_ptr<Ui::CProfilePage3> ui;
 };
 
-// Form 124 "Debt".
+// "Debt".
 class CProfilePage4 : public CProfileAmountPage
 {
     Q_OBJECT

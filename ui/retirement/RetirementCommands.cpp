@@ -24,8 +24,12 @@ void RunRetirementCommandWithPlan(CCorvaleView& view, const QString& path)
                 StoreRecalculation(stored, view.work);
             };
             form.Initialize(RetirementFiguresFrom(view.work), view.today, view.Document().age);
-            // The sheet works on the document; the form's own figures stay as they are.
-            form.SetUpdateProfile([&view, &form] { RunProfileSheet(view, &form); });
+            // The sheet works on the document; the form's own figures stay as they are,
+            // but the grid's next fill counts the years from the age the sheet left.
+            form.SetUpdateProfile([&view, &form] {
+                RunProfileSheet(view, &form);
+                form.model().SetAge(view.Document().age);
+            });
             if (!path.isEmpty())
                 form.OpenFile(path);
         },

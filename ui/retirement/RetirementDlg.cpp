@@ -378,7 +378,7 @@ void CRetirementDlg::OnPrint()
     SettleFocusedField();
     std::unique_ptr<PrintJob> job = startPrintJob
         ? startPrintJob()
-        : PrintJob::Start(this, false, QString::fromStdString(m.Show().planName));
+        : PrintJob::Start(this, false, QString::fromStdString(m.Show().planName), &store);
     if (job)
         PrintTo(*job);
 }

@@ -25,7 +25,7 @@ class PrintJob;
 // Retirement plans: the dialogs remember their own folder.
 extern const FileKind kRetirementFile;
 
-// Form 184 "Retirement Planning": income, savings, rates and years in; the income
+// "Retirement Planning": income, savings, rates and years in; the income
 // needed at retirement, the yearly saving and the total saved out, with the
 // year-by-year projection in the grid; plan files, print and help.
 //

@@ -6,8 +6,10 @@
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui_EffectiveRateDlg.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPalette>
 
 namespace tallymere {
 
@@ -30,6 +32,11 @@ CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
     SetUpFormFrame(this);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
+
+    // The effective rate is worked out, never typed: it takes the window's background.
+    QPalette p = ui->resultEdit->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    ui->resultEdit->setPalette(p);
 
     ui->periodsSpin->SetBuddy(ui->periodsEdit);
     ui->periodsSpin->SetRange(kMinCompoundPeriods, kMaxCompoundPeriods);

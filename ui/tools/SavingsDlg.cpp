@@ -36,6 +36,7 @@ QString ModelText(const std::string& text)
 CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CSavingsDlg>())
+    , store(store)
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
@@ -177,7 +178,7 @@ void CSavingsDlg::OnPrint()
     if (!settled)
         return;
     std::unique_ptr<PrintJob> job
-        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle());
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
     if (job)
         PrintTo(*job);
 }

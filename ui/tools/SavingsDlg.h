@@ -64,6 +64,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CSavingsDlg> ui;
+    ConfigStore& store;
     SavingsModel m;
     SavingsFigures results;
     bool handlingFocus = false;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -196,7 +197,8 @@ CWizardSolveForPage::CWizardSolveForPage(QWidget* parent)
 
 CWizardFrequencyPage::CWizardFrequencyPage(std::int32_t frequencyCode, QWidget* parent)
     : CWizardChoicePage(tr("How often will you be making payments?"),
-        { { tr("&Weekly"), kWeekly }, { tr("&Bi-Weekly"), kBiWeekly },
+        // "B&i-Weekly": Alt+B is "<&Back" on this page.
+        { { tr("&Weekly"), kWeekly }, { tr("B&i-Weekly"), kBiWeekly },
             { tr("&Monthly"), kMonthly } },
         frequencyCode, kMonthly, parent)
 { }
@@ -353,6 +355,10 @@ CWizardResultPageBase::CWizardResultPageBase(
     ui->resultEdit->setObjectName(
         paymentPage ? QStringLiteral("paymentEdit") : QStringLiteral("principalEdit"));
     ui->resultEdit->setAccessibleName(ui->resultLabel->text());
+    // The result is worked out, never typed: it takes the window's background.
+    QPalette p = ui->resultEdit->palette();
+    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
+    ui->resultEdit->setPalette(p);
 
     // The units follow their figures closely rather than line up with the result edit.
     for (QLabel* figure : { ui->rateText, ui->termText })

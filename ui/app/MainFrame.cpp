@@ -264,6 +264,10 @@ void CMainFrame::FloatToolsBar()
     toolsWindow->setFloating(true);
     toolsWindow->adjustSize();
     toolsWindow->move(at);
+    // Floating shows the palette anew, over a form already open (the tip of the day at
+    // start-up): the form goes back on top.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->raise();
     toolsFloated = true;
     toolsFloatingPos = at;
     toolsFloatingPosKnown = true;

@@ -110,19 +110,15 @@ void CLumpSumDlg::Calculate()
 
 bool CLumpSumDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (const auto inputs = ReadControls()) {
-                if (watched == ui->lumpSumEdit)
-                    Show(m.LeaveLumpSum(*inputs));
-                else if (watched == ui->paymentsMadeEdit)
-                    Show(m.Recalculate(*inputs));
-            }
-            handlingFocus = false;
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (const auto inputs = ReadControls()) {
+            if (watched == ui->lumpSumEdit)
+                Show(m.LeaveLumpSum(*inputs));
+            else if (watched == ui->paymentsMadeEdit)
+                Show(m.Recalculate(*inputs));
         }
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -240,22 +240,17 @@ void CMortgageDlg::OnSolveFor(bool principal)
 
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (watched == ui->principalEdit)
-                OnLeaveField(Field::Principal);
-            else if (watched == ui->rateEdit)
-                OnLeaveField(Field::Rate);
-            else if (watched == ui->termEdit)
-                OnLeaveField(Field::Term);
-            else if (watched == ui->paymentEdit)
-                OnLeaveField(Field::Payment);
-            handlingFocus = false;
-        }
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (watched == ui->principalEdit)
+            OnLeaveField(Field::Principal);
+        else if (watched == ui->rateEdit)
+            OnLeaveField(Field::Rate);
+        else if (watched == ui->termEdit)
+            OnLeaveField(Field::Term);
+        else if (watched == ui->paymentEdit)
+            OnLeaveField(Field::Payment);
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -150,20 +150,15 @@ void CRefinanceDlg::OnFinished()
 
 bool CRefinanceDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (const auto inputs = ReadControls()) {
-                if (watched == ui->addCostEdit)
-                    Show(m.LeaveAddCost(*inputs));
-                else if (watched == ui->newRateEdit)
-                    Show(m.LeaveNewRate(*inputs));
-            }
-            handlingFocus = false;
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (const auto inputs = ReadControls()) {
+            if (watched == ui->addCostEdit)
+                Show(m.LeaveAddCost(*inputs));
+            else if (watched == ui->newRateEdit)
+                Show(m.LeaveNewRate(*inputs));
         }
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

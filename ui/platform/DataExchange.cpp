@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -83,6 +84,14 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
 void SetIntegerText(QLineEdit* edit, int value)
 {
     edit->setText(QString::number(value));
+}
+
+bool IsLeavingField(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut || ExchangeMessageShowing())
+        return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 } // namespace tallymere

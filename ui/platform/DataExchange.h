@@ -2,6 +2,7 @@
 
 #include <optional>
 
+class QEvent;
 class QLineEdit;
 class QString;
 
@@ -32,5 +33,10 @@ void FailExchange(QLineEdit* edit, const QString& message);
 // True while a data-exchange message is on screen: focus handlers use it to ignore the
 // focus the message box takes away from an edit.
 bool ExchangeMessageShowing();
+
+// True for a focus-out event that is the user leaving a field, after which a form
+// rewrites and recalculates: not the focus a data-exchange message takes, nor a menu or
+// another window taking it.
+bool IsLeavingField(const QEvent* event);
 
 } // namespace tallymere

@@ -112,17 +112,13 @@ void CProfileAmountPage::Show(const ProfileDisplay& display)
 
 bool CProfileAmountPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            for (const auto& [edit, field] : edits) {
-                if (edit == watched) {
-                    handlingFocus = true;
-                    sheet.OnLeaveField(field);
-                    handlingFocus = false;
-                    break;
-                }
+    if (!handlingFocus && IsLeavingField(event)) {
+        for (const auto& [edit, field] : edits) {
+            if (edit == watched) {
+                handlingFocus = true;
+                sheet.OnLeaveField(field);
+                handlingFocus = false;
+                break;
             }
         }
     }

@@ -283,25 +283,20 @@ void CRetirementDlg::OnCalculate()
 
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            for (RetirementField field : { RetirementField::CurrentIncome,
-                     RetirementField::RequiredPercent, RetirementField::RequiredIncome,
-                     RetirementField::CurrentSaved, RetirementField::Inflation,
-                     RetirementField::Return, RetirementField::Residual, RetirementField::Years }) {
-                if (watched != EditOf(field))
-                    continue;
-                if (field == RetirementField::Years)
-                    ReadControls(YearsCheck::WithMessages); // the check and its message only
-                else
-                    OnLeaveField(field);
-            }
-            handlingFocus = false;
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        for (RetirementField field : { RetirementField::CurrentIncome,
+                 RetirementField::RequiredPercent, RetirementField::RequiredIncome,
+                 RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
+                 RetirementField::Residual, RetirementField::Years }) {
+            if (watched != EditOf(field))
+                continue;
+            if (field == RetirementField::Years)
+                ReadControls(YearsCheck::WithMessages); // the check and its message only
+            else
+                OnLeaveField(field);
         }
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -200,28 +200,23 @@ void CBondDlg::OnFinished()
 
 bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (watched == ui->faceEdit)
-                OnLeave(BondField::Face);
-            else if (watched == ui->couponEdit)
-                OnLeave(BondField::Coupon);
-            else if (watched == ui->termEdit)
-                OnLeave(BondField::Term);
-            else if (watched == ui->currentRateEdit)
-                OnLeave(BondField::CurrentRate);
-            else if (watched == ui->valueYearsEdit)
-                OnLeave(BondField::ValueYears);
-            else if (watched == ui->costEdit)
-                OnLeave(BondField::Cost);
-            else if (watched == ui->valueEdit)
-                OnLeave(BondField::Value);
-            handlingFocus = false;
-        }
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (watched == ui->faceEdit)
+            OnLeave(BondField::Face);
+        else if (watched == ui->couponEdit)
+            OnLeave(BondField::Coupon);
+        else if (watched == ui->termEdit)
+            OnLeave(BondField::Term);
+        else if (watched == ui->currentRateEdit)
+            OnLeave(BondField::CurrentRate);
+        else if (watched == ui->valueYearsEdit)
+            OnLeave(BondField::ValueYears);
+        else if (watched == ui->costEdit)
+            OnLeave(BondField::Cost);
+        else if (watched == ui->valueEdit)
+            OnLeave(BondField::Value);
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -102,16 +102,11 @@ void CEffectiveRateDlg::OnFinished()
 
 bool CEffectiveRateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            OnLeave(watched == ui->nominalEdit ? EffectiveRateModel::Field::NominalRate
-                                               : EffectiveRateModel::Field::Periods);
-            handlingFocus = false;
-        }
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        OnLeave(watched == ui->nominalEdit ? EffectiveRateModel::Field::NominalRate
+                                           : EffectiveRateModel::Field::Periods);
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -158,24 +158,20 @@ void CLoanAnalysisDlg::OnFinished()
 
 bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            for (int i = 0; i < 2; ++i) {
-                const OptionWidgets& o = options[static_cast<std::size_t>(i)];
-                if (watched == o.principal)
-                    Show(m.LeavePrincipal(i, ReadControls()));
-                else if (watched == o.rate)
-                    Show(m.LeaveRate(i, ReadControls()));
-                else if (watched == o.rebate)
-                    Show(m.LeaveRebate(i, ReadControls()));
-                else if (watched == o.term || watched == o.first || watched == o.second)
-                    Calculate();
-            }
-            handlingFocus = false;
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        for (int i = 0; i < 2; ++i) {
+            const OptionWidgets& o = options[static_cast<std::size_t>(i)];
+            if (watched == o.principal)
+                Show(m.LeavePrincipal(i, ReadControls()));
+            else if (watched == o.rate)
+                Show(m.LeaveRate(i, ReadControls()));
+            else if (watched == o.rebate)
+                Show(m.LeaveRebate(i, ReadControls()));
+            else if (watched == o.term || watched == o.first || watched == o.second)
+                Calculate();
         }
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

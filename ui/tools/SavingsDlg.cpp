@@ -194,20 +194,15 @@ void CSavingsDlg::OnFinished()
 
 bool CSavingsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (watched == ui->amountEdit)
-                OnLeave(SavingsModel::Field::Amount);
-            else if (watched == ui->rateEdit)
-                OnLeave(SavingsModel::Field::Rate);
-            else if (watched == ui->yearsEdit)
-                OnLeave(SavingsModel::Field::Years);
-            handlingFocus = false;
-        }
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (watched == ui->amountEdit)
+            OnLeave(SavingsModel::Field::Amount);
+        else if (watched == ui->rateEdit)
+            OnLeave(SavingsModel::Field::Rate);
+        else if (watched == ui->yearsEdit)
+            OnLeave(SavingsModel::Field::Years);
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -178,26 +178,21 @@ void CToolsDlg::OnFinished()
 
 bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            handlingFocus = true;
-            if (watched == ui->amountEdit)
-                OnLeave(FormulasField::Amount);
-            else if (watched == ui->thirdRateEdit)
-                OnLeave(FormulasField::ThirdRate);
-            else if (watched == ui->rateEdit)
-                OnLeave(FormulasField::Rate);
-            else if (watched == ui->secondAmountEdit)
-                OnLeave(FormulasField::SecondAmount);
-            else if (watched == ui->termEdit)
-                OnLeave(FormulasField::Term);
-            else if (watched == ui->secondRateEdit)
-                OnLeave(FormulasField::SecondRate);
-            handlingFocus = false;
-        }
+    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
+        handlingFocus = true;
+        if (watched == ui->amountEdit)
+            OnLeave(FormulasField::Amount);
+        else if (watched == ui->thirdRateEdit)
+            OnLeave(FormulasField::ThirdRate);
+        else if (watched == ui->rateEdit)
+            OnLeave(FormulasField::Rate);
+        else if (watched == ui->secondAmountEdit)
+            OnLeave(FormulasField::SecondAmount);
+        else if (watched == ui->termEdit)
+            OnLeave(FormulasField::Term);
+        else if (watched == ui->secondRateEdit)
+            OnLeave(FormulasField::SecondRate);
+        handlingFocus = false;
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -286,26 +286,22 @@ bool CWizardInputPageBase::AcceptPage()
 
 bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !handlingFocus && !ExchangeMessageShowing()
-        && isVisible()) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // A menu or another window taking the focus is not the user leaving the field;
-        // nor is the Cancel button, which always works.
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && QApplication::focusWidget() != cancelButton()) {
-            handlingFocus = true;
-            const WizardInputModel::Inputs inputs = ReadInputs();
-            if (watched == ui->amountEdit) {
-                model.LeaveAmount(inputs);
-                ui->amountEdit->setText(Text(model.display().amountText));
-            } else if (watched == ui->termEdit) {
-                if (!ShowRefusal(model.LeaveTerm(inputs))) {
-                    ui->termEdit->setText(Text(model.display().termText));
-                    ui->termSpin->SetPos(model.termYears());
-                }
+    // The Cancel button taking the focus is not the user leaving the field: Cancel always
+    // works.
+    if (!handlingFocus && isVisible() && IsLeavingField(event)
+        && QApplication::focusWidget() != cancelButton()) {
+        handlingFocus = true;
+        const WizardInputModel::Inputs inputs = ReadInputs();
+        if (watched == ui->amountEdit) {
+            model.LeaveAmount(inputs);
+            ui->amountEdit->setText(Text(model.display().amountText));
+        } else if (watched == ui->termEdit) {
+            if (!ShowRefusal(model.LeaveTerm(inputs))) {
+                ui->termEdit->setText(Text(model.display().termText));
+                ui->termSpin->SetPos(model.termYears());
             }
-            handlingFocus = false;
         }
+        handlingFocus = false;
     }
     return CWizardPage::eventFilter(watched, event);
 }

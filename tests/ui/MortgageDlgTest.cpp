@@ -430,20 +430,14 @@ void MortgageDlgTest::printMakesOneDocument()
     QCOMPARE(Shown(d.model().display().summaryText), summary);
     QCOMPARE(d.grid()->PrintHeader(), summary);
 
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const int pages = int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+    const int pages = test::PdfPages(pdf);
     // 300 rows take several pages; the chart comes last on its own page.
     QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    const std::optional<QString> pdfText = test::PdfText(pdf);
+    if (!pdfText)
         return;
-    QProcess p;
-    p.start(pdftotext, { "-layout", pdf, "-" });
-    QVERIFY(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = *pdfText;
     QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
     QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
     QCOMPARE(int(text.count("Interest to Date")), pages - 1);

@@ -49,28 +49,6 @@ QPushButton* Button(QWidget* form, const char* name)
     return form->findChild<QPushButton*>(name);
 }
 
-// The PDF's text, or an empty text where pdftotext is missing.
-QString PdfText(const QString& pdf)
-{
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
-        return {};
-    QProcess p;
-    p.start(pdftotext, { "-layout", pdf, "-" });
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf)
-{
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray bytes = file.readAll();
-    return int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
-}
-
 } // namespace
 
 class RetirementDlgTest : public QObject
@@ -271,8 +249,8 @@ void RetirementDlgTest::printHoldsTheSummaryAndTheWholeGrid()
         qPrintable(
             summary + " / " + inflation->text() + " / " + QString::number(d.isActiveWindow())));
     QCOMPARE(inflation->text(), QString("2.50"));
-    QVERIFY(PdfPages(pdf) >= 1);
-    const QString text = PdfText(pdf);
+    QVERIFY(test::PdfPages(pdf) >= 1);
+    const QString text = test::PdfText(pdf).value_or(QString());
     if (text.isEmpty())
         return;
     QVERIFY(text.contains("Retirement Calculations."));
@@ -397,8 +375,8 @@ void RetirementDlgTest::reportPagesFromTheView()
             PrintJob job(printer);
             app.View()->PrintPages(job);
         }
-        QCOMPARE(PdfPages(pdf), c.pages);
-        const QString text = PdfText(pdf);
+        QCOMPARE(test::PdfPages(pdf), c.pages);
+        const QString text = test::PdfText(pdf).value_or(QString());
         if (text.isEmpty())
             continue;
         QVERIFY(text.contains("RETIREMENT SAVINGS PROJECTION"));
@@ -433,10 +411,10 @@ void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
     QVERIFY(!app.View()); // no window, no tip
     QVERIFY(finished.wait(5000));
     const QString pdf = folder.filePath("plan.pdf");
-    QCOMPARE(PdfPages(pdf), 2);
+    QCOMPARE(test::PdfPages(pdf), 2);
     QCOMPARE(settings.GetInt("Main", "first", 0), 1);
     QCOMPARE(settings.GetText("name", "name", ""), std::string("Ann"));
-    const QString text = PdfText(pdf);
+    const QString text = test::PdfText(pdf).value_or(QString());
     if (!text.isEmpty()) {
         QVERIFY(text.contains("Name:           Ann"));
         QVERIFY(text.contains("Page 2 of 2"));

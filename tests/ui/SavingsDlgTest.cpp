@@ -242,19 +242,13 @@ void SavingsDlgTest::printMakesOneDocumentWithTheWholeGrid()
           "Over 100 years.";
     QCOMPARE(d.grid()->PrintHeader(), summary);
 
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    const int pages = int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+    const int pages = test::PdfPages(pdf);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    const std::optional<QString> pdfText = test::PdfText(pdf);
+    if (!pdfText)
         return;
-    QProcess p;
-    p.start(pdftotext, { "-layout", pdf, "-" });
-    QVERIFY(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = *pdfText;
     QVERIFY(text.contains("Based on an savings goal of $200,000.00"));
     QVERIFY(text.contains("The amount to save annually is $1.45."));
     QCOMPARE(int(text.count("Total Investment")), pages);
@@ -279,10 +273,7 @@ void SavingsDlgTest::printWithAnEmptyGrid()
     d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
     d.findChild<QPushButton*>("printButton")->click();
     QVERIFY(d.grid()->PrintHeader().endsWith("Over 0 years."));
-    QFile file(dir.filePath("empty.pdf"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages")), 1);
+    QCOMPARE(test::PdfPages(dir.filePath("empty.pdf")), 1);
 }
 
 void SavingsDlgTest::csvExportOfTheGrid()

@@ -7,7 +7,9 @@
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -143,6 +145,27 @@ bool ProgramUnderTest::Start(const QStringList& arguments)
 {
     app = std::make_unique<CCorvaleApp>(store);
     return app->InitInstance(arguments);
+}
+
+int PdfPages(const QString& pdf)
+{
+    QFile file(pdf);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    return int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+}
+
+std::optional<QString> PdfText(const QString& pdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return std::nullopt;
+    QProcess p;
+    p.start(pdftotext, { "-layout", pdf, "-" });
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace tallymere::test

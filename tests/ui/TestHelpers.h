@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "core/document/ConfigStore.h"
 #include "ui/app/CorvaleApp.h"
@@ -84,6 +85,12 @@ void AddUnreadableFileRows(
 // The file of such a row in folder: NotARegularFile(kind), or without a kind a regular
 // file holding content. Empty when it could not be made.
 QString MakeUnreadableFile(const QString& kind, const QByteArray& content, const QString& folder);
+
+// The number of pages of a PDF file the program printed; 0 when it cannot be read.
+int PdfPages(const QString& pdf);
+// The PDF's text as pdftotext -layout gives it (empty when that fails); nullopt where
+// pdftotext is not installed, so a test checks the text only where it can.
+std::optional<QString> PdfText(const QString& pdf);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

@@ -1,6 +1,8 @@
 #include "ui/platform/VCF1.h"
 #include "ui/platform/Printing.h"
 
+#include "TestHelpers.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -155,23 +157,16 @@ void VCF1Test::printSpreadsOverPages()
         grid.SetPrintAreaFromSelection();
         grid.SetPrintHeader("Header line one\nHeader line two\n\n\n");
         grid.PrintSheet(printer);
-        QFile file(pdf);
-        if (!file.open(QIODevice::ReadOnly))
-            return -1;
-        const QByteArray bytes = file.readAll();
-        return int(bytes.count("/Type /Page")) - int(bytes.count("/Type /Pages"));
+        return test::PdfPages(pdf);
     };
     const int all = pagesOf("all.pdf", 300);
     QVERIFY2(all >= 5, qPrintable(QString::number(all)));
     QCOMPARE(pagesOf("ten.pdf", 10), 1);
 
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    if (pdftotext.isEmpty())
+    const std::optional<QString> pdfText = test::PdfText(dir.filePath("all.pdf"));
+    if (!pdfText)
         return;
-    QProcess p;
-    p.start(pdftotext, { "-layout", dir.filePath("all.pdf"), "-" });
-    QVERIFY(p.waitForFinished(30000));
-    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    const QString text = *pdfText;
     QCOMPARE(int(text.count("Header line one")), 1);
     QCOMPARE(int(text.count("Column 5")), all);
     QVERIFY(text.contains(QString("Page %1 of %1").arg(all)));

@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -236,13 +237,8 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
 
 int SpinPosition(double rate)
 {
-    if (std::isnan(rate))
-        return 0;
-    if (rate >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (rate <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(rate);
+    return RateSpinPosition(rate, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+        InfiniteRate::ShowsLimit);
 }
 
 std::string FormulaResultText(double result)

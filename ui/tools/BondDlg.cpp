@@ -3,6 +3,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_BondDlg.h"
 
@@ -15,13 +16,6 @@ namespace tallymere {
 namespace {
 
 constexpr int kBondHelpTopic = 5000;
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
 
 // Hidden, but its place kept, so the form keeps its shape from one frequency to another.
 void KeepPlaceWhenHidden(QWidget* w)

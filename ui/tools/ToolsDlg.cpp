@@ -4,6 +4,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_ToolsDlg.h"
 
@@ -12,13 +13,6 @@
 namespace tallymere {
 
 namespace {
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
 
 // A label's text without its colon names the edit beside it for assistive tools.
 QString AccessibleName(const QString& label)

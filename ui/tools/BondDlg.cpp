@@ -1,9 +1,9 @@
 #include "ui/tools/BondDlg.h"
 
-#include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
+#include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_BondDlg.h"
 
@@ -215,13 +215,13 @@ bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void RunBondsCommand(CCorvaleView& view)
+void RunBondsCommand(FormHost& host)
 {
-    view.RunCalculatorForm<CBondDlg>(
-        CCorvaleView::FormData::WorkingCopy,
-        [&view](CBondDlg& form) { form.Initialize(BondFiguresFromWorkingCopy(view.work)); },
-        [&view](CBondDlg& form) { BondFiguresToWorkingCopy(form.Figures(), view.work); },
-        view.Store(), &view);
+    host.RunCalculatorForm<CBondDlg>(
+        FormHost::FormData::WorkingCopy,
+        [&host](CBondDlg& form) { form.Initialize(BondFiguresFromWorkingCopy(host.Work())); },
+        [&host](CBondDlg& form) { BondFiguresToWorkingCopy(form.Figures(), host.Work()); },
+        host.Store(), host.Window());
 }
 
 } // namespace tallymere

@@ -13,7 +13,7 @@ namespace {
 
 // The single-precision value of 0.01: the step of the renegotiation-rate search.
 constexpr double kRateStep = 0.009999999776482582;
-// One twelfth, as the penalty has always been worked out: a month of interest at the
+// One twelfth: the penalty is a month of interest at the
 // quoted rate, whatever the payment frequency and country.
 constexpr double kOneTwelfth = 0.08333333333333333;
 // Beyond this many steps down to zero (rates above 2,000 %) the search halves its

@@ -225,7 +225,7 @@ void CCorvaleView::CreateActions()
     recentPlaceHolder->setEnabled(false);
 
     popupMenu = new QMenu(this);
-    popupMenu->setObjectName(QStringLiteral("popupMenu130"));
+    popupMenu->setObjectName(QStringLiteral("viewPopupMenu"));
     for (const auto& [command, text] : kPopupTexts)
         popupMenu->addAction(MakePopupAction(command, text));
 }

@@ -325,8 +325,8 @@ void FormulasModel::Compute()
         value = (1 - numbers.secondRate * 0.01) * r - numbers.thirdRate;
         break;
     case ToolsFormula::DividendYield:
-        // Worked out as 100 / (price / dividend), not dividend / price * 100: the two round
-        // differently in the last digit.
+        // Worked out in this order, 100 / (price / dividend): another order of the same
+        // operations can differ in the last digit.
         value = numbers.secondAmount != 0 ? 100 / (a / numbers.secondAmount) : 0;
         break;
     case ToolsFormula::RealRateOfReturn:

@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(answerer.texts(),
             QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
 
-        const QString device = QStringLiteral("/dev/null");
+        const QString device = PrivateDeviceNode(dir.path(), 3);
+        QVERIFY(!device.isEmpty());
         QCOMPARE(WriteWholeFile(device, Bytes { 1 }), FileStatus::CannotSave);
         QVERIFY(!QFileInfo(device).isFile());
     }

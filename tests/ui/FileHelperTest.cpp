@@ -12,6 +12,7 @@
 using namespace tallymere;
 using tallymere::test::FileDialogAnswerer;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::PrivateDeviceNode;
 
 class FileHelperTest : public QObject
 {

@@ -1,6 +1,5 @@
 #include "ui/platform/VCF1.h"
 
-
 #include "core/document/ConfigStore.h"
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"

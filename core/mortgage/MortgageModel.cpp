@@ -159,8 +159,13 @@ void MortgageModel::ShowFiguresAndCalculate()
     principalText = FormatAmount(figures.principal);
     paymentText = FormatAmount(figures.payment);
     rateText = FormatAmount(figures.annualRate);
-    lastPrincipal = figures.principal;
     RunCalculate(CurrentInputs());
+    // Figures loaded into the form are what every edit was last checked against, so a
+    // value typed before the load and typed again afterwards still counts as a change.
+    lastPrincipal = figures.principal;
+    lastRate = figures.annualRate;
+    lastTerm = figures.termYears;
+    lastPayment = figures.payment;
 }
 
 const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
@@ -170,9 +175,6 @@ const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
     openedWithOtherCode
         = f.frequencyCode != kWeekly && f.frequencyCode != kBiWeekly && f.frequencyCode != kMonthly;
     solveForPrincipal = false;
-    lastRate = 0;
-    lastTerm = 0;
-    lastPayment = 0;
     ShowFiguresAndCalculate();
     return Show();
 }

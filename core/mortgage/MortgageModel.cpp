@@ -117,7 +117,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.principal == lastPrincipal)
             return;
         if (inputsComplete) {
-            principalText = FormatAmount(figures.principal);
+            principalText = ResultAmount(figures.principal);
             figures.principal = ParseAmount(principalText);
         }
         lastPrincipal = figures.principal;
@@ -126,7 +126,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.payment == lastPayment)
             return;
         if (inputsComplete) {
-            paymentText = FormatAmount(figures.payment);
+            paymentText = ResultAmount(figures.payment);
             figures.payment = ParseAmount(paymentText);
         }
         lastPayment = figures.payment;
@@ -343,7 +343,7 @@ std::string MortgageModel::SummaryText() const
     s += ", made ";
     s += FrequencyText();
     s += loan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
-    s += FormatAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
+    s += ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
     s += "\n\n\n";
     return s;
 }

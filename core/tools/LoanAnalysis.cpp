@@ -89,7 +89,7 @@ LoanAnalysisDisplay LoanAnalysisModel::Open()
         payment[i] = 0;
         LoanOptionDisplay& d = display.options[i];
         d.principalText = FormatAmount(f.principal);
-        d.firstText = FormatAmount(payment[i]);
+        d.firstText = ResultAmount(payment[i]);
         d.rateText = FormatAmount(f.rate);
         d.rebateText = RebateText(f.rebate);
         d.rateSpinPosition = SpinPosition(f.rate);
@@ -159,8 +159,8 @@ LoanAnalysisDisplay LoanAnalysisModel::Calculate(const LoanAnalysisInputs& input
             first[i] = monthlyPayment;
             second[i] = monthly < kMonthlyRateThreshold ? net : n * monthlyPayment;
         }
-        d.firstText = FormatAmount(first[i]);
-        d.secondText = FormatAmount(second[i]);
+        d.firstText = ResultAmount(first[i]);
+        d.secondText = ResultAmount(second[i]);
     }
     return display;
 }

@@ -141,6 +141,21 @@ TEST(RetirementModel, ZeroRatesAreReplacedAndStored)
         EXPECT_NEAR(row.totalValue, row.totalContribution, 1e-4) << row.year;
 }
 
+// An inflation of 1e20 % overflows every figure that grows with it: each shows as out of
+// range, never as 0.
+TEST(RetirementModel, InfiniteFiguresAreOutOfRange)
+{
+    RetirementFigures f;
+    f.inflation = 1e20;
+    Planner p(f);
+    EXPECT_EQ(p.d.incomeAtRetirementText, kOutOfRange);
+    EXPECT_EQ(p.d.annualContributionText, kOutOfRange);
+    EXPECT_EQ(p.d.totalSavedText, kOutOfRange);
+    EXPECT_EQ(p.d.requiredIncomeText, "35,000.00");
+    ASSERT_FALSE(p.d.rows.empty());
+    EXPECT_TRUE(std::isinf(p.d.rows.back().totalValue));
+}
+
 TEST(RetirementModel, OneYearToRetirement)
 {
     RetirementFigures f;

@@ -108,8 +108,9 @@ TEST(RetirementFile, YearsAtTheLimits)
         bytes[0] = years;
         const auto plan = ReadRetirementPlan(bytes);
         EXPECT_EQ(plan.has_value(), reads) << int(years);
-        if (plan)
+        if (plan) {
             EXPECT_EQ(plan->yearsToRetirement, years);
+        }
     }
 }
 

@@ -112,7 +112,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
             QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
             box.setInformativeText(
                 tr("The document \"%1\" could not be opened, so Tallymere will close.")
-                    .arg(QDir::toNativeSeparators(fileArgument)));
+                    .arg(ShownPath(fileArgument)));
             box.exec();
             return false;
         }
@@ -394,8 +394,8 @@ void CCorvaleApp::OnFileNew()
 void CCorvaleApp::OnFileOpen()
 {
     const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
+    if (!path.isEmpty() && OpenDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OnFileSave()
@@ -410,8 +410,8 @@ void CCorvaleApp::OnFileSave()
 void CCorvaleApp::OnFileSaveAs()
 {
     const QString path = AskSaveFileName(frame.get(), store, kDocumentFile, documentPath);
-    if (!path.isEmpty())
-        SaveDocumentFile(path);
+    if (!path.isEmpty() && SaveDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OpenRecentFile(int index)

@@ -84,7 +84,9 @@ std::unique_ptr<PrintJob> PrintJob::Start(
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
+    bool rememberPdfFolder = false;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
+        rememberPdfFolder = store != nullptr && pdfAsker == nullptr;
         const QString file = pdfAsker ? pdfAsker(parent, documentName)
                                       : AskPdfFileName(parent, documentName, store);
         if (file.isEmpty())
@@ -101,11 +103,13 @@ std::unique_ptr<PrintJob> PrintJob::Start(
     if (!job->isActive()) {
         // Say so: a print command that silently produces nothing reads as printed.
         QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-            pdfFile.isEmpty() ? QObject::tr("The printer could not be started.")
-                              : QObject::tr("The file %1 could not be saved.")
-                                    .arg(QDir::toNativeSeparators(pdfFile)));
+            pdfFile.isEmpty()
+                ? QObject::tr("The printer could not be started.")
+                : QObject::tr("The file %1 could not be saved.").arg(ShownPath(pdfFile)));
         return nullptr;
     }
+    if (rememberPdfFolder)
+        RememberFolder(*store, kPdfFile, pdfFile);
     return job;
 }
 

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,9 +68,16 @@ TEST_F(FileAccess, OnlyRegularFilesAreReadOrReplaced)
     ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
     fs::create_directory(Path("folder"));
     ASSERT_EQ(::symlink(Path("fifo").c_str(), Path("to-fifo").c_str()), 0);
-    ASSERT_EQ(::symlink("/dev/null", Path("to-null").c_str()), 0);
-    for (const std::string& path : { Path("fifo"), Path("folder"), Path("to-fifo"), Path("to-null"),
-             std::string("/dev/null") }) {
+    std::vector<std::string> nodes { Path("fifo"), Path("folder"), Path("to-fifo") };
+    // The numbers of /dev/null, made here so that a fault never touches the real one;
+    // only root may make it.
+    const bool device = ::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (device) {
+        ASSERT_EQ(::symlink(Path("null").c_str(), Path("to-null").c_str()), 0);
+        nodes.push_back(Path("null"));
+        nodes.push_back(Path("to-null"));
+    }
+    for (const std::string& path : nodes) {
         for (const LinkRule rule : { LinkRule::Follow, LinkRule::Refuse }) {
             Bytes bytes { 9 };
             EXPECT_EQ(ReadRegularFile(path, 100, bytes, rule).fault, FileFault::NotRegular) << path;
@@ -81,8 +90,10 @@ TEST_F(FileAccess, OnlyRegularFilesAreReadOrReplaced)
         EXPECT_EQ(own.fault, FileFault::NotRegular) << path;
     }
     EXPECT_TRUE(fs::is_fifo(fs::symlink_status(Path("fifo"))));
-    EXPECT_TRUE(fs::is_character_file("/dev/null"));
-    EXPECT_EQ(Entries(), 4u);
+    if (device) {
+        EXPECT_TRUE(fs::is_character_file(fs::symlink_status(Path("null"))));
+    }
+    EXPECT_EQ(Entries(), nodes.size());
 }
 
 // The user's own link is followed: a save writes the file it names and keeps the link.

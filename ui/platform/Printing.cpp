@@ -1,9 +1,11 @@
 #include "ui/platform/Printing.h"
 
+#include "core/support/FileAccess.h"
 #include "ui/platform/FileHelper.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -54,6 +56,33 @@ qreal FooterHeight(QPrinter& printer)
 void SetPdfFileNameAsker(PdfFileNameAsker asker)
 {
     pdfAsker = asker;
+}
+
+NewPdfFile::NewPdfFile(const QString& wantedName)
+    : wanted(wantedName)
+    , pending(std::make_unique<PendingFile>(QFile::encodeName(wantedName).toStdString()))
+{ }
+
+NewPdfFile::~NewPdfFile() = default;
+
+bool NewPdfFile::isReady() const
+{
+    return pending->Outcome().ok();
+}
+
+QString NewPdfFile::PrintTo() const
+{
+    return isReady() ? QFile::decodeName(QByteArray::fromStdString(pending->Name())) : QString();
+}
+
+QString NewPdfFile::Place()
+{
+    if (!isReady())
+        return {};
+    std::string used;
+    if (!pending->PlaceUnderFreeName(QFile::encodeName(wanted).toStdString(), used).ok())
+        return {};
+    return QFile::decodeName(QByteArray::fromStdString(used));
 }
 
 PrintJob::PrintJob(QPrinter& printer)

@@ -86,6 +86,7 @@ bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& p
 
     const QFileInfo document(file);
     std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<NewPdfFile> pdfFile;
     QString pdf;
     if (!printerName.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
@@ -97,9 +98,14 @@ bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& p
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         pdf = QDir::toNativeSeparators(
             document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf")));
+        pdfFile = std::make_unique<NewPdfFile>(pdf);
+        if (!pdfFile->isReady()) {
+            SayOnStandardError(Tr("The file %1 could not be saved.").arg(pdf));
+            return false;
+        }
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer->setOutputFileName(pdfFile->PrintTo());
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -116,8 +122,16 @@ bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& p
         }
         PrintRetirementReport(job, ReportFiguresFrom(doc, work, now));
     }
-    if (!pdf.isEmpty())
-        SayOnStandardError(Tr("There is no printer; the report is in %1.").arg(pdf));
+    if (pdfFile) {
+        // A name already taken is never replaced: the report takes the first free one.
+        const QString placed = pdfFile->Place();
+        if (placed.isEmpty()) {
+            SayOnStandardError(Tr("The file %1 could not be saved.").arg(pdf));
+            return false;
+        }
+        SayOnStandardError(
+            Tr("There is no printer; the report is in %1.").arg(QDir::toNativeSeparators(placed)));
+    }
 
     app.SaveDocumentToStore();
     return true;

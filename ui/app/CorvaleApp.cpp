@@ -273,11 +273,15 @@ void CCorvaleApp::OnTerminateSignal()
             modal->close();
     };
     if (startingUp) {
-        // No window yet: the message on screen goes, and start-up ends after it as it
-        // does when a start-up step fails.
+        // No window yet: what is on screen goes, and start-up ends after it as it does
+        // when a start-up step fails. A message over the password question ("Invalid
+        // Password") closes first, then the question under it.
         terminatedAtStartUp = true;
-        if (QWidget* modal = QApplication::activeModalWidget())
+        while (QWidget* modal = QApplication::activeModalWidget()) {
             closeModal(modal);
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
         return;
     }
     if (!running || !frame)

@@ -112,7 +112,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
             QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
             box.setInformativeText(
                 tr("The document \"%1\" could not be opened, so Tallymere will close.")
-                    .arg(QDir::toNativeSeparators(fileArgument)));
+                    .arg(ShownPath(fileArgument)));
             box.exec();
             return false;
         }
@@ -266,11 +266,15 @@ void CCorvaleApp::OnTerminateSignal()
             modal->close();
     };
     if (startingUp) {
-        // No window yet: the message on screen goes, and start-up ends after it as it
-        // does when a start-up step fails.
+        // No window yet: what is on screen goes, and start-up ends after it as it does
+        // when a start-up step fails. A message over the password question ("Invalid
+        // Password") closes first, then the question under it.
         terminatedAtStartUp = true;
-        if (QWidget* modal = QApplication::activeModalWidget())
+        while (QWidget* modal = QApplication::activeModalWidget()) {
             closeModal(modal);
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
         return;
     }
     if (!running || !frame)
@@ -387,8 +391,8 @@ void CCorvaleApp::OnFileNew()
 void CCorvaleApp::OnFileOpen()
 {
     const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
+    if (!path.isEmpty() && OpenDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OnFileSave()
@@ -403,8 +407,8 @@ void CCorvaleApp::OnFileSave()
 void CCorvaleApp::OnFileSaveAs()
 {
     const QString path = AskSaveFileName(frame.get(), store, kDocumentFile, documentPath);
-    if (!path.isEmpty())
-        SaveDocumentFile(path);
+    if (!path.isEmpty() && SaveDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OpenRecentFile(int index)

@@ -86,6 +86,7 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
 
     const QFileInfo document(file);
     std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<NewPdfFile> pdfFile;
     QString pdf;
     if (!printerName.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
@@ -95,9 +96,12 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         pdf = QDir::toNativeSeparators(
             document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf")));
+        pdfFile = std::make_unique<NewPdfFile>(pdf);
+        if (!pdfFile->isReady())
+            return failed(Tr("The file %1 could not be saved.").arg(pdf));
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer->setOutputFileName(pdfFile->PrintTo());
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -112,8 +116,16 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
                                         : Tr("The file %1 could not be saved.").arg(pdf));
         PrintRetirementReport(job, ReportFiguresOfFile(doc, now));
     }
-    if (!pdf.isEmpty())
-        return { true, Tr("There is no printer; the report is in %1.").arg(pdf).toStdString() };
+    if (pdfFile) {
+        // A name already taken is never replaced: the report takes the first free one.
+        const QString placed = pdfFile->Place();
+        if (placed.isEmpty())
+            return failed(Tr("The file %1 could not be saved.").arg(pdf));
+        return { true,
+            Tr("There is no printer; the report is in %1.")
+                .arg(QDir::toNativeSeparators(placed))
+                .toStdString() };
+    }
     return {};
 }
 

@@ -221,6 +221,7 @@ PlanFigures Once(std::vector<PlanEntry> entries)
 const ExtraCase kExtraCases[] = {
     { "RegularFromSeven", 1, Regular(100, 7), 9, { { 7, 100 }, { 8, 100 }, { 9, 100 } } },
     { "YearlyOnThird", 2, Yearly(300, 3), 18, { { 3, 300 }, { 15, 300 } } },
+    { "YearlyOnLastOfTheYear", 2, Yearly(300, 12), 21, { { 12, 300 } } },
     { "OnceOnTheSamePaymentAddUp", 1, Once({ At(250, 2), At(50, 2) }), 9, { { 2, 300 } } },
     // 15 February falls on payment 2, dated 29 February.
     { "OnceByDate", 1, Once({ On(300, 2024, 2, 15) }), 9, { { 2, 300 } } },
@@ -262,6 +263,13 @@ TEST_P(PlanExtras, FallOnTheirPayments)
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlanExtras, testing::ValuesIn(kExtraCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlanEnd, ABalanceBelowHalfACentIsPaid)
+{
+    const MortgageFigures m = Mortgage(1200, 0, 1, kMonthly);
+    EXPECT_EQ(Build(m, Once({ At(1099.996, 1) })).rows, 1);
+    EXPECT_EQ(Build(m, Once({ At(1099.99, 1) })).rows, 2);
+}
 
 TEST(PlanMode, RecastKeepsTheTermAndShortenKeepsThePayment)
 {
@@ -335,6 +343,16 @@ TEST(PlanAccelerated, LeavesOutRecastAndRateChangesAndMonthlyPlans)
     EXPECT_EQ(s.payment[6], s.payment[1]); // no recast after the extra
     EXPECT_NEAR(s.scheduledPayment, 454.35, 0.005);
 
+    // Half of the monthly payment as charged: 908.71 for 100,001, so 454.36 (454.355
+    // rounded), not half of 908.7098 rounded.
+    plan = PlanFigures {};
+    plan.accelerated = true;
+    plan.cents = true;
+    EXPECT_DOUBLE_EQ(Build(Mortgage(100001, 10, 25, kBiWeekly), plan).scheduledPayment, 454.36);
+
+    // A monthly plan is not accelerated.
+    plan.cents = false;
+
     const MortgageFigures monthly = Mortgage(100000, 10, 25, kMonthly);
     const PlanSchedule m = Build(monthly, plan);
     EXPECT_EQ(m.scheduledPayment, monthly.payment);
@@ -387,6 +405,9 @@ TEST(PlanDates, ScheduleRowsCarryTheirDates)
     EXPECT_EQ(s.dates[1], (CalendarDate { 2037, 12, 31 }));
     EXPECT_EQ(s.dates[1560], (CalendarDate { 2067, 11, 17 }));
     EXPECT_EQ(FirstPaymentOnOrAfter({ 2024, 1, 31 }, kMonthly, { 2024, 1, 30 }), 0);
+    // Later in the month than the payment day: the next month's payment.
+    EXPECT_EQ(FirstPaymentOnOrAfter({ 2024, 1, 15 }, kMonthly, { 2024, 2, 20 }), 3);
+    EXPECT_EQ(FirstPaymentOnOrAfter({ 2024, 1, 1 }, kWeekly, { 2024, 1, 9 }), 3);
 }
 
 TEST(PlanStore, RoundTripsEachModeInItsOwnSection)

@@ -29,8 +29,8 @@ PlanFigures ExtraAndThreeRenewals()
 {
     PlanFigures plan;
     plan.regularExtra = 25;
-    plan.rateChanges = { { 8, 261, std::nullopt }, { 6.5, 521, std::nullopt },
-        { 7, 781, std::nullopt } };
+    plan.rateChanges
+        = { { 8, 261, std::nullopt }, { 6.5, 521, std::nullopt }, { 7, 781, std::nullopt } };
     return plan;
 }
 

@@ -147,8 +147,8 @@ constexpr StoreKey kStoreKeys[] = {
     Amount("save", "interest4", &D::interest4),
     Amount("save", "amount4", &D::amount4),
     Int("save", "years4", &D::years4),
-    Date("myear", "mmonth", "mday", &D::mortgageDate),
-    Date("lyear", "lmonth", "lday", &D::loanDate),
+    // The plans' sections come after the program's own keys, before the dates it has
+    // always written last.
     Amount("mortgagePlan", "extra", &D::mortgagePlanExtra),
     Int("mortgagePlan", "extraFrom", &D::mortgagePlanExtraFrom),
     Amount("mortgagePlan", "yearly", &D::mortgagePlanYearly),
@@ -167,6 +167,8 @@ constexpr StoreKey kStoreKeys[] = {
     Int("loanPlan", "recast", &D::loanPlanRecast),
     Int("loanPlan", "cents", &D::loanPlanCents),
     Int("loanPlan", "accelerated", &D::loanPlanAccelerated),
+    Date("myear", "mmonth", "mday", &D::mortgageDate),
+    Date("lyear", "lmonth", "lday", &D::loanDate),
 };
 
 } // namespace

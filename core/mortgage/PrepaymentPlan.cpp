@@ -39,8 +39,8 @@ template <typename Record> PlanFields<Record> FieldsOf(Record& r, bool isLoan)
             r.loanPlanOnce, r.loanPlanRates, r.loanPlanRecast, r.loanPlanCents,
             r.loanPlanAccelerated };
     return { r.mortgagePlanExtra, r.mortgagePlanExtraFrom, r.mortgagePlanYearly,
-        r.mortgagePlanYearlyPayment, r.mortgagePlanOnce, r.mortgagePlanRates,
-        r.mortgagePlanRecast, r.mortgagePlanCents, r.mortgagePlanAccelerated };
+        r.mortgagePlanYearlyPayment, r.mortgagePlanOnce, r.mortgagePlanRates, r.mortgagePlanRecast,
+        r.mortgagePlanCents, r.mortgagePlanAccelerated };
 }
 
 template <typename Record> PlanFigures From(const Record& r, bool isLoan)
@@ -259,8 +259,8 @@ PlanValue ParsePlanValue(PlanValueKind kind, std::string_view text)
         return result;
     }
     if (*value < 0) {
-        result.error = Quoted(number) + (isRate ? ": a rate" : ": an amount")
-            + " must not be negative";
+        result.error
+            = Quoted(number) + (isRate ? ": a rate" : ": an amount") + " must not be negative";
         return result;
     }
     result.entry.value = *value;
@@ -301,15 +301,14 @@ std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage
     if (plan.regularFrom < 1 || plan.regularFrom > n)
         return "the regular extra's first payment " + std::to_string(plan.regularFrom) + range;
     if (plan.yearlyPayment < 1 || plan.yearlyPayment > perYear)
-        return "the payment of the year " + std::to_string(plan.yearlyPayment)
-            + " is outside 1.." + std::to_string(perYear);
+        return "the payment of the year " + std::to_string(plan.yearlyPayment) + " is outside 1.."
+            + std::to_string(perYear);
     for (const auto* list : { &plan.onceExtras, &plan.rateChanges }) {
         for (const PlanEntry& entry : *list) {
             if (!UsableAmount(entry.value))
                 return "an amount or rate must be finite, not negative";
             if (entry.date && *entry.date < start)
-                return IsoDateText(*entry.date) + " is before the start date "
-                    + IsoDateText(start);
+                return IsoDateText(*entry.date) + " is before the start date " + IsoDateText(start);
             if (!entry.date && (entry.payment < 1 || entry.payment > n))
                 return "payment " + std::to_string(entry.payment) + range;
         }
@@ -346,8 +345,8 @@ int FirstPaymentOnOrAfter(
         const int step = StepDays(frequencyCode);
         k = (days + step - 1) / step + 1;
     } else {
-        const std::int64_t months = (static_cast<std::int64_t>(date.year) - start.year) * 12
-            + (date.month - start.month);
+        const std::int64_t months
+            = (static_cast<std::int64_t>(date.year) - start.year) * 12 + (date.month - start.month);
         k = months + 1;
         if (AddMonths(start, months) < date)
             ++k;
@@ -355,8 +354,8 @@ int FirstPaymentOnOrAfter(
     return static_cast<int>(std::min<std::int64_t>(k, INT_MAX));
 }
 
-int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start,
-    std::int32_t frequencyCode, int totalPayments)
+int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
+    int totalPayments)
 {
     const int k
         = entry.date ? FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) : entry.payment;
@@ -548,8 +547,7 @@ std::vector<std::string> PlanColumnHeadings()
 PrepaymentPlanModel::PrepaymentPlanModel(const MortgageFigures& figures, const PlanFigures& start)
     : mortgage(figures)
     , plan(start)
-{
-}
+{ }
 
 PrepaymentPlanModel::Inputs PrepaymentPlanModel::CurrentInputs() const
 {

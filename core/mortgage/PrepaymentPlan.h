@@ -98,12 +98,12 @@ std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage
 CalendarDate PlanStartDate(const MortgageFigures& mortgage);
 CalendarDate PlanPaymentDate(const CalendarDate& start, std::int32_t frequencyCode, int payment);
 // The first payment dated on or after date, counted from 1; 0 for a date before start.
-int FirstPaymentOnOrAfter(const CalendarDate& start, std::int32_t frequencyCode,
-    const CalendarDate& date);
+int FirstPaymentOnOrAfter(
+    const CalendarDate& start, std::int32_t frequencyCode, const CalendarDate& date);
 // The payment number the entry falls on, or 0 when it is out of the plan of N payments
 // (a number beyond N, a date before the start or after payment N).
-int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start,
-    std::int32_t frequencyCode, int totalPayments);
+int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
+    int totalPayments);
 
 // An entry as the arithmetic applies it: on payment number `payment`.
 struct PlanEvent

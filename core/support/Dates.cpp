@@ -66,7 +66,8 @@ CalendarDate DateOfDayNumber(std::int64_t dayNumber)
 
 CalendarDate AddMonths(const CalendarDate& date, std::int64_t months)
 {
-    const std::int64_t index = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
+    const std::int64_t index
+        = static_cast<std::int64_t>(date.year) * 12 + (date.month - 1) + months;
     const std::int64_t year = index >= 0 ? index / 12 : (index - 11) / 12;
     CalendarDate result;
     result.year = static_cast<int>(year);

@@ -32,8 +32,8 @@ MortgageFigures Mortgage(double principal, double rate, int years, std::int32_t 
     return m;
 }
 
-PlanSchedule Build(const MortgageFigures& m, const PlanFigures& plan,
-    PlanVariant variant = PlanVariant::WithPlan)
+PlanSchedule Build(
+    const MortgageFigures& m, const PlanFigures& plan, PlanVariant variant = PlanVariant::WithPlan)
 {
     PlanSchedule s;
     BuildPlan(s, m, plan, variant);
@@ -228,8 +228,8 @@ const ExtraCase kExtraCases[] = {
     { "OnceOnAPaymentDate", 1, Once({ On(300, 2024, 3, 31) }), 9, { { 3, 300 } } },
     // Only what is left is taken.
     { "OnceMoreThanOwed", 1, Once({ At(5000, 1) }), 1, { { 1, 1100 } } },
-    { "OutOfThePlanLeftOut", 1,
-        Once({ At(300, 13), On(300, 2023, 12, 1), On(300, 2025, 6, 1) }), 12, {} },
+    { "OutOfThePlanLeftOut", 1, Once({ At(300, 13), On(300, 2023, 12, 1), On(300, 2025, 6, 1) }),
+        12, {} },
     { "RegularFromBeyondTheTerm", 1, Regular(100, 13), 12, {} },
     { "YearlyBeyondTheYear", 1, Yearly(100, 13), 12, {} },
 };
@@ -241,8 +241,8 @@ class PlanExtras : public testing::TestWithParam<ExtraCase>
 TEST_P(PlanExtras, FallOnTheirPayments)
 {
     const ExtraCase& c = GetParam();
-    const MortgageFigures m = Mortgage(1200.0 * c.years, 0, c.years, kMonthly, false,
-        Day(2024, 1, 31));
+    const MortgageFigures m
+        = Mortgage(1200.0 * c.years, 0, c.years, kMonthly, false, Day(2024, 1, 31));
     for (const bool cents : { false, true }) {
         PlanFigures plan = c.plan;
         plan.cents = cents;
@@ -290,7 +290,8 @@ TEST(PlanMode, RecastKeepsTheTermAndShortenKeepsThePayment)
             expected = std::round(expected * 100) / 100;
         EXPECT_NEAR(lower.payment[13], expected, 1e-9);
         EXPECT_EQ(lower.payment[12], lower.payment[1]);
-        EXPECT_LT(lower.totalInterest, ResultsOf(lower, Build(m, plan, PlanVariant::Plain)).plainInterest);
+        EXPECT_LT(lower.totalInterest,
+            ResultsOf(lower, Build(m, plan, PlanVariant::Plain)).plainInterest);
     }
 }
 
@@ -514,12 +515,12 @@ const ProblemCase kProblemCases[] = {
     { "YearlyBeyond", kBiWeekly, Yearly(100, 27), "outside 1..26" },
     { "AcceleratedMonthly", kMonthly, With([](PlanFigures& p) { p.accelerated = true; }),
         "weekly or bi-weekly" },
-    { "AcceleratedRecast", kWeekly,
-        With([](PlanFigures& p) { p.accelerated = p.recast = true; }), "combined" },
+    { "AcceleratedRecast", kWeekly, With([](PlanFigures& p) { p.accelerated = p.recast = true; }),
+        "combined" },
     { "AcceleratedRateChange", kWeekly, With([](PlanFigures& p) {
-          p.accelerated = true;
-          p.rateChanges = { At(5, 2) };
-      }),
+         p.accelerated = true;
+         p.rateChanges = { At(5, 2) };
+     }),
         "combined" },
     { "NegativeExtra", kMonthly, Regular(-1, 1), "not negative" },
 };

@@ -32,6 +32,7 @@ list(APPEND TM_UI_SOURCES
   ui/platform/StoreLock.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
+  ui/platform/VCF1Printing.cpp
   ui/platform/VtChart.cpp
   ui/platform/VtChart.h
 )

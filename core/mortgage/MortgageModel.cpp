@@ -28,8 +28,7 @@ std::string WholeUnitText(double value)
 
 LoanTerms MortgageModel::Terms() const
 {
-    return { figures.annualRate, figures.termYears, figures.frequencyCode, figures.isCanada,
-        figures.isLoan };
+    return LoanTermsOf(figures);
 }
 
 MortgageFigures MortgageModel::Figures() const

@@ -70,7 +70,6 @@ public:
     {
         label("Options", "options");
         label("Positionals", "values");
-        label("Subcommands", "commands");
         label("REQUIRED", "(required)");
         column_width(34);
     }
@@ -111,6 +110,7 @@ std::unique_ptr<CLI::App> DeclareCommands()
         CLI::App* sub = app->add_subcommand(std::string(c->name), std::string(c->summary));
         sub->set_help_flag("-h,--help", "this help (with --json, as one JSON object)");
         sub->footer(std::string(c->description));
+        sub->group("commands");
         CommandOptions options(*sub);
         options.Flag("json", "print one JSON object instead of text");
         if (c->declare)

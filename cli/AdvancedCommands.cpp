@@ -280,8 +280,8 @@ void DeclareLoanCompare(CommandOptions& o)
     for (const auto& n : kNames) {
         o.Value(n[0], "payment|principal", "what the option works out",
             [](const std::string& t) { ModeOption(t); });
-        o.Value(n[1], "AMOUNT", "the principal, or the monthly payment in principal mode",
-            CheckAmount);
+        o.Value(
+            n[1], "AMOUNT", "the principal, or the monthly payment in principal mode", CheckAmount);
         o.Value(n[2], "AMOUNT", "the rebate", CheckAmount);
         o.Value(n[3], "MONTHS", "the term, limited to 1..120", CheckInteger(INT32_MIN, INT32_MAX));
         o.Value(n[4], "RATE", "the yearly rate in percent", CheckAmount);

@@ -86,11 +86,13 @@ public:
         return usage + "\n";
     }
 
-    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override
+    std::string make_help(
+        const CLI::App* app, std::string name, CLI::AppFormatMode mode) const override
     {
         std::string text = make_usage(app, name);
         text += "\n";
-        text += app->get_parent() ? app->get_description() + "\n" : std::string(kProgramDescription) + "\n";
+        text += app->get_parent() ? app->get_description() + "\n"
+                                  : std::string(kProgramDescription) + "\n";
         text += make_positionals(app);
         text += make_groups(app, mode);
         text += make_subcommands(app, mode);
@@ -327,7 +329,8 @@ int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::o
     if (first == "--help" || first == "-h" || first == "help") {
         if (args.size() >= 2 && first == "help") {
             if (FindCommand(args[1]))
-                return RunCommand(*FindCommand(args[1]), std::vector<std::string> { "--help" }, out, err);
+                return RunCommand(
+                    *FindCommand(args[1]), std::vector<std::string> { "--help" }, out, err);
             err << kProgram << ": unknown command " << Quoted(args[1])
                 << " (try tallymere-calc --help)\n";
             return 2;

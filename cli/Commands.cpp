@@ -113,7 +113,8 @@ Args::Args(const CLI::App& command)
 
 const CLI::Option* Args::Find(std::string_view name) const
 {
-    const std::string full = name == kPositionalsName ? std::string(name) : "--" + std::string(name);
+    const std::string full
+        = name == kPositionalsName ? std::string(name) : "--" + std::string(name);
     return app.get_option_no_throw(full);
 }
 

@@ -93,11 +93,11 @@ public:
     { }
     // --name VALUE (or --name=VALUE), at most once; valueName is what the help shows
     // ("AMOUNT"), check runs on the value before the command does.
-    OptionRef Value(std::string_view name, std::string_view valueName, std::string_view help,
-        Check check = {});
+    OptionRef Value(
+        std::string_view name, std::string_view valueName, std::string_view help, Check check = {});
     // --name VALUE as many times as wanted, each value checked; read with Args::Values.
-    OptionRef Repeated(std::string_view name, std::string_view valueName, std::string_view help,
-        Check check = {});
+    OptionRef Repeated(
+        std::string_view name, std::string_view valueName, std::string_view help, Check check = {});
     // --name without a value.
     OptionRef Flag(std::string_view name, std::string_view help);
     // The values after the options (and after "--"), as many as given; the command

@@ -55,7 +55,8 @@ void DeclareMortgageForm(CommandOptions& o)
         [](const std::string& t) { FrequencyArgument(t); });
     o.Value("country", "canada|us|CODE", "canada compounds the rate twice a year",
         [](const std::string& t) { CountryArgument(t); });
-    o.Value("solve", "payment|principal", "what is worked out", CheckOneOf({ "payment", "principal" }));
+    o.Value(
+        "solve", "payment|principal", "what is worked out", CheckOneOf({ "payment", "principal" }));
     o.Value("payment", "AMOUNT", "the payment, to solve for the principal", CheckAmount)
         .Needs("solve");
     o.Value("start", "YYYY-MM-DD", "the first payment's date",

@@ -32,7 +32,6 @@ constexpr FieldOption kFieldOptions[] = {
     { "other-debt", ProfileField::OtherDebt },
 };
 
-
 // An amount as typed into one of the sheet's edits: empty (the edit emptied, which the
 // sheet counts as zero) or what an amount edit takes.
 void CheckAmountText(std::string_view option, const std::string& text)

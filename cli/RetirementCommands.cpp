@@ -199,9 +199,8 @@ void DeclareRetirement(CommandOptions& o)
     o.Value("inflation", "RATE", "the yearly inflation in percent", amount);
     o.Value("return", "RATE", "the yearly return in percent", amount);
     o.Value("residual", "AMOUNT", "what is left at the end", amount);
-    o.Value("years", "YEARS", "years to retirement, 1 to 65", [](const std::string& t) {
-        IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement);
-    });
+    o.Value("years", "YEARS", "years to retirement, 1 to 65",
+        [](const std::string& t) { IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement); });
     o.Value("residual-years", "YEARS", "years the savings last, limited to 0..50",
         [](const std::string& t) { IntegerEdit(t, INT32_MIN, INT32_MAX); });
     o.Flag("indexed", "the income indexed to inflation");

@@ -67,12 +67,12 @@ void RunEffectiveRate(const Args& args, Output& out)
 
 void DeclareEffectiveRate(CommandOptions& o)
 {
-    o.Value("nominal", "RATE", "the nominal yearly rate in percent",
-         [](const std::string& t) { EditTextArgument(t, "nominal rate"); })
-        .Required();
-    o.Value("periods", "N", "compound periods a year, limited to 1..100",
-         [](const std::string& t) { IntegerEditArgument(t, "periods"); })
-        .Required();
+    o.Value("nominal", "RATE", "the nominal yearly rate in percent", [](const std::string& t) {
+         EditTextArgument(t, "nominal rate");
+     }).Required();
+    o.Value("periods", "N", "compound periods a year, limited to 1..100", [](const std::string& t) {
+         IntegerEditArgument(t, "periods");
+     }).Required();
 }
 
 SavingsMode ModeArgument(const std::string& text)
@@ -153,15 +153,15 @@ void DeclareSavings(CommandOptions& o)
     o.Value("mode", "one-time|annual|goal|CODE", "what the form works out",
          [](const std::string& t) { ModeArgument(t); })
         .Required();
-    o.Value("years", "N", "the years, limited to 1..100",
-         [](const std::string& t) { IntegerEditArgument(t, "years"); })
-        .Required();
+    o.Value("years", "N", "the years, limited to 1..100", [](const std::string& t) {
+         IntegerEditArgument(t, "years");
+     }).Required();
     o.Value("rate", "RATE", "the yearly rate in percent, limited to 0..100",
          [](const std::string& t) { EditTextArgument(t, "rate"); })
         .Required();
-    o.Value("amount", "AMOUNT", "the investment, or the goal",
-         [](const std::string& t) { EditTextArgument(t, "amount"); })
-        .Required();
+    o.Value("amount", "AMOUNT", "the investment, or the goal", [](const std::string& t) {
+         EditTextArgument(t, "amount");
+     }).Required();
     o.Value("timing", "end|beginning", "when the annual mode's deposit is made",
         CheckOneOf({ "end", "beginning" }));
 }

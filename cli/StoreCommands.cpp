@@ -14,7 +14,8 @@ void DeclareStoreText(CommandOptions& o)
 
 void DeclareStoreRead(CommandOptions& o)
 {
-    o.Value("default", "VALUE", "the field's default, for \"error\" (0 when not given)", CheckNumber);
+    o.Value(
+        "default", "VALUE", "the field's default, for \"error\" (0 when not given)", CheckNumber);
     o.Positionals("TEXT...", "stored texts");
 }
 

@@ -10,7 +10,6 @@
 namespace tallymere::cli {
 namespace {
 
-
 WizardForm PageArgument(const std::string& text)
 {
     if (text == "mortgage-payment")

@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ArgsParse,
         ParseCase { "EqualsForm", { "store-read", "--default=-5", "error" }, "-5\n" },
         ParseCase { "EmptyValue", { "profile", "--salary", "", "--json" },
             "{\"totalIncome\":0,\"totalAssets\":0,\"totalDebt\":0,\"netWorth\":0,\"texts\":{"
-            "\"totalIncome\":\" \",\"totalAssets\":\" \",\"totalDebt\":\" \",\"netWorth\":\" \"}}\n" },
+            "\"totalIncome\":\" \",\"totalAssets\":\" \",\"totalDebt\":\" \",\"netWorth\":\" "
+            "\"}}\n" },
         ParseCase { "ValueMayBeginWithDash", { "store-read", "--default", "-5", "error" }, "-5\n" },
         ParseCase { "NegativeNumberIsValue", { "store-text", "-5", "-.5" }, "-500\n-50\n" },
         ParseCase { "NumberTextsAreValues", { "store-text", "-inf", "-NaN", "-infinity", "-0x1A" },
@@ -74,8 +75,8 @@ TEST(ArgsParseErrors, AreUsageErrorsNamingTheOption)
         { { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--payment", "9" },
             "--payment requires --solve" },
         // A missing option that must be given.
-        { { "bond", "--face", "1000", "--coupon", "10", "--rate", "12", "--term", "10",
-              "--years", "5" },
+        { { "bond", "--face", "1000", "--coupon", "10", "--rate", "12", "--term", "10", "--years",
+              "5" },
             "--frequency is required" },
     };
     for (const auto& [args, named] : bad) {
@@ -117,8 +118,8 @@ TEST(Arguments, AmountAtN)
     EXPECT_EQ(a.amount, 5000.5);
     EXPECT_EQ(a.n, 12);
     EXPECT_EQ(AmountAtArgument("-1@360", 1, 360).n, 360);
-    for (const char* bad : { "", "5000", "@12", "5000@", "5000@0", "5000@361", "x@1", "5@1.5",
-             "inf@1", "5@@1" })
+    for (const char* bad :
+        { "", "5000", "@12", "5000@", "5000@0", "5000@361", "x@1", "5@1.5", "inf@1", "5@@1" })
         EXPECT_THROW(AmountAtArgument(bad, 1, 360), UsageError) << bad;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -236,13 +237,8 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
 
 int SpinPosition(double rate)
 {
-    if (std::isnan(rate))
-        return 0;
-    if (rate >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (rate <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(rate);
+    return RateSpinPosition(rate, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+        InfiniteRate::ShowsLimit);
 }
 
 std::string FormulaResultText(double result)
@@ -329,7 +325,8 @@ void FormulasModel::Compute()
         value = (1 - numbers.secondRate * 0.01) * r - numbers.thirdRate;
         break;
     case ToolsFormula::DividendYield:
-        // Written as the yield has always been worked out: 100 / (price / dividend).
+        // Worked out in this order, 100 / (price / dividend): another order of the same
+        // operations can differ in the last digit.
         value = numbers.secondAmount != 0 ? 100 / (a / numbers.secondAmount) : 0;
         break;
     case ToolsFormula::RealRateOfReturn:

@@ -6,6 +6,7 @@
 
 #include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 namespace tallymere {
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr double kMaxPrincipal = 10000000; // while solving for the payment
 constexpr double kMaxPayment = 100000; // while solving for the principal
-
-// The rate spin shows the integer part; a wild rate must not overflow the int.
-int SpinPosition(double rate)
-{
-    return std::isfinite(rate) ? static_cast<int>(std::clamp(rate, -1.0, 1000.0)) : 0;
-}
 
 } // namespace
 
@@ -376,7 +371,7 @@ const MortgageModel::Display& MortgageModel::Show()
         ? figures.frequencyCode
         : kMonthly;
     d.solveForPrincipal = solveForPrincipal;
-    d.rateSpin = SpinPosition(figures.annualRate);
+    d.rateSpin = RateSpinPosition(figures.annualRate, -1, 1000, InfiniteRate::ShowsZero);
     d.termSpin = figures.termYears;
     d.resultText = resultText;
     d.startDateText = FormatLocal(figures.date, "%d %b %Y");

@@ -1,6 +1,7 @@
 #include "core/mortgage/Refinance.h"
 
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 
 // The single-precision value of 0.01: the step of the renegotiation-rate search.
 constexpr double kRateStep = 0.009999999776482582;
-// One twelfth, as the penalty has always been worked out: a month of interest at the
+// One twelfth: the penalty is a month of interest at the
 // quoted rate, whatever the payment frequency and country.
 constexpr double kOneTwelfth = 0.08333333333333333;
 // Beyond this many steps down to zero (rates above 2,000 %) the search halves its
@@ -20,13 +21,6 @@ constexpr double kOneTwelfth = 0.08333333333333333;
 constexpr double kMaxWalkSteps = 200000;
 
 constexpr const char* kZeroRateMessage = "Choose an interest rate higher than 0%.";
-
-int SpinPosition(double rate)
-{
-    if (!std::isfinite(rate))
-        return 0;
-    return static_cast<int>(std::clamp(rate, 0.0, 100.0));
-}
 
 // The costs as their field shows them: amount text, "0" for nothing.
 std::string CostText(double addCost)
@@ -139,7 +133,7 @@ RefinanceDisplay RefinanceModel::Open()
     display.addCostText = CostText(figures.addCost);
     rate = mortgage.annualRate - 1;
     display.newRateText = FormatAmount(rate);
-    display.newRateSpinPosition = SpinPosition(rate);
+    display.newRateSpinPosition = RateSpinPosition(rate, 0, 100, InfiniteRate::ShowsZero);
     RefinanceInputs inputs { display.addCostText, display.newRateText, figures.paymentsMade,
         figures.penaltyMonths };
     RefinanceDisplay shown = Recalculate(inputs);

@@ -6,6 +6,7 @@
 #include "core/retirement/RetirementFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -18,9 +19,7 @@ constexpr double kResidualThreshold = 0.10000000149011612;
 // The integer part a spin is given; a rate beyond its range or NaN only needs a position.
 int SpinPart(double value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -1000.0, 1000.0));
+    return RateSpinPosition(value, -1000, 1000, InfiniteRate::ShowsZero);
 }
 
 std::int32_t LimitResidualYears(std::int32_t years)

@@ -41,7 +41,7 @@ inline constexpr std::size_t kReportLineLength = 99;
 // Twips a 10-point line needs, its leading included.
 inline constexpr int kReportLineHeight = 240;
 
-// Every line in order, at the places the report has always used: the title, name, age,
+// Every line in order, at fixed places on the page: the title, name, age,
 // the two rates, the column headings, then one row per year (210 twips apart, the
 // first 2120 twips down), at most the 65 rows the planner can store.
 std::vector<ReportLine> ReportLines(const ReportFigures& figures);

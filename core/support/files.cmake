@@ -3,4 +3,6 @@ list(APPEND TM_CORE_SOURCES
   core/support/ByteArchive.cpp
   core/support/Dates.cpp
   core/support/IntegerText.cpp
+  core/support/PagePlan.cpp
+  core/support/SpinPosition.cpp
 )

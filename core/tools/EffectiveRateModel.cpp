@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 namespace tallymere {
 
@@ -39,9 +40,7 @@ std::string SavingsResultText(double value)
 
 int RateSpinPosition(double ratePercent)
 {
-    if (!std::isfinite(ratePercent))
-        return ratePercent > 0 ? 1000 : 0;
-    return static_cast<int>(std::clamp(ratePercent, -1000.0, 1000.0));
+    return RateSpinPosition(ratePercent, -1000, 1000, InfiniteRate::PositiveShowsLimit);
 }
 
 void EffectiveRateModel::ReadInputs(const Inputs& in)

@@ -1,6 +1,7 @@
 #include "core/tools/LoanAnalysis.h"
 
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ bool AllFilled(const LoanAnalysisInputs& inputs)
             return false;
     }
     return true;
-}
-
-int SpinPosition(double rate)
-{
-    if (!std::isfinite(rate))
-        return 0;
-    return static_cast<int>(std::clamp(rate, 0.0, 100.0));
 }
 
 } // namespace
@@ -92,7 +86,7 @@ LoanAnalysisDisplay LoanAnalysisModel::Open()
         d.firstText = FormatAmount(payment[i]);
         d.rateText = FormatAmount(f.rate);
         d.rebateText = RebateText(f.rebate);
-        d.rateSpinPosition = SpinPosition(f.rate);
+        d.rateSpinPosition = RateSpinPosition(f.rate, 0, 100, InfiniteRate::ShowsZero);
         inputs.options[i] = { d.principalText, d.rebateText, d.rateText, d.firstText, f.term };
     }
     complete = false;

@@ -12,6 +12,7 @@
 using namespace tallymere;
 using tallymere::test::FileDialogAnswerer;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::PrivateDeviceNode;
 
 class FileHelperTest : public QObject
 {
@@ -98,7 +99,8 @@ private slots:
         QCOMPARE(answerer.texts(),
             QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
 
-        const QString device = QStringLiteral("/dev/null");
+        const QString device = PrivateDeviceNode(dir.path(), 3);
+        QVERIFY(!device.isEmpty());
         QCOMPARE(WriteWholeFile(device, Bytes { 1 }), FileStatus::CannotSave);
         QVERIFY(!QFileInfo(device).isFile());
     }

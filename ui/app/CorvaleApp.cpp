@@ -420,7 +420,7 @@ void CCorvaleApp::OpenRecentFile(int index)
         return;
     const QString path = recentFiles[index];
     if (!OpenDocumentFile(path)) {
-        // As the file menu has always done: an entry that no longer opens is dropped.
+        // An entry that no longer opens is dropped from the list.
         recentFiles.removeAll(path);
         WriteRecentFiles();
         if (view != nullptr)

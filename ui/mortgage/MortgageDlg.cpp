@@ -6,6 +6,7 @@
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
@@ -32,21 +33,10 @@ void SetResultEdit(QLineEdit* edit, bool readOnly)
     if (edit->isReadOnly() == readOnly && edit->property("resultShown").isValid())
         return;
     edit->setProperty("resultShown", true);
-    edit->setReadOnly(readOnly);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base,
-        QApplication::palette().color(readOnly ? QPalette::Window : QPalette::Base));
-    edit->setPalette(p);
+    MarkResultEdit(edit, readOnly);
 }
 
 // Only a changed text is set, so the cursor and selection of an unchanged edit stay.
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
-
 QString CoreText(const char* text)
 {
     return QCoreApplication::translate("CMortgageDlg", text);

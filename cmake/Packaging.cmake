@@ -65,10 +65,6 @@ if(TM_BUILD_TESTS)
   add_test(NAME package.calc-manual-and-completion
     COMMAND ${TM_PYTHON} ${TM_CALC_DOCS} check $<TARGET_FILE:tallymere-calc> ${TM_CALC_PAGE}
             ${TM_CALC_COMPLETION})
-  if(TARGET core_ManualPageTest)
-    target_compile_definitions(core_ManualPageTest PRIVATE
-      TM_MANUAL_PAGE="${CMAKE_SOURCE_DIR}/res/man/tallymere.1")
-  endif()
   find_program(TM_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(TM_APPSTREAMCLI appstreamcli REQUIRED)
   add_test(NAME package.desktop-file

@@ -2,15 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 namespace {
 
+// The page's source, found from this file's own place in the tree.
+const std::filesystem::path kPage
+    = std::filesystem::path(__FILE__).parent_path() / "../../res/man/tallymere.1";
+
 std::string OptionsSection()
 {
-    std::ifstream page(TM_MANUAL_PAGE);
+    std::ifstream page(kPage);
     std::stringstream text;
     text << page.rdbuf();
     const std::string all = text.str();
@@ -25,7 +30,7 @@ std::string OptionsSection()
 TEST(ManualPage, DescribesEverySwitch)
 {
     const std::string options = OptionsSection();
-    ASSERT_FALSE(options.empty()) << TM_MANUAL_PAGE;
+    ASSERT_FALSE(options.empty()) << kPage;
     const std::vector<std::string> switches = tallymere::CommandLineSwitches();
     ASSERT_FALSE(switches.empty());
     for (const std::string& name : switches) {

@@ -112,7 +112,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.principal == lastPrincipal)
             return;
         if (inputsComplete) {
-            principalText = FormatAmount(figures.principal);
+            principalText = ResultAmount(figures.principal);
             figures.principal = ParseAmount(principalText);
         }
         lastPrincipal = figures.principal;
@@ -121,7 +121,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.payment == lastPayment)
             return;
         if (inputsComplete) {
-            paymentText = FormatAmount(figures.payment);
+            paymentText = ResultAmount(figures.payment);
             figures.payment = ParseAmount(paymentText);
         }
         lastPayment = figures.payment;
@@ -154,8 +154,13 @@ void MortgageModel::ShowFiguresAndCalculate()
     principalText = FormatAmount(figures.principal);
     paymentText = FormatAmount(figures.payment);
     rateText = FormatAmount(figures.annualRate);
-    lastPrincipal = figures.principal;
     RunCalculate(CurrentInputs());
+    // Figures loaded into the form are what every edit was last checked against, so a
+    // value typed before the load and typed again afterwards still counts as a change.
+    lastPrincipal = figures.principal;
+    lastRate = figures.annualRate;
+    lastTerm = figures.termYears;
+    lastPayment = figures.payment;
 }
 
 const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
@@ -165,9 +170,6 @@ const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
     openedWithOtherCode
         = f.frequencyCode != kWeekly && f.frequencyCode != kBiWeekly && f.frequencyCode != kMonthly;
     solveForPrincipal = false;
-    lastRate = 0;
-    lastTerm = 0;
-    lastPayment = 0;
     ShowFiguresAndCalculate();
     return Show();
 }
@@ -336,7 +338,7 @@ std::string MortgageModel::SummaryText() const
     s += ", made ";
     s += FrequencyText();
     s += loan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
-    s += FormatAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
+    s += ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
     s += "\n\n\n";
     return s;
 }

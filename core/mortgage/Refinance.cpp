@@ -166,26 +166,27 @@ void RefinanceModel::Compute()
         display.paymentsMadeText = std::to_string(made);
     }
     balance = mortgage.balances[static_cast<std::size_t>(made)];
-    display.currentBalanceText = FormatAmount(balance);
+    display.currentBalanceText = ResultAmount(balance);
 
     penalty = figures.penaltyMonths * (mortgage.annualRate * kOneTwelfth * 0.01 * balance)
         + figures.addCost;
-    display.penaltyTotalText = FormatAmount(penalty);
+    display.penaltyTotalText = ResultAmount(penalty);
     newOwed = balance + penalty;
-    display.newBalanceText = FormatAmount(newOwed);
+    display.newBalanceText = ResultAmount(newOwed);
 
     left = n - made;
     newPay = rate == 0
         ? newOwed / left
         : PaymentOverCount(newOwed, rate, mortgage.periodsPerYear, left, mortgage.isCanada);
-    display.newPaymentText = FormatAmount(newPay);
+    // With every payment made there is no new payment to show, not an infinite one.
+    display.newPaymentText = left > 0 ? ResultAmount(newPay) : FormatAmount(newPay);
 
     // The saving is worked out from the payments as shown, in whole cents, so it is the
     // difference the user sees times the payments left.
     savings = (ShownCents(mortgage.paymentText) / 100 - ShownCents(display.newPaymentText) / 100)
         * left;
     display.totalSavingsText
-        = mortgage.payment < newPay ? "-" + FormatAmount(-savings) : FormatAmount(savings);
+        = mortgage.payment < newPay ? "-" + ResultAmount(-savings) : ResultAmount(savings);
 
     if (rate == 0) {
         maximumRate.reset();
@@ -193,7 +194,7 @@ void RefinanceModel::Compute()
     } else {
         maximumRate = MaximumRenegotiationRate(newOwed, left, mortgage.periodsPerYear,
             mortgage.isCanada, mortgage.annualRate, mortgage.payment);
-        display.maxRateText = maximumRate ? FormatAmount(*maximumRate) : "0.0";
+        display.maxRateText = maximumRate ? ResultAmount(*maximumRate) : "0.0";
     }
 }
 

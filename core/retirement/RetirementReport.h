@@ -28,6 +28,11 @@ struct ReportFigures
 ReportFigures ReportFiguresFrom(
     const CCorvaleDoc& doc, const ViewWorkingCopy& work, std::int64_t today);
 
+// A print run's figures: those of a document file read on its own, with the contribution
+// the planner works out from the file's plan when it opens it, so nothing of the session
+// that prints it reaches the report.
+ReportFigures ReportFiguresOfFile(const CCorvaleDoc& fileDoc, std::int64_t today);
+
 struct ReportLine
 {
     int x = 0; // twips from the left edge of the printable area

@@ -35,7 +35,7 @@ std::string SavingsResultText(double value)
     // The amount text of an overflow is "0.0", which would claim a result below a cent.
     if (!std::isfinite(value))
         return std::string(kOutOfRange);
-    return ResultPlaceholder(FormatAmountFine(value), false);
+    return ResultPlaceholder(ResultAmountFine(value), false);
 }
 
 int RateSpinPosition(double ratePercent)

@@ -266,7 +266,7 @@ std::string FormulaResultText(double result)
 {
     if (std::isinf(result))
         return std::string(kOutOfRange);
-    return ResultPlaceholder(FormatAmountFine(result), true);
+    return ResultPlaceholder(ResultAmountFine(result), true);
 }
 
 FormulasDisplay FormulasModel::Open(ToolsFormula formula, const FormulasFigures& figures)

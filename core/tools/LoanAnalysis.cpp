@@ -83,7 +83,7 @@ LoanAnalysisDisplay LoanAnalysisModel::Open()
         payment[i] = 0;
         LoanOptionDisplay& d = display.options[i];
         d.principalText = FormatAmount(f.principal);
-        d.firstText = FormatAmount(payment[i]);
+        d.firstText = ResultAmount(payment[i]);
         d.rateText = FormatAmount(f.rate);
         d.rebateText = RebateText(f.rebate);
         d.rateSpinPosition = RateSpinPosition(f.rate, 0, 100, InfiniteRate::ShowsZero);
@@ -153,8 +153,8 @@ LoanAnalysisDisplay LoanAnalysisModel::Calculate(const LoanAnalysisInputs& input
             first[i] = monthlyPayment;
             second[i] = monthly < kMonthlyRateThreshold ? net : n * monthlyPayment;
         }
-        d.firstText = FormatAmount(first[i]);
-        d.secondText = FormatAmount(second[i]);
+        d.firstText = ResultAmount(first[i]);
+        d.secondText = ResultAmount(second[i]);
     }
     return display;
 }

@@ -203,7 +203,7 @@ WizardResult ComputeWizardResult(WizardForm form, std::int32_t frequencyCode,
         result.computedResult = givenAmount / ((1 - 1 / g) / f) / n;
     else
         result.computedResult = n * (givenAmount * ((1 - 1 / g) / f));
-    result.resultText = FormatAmountOrBlank(result.computedResult);
+    result.resultText = ResultAmountOrBlank(result.computedResult);
     result.givenText = FormatAmountOrBlank(givenAmount);
     result.rateText = WizardRateText(annualRate);
     result.termText = IntegerText(years);

@@ -404,7 +404,15 @@ void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
     file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
     file.close();
 
+    // The user's own figures, which a print run neither prints nor replaces.
     MemoryConfigStore settings;
+    {
+        CCorvaleDoc mine;
+        mine.name = "Bob";
+        mine.Return = 5;
+        SaveSettings(mine, settings);
+    }
+    const auto before = settings.entries();
     CCorvaleApp app(settings);
     QSignalSpy finished(&app, &CCorvaleApp::Finished);
     QVERIFY(app.InitInstance({ "/p", tmd }));
@@ -412,17 +420,21 @@ void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
     QVERIFY(finished.wait(5000));
     const QString pdf = folder.filePath("plan.pdf");
     QCOMPARE(test::PdfPages(pdf), 2);
-    QCOMPARE(settings.GetInt("Main", "first", 0), 1);
-    QCOMPARE(settings.GetText("name", "name", ""), std::string("Ann"));
+    QVERIFY(settings.entries() == before);
     const QString text = test::PdfText(pdf).value_or(QString());
     if (!text.isEmpty()) {
         QVERIFY(text.contains("Name:           Ann"));
+        QVERIFY(text.contains("Average Return: 8.00%"));
         QVERIFY(text.contains("Page 2 of 2"));
     }
 
-    // A switch without its document starts nothing.
+    // A switch without its document starts nothing; a printer that does not exist ends
+    // the run with nothing printed.
     CCorvaleApp other(settings);
     QVERIFY(!other.InitInstance({ "-pt", tmd }));
+    CCorvaleApp third(settings);
+    QVERIFY(!third.InitInstance({ "-pt", tmd, "No Such Printer" }));
+    QVERIFY(settings.entries() == before);
     QDir::setCurrent(oldCurrent);
 }
 

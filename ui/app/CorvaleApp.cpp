@@ -228,15 +228,8 @@ void CCorvaleApp::ProcessShellRequests()
     const QString path = QString::fromStdString(request.path);
     if (request.kind == ShellRequest::Kind::Open)
         OpenDocumentFile(path);
-    else
-        PrintShellFile(path, QString::fromStdString(request.printer));
     if (!shellRequests.isEmpty())
         shellRequestTimer.start(0);
-}
-
-void CCorvaleApp::PrintShellFile(const QString& path, const QString& printerName)
-{
-    PrintDocumentReport(*this, path, printerName);
 }
 
 void CCorvaleApp::SaveDocumentToStore()
@@ -337,7 +330,7 @@ void CCorvaleApp::UpdateTitle()
     frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
 }
 
-QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) const
+QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into)
 {
     Bytes bytes;
     FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);

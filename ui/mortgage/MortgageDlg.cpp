@@ -250,7 +250,7 @@ bool CMortgageDlg::OpenFile(const QString& path)
     const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
     const bool read = ReadRecordFile(
         this, path, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
-    Show(m.display());
+    ShowLoaded();
     return read;
 }
 
@@ -258,7 +258,7 @@ void CMortgageDlg::OnOpen()
 {
     const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
     OpenRecordFile(this, store, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
-    Show(m.display());
+    ShowLoaded();
 }
 
 void CMortgageDlg::OnSave()
@@ -277,7 +277,15 @@ void CMortgageDlg::OnSetDate()
     CSetDateDlg dialog(start.year, start.month, start.day, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Show(m.SetDate(dialog.year, dialog.month, dialog.day));
+    m.SetDate(dialog.year, dialog.month, dialog.day);
+    ShowLoaded();
+}
+
+// Figures loaded into the form start the grid over at its first payment.
+void CMortgageDlg::ShowLoaded()
+{
+    Show(m.display());
+    ui->scheduleGrid->scrollToTop();
 }
 
 void CMortgageDlg::RunGraph(const MortgageModel::Display& d, PrintJob* job)

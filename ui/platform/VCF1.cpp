@@ -1,7 +1,7 @@
 #include "ui/platform/VCF1.h"
 
-
 #include "core/document/ConfigStore.h"
+#include "core/support/AmountText.h"
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 
@@ -59,8 +59,11 @@ QString CsvField(const QString& text)
 
 QString FormatGridNumber(double value)
 {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         return {};
+    // A worked-out figure too large for a double is out of range, never blank or 0.
+    if (std::isinf(value))
+        return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
     if (std::fabs(value) < 0.005)
         value = 0;
     return GroupingLocale().toString(value, 'f', 2);

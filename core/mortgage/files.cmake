@@ -5,4 +5,5 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/MortgageFile.cpp
   core/mortgage/MortgageModel.cpp
   core/mortgage/Refinance.cpp
+  core/mortgage/ChargedRates.cpp
 )

@@ -30,7 +30,7 @@ double LoadMoney(
 void SaveMoney(ConfigStore& store, std::string_view section, std::string_view key, double value);
 
 // A figure kept at full precision: the shortest decimal text that reads back as the same
-// double ("-894.4872204"), "error" for NaN and infinities.
+// double ("-894.4872249"), "error" for NaN and infinities.
 std::string StoreRealText(double value);
 // "error", a text that is not wholly a decimal number, and one that reads as NaN or an
 // infinity give fallback.

@@ -181,7 +181,7 @@ inline constexpr std::string_view kNothingToAmortizeMessage = "Solve a figure fi
 TvmSchedule AmortizeTvm(const TvmFigures& figures);
 
 // The text a figure's edit shows: ten significant digits, no separators, no exponent
-// for everyday sizes, trailing zeros dropped ("-894.4872204", "208.5038", "100000").
+// for everyday sizes, trailing zeros dropped ("-894.4872249", "208.5038", "100000").
 std::string TvmFigureText(double value);
 
 // What `tallymere-calc tvm` is given: the figure to solve, each figure's option text

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "core/retirement/RetirementModel.h"
 #include "core/support/AmountText.h"
@@ -40,8 +41,92 @@ std::int64_t NeededSuccesses(double target, std::int32_t count)
     return static_cast<std::int64_t>(std::ceil(target * count / 100 - 1e-9));
 }
 
-// Mean, sd and the three percentiles of one year's balances; values is reordered.
-YearBand BandOf(std::vector<double>& values)
+// The values at three 0-based ranks (ascending) of values, exactly as a full sort would
+// give them. A sorted sample of the values brackets each rank; one pass counts the values
+// below each bracket and gathers those inside it, and only those few are searched. A
+// bracket the sample misjudged falls back to a search of all values.
+void SelectRanks(std::vector<double>& values, const std::size_t (&ranks)[3], double (&out)[3],
+    std::vector<double> (&inside)[3])
+{
+    const std::size_t n = values.size();
+    constexpr std::size_t kSample = 512;
+    constexpr std::size_t kMargin = 32;
+    if (n < 8 * kSample) {
+        auto from = values.begin();
+        for (int i = 0; i < 3; ++i) {
+            const auto nth = values.begin() + static_cast<std::ptrdiff_t>(ranks[i]);
+            std::nth_element(from, nth, values.end());
+            out[i] = *nth;
+            from = nth;
+        }
+        return;
+    }
+    double sample[kSample];
+    for (std::size_t s = 0; s < kSample; ++s)
+        sample[s] = values[s * n / kSample];
+    std::sort(sample, sample + kSample);
+    double lo[3];
+    double hi[3];
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t at = ranks[i] * kSample / n;
+        lo[i] = at < kMargin ? -std::numeric_limits<double>::infinity() : sample[at - kMargin];
+        hi[i] = at + kMargin >= kSample ? std::numeric_limits<double>::infinity()
+                                        : sample[at + kMargin];
+        inside[i].resize(n);
+    }
+    std::size_t below[3] = { 0, 0, 0 };
+    std::size_t count[3] = { 0, 0, 0 };
+    if (hi[0] < lo[1] && hi[1] < lo[2]) {
+        // Seven regions: below the first bracket, in it, between, in the second ... The
+        // region is a sum of comparisons; a value is written to its bracket's list, or to
+        // a sink for the regions between.
+        double sink[1];
+        double* to[7] = { sink, inside[0].data(), sink, inside[1].data(), sink,
+            inside[2].data(), sink };
+        constexpr std::size_t kKeep[7] = { 0, ~std::size_t { 0 }, 0, ~std::size_t { 0 }, 0,
+            ~std::size_t { 0 }, 0 };
+        std::size_t regions[7] = { 0, 0, 0, 0, 0, 0, 0 };
+        for (double v : values) {
+            const int r = (v >= lo[0]) + (v > hi[0]) + (v >= lo[1]) + (v > hi[1]) + (v >= lo[2])
+                + (v > hi[2]);
+            to[r][regions[r] & kKeep[r]] = v;
+            ++regions[r];
+        }
+        below[0] = regions[0];
+        below[1] = below[0] + regions[1] + regions[2];
+        below[2] = below[1] + regions[3] + regions[4];
+        count[0] = regions[1];
+        count[1] = regions[3];
+        count[2] = regions[5];
+    } else {
+        for (double v : values) {
+            for (int i = 0; i < 3; ++i) {
+                below[i] += v < lo[i] ? 1 : 0;
+                inside[i][count[i]] = v;
+                count[i] += (v >= lo[i] && v <= hi[i]) ? 1 : 0;
+            }
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (ranks[i] >= below[i] && ranks[i] < below[i] + count[i]) {
+            if (lo[i] == hi[i]) {
+                out[i] = lo[i];
+                continue;
+            }
+            const auto first = inside[i].begin();
+            const auto nth = first + static_cast<std::ptrdiff_t>(ranks[i] - below[i]);
+            std::nth_element(first, nth, first + static_cast<std::ptrdiff_t>(count[i]));
+            out[i] = *nth;
+        } else {
+            const auto nth = values.begin() + static_cast<std::ptrdiff_t>(ranks[i]);
+            std::nth_element(values.begin(), nth, values.end());
+            out[i] = *nth;
+        }
+    }
+}
+
+// Mean, sd and the three percentiles of one year's balances; values may be reordered.
+YearBand BandOf(std::vector<double>& values, std::vector<double> (&inside)[3])
 {
     YearBand band;
     const std::size_t k = values.size();
@@ -53,18 +138,40 @@ YearBand BandOf(std::vector<double>& values)
     for (double v : values)
         squares += (v - band.mean) * (v - band.mean);
     band.sd = k > 1 ? std::sqrt(squares / static_cast<double>(k - 1)) : 0;
-    auto at = [&](double p, std::vector<double>::iterator from) {
-        const auto nth = values.begin() + static_cast<std::ptrdiff_t>(NearestRank(p, k) - 1);
-        std::nth_element(from, nth, values.end());
-        return nth;
-    };
-    // Each selection leaves the larger values after it, so the next searches only those.
-    const auto p10 = at(10, values.begin());
-    band.p10 = *p10;
-    const auto p50 = at(50, p10);
-    band.p50 = *p50;
-    band.p90 = *at(90, p50);
+    const std::size_t ranks[3]
+        = { NearestRank(10, k) - 1, NearestRank(50, k) - 1, NearestRank(90, k) - 1 };
+    double at[3];
+    SelectRanks(values, ranks, at, inside);
+    band.p10 = at[0];
+    band.p50 = at[1];
+    band.p90 = at[2];
     return band;
+}
+
+// The bands of a few years at once, one year to a thread: each year's figures come from
+// its own balances alone, so the thread count changes nothing in them.
+void BandsOf(std::vector<std::vector<double>>& years, std::size_t count, YearBand* into,
+    unsigned threads)
+{
+    if (threads <= 1 || count <= 1) {
+        std::vector<double> inside[3];
+        for (std::size_t y = 0; y < count; ++y)
+            into[y] = BandOf(years[y], inside);
+        return;
+    }
+    const unsigned used = std::min<unsigned>(threads, static_cast<unsigned>(count));
+    std::vector<std::thread> workers;
+    workers.reserve(used - 1);
+    auto work = [&](unsigned w) {
+        std::vector<double> inside[3];
+        for (std::size_t y = w; y < count; y += used)
+            into[y] = BandOf(years[y], inside);
+    };
+    for (unsigned w = 1; w < used; ++w)
+        workers.emplace_back(work, w);
+    work(0);
+    for (std::thread& t : workers)
+        t.join();
 }
 
 // The drawn growth factors 1 + R, year-major: factor(t, i) for year t of path i, so that
@@ -230,16 +337,29 @@ SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSet
     const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, settings.volatility);
     DrawnPaths drawn(total, k);
     NormalSource normal(settings.seed);
-    constexpr std::int32_t kReportEvery = 1024;
-    for (std::int32_t i = 0; i < k; ++i) {
-        for (std::int32_t t = 0; t < total; ++t)
-            drawn.at(t, i) = std::exp(lognormal.m + lognormal.s * normal.Next());
-        if (i % kReportEvery == kReportEvery - 1) {
+    // A block of paths is drawn path by path, then laid year by year, so that the
+    // stores stay in order.
+    constexpr std::int32_t kBlock = 64;
+    std::vector<double> block(static_cast<std::size_t>(kBlock) * static_cast<std::size_t>(total));
+    for (std::int32_t first = 0; first < k; first += kBlock) {
+        const std::int32_t count = std::min(kBlock, k - first);
+        for (std::int32_t b = 0; b < count; ++b) {
+            double* row = block.data() + static_cast<std::size_t>(b) * static_cast<std::size_t>(total);
+            for (std::int32_t t = 0; t < total; ++t)
+                row[t] = std::exp(lognormal.m + lognormal.s * normal.Next());
+        }
+        for (std::int32_t t = 0; t < total; ++t) {
+            for (std::int32_t b = 0; b < count; ++b)
+                drawn.at(t, first + b)
+                    = block[static_cast<std::size_t>(b) * static_cast<std::size_t>(total)
+                        + static_cast<std::size_t>(t)];
+        }
+        if ((first / kBlock) % 16 == 15) {
             if (Cancelled(control)) {
                 out.cancelled = true;
                 return out;
             }
-            Report(control, 0.8 * (i + 1) / k);
+            Report(control, 0.8 * (first + count) / k);
         }
     }
 
@@ -260,7 +380,13 @@ SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSet
     std::vector<double> scratch(static_cast<std::size_t>(k));
     const bool search = settings.target.has_value();
     const double c = plan.yearlySaving;
-    out.bands.reserve(static_cast<std::size_t>(total));
+    out.bands.resize(static_cast<std::size_t>(total));
+    const unsigned threads = settings.threads > 0
+        ? static_cast<unsigned>(settings.threads)
+        : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    // The balances of the years whose bands are still to be worked out.
+    std::vector<std::vector<double>> pending(threads, std::vector<double>(static_cast<std::size_t>(k)));
+    std::size_t pendingCount = 0;
     for (std::int32_t t = 0; t < total; ++t) {
         const double* g = drawn.year(t);
         if (t < y) {
@@ -280,18 +406,26 @@ SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSet
                 needed[i] = std::max(needed[i], (taken[i] - kSimulationCent) / retiredGrowth[i]);
             }
         }
-        std::copy(balance.begin(), balance.end(), scratch.begin());
-        YearBand band = BandOf(scratch);
-        band.t = t + 1;
-        band.year = plan.firstYear + t;
-        band.age = plan.age + t;
-        out.bands.push_back(band);
+        std::copy(balance.begin(), balance.end(), pending[pendingCount].begin());
+        ++pendingCount;
+        if (pendingCount == pending.size() || t + 1 == total) {
+            const std::size_t firstYear = static_cast<std::size_t>(t + 1) - pendingCount;
+            BandsOf(pending, pendingCount, out.bands.data() + firstYear, threads);
+            pendingCount = 0;
+        }
         if (Cancelled(control)) {
             out.cancelled = true;
             return out;
         }
         Report(control, 0.8 + 0.15 * (t + 1) / std::max(total, 1));
     }
+    for (std::int32_t t = 0; t < total; ++t) {
+        YearBand& band = out.bands[static_cast<std::size_t>(t)];
+        band.t = t + 1;
+        band.year = plan.firstYear + t;
+        band.age = plan.age + t;
+    }
+    pending.clear();
     out.walks = 1;
     const double bound = ResidualBound(plan) - kSimulationCent;
     std::int32_t successes = 0;

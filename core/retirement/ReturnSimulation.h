@@ -57,6 +57,10 @@ struct SimulationSettings
     std::int32_t paths = 10000;
     std::uint64_t seed = 1;
     std::optional<double> target; // percent; the saving for it is searched when given
+    // Threads working out the bands, 0 for the machine's cores (at most 8). The results
+    // are the same for any count; one is the default, as the drawing, which no thread
+    // can share, costs most.
+    int threads = 1;
 };
 
 // What the form's progress bar and Cancel button hand the simulation: progress is called

@@ -177,8 +177,8 @@ std::optional<double> Refine(RateFunction& fn, Ratio a, Ratio b)
 std::optional<double> SearchTurn(RateFunction& fn, Ratio a, Ratio b)
 {
     const int budget = std::min(kEvaluationBudget, fn.evaluations() + 30);
-    Ratio lo = a;
-    Ratio hi = b;
+    Ratio lo = a.j < b.j ? a : b;
+    Ratio hi = a.j < b.j ? b : a;
     while (fn.evaluations() < budget && hi.j - lo.j > 1e-15 * std::max(1.0, std::fabs(lo.j))) {
         // The secant of the slope, kept within the middle half.
         double next = lo.j + (hi.j - lo.j) / 2;

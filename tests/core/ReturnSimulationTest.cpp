@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tallymere;
@@ -87,11 +88,14 @@ TEST(ReturnSimulation, ZeroVolatilityIsThePlanYearByYear)
     }
 }
 
-TEST(ReturnSimulation, SameSeedSameFiguresAnotherSeedOthers)
+TEST(ReturnSimulation, SameSeedSameFiguresOnAnyThreadsAnotherSeedOthers)
 {
     const Planned p;
     const SimulationResult a = SimulateReturns(p.plan, Settings(12, 1000, 7));
     const SimulationResult b = SimulateReturns(p.plan, Settings(12, 1000, 7));
+    SimulationSettings fourThreads = Settings(12, 1000, 7);
+    fourThreads.threads = 4;
+    const SimulationResult b1 = SimulateReturns(p.plan, fourThreads);
     const SimulationResult c = SimulateReturns(p.plan, Settings(12, 1000, 8));
     EXPECT_EQ(a.successes, b.successes);
     ASSERT_EQ(a.bands.size(), b.bands.size());
@@ -100,6 +104,8 @@ TEST(ReturnSimulation, SameSeedSameFiguresAnotherSeedOthers)
         EXPECT_EQ(a.bands[t].mean, b.bands[t].mean);
         EXPECT_EQ(a.bands[t].p10, b.bands[t].p10);
         EXPECT_EQ(a.bands[t].p90, b.bands[t].p90);
+        EXPECT_EQ(a.bands[t].sd, b1.bands[t].sd);
+        EXPECT_EQ(a.bands[t].p50, b1.bands[t].p50);
         EXPECT_EQ(a.realBands[t].p50, b.realBands[t].p50);
         differs = differs || a.bands[t].mean != c.bands[t].mean;
     }
@@ -129,6 +135,33 @@ TEST(ReturnSimulation, MeanAtRetirementAndOrderedBands)
     }
     EXPECT_GT(r.success, 0);
     EXPECT_LT(r.success, 1);
+}
+
+// One saving year: each balance is S g + C with g the path's one drawn growth, so the
+// bands can be worked out here from the same draws, sorted in full.
+TEST(ReturnSimulation, PercentilesByNearestRank)
+{
+    SimulationPlan plan;
+    plan.currentSaved = 1000;
+    plan.yearlySaving = 100;
+    plan.yearsToRetirement = 1;
+    plan.retirementYears = 0;
+    for (std::int32_t k : { 101, 10000 }) {
+        const SimulationResult r = SimulateReturns(plan, Settings(20, k, 5));
+        const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 20);
+        NormalSource normal(5);
+        std::vector<double> balances;
+        for (std::int32_t i = 0; i < k; ++i)
+            balances.push_back(1000 * std::exp(lognormal.m + lognormal.s * normal.Next()) + 100);
+        std::sort(balances.begin(), balances.end());
+        auto rank = [&](double p) {
+            return balances[static_cast<std::size_t>(std::ceil(p / 100 * k)) - 1];
+        };
+        ASSERT_EQ(r.bands.size(), 1u);
+        EXPECT_EQ(r.bands[0].p10, rank(10)) << k;
+        EXPECT_EQ(r.bands[0].p50, rank(50)) << k;
+        EXPECT_EQ(r.bands[0].p90, rank(90)) << k;
+    }
 }
 
 // The saving found reaches the target over the same paths, and a cent less does not.

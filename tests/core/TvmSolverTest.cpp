@@ -106,6 +106,7 @@ TEST(TvmSolver, RatesOfAnEquationWithTwoOrNone)
         { "10 % and 20 %", Figures(2, 0, -100, 230, -362), 0.10 },
         { "-10 % and 20 %", Figures(2, 0, -100, 210, -318), -0.10 },
         { "20 % and -30 %", Figures(2, 0, -100, 190, -274), 0.20 },
+        { "-2 % and -6 %", Figures(2, 0, -100, 192, -284.12), -0.02 },
         { "10 % and 10.01 %, closer than any probe", Figures(2, 0, -100, 220.01, -341.021), 0.10 },
         { "a double root at 10 %", Figures(2, 0, -100, 220, -341), 0.10 },
         { "all received", Figures(10, 0, 100, 100, 100), std::nullopt },

@@ -81,10 +81,10 @@ void SelectRanks(std::vector<double>& values, const std::size_t (&ranks)[3], dou
         // region is a sum of comparisons; a value is written to its bracket's list, or to
         // a sink for the regions between.
         double sink[1];
-        double* to[7] = { sink, inside[0].data(), sink, inside[1].data(), sink,
-            inside[2].data(), sink };
-        constexpr std::size_t kKeep[7] = { 0, ~std::size_t { 0 }, 0, ~std::size_t { 0 }, 0,
-            ~std::size_t { 0 }, 0 };
+        double* to[7]
+            = { sink, inside[0].data(), sink, inside[1].data(), sink, inside[2].data(), sink };
+        constexpr std::size_t kKeep[7]
+            = { 0, ~std::size_t { 0 }, 0, ~std::size_t { 0 }, 0, ~std::size_t { 0 }, 0 };
         std::size_t regions[7] = { 0, 0, 0, 0, 0, 0, 0 };
         for (double v : values) {
             const int r = (v >= lo[0]) + (v > hi[0]) + (v >= lo[1]) + (v > hi[1]) + (v >= lo[2])
@@ -150,8 +150,8 @@ YearBand BandOf(std::vector<double>& values, std::vector<double> (&inside)[3])
 
 // The bands of a few years at once, one year to a thread: each year's figures come from
 // its own balances alone, so the thread count changes nothing in them.
-void BandsOf(std::vector<std::vector<double>>& years, std::size_t count, YearBand* into,
-    unsigned threads)
+void BandsOf(
+    std::vector<std::vector<double>>& years, std::size_t count, YearBand* into, unsigned threads)
 {
     if (threads <= 1 || count <= 1) {
         std::vector<double> inside[3];
@@ -344,7 +344,8 @@ SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSet
     for (std::int32_t first = 0; first < k; first += kBlock) {
         const std::int32_t count = std::min(kBlock, k - first);
         for (std::int32_t b = 0; b < count; ++b) {
-            double* row = block.data() + static_cast<std::size_t>(b) * static_cast<std::size_t>(total);
+            double* row
+                = block.data() + static_cast<std::size_t>(b) * static_cast<std::size_t>(total);
             for (std::int32_t t = 0; t < total; ++t)
                 row[t] = std::exp(lognormal.m + lognormal.s * normal.Next());
         }
@@ -385,7 +386,8 @@ SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSet
         ? static_cast<unsigned>(settings.threads)
         : std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     // The balances of the years whose bands are still to be worked out.
-    std::vector<std::vector<double>> pending(threads, std::vector<double>(static_cast<std::size_t>(k)));
+    std::vector<std::vector<double>> pending(
+        threads, std::vector<double>(static_cast<std::size_t>(k)));
     std::size_t pendingCount = 0;
     for (std::int32_t t = 0; t < total; ++t) {
         const double* g = drawn.year(t);

@@ -190,9 +190,11 @@ TEST(ReturnSimulation, SavingForTheTargetChance)
         const double needed = std::ceil(c.target / 100 * s.paths);
         SimulationPlan at = p.plan;
         at.yearlySaving = *r.savingForTarget;
-        EXPECT_GE(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed) << c.name;
+        EXPECT_GE(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+            << c.name;
         at.yearlySaving = *r.savingForTarget - 0.01;
-        EXPECT_LT(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed) << c.name;
+        EXPECT_LT(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+            << c.name;
     }
     // A plan that already holds enough needs no saving.
     Planned rich;

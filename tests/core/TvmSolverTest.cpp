@@ -36,8 +36,8 @@ TEST(TvmSolver, ReferenceFigures)
     const TvmOutcome pmt = SolveTvm(loan, TvmFigure::PMT);
     ASSERT_TRUE(pmt.solved);
     EXPECT_NEAR(pmt.figures.pmt, -894.48722, 5e-6);
-    EXPECT_EQ(StatedRatesText(pmt.rates),
-        "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %");
+    EXPECT_EQ(
+        StatedRatesText(pmt.rates), "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %");
 
     const TvmOutcome rate = SolveTvm(pmt.figures, TvmFigure::Rate);
     ASSERT_TRUE(rate.solved);
@@ -85,7 +85,8 @@ TEST(TvmSolver, RoundTrips)
             given.Set(figure, 0);
             const TvmOutcome back = SolveTvm(given, figure);
             ASSERT_TRUE(back.solved) << c.name << " " << TvmFigureLabel(figure) << back.message;
-            EXPECT_NEAR(back.figures.Get(figure), expected, 1e-7 * std::max(1.0, std::fabs(expected)))
+            EXPECT_NEAR(
+                back.figures.Get(figure), expected, 1e-7 * std::max(1.0, std::fabs(expected)))
                 << c.name << " " << TvmFigureLabel(figure);
             EXPECT_NEAR(back.ratePerPayment, pmt.ratePerPayment, 1e-10) << c.name;
         }
@@ -173,18 +174,18 @@ TEST(TvmSolver, ScheduleSettlesTheBalance)
 
 TEST(TvmSolver, RequestsFromTheCommandLine)
 {
-    auto request = [](std::string solve, std::optional<std::string> n,
-                       std::optional<std::string> rate, std::optional<std::string> pv,
-                       std::optional<std::string> pmt, std::optional<std::string> fv,
-                       std::optional<std::string> py = std::nullopt,
-                       std::optional<std::string> cy = std::nullopt) {
-        TvmRequestTexts t;
-        t.solve = std::move(solve);
-        t.figures = { n, rate, pv, pmt, fv };
-        t.perYear = py;
-        t.compoundings = cy;
-        return ParseTvmRequest(t);
-    };
+    auto request
+        = [](std::string solve, std::optional<std::string> n, std::optional<std::string> rate,
+              std::optional<std::string> pv, std::optional<std::string> pmt,
+              std::optional<std::string> fv, std::optional<std::string> py = std::nullopt,
+              std::optional<std::string> cy = std::nullopt) {
+              TvmRequestTexts t;
+              t.solve = std::move(solve);
+              t.figures = { n, rate, pv, pmt, fv };
+              t.perYear = py;
+              t.compoundings = cy;
+              return ParseTvmRequest(t);
+          };
     const TvmRequest good = request("pmt", "300", "10", "100,000", std::nullopt, "0", "12", "2");
     EXPECT_EQ(good.error, "");
     EXPECT_EQ(good.solve, TvmFigure::PMT);
@@ -264,7 +265,8 @@ TEST(TvmModel, SolvedFigureIsShownReadOnlyUntilAnotherIsTyped)
 TEST(TvmModel, FiguresKeptInTheSettingsStore)
 {
     CCorvaleDoc doc;
-    TvmFigures f = Figures(208.50381234567, 10.123456789, 100000, -894.4872249335, 1e-7, 52, 2, true);
+    TvmFigures f
+        = Figures(208.50381234567, 10.123456789, 100000, -894.4872249335, 1e-7, 52, 2, true);
     f.solved = 0;
     StoreTvmFigures(f, doc);
     MemoryConfigStore store;
@@ -312,5 +314,6 @@ TEST(ChargedRates, StatedAsTheScheduleCharges)
     }
     LoanTerms zero;
     zero.annualRate = 0;
-    EXPECT_EQ(ScheduleRatesText(zero), "Rate per payment: 0.0000 %   Effective annual rate: 0.00 %");
+    EXPECT_EQ(
+        ScheduleRatesText(zero), "Rate per payment: 0.0000 %   Effective annual rate: 0.00 %");
 }

@@ -152,8 +152,26 @@ constexpr StoreKey kStoreKeys[] = {
     Amount("save", "interest4", &D::interest4),
     Amount("save", "amount4", &D::amount4),
     Int("save", "years4", &D::years4),
-    Date("myear", "mmonth", "mday", &D::mortgageDate),
-    Date("lyear", "lmonth", "lday", &D::loanDate),
+    // The plans' sections come after the program's own keys, before the dates it has
+    // always written last.
+    Amount("mortgagePlan", "extra", &D::mortgagePlanExtra),
+    Int("mortgagePlan", "extraFrom", &D::mortgagePlanExtraFrom),
+    Amount("mortgagePlan", "yearly", &D::mortgagePlanYearly),
+    Int("mortgagePlan", "yearlyPayment", &D::mortgagePlanYearlyPayment),
+    Text("mortgagePlan", "once", &D::mortgagePlanOnce),
+    Text("mortgagePlan", "rates", &D::mortgagePlanRates),
+    Int("mortgagePlan", "recast", &D::mortgagePlanRecast),
+    Int("mortgagePlan", "cents", &D::mortgagePlanCents),
+    Int("mortgagePlan", "accelerated", &D::mortgagePlanAccelerated),
+    Amount("loanPlan", "extra", &D::loanPlanExtra),
+    Int("loanPlan", "extraFrom", &D::loanPlanExtraFrom),
+    Amount("loanPlan", "yearly", &D::loanPlanYearly),
+    Int("loanPlan", "yearlyPayment", &D::loanPlanYearlyPayment),
+    Text("loanPlan", "once", &D::loanPlanOnce),
+    Text("loanPlan", "rates", &D::loanPlanRates),
+    Int("loanPlan", "recast", &D::loanPlanRecast),
+    Int("loanPlan", "cents", &D::loanPlanCents),
+    Int("loanPlan", "accelerated", &D::loanPlanAccelerated),
     Real("tvm", "N", &D::tvmN),
     Real("tvm", "rate", &D::tvmRate),
     Real("tvm", "PV", &D::tvmPV),
@@ -169,6 +187,8 @@ constexpr StoreKey kStoreKeys[] = {
     Amount("simulate", "target", &D::simTarget),
     Int("simulate", "ownSaving", &D::simOwnSaving),
     Amount("simulate", "saving", &D::simSaving),
+    Date("myear", "mmonth", "mday", &D::mortgageDate),
+    Date("lyear", "lmonth", "lday", &D::loanDate),
 };
 
 } // namespace

@@ -137,10 +137,10 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     doc.loanDate = FromLocal(2031, 12, 31, 8, 0, 0).value();
     SaveSettings(doc, store);
 
-    // 99 document keys and Main/first, each written once, then the 9 keys of the
-    // time-value solver's section and the 6 of the simulation's.
-    EXPECT_EQ(store.size(), 115u);
-    EXPECT_EQ(store.order.size(), 115u);
+    // 99 document keys, 18 of the mortgage's and the loan's plans, 9 of the time-value
+    // solver, 6 of the simulation of returns, and Main/first, each written once.
+    EXPECT_EQ(store.size(), 133u);
+    EXPECT_EQ(store.order.size(), 133u);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");
@@ -155,14 +155,13 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     EXPECT_EQ(store.ReadInt("time", "lday"), 31);
 
     // Anchors of the write order: tool terms first, Main/first after the tool amounts,
-    // the date parts last of the document's keys, the sections of their own after them.
+    // the date parts last.
     EXPECT_EQ(store.order.front(), "tools/fvifTerm");
     EXPECT_EQ(store.order[21], "Main/first");
-    EXPECT_EQ(std::vector<std::string>(store.order.begin() + 94, store.order.begin() + 100),
+    EXPECT_EQ(std::vector<std::string>(store.order.end() - 6, store.order.end()),
         (std::vector<std::string> {
             "time/myear", "time/mmonth", "time/mday", "time/lyear", "time/lmonth", "time/lday" }));
-    EXPECT_EQ(store.order[100], "tvm/N");
-    EXPECT_EQ(store.order.back(), "simulate/saving");
+    EXPECT_EQ(store.order[112], "tvm/N");
 
     // Every key read back gives the figures again.
     CCorvaleDoc back;

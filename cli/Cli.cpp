@@ -27,6 +27,7 @@ namespace tallymere::cli {
     X(kBondCommand)                                                                                \
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
+    X(kTvmCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

@@ -12,5 +12,6 @@ set(TM_CLI_SOURCES
   cli/SavingsCommands.cpp
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
+  cli/TvmCommands.cpp
   cli/WizardCommands.cpp
 )

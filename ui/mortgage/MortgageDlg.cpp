@@ -173,6 +173,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
+    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
         FillGrid(*d.grid);
@@ -314,7 +315,7 @@ void CMortgageDlg::PrintTo(PrintJob& job)
     Show(d);
     job.PlanPages(1); // the chart's page, after the grid's
     ui->scheduleGrid->RunPrintSequence(
-        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.summaryText));
+        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.printHeaderText));
     RunGraph(d, &job);
 }
 

@@ -13,6 +13,7 @@
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
+#include "ui/tools/TvmDlg.h"
 #include "ui/wizard/WizardPages.h"
 
 #include <QAbstractButton>
@@ -147,6 +148,15 @@ QList<FormCase> Forms()
             },
             { "amountEdit", "beginningRadio", "savingsGrid", "calculatorButton",
                 "finishedButton" } },
+        { "time value solver",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CTvmDlg>(s);
+                form->Initialize(TvmFigures {});
+                return form;
+            },
+            { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
+                "compoundingsCombo", "beginRadio", "amortizeButton", "scheduleGrid",
+                "calculatorButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

@@ -60,7 +60,8 @@ CTvmDlg::CTvmDlg(ConfigStore& configStore, QWidget* parent)
     for (int i = 0; i < kTvmFigureCount; ++i) {
         const auto figure = static_cast<TvmFigure>(i);
         const auto at = static_cast<std::size_t>(i);
-        connect(edits[at], &QLineEdit::textEdited, this, [this, figure] { OnFigureEdited(figure); });
+        connect(
+            edits[at], &QLineEdit::textEdited, this, [this, figure] { OnFigureEdited(figure); });
         connect(solveButtons[at], &QPushButton::clicked, this, [this, figure] { OnSolve(figure); });
     }
     for (QComboBox* box : { ui->perYearCombo, ui->compoundingsCombo })
@@ -189,8 +190,8 @@ void RunTvmCommand(FormHost& host)
     host.RunCalculatorForm<CTvmDlg>(
         FormHost::FormData::Document,
         [&host](CTvmDlg& form) { form.Initialize(TvmFiguresOf(host.Document())); },
-        [&host](CTvmDlg& form) { StoreTvmFigures(form.Results(), host.Document()); },
-        host.Store(), host.Window());
+        [&host](CTvmDlg& form) { StoreTvmFigures(form.Results(), host.Document()); }, host.Store(),
+        host.Window());
 }
 
 } // namespace tallymere

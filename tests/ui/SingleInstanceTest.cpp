@@ -286,7 +286,7 @@ private slots:
         ReadOnlyStore store(user);
         test::ModalAnswerer answerer;
         CCorvaleApp app(store);
-        app.SetStoreReadOnly(true);
+        app.SetStoreReadOnly(StoreAccess::InUse);
         QVERIFY(app.InitInstance({}));
         QCOMPARE(answerer.count(), 1);
         QVERIFY(answerer.texts().first().contains(QStringLiteral("will not save")));

@@ -9,6 +9,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,17 +94,24 @@ int main(int argc, char** argv)
     if (outcome == tallymere::SingleInstance::Outcome::HandedOver)
         return 0;
 
-    // Even without the socket, one program at a time writes the store.
-    tallymere::QSettingsStore userStore;
-    tallymere::StoreLock storeLock(userStore.FileName());
-    const bool storeWritable = storeLock.TryLock(kStoreLockWaitMs);
-    tallymere::ReadOnlyStore readOnlyStore(userStore);
-    tallymere::ConfigStore& store = storeWritable
-        ? static_cast<tallymere::ConfigStore&>(userStore)
+    // Even without the socket, one program at a time writes the store. The lock comes
+    // first: a store that is a FIFO or a device is never opened.
+    tallymere::StoreLock storeLock(tallymere::QSettingsStore::UserFileName());
+    const tallymere::StoreAccess access = storeLock.Take(kStoreLockWaitMs);
+    std::optional<tallymere::QSettingsStore> userStore;
+    tallymere::MemoryConfigStore noStore;
+    if (storeLock.StoreReadable())
+        userStore.emplace();
+    const tallymere::ConfigStore& readable = userStore
+        ? static_cast<const tallymere::ConfigStore&>(*userStore)
+        : static_cast<const tallymere::ConfigStore&>(noStore);
+    tallymere::ReadOnlyStore readOnlyStore(readable);
+    tallymere::ConfigStore& store = access == tallymere::StoreAccess::Writable
+        ? static_cast<tallymere::ConfigStore&>(*userStore)
         : static_cast<tallymere::ConfigStore&>(readOnlyStore);
 
     tallymere::CCorvaleApp app(store);
-    app.SetStoreReadOnly(!storeWritable);
+    app.SetStoreReadOnly(access, storeLock.ProblemFile());
     QObject::connect(&instance, &tallymere::SingleInstance::RequestReceived, &app,
         &tallymere::CCorvaleApp::OnShellRequest);
     // Once the last figures are saved, a request not yet taken is left to the next start.

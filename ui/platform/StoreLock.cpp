@@ -13,6 +13,11 @@ namespace tallymere {
 
 namespace {
 
+bool Absent(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
 // Absent, or a regular file once links are followed; a dangling link is neither.
 bool AbsentOrRegular(const QString& path)
 {
@@ -20,7 +25,7 @@ bool AbsentOrRegular(const QString& path)
     struct stat info = {};
     if (stat(name.constData(), &info) == 0)
         return S_ISREG(info.st_mode);
-    return errno == ENOENT && lstat(name.constData(), &info) != 0 && errno == ENOENT;
+    return Absent(errno) && lstat(name.constData(), &info) != 0 && Absent(errno);
 }
 
 } // namespace
@@ -43,8 +48,8 @@ bool MakeOrCheckPrivateFolder(const QString& path)
     if (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat info = {};
-    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == getuid() && (info.st_mode & 077) == 0;
+    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 077) == 0;
 }
 
 bool TakeLockFile(QLockFile& lock, int waitMs)

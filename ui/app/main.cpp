@@ -1,6 +1,7 @@
 #include "core/app/CommandLine.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/platform/QSettingsStore.h"
+#include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
 #include "ui/platform/StoreLock.h"
 
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymere.svg")));
+    QApplication::setWindowIcon(tallymere::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tallymere"));
     // The program ends when its main window closes, even with the help window still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,7 +8,8 @@
 
 // The configuration store's layout of the document: every stored field's section, key
 // and kind in one table. LoadSettings reads it and SaveSettings writes it, in its
-// order, which is the order the program has always written the keys in. A field's
+// order, which is the key order stored files already have (kept so a save changes no line
+// that did not change). A field's
 // default on load is its value in a new document (CCorvaleDoc's initialisers), so each
 // default is written once.
 namespace tallymere {

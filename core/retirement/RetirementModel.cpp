@@ -6,6 +6,7 @@
 #include "core/retirement/RetirementFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -18,9 +19,7 @@ constexpr double kResidualThreshold = 0.10000000149011612;
 // The integer part a spin is given; a rate beyond its range or NaN only needs a position.
 int SpinPart(double value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -1000.0, 1000.0));
+    return RateSpinPosition(value, -1000, 1000, InfiniteRate::ShowsZero);
 }
 
 std::int32_t LimitResidualYears(std::int32_t years)
@@ -128,8 +127,8 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
     res.savingsAtRetirement = FutureValueFactor(1, averageReturn, years) * currentSaved;
     res.requiredIncome = requiredPercent * 0.01 * currentIncome;
     res.incomeAtRetirement = FutureValueFactor(res.requiredIncome, inflation, years);
-    incomeAtRetirementText = FormatAmount(res.incomeAtRetirement);
-    requiredIncomeText = FormatAmount(res.requiredIncome);
+    incomeAtRetirementText = ResultAmount(res.incomeAtRetirement);
+    requiredIncomeText = ResultAmount(res.requiredIncome);
 
     res.indexedCapital = 0;
     if (indexed) {
@@ -159,12 +158,12 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
         res.annualContribution = (capital - res.savingsAtRetirement)
             / FutureValueAnnuityFactor(1, averageReturn, years);
     }
-    annualContributionText = FormatAmount(res.annualContribution);
+    annualContributionText = ResultAmount(res.annualContribution);
     // One year's growth fewer than the savings at retirement: the last contribution is
     // made at the end of the last year, and the grid's last row shows the same figure.
     res.totalSaved = FutureValueFactor(currentSaved, averageReturn, years - 1)
         + FutureValueAnnuityFactor(res.annualContribution, averageReturn, years);
-    totalSavedText = FormatAmount(res.totalSaved);
+    totalSavedText = ResultAmount(res.totalSaved);
 
     FillProjectionGrid();
     return true;
@@ -347,7 +346,7 @@ std::string RetirementModel::SummaryText() const
     s += inflationText;
     s += "%.";
     s += "\nRequiring an annual investment of $";
-    s += FormatAmount(res.annualContribution);
+    s += ResultAmount(res.annualContribution);
     s += ".\nInvested at ";
     s += returnText;
     s += "%, for ";

@@ -228,7 +228,8 @@ private:
     void ExchangeTexts(const RetirementInputs& inputs);
     // Texts and integers in; with six non-empty texts the numbers are parsed.
     void ReadInputs(const RetirementInputs& inputs);
-    // Steps 1 to 12; false when nothing was computed.
+    // The whole plan from the inputs: capital needed at retirement, the yearly saving,
+    // the totals and the grid; false when nothing was computed.
     bool Recalculate(const RetirementInputs& inputs);
     void FillProjectionGrid();
     void TextsFromNumbers();

@@ -137,9 +137,10 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     doc.loanDate = FromLocal(2031, 12, 31, 8, 0, 0).value();
     SaveSettings(doc, store);
 
-    // 99 document keys and Main/first, each written once.
-    EXPECT_EQ(store.size(), 100u);
-    EXPECT_EQ(store.order.size(), 100u);
+    // 99 document keys, 18 of the mortgage's and the loan's plans, and Main/first, each
+    // written once.
+    EXPECT_EQ(store.size(), 118u);
+    EXPECT_EQ(store.order.size(), 118u);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");

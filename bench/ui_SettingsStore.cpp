@@ -67,6 +67,22 @@ void StoreLoad(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * keys);
 }
 
+void StoreOpen(benchmark::State& state)
+{
+    const int keys = static_cast<int>(state.range(0));
+    QTemporaryDir dir;
+    const QString path = MakeStore(dir, keys);
+    long stamp = 1'000'000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Touch(path, stamp);
+        state.ResumeTiming();
+        QSettingsStore store(path);
+        benchmark::DoNotOptimize(store.ReadText("SECTION0", "key0"));
+    }
+    state.SetItemsProcessed(state.iterations() * keys);
+}
+
 void StoreSave(benchmark::State& state)
 {
     const int keys = static_cast<int>(state.range(0));
@@ -86,5 +102,6 @@ void StoreSave(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StoreLoad)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StoreOpen)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StoreSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -1,9 +1,56 @@
 #include "ui/platform/StoreLock.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tallymere {
+
+namespace {
+
+bool Absent(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
+// Absent, or a regular file once links are followed; a dangling link is neither.
+bool AbsentOrRegular(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info = {};
+    if (stat(name.constData(), &info) == 0)
+        return S_ISREG(info.st_mode);
+    return Absent(errno) && lstat(name.constData(), &info) != 0 && Absent(errno);
+}
+
+} // namespace
+
+bool IsAbsentOrOwnRegularFile(const QString& path)
+{
+    const int fd = open(QFile::encodeName(path).constData(),
+        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat info = {};
+    const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
+    close(fd);
+    return ok;
+}
+
+bool MakeOrCheckPrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info = {};
+    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 077) == 0;
+}
 
 bool TakeLockFile(QLockFile& lock, int waitMs)
 {
@@ -21,7 +68,8 @@ bool TakeLockFile(QLockFile& lock, int waitMs)
 }
 
 StoreLock::StoreLock(const QString& storeFile)
-    : path(LockFileName(storeFile))
+    : storeFile(storeFile)
+    , path(LockFileName(storeFile))
     , lock(path)
 {
     // Held for hours: only a holder whose process is gone makes the lock stale, never
@@ -44,6 +92,26 @@ bool StoreLock::TryLock(int waitMs)
     QDir().mkpath(QFileInfo(path).absolutePath());
     held = TakeLockFile(lock, waitMs);
     return held;
+}
+
+StoreAccess StoreLock::Take(int waitMs)
+{
+    // QSettings takes "<store>.lock" while it writes.
+    for (const QString& file : { storeFile, path, storeFile + QStringLiteral(".lock") }) {
+        if (!AbsentOrRegular(file)) {
+            problem = file;
+            return StoreAccess::NotRegularFile;
+        }
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (TryLock(waitMs))
+        return StoreAccess::Writable;
+    problem = folder;
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isWritable()
+        || lock.error() == QLockFile::PermissionError)
+        return StoreAccess::FolderNotWritable;
+    return StoreAccess::InUse;
 }
 
 bool ReadOnlyStore::Written(std::string_view section, std::string_view key) const

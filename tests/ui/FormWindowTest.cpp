@@ -14,11 +14,15 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <functional>
@@ -73,6 +77,46 @@ private slots:
             QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         }
+    }
+
+    // Tab into a group of radio buttons lands on the checked one and Tab leaves the group
+    // from there; the arrow keys move and check within it.
+    void aRadioGroupIsOneTabStopOnTheCheckedButton()
+    {
+        QDialog form;
+        auto* before = new QLineEdit(&form);
+        auto* box = new QGroupBox(&form);
+        auto* weekly = new QRadioButton("&Weekly", box);
+        auto* monthly = new QRadioButton("&Monthly", box);
+        auto* yearly = new QRadioButton("&Yearly", box);
+        auto* boxLayout = new QVBoxLayout(box);
+        for (QRadioButton* button : { weekly, monthly, yearly })
+            boxLayout->addWidget(button);
+        auto* after = new QLineEdit(&form);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        layout->addWidget(after);
+        monthly->setChecked(true);
+        SetUpFormFrame(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), monthly);
+        QTest::keyClick(monthly, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), monthly);
+
+        QTest::keyClick(monthly, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), yearly);
+        QVERIFY(yearly->isChecked());
+        QTest::keyClick(yearly, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), yearly);
     }
 
     // Opened from a form, help comes up beside that form, not over it, within the screen,

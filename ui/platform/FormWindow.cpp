@@ -3,8 +3,11 @@
 #include "core/app/FrameGeometry.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QEvent>
+#include <QHash>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -51,11 +54,69 @@ public:
     }
 };
 
+// A group of radio buttons is one Tab stop, the checked button (the first enabled one
+// while none is checked); the arrow keys move and check within the group. Buttons are
+// grouped as they exclude each other: by their button group, else by their parent.
+class CRadioTabStops : public QObject
+{
+public:
+    explicit CRadioTabStops(QDialog* form)
+        : QObject(form)
+    {
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show)
+            Update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static const QObject* GroupOf(const QRadioButton* button)
+    {
+        if (button->group())
+            return button->group();
+        return button->autoExclusive() ? button->parentWidget() : nullptr;
+    }
+
+    void Update()
+    {
+        QHash<const QObject*, QList<QRadioButton*>> groups;
+        for (QRadioButton* button :
+            static_cast<QWidget*>(parent())->findChildren<QRadioButton*>()) {
+            const QObject* group = GroupOf(button);
+            if (!group)
+                continue;
+            groups[group] << button;
+            if (!button->property(kWatched).toBool()) {
+                button->setProperty(kWatched, true);
+                connect(button, &QAbstractButton::toggled, this, &CRadioTabStops::Update);
+            }
+        }
+        for (const QList<QRadioButton*>& buttons : std::as_const(groups)) {
+            QRadioButton* stop = nullptr;
+            for (QRadioButton* button : buttons)
+                if (button->isChecked() && button->isEnabled())
+                    stop = button;
+            for (QRadioButton* button : buttons)
+                if (!stop && button->isEnabled())
+                    stop = button;
+            for (QRadioButton* button : buttons)
+                button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    static constexpr const char* kWatched = "tallymereRadioTabStop";
+};
+
 } // namespace
 
 void SetUpFormFrame(QDialog* form)
 {
     form->setWindowFlags(FormFrameFlags(form->windowFlags()));
+    new CRadioTabStops(form);
 }
 
 void KeepDialogFramesPlain(QApplication& app)

@@ -16,6 +16,7 @@ class QWidget;
 namespace tallymere {
 
 // A title bar with the close box only: no minimise, no maximise, no context help box.
+// Each group of radio buttons on the form is then one Tab stop, its checked button.
 void SetUpFormFrame(QDialog* form);
 
 // Gives every dialog of app, as it is shown, the title bar of SetUpFormFrame.

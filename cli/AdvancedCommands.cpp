@@ -34,10 +34,8 @@ CurrentMortgage MortgageFromOptions(const Args& args)
 }
 
 #define TM_MORTGAGE_USAGE                                                                          \
-    "MORTGAGE-OPTIONS are those of `mortgage` without --loan: --principal P --rate R\n"            \
-    "--years Y [--frequency weekly|bi-weekly|monthly|CODE] [--country canada|us|CODE]\n"           \
-    "[--solve payment|principal] [--payment X] [--start YYYY-MM-DD]; the mortgage is the\n"        \
-    "one the mortgage form shows after Calculate.\n"
+    "The mortgage is the one the mortgage form shows after Calculate with the options of\n"        \
+    "`mortgage` (without --loan).\n"
 
 void Closed(Output& out, const std::string& message)
 {
@@ -49,9 +47,9 @@ void Closed(Output& out, const std::string& message)
 void Count(JsonValue& root, std::string_view key, const std::optional<int>& value)
 {
     if (value)
-        root.Set(key, *value);
+        root[std::string(key)] = *value;
     else
-        root.Set(key, nullptr);
+        root[std::string(key)] = nullptr;
 }
 
 void RunRefinance(const Args& args, Output& out)
@@ -83,29 +81,29 @@ void RunRefinance(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("closed", false);
-        root.Set("currentBalance", m.currentBalance());
-        root.Set("penaltyTotal", m.penaltyTotal());
-        root.Set("newBalance", m.newBalance());
-        root.Set("newPayment", m.newPayment());
-        root.Set("remaining", m.remaining());
-        root.Set("totalSavings", m.totalSavings());
+        root["closed"] = false;
+        root["currentBalance"] = m.currentBalance();
+        root["penaltyTotal"] = m.penaltyTotal();
+        root["newBalance"] = m.newBalance();
+        root["newPayment"] = m.newPayment();
+        root["remaining"] = m.remaining();
+        root["totalSavings"] = m.totalSavings();
         if (m.maxRate())
-            root.Set("maxRate", *m.maxRate());
+            root["maxRate"] = *m.maxRate();
         else
-            root.Set("maxRate", nullptr);
-        root.Set("paymentsMade", static_cast<int>(m.paymentsMade()));
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("currentPayment", d.currentPaymentText);
-        texts.Set("currentRate", d.currentRateText);
-        texts.Set("currentBalance", d.currentBalanceText);
-        texts.Set("addCost", d.addCostText);
-        texts.Set("penaltyTotal", d.penaltyTotalText);
-        texts.Set("newRate", d.newRateText);
-        texts.Set("newPayment", d.newPaymentText);
-        texts.Set("newBalance", d.newBalanceText);
-        texts.Set("totalSavings", d.totalSavingsText);
-        texts.Set("maxRate", d.maxRateText);
+            root["maxRate"] = nullptr;
+        root["paymentsMade"] = static_cast<int>(m.paymentsMade());
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["currentPayment"] = d.currentPaymentText;
+        texts["currentRate"] = d.currentRateText;
+        texts["currentBalance"] = d.currentBalanceText;
+        texts["addCost"] = d.addCostText;
+        texts["penaltyTotal"] = d.penaltyTotalText;
+        texts["newRate"] = d.newRateText;
+        texts["newPayment"] = d.newPaymentText;
+        texts["newBalance"] = d.newBalanceText;
+        texts["totalSavings"] = d.totalSavingsText;
+        texts["maxRate"] = d.maxRateText;
         return;
     }
     out.Field("currentPayment", d.currentPaymentText);
@@ -144,23 +142,23 @@ void RunLumpSum(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("closed", false);
-        root.Set("currentBalance", m.currentBalance());
-        root.Set("newBalance", m.newBalance());
+        root["closed"] = false;
+        root["currentBalance"] = m.currentBalance();
+        root["newBalance"] = m.newBalance();
         Count(root, "paymentsLeft", m.paymentsLeft());
         Count(root, "paymentsSaved", m.paymentsSaved());
         if (m.totalSavings())
-            root.Set("totalSavings", *m.totalSavings());
+            root["totalSavings"] = *m.totalSavings();
         else
-            root.Set("totalSavings", nullptr);
-        root.Set("paymentsMade", static_cast<int>(m.paymentsMade()));
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("lumpSum", d.lumpSumText);
-        texts.Set("currentBalance", d.currentBalanceText);
-        texts.Set("newBalance", d.newBalanceText);
-        texts.Set("paymentsLeft", d.paymentsLeftText);
-        texts.Set("paymentsSaved", d.paymentsSavedText);
-        texts.Set("totalSavings", d.totalSavingsText);
+            root["totalSavings"] = nullptr;
+        root["paymentsMade"] = static_cast<int>(m.paymentsMade());
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["lumpSum"] = d.lumpSumText;
+        texts["currentBalance"] = d.currentBalanceText;
+        texts["newBalance"] = d.newBalanceText;
+        texts["paymentsLeft"] = d.paymentsLeftText;
+        texts["paymentsSaved"] = d.paymentsSavedText;
+        texts["totalSavings"] = d.totalSavingsText;
         return;
     }
     out.Field("currentPayment", d.currentPaymentText);
@@ -217,24 +215,24 @@ void RunLoanCompare(const Args& args, Output& out)
     const LoanAnalysisDisplay d = m.Open();
 
     if (out.json()) {
-        JsonValue& list = out.root().Set("options", JsonValue::Array());
+        JsonValue& list = out.root()["options"] = JsonValue::array();
         for (int i = 0; i < 2; ++i) {
             const LoanOptionDisplay& o = d.options[static_cast<std::size_t>(i)];
-            JsonValue option = JsonValue::Object();
-            option.Set("mode", o.principalMode ? "principal" : "payment");
-            option.Set("term", static_cast<int>(m.Option(i).term));
-            option.Set("first", m.First(i));
-            option.Set("second", m.Second(i));
-            JsonValue& labels = option.Set("labels", JsonValue::Object());
-            labels.Set("first", o.firstLabel);
-            labels.Set("second", o.secondLabel);
-            JsonValue& texts = option.Set("texts", JsonValue::Object());
-            texts.Set("principal", o.principalText);
-            texts.Set("rebate", o.rebateText);
-            texts.Set("rate", o.rateText);
-            texts.Set("first", o.firstText);
-            texts.Set("second", o.secondText);
-            list.Push(std::move(option));
+            JsonValue option = JsonValue::object();
+            option["mode"] = o.principalMode ? "principal" : "payment";
+            option["term"] = static_cast<int>(m.Option(i).term);
+            option["first"] = m.First(i);
+            option["second"] = m.Second(i);
+            JsonValue& labels = option["labels"] = JsonValue::object();
+            labels["first"] = o.firstLabel;
+            labels["second"] = o.secondLabel;
+            JsonValue& texts = option["texts"] = JsonValue::object();
+            texts["principal"] = o.principalText;
+            texts["rebate"] = o.rebateText;
+            texts["rate"] = o.rateText;
+            texts["first"] = o.firstText;
+            texts["second"] = o.secondText;
+            list.push_back(std::move(option));
         }
         return;
     }
@@ -253,38 +251,47 @@ void RunLoanCompare(const Args& args, Output& out)
     }
 }
 
-constexpr OptionSpec kRefinanceOptions[] = {
-    TM_MORTGAGE_FORM_OPTIONS,
-    { "payments-made", true },
-    { "penalty-months", true },
-    { "add-cost", true },
-    { "new-rate", true },
-};
+void DeclareRefinance(CommandOptions& o)
+{
+    DeclareMortgageForm(o);
+    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
+        CheckInteger(INT32_MIN, INT32_MAX));
+    o.Value("penalty-months", "M", "months of interest the penalty is",
+        CheckInteger(INT32_MIN, INT32_MAX));
+    o.Value("add-cost", "AMOUNT", "the costs added to the penalty", CheckAmount);
+    o.Value("new-rate", "RATE", "the new yearly rate in percent", CheckAmount);
+}
 
-constexpr OptionSpec kLumpSumOptions[] = {
-    TM_MORTGAGE_FORM_OPTIONS,
-    { "payments-made", true },
-    { "lump-sum", true },
-};
+void DeclareLumpSum(CommandOptions& o)
+{
+    DeclareMortgageForm(o);
+    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
+        CheckInteger(INT32_MIN, INT32_MAX));
+    o.Value("lump-sum", "AMOUNT", "the lump sum paid", CheckAmount);
+}
 
-constexpr OptionSpec kLoanCompareOptions[] = {
-    { "mode1", true },
-    { "principal1", true },
-    { "rebate1", true },
-    { "term1", true },
-    { "rate1", true },
-    { "mode2", true },
-    { "principal2", true },
-    { "rebate2", true },
-    { "term2", true },
-    { "rate2", true },
-};
+void DeclareLoanCompare(CommandOptions& o)
+{
+    // The Loan Analysis form's two options, the same edits each.
+    static const char* const kNames[][5] = {
+        { "mode1", "principal1", "rebate1", "term1", "rate1" },
+        { "mode2", "principal2", "rebate2", "term2", "rate2" },
+    };
+    for (const auto& n : kNames) {
+        o.Value(n[0], "payment|principal", "what the option works out",
+            [](const std::string& t) { ModeOption(t); });
+        o.Value(
+            n[1], "AMOUNT", "the principal, or the monthly payment in principal mode", CheckAmount);
+        o.Value(n[2], "AMOUNT", "the rebate", CheckAmount);
+        o.Value(n[3], "MONTHS", "the term, limited to 1..120", CheckInteger(INT32_MIN, INT32_MAX));
+        o.Value(n[4], "RATE", "the yearly rate in percent", CheckAmount);
+    }
+}
 
 } // namespace
 
 extern const Command kRefinanceCommand = { "refinance", "refinance decision model of a mortgage",
-    "usage: tallymere-calc refinance MORTGAGE-OPTIONS [--payments-made K]\n"
-    "         [--penalty-months M] [--add-cost C] [--new-rate R] [--json]\n\n"
+    ""
     "Prints what the refinance form shows: the balance after K payments, the penalty\n"
     "(M months of interest at a twelfth of the rate, plus the costs C), the new balance,\n"
     "the payment at the new rate R over the payments left, the total savings (\"-\" for a\n"
@@ -297,11 +304,10 @@ extern const Command kRefinanceCommand = { "refinance", "refinance decision mode
     "totalSavings, maxRate (null when no rate from 0 up keeps the payment), paymentsMade\n"
     "and texts (currentPayment, currentRate, currentBalance, addCost, penaltyTotal,\n"
     "newRate, newPayment, newBalance, totalSavings, maxRate) as the edits show them.",
-    kRefinanceOptions, RunRefinance };
+    DeclareRefinance, RunRefinance };
 
 extern const Command kLumpSumCommand = { "lump-sum", "lump-sum payment off a mortgage",
-    "usage: tallymere-calc lump-sum MORTGAGE-OPTIONS [--payments-made K] [--lump-sum L]\n"
-    "         [--json]\n\n"
+    ""
     "Prints what the lump-sum form shows: the balance after K payments, the balance after\n"
     "the lump sum L (\"- \" and the excess when L is more than owed), the payments left at\n"
     "the same payment, the payments saved and the money saved.\n" TM_MORTGAGE_USAGE
@@ -311,12 +317,10 @@ extern const Command kLumpSumCommand = { "lump-sum", "lump-sum payment off a mor
     "owed), paymentsLeft, paymentsSaved, totalSavings (the three null for a mortgage with\n"
     "no payment, where the fields stay empty), paymentsMade and texts (lumpSum,\n"
     "currentBalance, newBalance, paymentsLeft, paymentsSaved, totalSavings).",
-    kLumpSumOptions, RunLumpSum };
+    DeclareLumpSum, RunLumpSum };
 
 extern const Command kLoanCompareCommand = { "loan-compare", "two loan offers side by side",
-    "usage: tallymere-calc loan-compare [--mode1 payment|principal] [--principal1 P]\n"
-    "         [--rebate1 R] [--term1 N] [--rate1 I] [--mode2 ...] [--principal2 ...]\n"
-    "         [--rebate2 ...] [--term2 ...] [--rate2 ...] [--json]\n\n"
+    ""
     "Prints what the Loan Analysis form shows for its two options. In payment mode: the\n"
     "monthly payment of P less the rebate R over N months at I % a year, and the total\n"
     "cost. In principal mode P is the monthly payment (as the form's field is): the total\n"
@@ -326,6 +330,6 @@ extern const Command kLoanCompareCommand = { "loan-compare", "two loan offers si
     "With --json: options, two objects of mode, term, first and second (the numbers of\n"
     "the two result edits), labels (first, second) and texts (principal, rebate, rate,\n"
     "first, second).",
-    kLoanCompareOptions, RunLoanCompare };
+    DeclareLoanCompare, RunLoanCompare };
 
 } // namespace tallymere::cli

@@ -38,6 +38,16 @@ void RunFormat(const Args& args, Output& out)
     out.List("texts", texts);
 }
 
+void DeclareFormat(CommandOptions& o)
+{
+    o.Positionals("amount|fine|blank VALUE...", "the form, then the numbers");
+}
+
+void DeclareParse(CommandOptions& o)
+{
+    o.Positionals("TEXT...", "amount texts");
+}
+
 void RunParse(const Args& args, Output& out)
 {
     const auto& pos = args.positionals();
@@ -53,21 +63,21 @@ void RunParse(const Args& args, Output& out)
 
 extern const Command kFormatCommand
     = { "format", "amount text of numbers (amount, fine or blank form)",
-          "usage: tallymere-calc format amount|fine|blank [--json] [--] VALUE...\n\n"
+          ""
           "Prints the amount text of each VALUE, one per line, as the forms show it:\n"
           "  amount  two decimals, \",\" separators, \"0.0\" below 0.10\n"
           "  fine    as amount, down to 0.01 (\"0.05\"), \"0.0\" below 0.009\n"
           "  blank   as amount, one blank below 0.10, at most two separators\n"
           "A VALUE is a number as the C library reads it (1234.5, 1e6, -3, nan, inf).\n"
           "With --json: {\"texts\": [...]}.",
-          {}, RunFormat };
+          DeclareFormat, RunFormat };
 
 extern const Command kParseCommand = { "parse", "numbers of amount texts as the forms read them",
-    "usage: tallymere-calc parse [--json] [--] TEXT...\n\n"
+    ""
     "Reads each TEXT as the forms read an amount edit (inner commas removed, then the\n"
     "decimal number it begins with: sign, digits, point, exponent; no such number, as\n"
     "in 0x1A or inf, gives 0) and prints the number with 17 significant digits, one\n"
     "per line. With --json: {\"values\": [...]}.",
-    {}, RunParse };
+    DeclareParse, RunParse };
 
 } // namespace tallymere::cli

@@ -8,22 +8,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include <CLI/CLI.hpp>
+
 #include "core/support/AmountText.h"
 
 namespace tallymere::cli {
 namespace {
-
-bool LooksLikeNegativeNumber(std::string_view arg)
-{
-    if (arg.size() < 2 || arg[0] != '-')
-        return false;
-    if ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.')
-        return true;
-    // "-inf", "-nan", "-infinity": number texts too, whatever a command makes of them.
-    std::size_t used = 0;
-    ParseCNumber(arg, &used);
-    return used == arg.size();
-}
 
 bool IsSpace(char c)
 {
@@ -41,82 +31,111 @@ std::string_view Trimmed(std::string_view text)
 
 } // namespace
 
-Args Args::Parse(std::span<const std::string> args, std::span<const OptionSpec> options)
+OptionRef& OptionRef::Required()
 {
-    static constexpr OptionSpec kCommon[] = { { "json", false }, { "help", false } };
-    auto find = [&](std::string_view name) -> const OptionSpec* {
-        for (const auto& o : kCommon) {
-            if (o.name == name)
-                return &o;
-        }
-        for (const auto& o : options) {
-            if (o.name == name)
-                return &o;
-        }
-        return nullptr;
-    };
+    option->required();
+    return *this;
+}
 
-    Args parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || LooksLikeNegativeNumber(arg)) {
-            parsed.values.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (arg == "-h") {
-            parsed.given.emplace_back("help", std::nullopt);
-            continue;
-        }
-        if (arg[1] != '-')
-            throw UsageError(
-                "unknown option " + Quoted(arg) + " (use -- before a value that begins with -)");
-        std::string_view body = std::string_view(arg).substr(2);
-        std::optional<std::string> inlineValue;
-        if (const auto eq = body.find('='); eq != std::string_view::npos) {
-            inlineValue = std::string(body.substr(eq + 1));
-            body = body.substr(0, eq);
-        }
-        const OptionSpec* option = find(body);
-        if (!option)
-            throw UsageError("unknown option " + Quoted("--" + std::string(body)));
-        const std::string name(option->name);
-        if (!option->takesValue) {
-            if (inlineValue)
-                throw UsageError("option --" + name + " takes no value");
-            parsed.given.emplace_back(name, std::nullopt);
-            continue;
-        }
-        if (!inlineValue) {
-            if (i + 1 >= args.size())
-                throw UsageError("option --" + name + " needs a value");
-            inlineValue = args[++i];
-        }
-        parsed.given.emplace_back(name, std::move(inlineValue));
+OptionRef& OptionRef::Needs(std::string_view other)
+{
+    option->needs("--" + std::string(other));
+    return *this;
+}
+
+OptionRef& OptionRef::Excludes(std::string_view other)
+{
+    option->excludes("--" + std::string(other));
+    return *this;
+}
+
+namespace {
+
+CLI::Option* AddValueOption(CLI::App& app, std::string_view name, std::string_view valueName,
+    std::string_view help, Check check)
+{
+    const std::string description(help); // CLI11 takes a description only as a const text
+    CLI::Option* option = app.add_option("--" + std::string(name), description);
+    option->type_name(std::string(valueName));
+    if (check) {
+        option->check(CLI::Validator(
+            [check](std::string& text) {
+                try {
+                    check(text);
+                } catch (const UsageError& e) {
+                    return std::string(e.what());
+                }
+                return std::string();
+            },
+            ""));
     }
-    return parsed;
+    return option;
+}
+
+} // namespace
+
+OptionRef CommandOptions::Value(
+    std::string_view name, std::string_view valueName, std::string_view help, Check check)
+{
+    // CLI11's default for a single value: a second one is an error.
+    return OptionRef(AddValueOption(app, name, valueName, help, std::move(check)));
+}
+
+OptionRef CommandOptions::Repeated(
+    std::string_view name, std::string_view valueName, std::string_view help, Check check)
+{
+    CLI::Option* option = AddValueOption(app, name, valueName, help, std::move(check));
+    option->take_all();
+    return OptionRef(option);
+}
+
+OptionRef CommandOptions::Flag(std::string_view name, std::string_view help)
+{
+    const std::string description(help);
+    return OptionRef(app.add_flag("--" + std::string(name), description));
+}
+
+void CommandOptions::Positionals(std::string_view valueName, std::string_view help)
+{
+    const std::string description(help);
+    app.add_option(std::string(kPositionalsName), description)
+        ->type_name(std::string(valueName))
+        ->expected(-1)
+        ->take_all();
+}
+
+Args::Args(const CLI::App& command)
+    : app(command)
+{
+    if (const CLI::Option* p = Find(kPositionalsName))
+        values = p->results();
+}
+
+const CLI::Option* Args::Find(std::string_view name) const
+{
+    const std::string full
+        = name == kPositionalsName ? std::string(name) : "--" + std::string(name);
+    return app.get_option_no_throw(full);
 }
 
 bool Args::Flag(std::string_view name) const
 {
-    for (const auto& g : given) {
-        if (g.first == name)
-            return true;
-    }
-    return false;
+    const CLI::Option* o = Find(name);
+    return o && o->count() > 0;
 }
 
 std::optional<std::string> Args::Value(std::string_view name) const
 {
-    for (auto it = given.rbegin(); it != given.rend(); ++it) {
-        if (it->first == name)
-            return it->second;
-    }
-    return std::nullopt;
+    const CLI::Option* o = Find(name);
+    if (!o || o->results().empty())
+        return std::nullopt;
+    return o->results().back();
+}
+
+std::vector<std::string> Args::Values(std::string_view name) const
+{
+    const CLI::Option* o = Find(name);
+    return o ? o->results() : std::vector<std::string> {};
 }
 
 std::string Args::Required(std::string_view name) const
@@ -136,11 +155,11 @@ void Output::Line(std::string_view text)
 void Output::Field(std::string_view key, JsonValue value)
 {
     if (asJson) {
-        object.Set(key, std::move(value));
+        object[std::string(key)] = std::move(value);
     } else {
         std::string line(key);
         line += ": ";
-        line += value.Text();
+        line += ScalarText(value);
         Line(line);
     }
 }
@@ -148,7 +167,7 @@ void Output::Field(std::string_view key, JsonValue value)
 void Output::List(std::string_view key, const std::vector<std::string>& texts)
 {
     if (asJson) {
-        object.Set(key, JsonValue::ArrayOf(texts));
+        object[std::string(key)] = texts;
     } else {
         for (const auto& t : texts)
             Line(t);
@@ -158,7 +177,7 @@ void Output::List(std::string_view key, const std::vector<std::string>& texts)
 void Output::List(std::string_view key, const std::vector<double>& numbers)
 {
     if (asJson) {
-        object.Set(key, JsonValue::ArrayOf(numbers));
+        object[std::string(key)] = numbers;
     } else {
         for (double d : numbers)
             Line(NumberText(d));
@@ -167,7 +186,7 @@ void Output::List(std::string_view key, const std::vector<double>& numbers)
 
 std::string Output::Render() const
 {
-    return asJson ? object.Dump() + "\n" : lines;
+    return asJson ? JsonText(object) + "\n" : lines;
 }
 
 double AnyNumberArgument(std::string_view text)
@@ -211,6 +230,50 @@ std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64
             + std::to_string(max));
     }
     return value;
+}
+
+AmountAt AmountAtArgument(std::string_view text, std::int64_t minN, std::int64_t maxN)
+{
+    const auto at = text.rfind('@');
+    if (at == std::string_view::npos)
+        throw UsageError("bad value " + Quoted(text) + ": AMOUNT@N");
+    AmountAt value;
+    value.amount = AmountArgument(text.substr(0, at));
+    value.n = IntegerArgument(text.substr(at + 1), minN, maxN);
+    return value;
+}
+
+void CheckAmount(const std::string& text)
+{
+    AmountArgument(text);
+}
+
+void CheckNumber(const std::string& text)
+{
+    NumberArgument(text);
+}
+
+Check CheckInteger(std::int64_t min, std::int64_t max)
+{
+    return [min, max](const std::string& text) { IntegerArgument(text, min, max); };
+}
+
+Check CheckAmountAt(std::int64_t minN, std::int64_t maxN)
+{
+    return [minN, maxN](const std::string& text) { AmountAtArgument(text, minN, maxN); };
+}
+
+Check CheckOneOf(std::vector<std::string> words)
+{
+    return [words = std::move(words)](const std::string& text) {
+        std::string list;
+        for (const auto& w : words) {
+            if (w == text)
+                return;
+            list += list.empty() ? w : ", " + w;
+        }
+        throw UsageError("bad value " + Quoted(text) + ": " + list);
+    };
 }
 
 std::string Quoted(std::string_view text)
@@ -273,6 +336,12 @@ RecordFileAction ParseRecordFileAction(const Args& args)
         action.assignments.emplace_back(pos[i].substr(0, eq), pos[i].substr(eq + 1));
     }
     return action;
+}
+
+void DeclareRecordFile(CommandOptions& options)
+{
+    options.Positionals("show FILE | write FILE [field=value ...]",
+        "show prints the file's fields; write writes a new file with each field=value");
 }
 
 void ReportWrittenFile(const std::string& path, std::size_t bytes, Output& out)

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -11,26 +12,36 @@
 
 #include "cli/Json.h"
 
+namespace CLI {
+class App;
+class Option;
+} // namespace CLI
+
 // The pieces every tallymere-calc command is built from.
 //
 // A command lives in its own .cpp file (listed in cli/files.cmake) and defines one
 // Command object with external linkage in namespace tallymere::cli:
 //
 //     namespace {
-//     constexpr OptionSpec kOptions[] = {{"principal", true}, {"canada", false}};
+//     void DeclareMortgage(CommandOptions& o)
+//     {
+//         o.Value("principal", "AMOUNT", "the amount borrowed", CheckAmount).Required();
+//         o.Flag("canada", "compound the rate twice a year");
+//     }
 //     void RunMortgage(const Args& args, Output& out)
 //     {
-//         const double principal = NumberArgument(args.Required("principal"));
+//         const double principal = AmountArgument(args.Required("principal"));
 //         out.Field("payment", FormatAmount(payment)); // "payment: 1,234.56" or JSON
 //     }
 //     } // namespace
 //     extern const Command kMortgageCommand = {"mortgage", "payment and schedule",
-//         "usage: tallymere-calc mortgage --principal AMOUNT [--canada]\n...", kOptions,
+//         "What the command prints, for the end of its --help.", DeclareMortgage,
 //         RunMortgage};
 //
-// and is registered with one line X(kMortgageCommand) in the list in cli/Cli.cpp.
-// --json and --help are accepted by every command without being listed; a command
-// with sub-commands (tmd show|write) reads the first positional value.
+// and is registered with one line X(kMortgageCommand) in the list in cli/Cli.cpp. The
+// declarations are the command's command line: they parse it (each value checked before
+// the handler runs), and its --help, the command list and --help-all are made from them.
+// --json and --help are declared for every command.
 //
 // A handler reports a bad argument by throwing UsageError (exit 2) and a file it
 // cannot read or write by throwing FileError (exit 1); the message is one line
@@ -49,32 +60,75 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct OptionSpec
+// A check of an option's value: throws UsageError saying what is wrong with the text.
+using Check = std::function<void(const std::string& text)>;
+
+// One declared option, for the rules between options.
+class OptionRef
 {
-    std::string_view name; // without the leading "--"
-    bool takesValue = false; // --name VALUE (or --name=VALUE); otherwise a flag
+public:
+    explicit OptionRef(CLI::Option* declared)
+        : option(declared)
+    { }
+    // The command does not run without it.
+    OptionRef& Required();
+    // Given only together with --other.
+    OptionRef& Needs(std::string_view other);
+    // Never given together with --other.
+    OptionRef& Excludes(std::string_view other);
+
+private:
+    CLI::Option* option;
 };
 
-// A parsed argument list. Options are "--name value", "--name=value" or "--flag";
-// "--" ends the options, and a text that begins with "-" and a digit or ".", or that
-// the C library reads whole as a number ("-inf", "-nan"), is a positional value too.
-// An option given twice keeps the last.
+// The name the values after the options are declared under.
+constexpr std::string_view kPositionalsName = "VALUES";
+
+// Declares a command's options on its CLI11 sub-command.
+class CommandOptions
+{
+public:
+    explicit CommandOptions(CLI::App& command)
+        : app(command)
+    { }
+    // --name VALUE (or --name=VALUE), at most once; valueName is what the help shows
+    // ("AMOUNT"), check runs on the value before the command does.
+    OptionRef Value(
+        std::string_view name, std::string_view valueName, std::string_view help, Check check = {});
+    // --name VALUE as many times as wanted, each value checked; read with Args::Values.
+    OptionRef Repeated(
+        std::string_view name, std::string_view valueName, std::string_view help, Check check = {});
+    // --name without a value.
+    OptionRef Flag(std::string_view name, std::string_view help);
+    // The values after the options (and after "--"), as many as given; the command
+    // checks how many it takes. Without this the command takes none.
+    void Positionals(std::string_view valueName, std::string_view help);
+
+private:
+    CLI::App& app;
+};
+
+// The parsed command line of one command, read by its handler. Every option was
+// declared and every value has passed its check.
 class Args
 {
 public:
-    static Args Parse(std::span<const std::string> args, std::span<const OptionSpec> options);
+    explicit Args(const CLI::App& command);
 
     const std::vector<std::string>& positionals() const { return values; }
     bool Flag(std::string_view name) const;
     std::optional<std::string> Value(std::string_view name) const;
+    // Every value of a repeated option, in the order given.
+    std::vector<std::string> Values(std::string_view name) const;
     // The value of an option that must be given; UsageError when it is missing.
     std::string Required(std::string_view name) const;
     bool json() const { return Flag("json"); }
-    bool help() const { return Flag("help"); }
 
 private:
+    const CLI::Option* Find(std::string_view name) const;
+
+    const CLI::App& app;
     std::vector<std::string> values;
-    std::vector<std::pair<std::string, std::optional<std::string>>> given;
 };
 
 // Collects a command's output: text lines, or one JSON object.
@@ -102,17 +156,18 @@ public:
 private:
     bool asJson;
     std::string lines;
-    JsonValue object = JsonValue::Object();
+    JsonValue object = JsonValue::object();
 };
 
 using Handler = void (*)(const Args& args, Output& out);
+using Declare = void (*)(CommandOptions& options);
 
 struct Command
 {
     std::string_view name;
     std::string_view summary; // one line for the command list
-    std::string_view usage; // the full --help text
-    std::span<const OptionSpec> options;
+    std::string_view description; // what the command prints, the end of its --help
+    Declare declare; // its options; nullptr for none but --json and --help
     Handler handler;
 };
 
@@ -134,12 +189,31 @@ double AmountArgument(std::string_view text);
 // A decimal integer within [min, max]; UsageError otherwise.
 std::int64_t IntegerArgument(std::string_view text, std::int64_t min, std::int64_t max);
 
+// An AMOUNT@N value ("5,000@12": 5,000 at payment 12): an amount as AmountArgument takes
+// it, "@", and a decimal integer within [minN, maxN]; UsageError otherwise.
+struct AmountAt
+{
+    double amount = 0;
+    std::int64_t n = 0;
+};
+AmountAt AmountAtArgument(std::string_view text, std::int64_t minN, std::int64_t maxN);
+
+// The checks of the common kinds of value, for CommandOptions: each runs the argument
+// function above and keeps its message.
+void CheckAmount(const std::string& text);
+void CheckNumber(const std::string& text);
+Check CheckInteger(std::int64_t min, std::int64_t max);
+Check CheckAmountAt(std::int64_t minN, std::int64_t maxN);
+// One of the words (a code the command reads is not one of them: check it in Run).
+Check CheckOneOf(std::vector<std::string> words);
+
 // A payment frequency: weekly, bi-weekly (or biweekly), monthly, or a code within
 // [minCode, maxCode] (any 32-bit code by default, as the document may hold one).
 std::int32_t FrequencyArgument(
     std::string_view text, std::int64_t minCode = INT32_MIN, std::int64_t maxCode = INT32_MAX);
 // The positionals of a file record command: "show FILE" or "write FILE [field=value ...]".
-// UsageError for anything else, and for an assignment without "=".
+// UsageError for anything else, and for an assignment without "=". DeclareRecordFile
+// declares them.
 struct RecordFileAction
 {
     bool show = true;
@@ -147,6 +221,7 @@ struct RecordFileAction
     std::vector<std::pair<std::string, std::string>> assignments; // field, value
 };
 RecordFileAction ParseRecordFileAction(const Args& args);
+void DeclareRecordFile(CommandOptions& options);
 
 // What a write of a record file prints: its name and size.
 void ReportWrittenFile(const std::string& path, std::size_t bytes, Output& out);

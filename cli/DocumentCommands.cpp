@@ -89,8 +89,7 @@ void RunTmd(const Args& args, Output& out)
 } // namespace
 
 extern const Command kTmdCommand = { "tmd", "show or write a document file (.tmd)",
-    "usage: tallymere-calc tmd show [--json] [--] FILE\n"
-    "       tallymere-calc tmd write [--json] [--] FILE [field=value ...]\n\n"
+    ""
     "show prints every field of the document file as \"name: value\" in file order:\n"
     "numbers with 17 significant digits, dates as seconds since 1970, texts as UTF-8.\n"
     "With --json one object keyed by the field names.\n\n"
@@ -98,6 +97,6 @@ extern const Command kTmdCommand = { "tmd", "show or write a document file (.tmd
     "mortgageDate and loanDate: now), with each field=value replacing one field\n"
     "(mainPrincipal=250000, name=Jane, loanDate=1767225600). The old file is\n"
     "replaced only once the new one is complete.",
-    {}, RunTmd };
+    DeclareRecordFile, RunTmd };
 
 } // namespace tallymere::cli

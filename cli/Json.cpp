@@ -1,52 +1,10 @@
 #include "cli/Json.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace tallymere::cli {
-namespace {
-
-void AppendEscaped(std::string& out, std::string_view text)
-{
-    out.push_back('"');
-    for (char ch : ValidUtf8(text)) {
-        const auto b = static_cast<unsigned char>(ch);
-        switch (ch) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        case '\b':
-            out += "\\b";
-            break;
-        case '\f':
-            out += "\\f";
-            break;
-        default:
-            if (b < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", b);
-                out += buf;
-            } else {
-                out.push_back(ch);
-            }
-        }
-    }
-    out.push_back('"');
-}
-
-} // namespace
 
 std::size_t Utf8SequenceLength(std::string_view text)
 {
@@ -110,125 +68,47 @@ std::string NumberText(double value)
     return buf;
 }
 
-JsonValue JsonValue::Array()
+JsonValue JsonNumber(double value)
 {
-    JsonValue v;
-    v.kind = Kind::Array;
-    return v;
+    if (!std::isfinite(value))
+        return NumberText(value);
+    // Below 1e17 %.17g writes a whole number with all its digits and no exponent.
+    if (value == std::trunc(value) && std::fabs(value) < 1e17)
+        return static_cast<std::int64_t>(value);
+    return value;
 }
 
-JsonValue JsonValue::Object()
-{
-    JsonValue v;
-    v.kind = Kind::Object;
-    return v;
-}
+namespace {
 
-JsonValue JsonValue::ArrayOf(const std::vector<std::string>& texts)
+void Normalize(JsonValue& value)
 {
-    JsonValue v = Array();
-    for (const auto& t : texts)
-        v.Push(t);
-    return v;
-}
-
-JsonValue JsonValue::ArrayOf(const std::vector<double>& numbers)
-{
-    JsonValue v = Array();
-    for (double d : numbers)
-        v.Push(d);
-    return v;
-}
-
-JsonValue& JsonValue::Push(JsonValue value)
-{
-    if (kind == Kind::Null)
-        kind = Kind::Array;
-    items.push_back(std::move(value));
-    return items.back();
-}
-
-JsonValue& JsonValue::Set(std::string_view key, JsonValue value)
-{
-    if (kind == Kind::Null)
-        kind = Kind::Object;
-    for (auto& m : members) {
-        if (m.first == key) {
-            m.second = std::move(value);
-            return m.second;
-        }
-    }
-    members.emplace_back(std::string(key), std::move(value));
-    return members.back().second;
-}
-
-std::string JsonValue::Dump() const
-{
-    std::string out;
-    DumpTo(out);
-    return out;
-}
-
-void JsonValue::DumpTo(std::string& out) const
-{
-    switch (kind) {
-    case Kind::Null:
-        out += "null";
-        break;
-    case Kind::Bool:
-        out += boolean ? "true" : "false";
-        break;
-    case Kind::Integer:
-        out += std::to_string(integer);
-        break;
-    case Kind::Number:
-        if (std::isfinite(number))
-            out += NumberText(number);
-        else
-            AppendEscaped(out, NumberText(number));
-        break;
-    case Kind::String:
-        AppendEscaped(out, text);
-        break;
-    case Kind::Array:
-        out.push_back('[');
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i)
-                out.push_back(',');
-            items[i].DumpTo(out);
-        }
-        out.push_back(']');
-        break;
-    case Kind::Object:
-        out.push_back('{');
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            if (i)
-                out.push_back(',');
-            AppendEscaped(out, members[i].first);
-            out.push_back(':');
-            members[i].second.DumpTo(out);
-        }
-        out.push_back('}');
-        break;
+    if (value.is_number_float()) {
+        value = JsonNumber(value.get<double>());
+    } else if (value.is_string()) {
+        value = ValidUtf8(value.get_ref<const std::string&>());
+    } else if (value.is_structured()) {
+        for (auto& item : value)
+            Normalize(item);
     }
 }
 
-std::string JsonValue::Text() const
+} // namespace
+
+std::string JsonText(JsonValue value)
 {
-    switch (kind) {
-    case Kind::Null:
+    Normalize(value);
+    return value.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+}
+
+std::string ScalarText(const JsonValue& value)
+{
+    if (value.is_null())
         return "";
-    case Kind::Bool:
-        return boolean ? "true" : "false";
-    case Kind::Integer:
-        return std::to_string(integer);
-    case Kind::Number:
-        return NumberText(number);
-    case Kind::String:
-        return text;
-    default:
-        return Dump();
-    }
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number_float())
+        return NumberText(value.get<double>());
+    return value.dump();
 }
 
 } // namespace tallymere::cli

@@ -44,6 +44,25 @@ std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
 
 } // namespace
 
+void DeclareMortgageForm(CommandOptions& o)
+{
+    o.Value("principal", "AMOUNT", "the amount borrowed, as typed in the edit (\"150,000\")",
+        CheckAmount);
+    o.Value("rate", "RATE", "the yearly rate in percent", CheckAmount).Required();
+    o.Value("years", "YEARS", "the term, clamped to 1..30", CheckInteger(INT32_MIN, INT32_MAX))
+        .Required();
+    o.Value("frequency", "weekly|bi-weekly|monthly|CODE", "how often a payment is made",
+        [](const std::string& t) { FrequencyArgument(t); });
+    o.Value("country", "canada|us|CODE", "canada compounds the rate twice a year",
+        [](const std::string& t) { CountryArgument(t); });
+    o.Value(
+        "solve", "payment|principal", "what is worked out", CheckOneOf({ "payment", "principal" }));
+    o.Value("payment", "AMOUNT", "the payment, to solve for the principal", CheckAmount)
+        .Needs("solve");
+    o.Value("start", "YYYY-MM-DD", "the first payment's date",
+        [](const std::string& t) { DateArgument(t, 1900, 9999); });
+}
+
 const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m)
 {
     // A new document's figures, as a first run of the form would show them.
@@ -102,29 +121,29 @@ void RunMortgage(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("principal", result.principal);
-        root.Set("payment", result.payment);
-        root.Set("rate", result.annualRate);
-        root.Set("years", static_cast<int>(result.termYears));
-        root.Set("periodsPerYear", PeriodsPerYear(result.frequencyCode));
-        root.Set("payments", s.rows);
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("principal", d.principalText);
-        texts.Set("payment", d.paymentText);
-        texts.Set("rate", d.rateText);
-        texts.Set("total", totalText);
-        root.Set("summary", d.summaryText);
+        root["principal"] = result.principal;
+        root["payment"] = result.payment;
+        root["rate"] = result.annualRate;
+        root["years"] = static_cast<int>(result.termYears);
+        root["periodsPerYear"] = PeriodsPerYear(result.frequencyCode);
+        root["payments"] = s.rows;
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["principal"] = d.principalText;
+        texts["payment"] = d.paymentText;
+        texts["rate"] = d.rateText;
+        texts["total"] = totalText;
+        root["summary"] = d.summaryText;
         if (withSchedule) {
-            JsonValue& rows = root.Set("schedule", JsonValue::Array());
+            JsonValue& rows = root["schedule"] = JsonValue::array();
             for (int j = 1; j <= s.rows; ++j) {
-                JsonValue row = JsonValue::Object();
-                row.Set("label", s.labels[j]);
-                row.Set("interest", s.interestPart[j]);
-                row.Set("principal", s.principalPart[j]);
-                row.Set("balance", s.balance[j]);
-                row.Set("interestToDate", s.interestToDate[j]);
-                row.Set("totalToDate", s.totalToDate[j]);
-                rows.Push(std::move(row));
+                JsonValue row = JsonValue::object();
+                row["label"] = s.labels[j];
+                row["interest"] = s.interestPart[j];
+                row["principal"] = s.principalPart[j];
+                row["balance"] = s.balance[j];
+                row["interestToDate"] = s.interestToDate[j];
+                row["totalToDate"] = s.totalToDate[j];
+                rows.push_back(std::move(row));
             }
         }
         return;
@@ -159,11 +178,12 @@ void RunMortgage(const Args& args, Output& out)
     }
 }
 
-constexpr OptionSpec kMortgageOptions[] = {
-    { "loan", false },
-    TM_MORTGAGE_FORM_OPTIONS,
-    { "schedule", false },
-};
+void DeclareMortgage(CommandOptions& o)
+{
+    o.Flag("loan", "the loan form: the rate never compounded twice a year");
+    DeclareMortgageForm(o);
+    o.Flag("schedule", "add the schedule as CSV");
+}
 
 void ShowRecord(const MortgageRecord& r, Output& out)
 {
@@ -245,10 +265,7 @@ void RunMtg(const Args& args, Output& out)
 
 extern const Command kMortgageCommand
     = { "mortgage", "mortgage or loan payment, principal and schedule",
-          "usage: tallymere-calc mortgage [--loan] --principal P --rate R --years Y\n"
-          "         [--frequency weekly|bi-weekly|monthly|CODE] [--country canada|us|CODE]\n"
-          "         [--solve payment|principal] [--payment X] [--start YYYY-MM-DD]\n"
-          "         [--schedule] [--json]\n\n"
+          ""
           "Prints what the mortgage form (with --loan, the loan form) shows after Calculate:\n"
           "the principal, rate, term, payment and total texts and the summary; --schedule adds\n"
           "the grid as CSV (row label and the five columns, full precision). Amounts and the\n"
@@ -260,11 +277,10 @@ extern const Command kMortgageCommand
           "With --json: principal, payment, rate, years, periodsPerYear, payments, texts\n"
           "(principal, payment, rate, total), summary and with --schedule an array schedule\n"
           "of label, interest, principal, balance, interestToDate, totalToDate.",
-          kMortgageOptions, RunMortgage };
+          DeclareMortgage, RunMortgage };
 
 extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or loan (.lon) file",
-    "usage: tallymere-calc mtg show FILE [--json]\n"
-    "       tallymere-calc mtg write FILE [field=value ...] [--json]\n\n"
+    ""
     "show prints the record of a .mtg or .lon file (the two share one layout) as\n"
     "\"name: value\" in file order, numbers with 17 significant digits, start as seconds\n"
     "since 1970 followed by its local date. With --json one object.\n\n"
@@ -279,6 +295,6 @@ extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or 
     "  title      text (Windows-1252 in the file; other characters become \"?\")\n"
     "  canada     1 or 0\n"
     "A file that is not such a record gives \"Unexpected file format.\" (exit 1).",
-    {}, RunMtg };
+    DeclareRecordFile, RunMtg };
 
 } // namespace tallymere::cli

@@ -9,12 +9,7 @@
 // --start.
 namespace tallymere::cli {
 
-#define TM_MORTGAGE_FORM_OPTIONS                                                                   \
-    { "principal", true }, { "rate", true }, { "years", true }, { "frequency", true },             \
-        { "country", true }, { "solve", true }, { "payment", true },                               \
-    {                                                                                              \
-        "start", true                                                                              \
-    }
+void DeclareMortgageForm(CommandOptions& options);
 
 // Opens m as the Mortgage (isLoan false) or Loan command opens the form, on a new
 // document's figures with the options' values, then (with --solve principal) chooses

@@ -32,21 +32,6 @@ constexpr FieldOption kFieldOptions[] = {
     { "other-debt", ProfileField::OtherDebt },
 };
 
-constexpr OptionSpec kProfileOptions[] = {
-    { "salary", true },
-    { "investment", true },
-    { "other-income", true },
-    { "home", true },
-    { "car", true },
-    { "boat", true },
-    { "other-assets", true },
-    { "home-debt", true },
-    { "car-debt", true },
-    { "boat-debt", true },
-    { "card-debt", true },
-    { "other-debt", true },
-};
-
 // An amount as typed into one of the sheet's edits: empty (the edit emptied, which the
 // sheet counts as zero) or what an amount edit takes.
 void CheckAmountText(std::string_view option, const std::string& text)
@@ -58,6 +43,19 @@ void CheckAmountText(std::string_view option, const std::string& text)
     } catch (const UsageError& e) {
         throw UsageError(std::string(e.what()) + " for --" + std::string(option));
     }
+}
+
+void DeclareProfile(CommandOptions& o)
+{
+    for (const FieldOption& f : kFieldOptions) {
+        o.Value(f.option, "AMOUNT", "the amount typed into the sheet's edit (empty counts as 0)",
+            [name = f.option](const std::string& t) { CheckAmountText(name, t); });
+    }
+}
+
+void DeclarePassword(CommandOptions& o)
+{
+    o.Positionals("hash | verify STORED", "what to do; the password is read from standard input");
 }
 
 // The user fills the pages in their order, leaving each edit given, as the sheet is
@@ -84,15 +82,15 @@ void RunProfile(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("totalIncome", doc.UserTotalincome);
-        root.Set("totalAssets", doc.UserTotalassets);
-        root.Set("totalDebt", doc.UserTotaldebt);
-        root.Set("netWorth", doc.UserNetworth);
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("totalIncome", shown.totalIncomeText);
-        texts.Set("totalAssets", shown.totalAssetsText);
-        texts.Set("totalDebt", shown.totalDebtText);
-        texts.Set("netWorth", shown.netWorthText);
+        root["totalIncome"] = doc.UserTotalincome;
+        root["totalAssets"] = doc.UserTotalassets;
+        root["totalDebt"] = doc.UserTotaldebt;
+        root["netWorth"] = doc.UserNetworth;
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["totalIncome"] = shown.totalIncomeText;
+        texts["totalAssets"] = shown.totalAssetsText;
+        texts["totalDebt"] = shown.totalDebtText;
+        texts["netWorth"] = shown.netWorthText;
         return;
     }
     out.Line("Total Income: $ " + shown.totalIncomeText);
@@ -170,7 +168,7 @@ void RunPassword(const Args& args, Output& out)
         if (stored.empty())
             throw FileError("not enough memory to hash the password");
         if (out.json())
-            out.root().Set("stored", stored);
+            out.root()["stored"] = stored;
         else
             out.Line(stored);
         return;
@@ -196,23 +194,20 @@ void RunPassword(const Args& args, Output& out)
 } // namespace
 
 extern const Command kProfileCommand = { "profile", "user profile totals and net worth",
-    "usage: tallymere-calc profile [--salary X] [--investment X] [--other-income X]\n"
-    "           [--home X] [--car X] [--boat X] [--other-assets X] [--home-debt X]\n"
-    "           [--car-debt X] [--boat-debt X] [--card-debt X] [--other-debt X] [--json]\n\n"
+    ""
     "The totals and the net worth as the profile sheet shows them once the amounts are\n"
     "typed into its pages (amounts not given are those of a first run, 0). A total below\n"
     "0.10 shows as a blank; a negative net worth as \"-\" and its magnitude. With --json:\n"
     "{\"totalIncome\", \"totalAssets\", \"totalDebt\", \"netWorth\" (numbers), \"texts\": {the\n"
     "same four as shown}}.",
-    kProfileOptions, RunProfile };
+    DeclareProfile, RunProfile };
 
 extern const Command kPasswordCommand = { "password", "the program password's stored form",
-    "usage: tallymere-calc password hash [--json]\n"
-    "       tallymere-calc password verify STORED [--json]\n\n"
+    ""
     "hash reads one line from standard input (the terminal does not echo it) and prints\n"
     "the text the program stores for that password in init/pw: an Argon2id string with\n"
     "its own fresh salt. verify reads one line and exits 0 when it is the password of\n"
     "STORED, 1 when it is not. The password is never taken as an argument.",
-    {}, RunPassword };
+    DeclarePassword, RunPassword };
 
 } // namespace tallymere::cli

@@ -148,32 +148,32 @@ void RunRetirement(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("requiredIncome", r.requiredIncome);
-        root.Set("incomeAtRetirement", r.incomeAtRetirement);
-        root.Set("savingsAtRetirement", r.savingsAtRetirement);
-        root.Set("requiredCapital", r.requiredCapital);
-        root.Set("indexedCapital", r.indexedCapital);
-        root.Set("annualContribution", r.annualContribution);
-        root.Set("totalSaved", r.totalSaved);
-        root.Set("inflation", m.inflationRate());
-        root.Set("return", m.returnRate());
-        root.Set("residualYears", static_cast<int>(d.residualYears));
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("requiredIncome", d.requiredIncomeText);
-        texts.Set("incomeAtRetirement", d.incomeAtRetirementText);
-        texts.Set("annualContribution", d.annualContributionText);
-        texts.Set("totalSaved", d.totalSavedText);
-        JsonValue& rows = root.Set("rows", JsonValue::Array());
+        root["requiredIncome"] = r.requiredIncome;
+        root["incomeAtRetirement"] = r.incomeAtRetirement;
+        root["savingsAtRetirement"] = r.savingsAtRetirement;
+        root["requiredCapital"] = r.requiredCapital;
+        root["indexedCapital"] = r.indexedCapital;
+        root["annualContribution"] = r.annualContribution;
+        root["totalSaved"] = r.totalSaved;
+        root["inflation"] = m.inflationRate();
+        root["return"] = m.returnRate();
+        root["residualYears"] = static_cast<int>(d.residualYears);
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["requiredIncome"] = d.requiredIncomeText;
+        texts["incomeAtRetirement"] = d.incomeAtRetirementText;
+        texts["annualContribution"] = d.annualContributionText;
+        texts["totalSaved"] = d.totalSavedText;
+        JsonValue& rows = root["rows"] = JsonValue::array();
         for (const ProjectionRow& row : d.rows) {
-            JsonValue item = JsonValue::Object();
-            item.Set("year", std::stoi(row.year));
-            item.Set("age", row.age);
-            item.Set("annualContribution", row.annualContribution);
-            item.Set("totalContribution", row.totalContribution);
-            item.Set("totalValue", row.totalValue);
-            rows.Push(std::move(item));
+            JsonValue item = JsonValue::object();
+            item["year"] = std::stoi(row.year);
+            item["age"] = row.age;
+            item["annualContribution"] = row.annualContribution;
+            item["totalContribution"] = row.totalContribution;
+            item["totalValue"] = row.totalValue;
+            rows.push_back(std::move(item));
         }
-        root.Set("summary", m.SummaryText());
+        root["summary"] = m.SummaryText();
         return;
     }
     out.Field("requiredIncome", d.requiredIncomeText);
@@ -190,20 +190,24 @@ void RunRetirement(const Args& args, Output& out)
     }
 }
 
-constexpr OptionSpec kRetirementOptions[] = {
-    { "income", true },
-    { "percent", true },
-    { "saved", true },
-    { "inflation", true },
-    { "return", true },
-    { "residual", true },
-    { "years", true },
-    { "residual-years", true },
-    { "indexed", false },
-    { "age", true },
-    { "date", true },
-    { "name", true },
-};
+void DeclareRetirement(CommandOptions& o)
+{
+    const auto amount = [](const std::string& t) { CheckedAmount(t); };
+    o.Value("income", "AMOUNT", "the current yearly income", amount);
+    o.Value("percent", "PERCENT", "the part of it needed in retirement", amount);
+    o.Value("saved", "AMOUNT", "what is saved today", amount);
+    o.Value("inflation", "RATE", "the yearly inflation in percent", amount);
+    o.Value("return", "RATE", "the yearly return in percent", amount);
+    o.Value("residual", "AMOUNT", "what is left at the end", amount);
+    o.Value("years", "YEARS", "years to retirement, 1 to 65",
+        [](const std::string& t) { IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement); });
+    o.Value("residual-years", "YEARS", "years the savings last, limited to 0..50",
+        [](const std::string& t) { IntegerEdit(t, INT32_MIN, INT32_MAX); });
+    o.Flag("indexed", "the income indexed to inflation");
+    o.Value("age", "AGE", "the age today", CheckInteger(INT32_MIN, INT32_MAX));
+    o.Value("date", "YYYY-MM-DD", "today's date", [](const std::string& t) { DateArgument(t); });
+    o.Value("name", "TEXT", "the plan's name");
+}
 
 // The stream's 19 fields in file order, named as the planner's members.
 enum class PlanKind
@@ -321,19 +325,19 @@ void RunReport(const Args& args, Output& out)
     out.List("lines", lines);
 }
 
-constexpr OptionSpec kReportOptions[] = {
-    { "note", true },
-    { "date", true },
-};
+void DeclareReport(CommandOptions& o)
+{
+    o.Value("note", "TEXT", "the text the rows show for the annual contribution");
+    o.Value("date", "YYYY-MM-DD", "the date the rows' years count from",
+        [](const std::string& t) { DateArgument(t); });
+    o.Positionals("FILE.tmd", "the document file");
+}
 
 } // namespace
 
 extern const Command kRetirementCommand
     = { "retirement", "retirement plan: yearly saving, total saved and the projection",
-          "usage: tallymere-calc retirement [--income I] [--percent P] [--saved S]\n"
-          "         [--inflation F] [--return R] [--residual X] [--years Y]\n"
-          "         [--residual-years Z] [--indexed] [--age A] [--date YYYY-MM-DD]\n"
-          "         [--name TEXT] [--json]\n\n"
+          ""
           "Prints what the Retirement Planning form shows after Calculate: the required\n"
           "income, income at retirement, amount to save annually and total saved, the\n"
           "summary, and the projection as CSV (year, age and the three columns, full\n"
@@ -348,11 +352,10 @@ extern const Command kRetirementCommand
           "return (after the zero replacement), residualYears, texts (requiredIncome,\n"
           "incomeAtRetirement, annualContribution, totalSaved), rows (year, age,\n"
           "annualContribution, totalContribution, totalValue) and summary.",
-          kRetirementOptions, RunRetirement };
+          DeclareRetirement, RunRetirement };
 
 extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",
-    "usage: tallymere-calc ret show FILE [--json]\n"
-    "       tallymere-calc ret write FILE [field=value ...] [--json]\n\n"
+    ""
     "show prints the 19 fields of a .ret plan as \"name: value\" in file order,\n"
     "numbers with 17 significant digits. With --json one object.\n\n"
     "write writes the plan a new document's figures give, as the planner saves it,\n"
@@ -366,15 +369,15 @@ extern const Command kRetCommand = { "ret", "show or write a retirement plan fil
     "  requiredIncome, residual (numbers)\n"
     "  planName (text; Windows-1252 in the file, other characters become \"?\")\n"
     "A file that is not such a plan gives \"Unexpected file format.\" (exit 1).",
-    {}, RunRet };
+    DeclareRecordFile, RunRet };
 
 extern const Command kReportCommand = { "report", "the retirement savings projection of a document",
-    "usage: tallymere-calc report FILE.tmd [--note TEXT] [--date YYYY-MM-DD] [--json]\n\n"
+    ""
     "Prints the lines of the main window's printout for the document file, one per\n"
     "line, as they are printed (JSON: {\"lines\": [...]}). A document file does not\n"
     "carry the planner's last annual contribution: --note gives the text the rows\n"
     "show (empty by default, as before the planner has calculated). The rows' years\n"
     "count from --date (default today).",
-    kReportOptions, RunReport };
+    DeclareReport, RunReport };
 
 } // namespace tallymere::cli

@@ -53,11 +53,11 @@ void RunEffectiveRate(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("rate", m.effectiveRate());
-        root.Set("periods", static_cast<int>(m.periods()));
-        root.Set("text", FormatAmountFine(m.effectiveRate()));
-        root.Set("display", d.resultText);
-        root.Set("nominal", d.nominalText);
+        root["rate"] = m.effectiveRate();
+        root["periods"] = static_cast<int>(m.periods());
+        root["text"] = FormatAmountFine(m.effectiveRate());
+        root["display"] = d.resultText;
+        root["nominal"] = d.nominalText;
         return;
     }
     out.Field("nominal", d.nominalText);
@@ -65,10 +65,15 @@ void RunEffectiveRate(const Args& args, Output& out)
     out.Field("rate", d.resultText);
 }
 
-constexpr OptionSpec kEffectiveRateOptions[] = {
-    { "nominal", true },
-    { "periods", true },
-};
+void DeclareEffectiveRate(CommandOptions& o)
+{
+    o.Value("nominal", "RATE", "the nominal yearly rate in percent", [](const std::string& t) {
+         EditTextArgument(t, "nominal rate");
+     }).Required();
+    o.Value("periods", "N", "compound periods a year, limited to 1..100", [](const std::string& t) {
+         IntegerEditArgument(t, "periods");
+     }).Required();
+}
 
 SavingsMode ModeArgument(const std::string& text)
 {
@@ -115,19 +120,19 @@ void RunSavings(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("result", m.result());
-        root.Set("text", FormatAmountFine(m.result()));
-        root.Set("display", d.resultText);
-        root.Set("years", static_cast<int>(ShownInteger(d.yearsText)));
-        JsonValue& rows = root.Set("rows", JsonValue::Array());
+        root["result"] = m.result();
+        root["text"] = FormatAmountFine(m.result());
+        root["display"] = d.resultText;
+        root["years"] = static_cast<int>(ShownInteger(d.yearsText));
+        JsonValue& rows = root["rows"] = JsonValue::array();
         for (const SavingsRow& r : d.rows) {
-            JsonValue row = JsonValue::Array();
-            row.Push(r.investment);
-            row.Push(r.totalInvestment);
-            row.Push(r.totalValue);
-            rows.Push(std::move(row));
+            JsonValue row = JsonValue::array();
+            row.push_back(r.investment);
+            row.push_back(r.totalInvestment);
+            row.push_back(r.totalValue);
+            rows.push_back(std::move(row));
         }
-        root.Set("summary", summary);
+        root["summary"] = summary;
         return;
     }
     out.Field("amount", d.amountText);
@@ -143,31 +148,40 @@ void RunSavings(const Args& args, Output& out)
             + NumberText(r.totalInvestment) + "," + NumberText(r.totalValue));
 }
 
-constexpr OptionSpec kSavingsOptions[] = {
-    { "mode", true },
-    { "years", true },
-    { "rate", true },
-    { "amount", true },
-    { "timing", true },
-};
+void DeclareSavings(CommandOptions& o)
+{
+    o.Value("mode", "one-time|annual|goal|CODE", "what the form works out",
+         [](const std::string& t) { ModeArgument(t); })
+        .Required();
+    o.Value("years", "N", "the years, limited to 1..100", [](const std::string& t) {
+         IntegerEditArgument(t, "years");
+     }).Required();
+    o.Value("rate", "RATE", "the yearly rate in percent, limited to 0..100",
+         [](const std::string& t) { EditTextArgument(t, "rate"); })
+        .Required();
+    o.Value("amount", "AMOUNT", "the investment, or the goal", [](const std::string& t) {
+         EditTextArgument(t, "amount");
+     }).Required();
+    o.Value("timing", "end|beginning", "when the annual mode's deposit is made",
+        CheckOneOf({ "end", "beginning" }));
+}
 
 } // namespace
 
 extern const Command kEffectiveRateCommand
     = { "effective-rate", "effective annual rate of a nominal rate compounded several times a year",
-          "usage: tallymere-calc effective-rate --nominal R --periods N [--json]\n\n"
+          ""
           "Prints what the effective rate form shows after Calculate: the nominal rate as the\n"
           "edit shows it once left, the compound periods (limited to 1..100) and the effective\n"
           "rate (\"< 0.01\" below a hundredth of a percent). The rate is typed as in the edit, in\n"
           "percent (\"1,000\" is allowed); the periods are an integer.\n"
           "With --json: rate (the effective rate in percent), periods (after the limits), text\n"
           "(its amount text), display (what the result edit shows) and nominal (the rate text).",
-          kEffectiveRateOptions, RunEffectiveRate };
+          DeclareEffectiveRate, RunEffectiveRate };
 
 extern const Command kSavingsCommand
     = { "savings", "one-time or yearly savings, or the yearly deposit for a goal, year by year",
-          "usage: tallymere-calc savings --mode one-time|annual|goal|CODE --years N --rate R\n"
-          "         --amount A [--timing end|beginning] [--json]\n\n"
+          ""
           "Prints what the savings form shows after Calculate in the mode (CODE 2 one-time\n"
           "investment, 3 annual investment, 4 savings goal): the amount, rate and years as the\n"
           "edits show them, the result (what the one-time or yearly investment grows to, or\n"
@@ -178,6 +192,6 @@ extern const Command kSavingsCommand
           "With --json: result, text (its amount text), display (what the result edit shows),\n"
           "years (what the years edit shows), rows (arrays of investment, total investment and\n"
           "total value) and summary.",
-          kSavingsOptions, RunSavings };
+          DeclareSavings, RunSavings };
 
 } // namespace tallymere::cli

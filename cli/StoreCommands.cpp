@@ -7,7 +7,17 @@
 namespace tallymere::cli {
 namespace {
 
-constexpr OptionSpec kReadOptions[] = { { "default", true } };
+void DeclareStoreText(CommandOptions& o)
+{
+    o.Positionals("VALUE...", "money values");
+}
+
+void DeclareStoreRead(CommandOptions& o)
+{
+    o.Value(
+        "default", "VALUE", "the field's default, for \"error\" (0 when not given)", CheckNumber);
+    o.Positionals("TEXT...", "stored texts");
+}
 
 void RunStoreText(const Args& args, Output& out)
 {
@@ -35,20 +45,20 @@ void RunStoreRead(const Args& args, Output& out)
 
 extern const Command kStoreTextCommand
     = { "store-text", "the configuration store's text of money values",
-          "usage: tallymere-calc store-text [--json] [--] VALUE...\n\n"
+          ""
           "Prints the text each VALUE is stored as in the configuration store: whole\n"
           "hundredths without a point (150000 -> 15000000, -2500.75 -> -250075), \"00\" for\n"
           "zero, an empty line for a value that rounds to zero hundredths, and \"error\" (read\n"
           "back as the field's default) for nan and inf. With --json: {\"texts\": [...]}.",
-          {}, RunStoreText };
+          DeclareStoreText, RunStoreText };
 
 extern const Command kStoreReadCommand
     = { "store-read", "money values of configuration store texts",
-          "usage: tallymere-calc store-read [--default VALUE] [--json] [--] TEXT...\n\n"
+          ""
           "Reads each TEXT as the program reads a stored money value: the leading number\n"
           "(none gives 0) times 0.01, printed with 17 significant digits. The text \"error\",\n"
           "and one that reads as nan or inf, gives the field's default: --default VALUE\n"
           "(0 when not given). With --json: {\"values\": [...]}.",
-          kReadOptions, RunStoreRead };
+          DeclareStoreRead, RunStoreRead };
 
 } // namespace tallymere::cli

@@ -155,16 +155,16 @@ void RunFormula(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("formula", static_cast<int>(formula));
-        root.Set("caption", layout.caption);
-        root.Set("result", m.result());
-        root.Set("text", text);
-        root.Set("display", d.resultText);
-        JsonValue& inputs = root.Set("inputs", JsonValue::Object());
+        root["formula"] = static_cast<int>(formula);
+        root["caption"] = layout.caption;
+        root["result"] = m.result();
+        root["text"] = text;
+        root["display"] = d.resultText;
+        JsonValue& inputs = root["inputs"] = JsonValue::object();
         FormulasModel::Inputs shown = FormulaInputs(d, term);
         for (const FormulaOption& o : kFormulaOptions) {
             if (layout.*o.shown)
-                inputs.Set(o.option, FormulaText(shown, o.field));
+                inputs[o.option] = FormulaText(shown, o.field);
         }
         return;
     }
@@ -178,14 +178,21 @@ void RunFormula(const Args& args, Output& out)
     out.Field("display", d.resultText);
 }
 
-constexpr OptionSpec kFormulaOptionSpecs[] = {
-    { "amount", true },
-    { "rate", true },
-    { "term", true },
-    { "second-amount", true },
-    { "second-rate", true },
-    { "third-rate", true },
-};
+void DeclareFormula(CommandOptions& o)
+{
+    const auto edit = [](const char* option) {
+        return [option](const std::string& t) { EditTextArgument(option, t); };
+    };
+    o.Value("amount", "AMOUNT", "the amount (share price for dividend)", edit("amount"));
+    o.Value("rate", "RATE", "the rate in percent", edit("rate"));
+    o.Value("term", "YEARS", "the term, 1 to 10000 years", [](const std::string& t) {
+        TermArgument(t, FormulasModel::kMinTerm, FormulasModel::kMaxTerm);
+    });
+    o.Value("second-amount", "AMOUNT", "the dividend", edit("second-amount"));
+    o.Value("second-rate", "RATE", "the tax rate or the inflation in percent", edit("second-rate"));
+    o.Value("third-rate", "RATE", "the inflation in percent", edit("third-rate"));
+    o.Positionals("CODE", "the formula");
+}
 
 std::int32_t BondFrequencyArgument(const std::string& text)
 {
@@ -270,20 +277,20 @@ void RunBond(const Args& args, Output& out)
 
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("frequency", static_cast<int>(m.Figures().couponFrequency));
-        root.Set("cost", m.cost());
-        root.Set("value", m.valueAfter());
+        root["frequency"] = static_cast<int>(m.Figures().couponFrequency);
+        root["cost"] = m.cost();
+        root["value"] = m.valueAfter();
         if (strip)
-            root.Set("return", nullptr);
+            root["return"] = nullptr;
         else
-            root.Set("return", m.returnPerPeriod());
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("cost", d.costText);
-        texts.Set("value", d.valueText);
+            root["return"] = m.returnPerPeriod();
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["cost"] = d.costText;
+        texts["value"] = d.valueText;
         if (strip)
-            texts.Set("return", nullptr);
+            texts["return"] = nullptr;
         else
-            texts.Set("return", d.returnText);
+            texts["return"] = d.returnText;
         return;
     }
     out.Field("face", d.faceText);
@@ -298,21 +305,28 @@ void RunBond(const Args& args, Output& out)
         out.Field("return", d.returnText);
 }
 
-constexpr OptionSpec kBondOptionSpecs[] = {
-    { "face", true },
-    { "coupon", true },
-    { "rate", true },
-    { "term", true },
-    { "years", true },
-    { "frequency", true },
-};
+void DeclareBond(CommandOptions& o)
+{
+    const auto edit = [](const char* option) {
+        return [option](const std::string& t) { EditTextArgument(option, t); };
+    };
+    o.Value("face", "AMOUNT", "the face value", edit("face")).Required();
+    o.Value("coupon", "RATE", "the coupon rate in percent", edit("coupon")).Required();
+    o.Value("rate", "RATE", "the current rate in percent", edit("rate")).Required();
+    o.Value("term", "YEARS", "the term, 1 to 100 years", [](const std::string& t) {
+         TermArgument(t, BondModel::kMinTerm, BondModel::kMaxTerm);
+     }).Required();
+    o.Value("years", "YEARS", "the years after which the value is worked out").Required();
+    o.Value("frequency", "annual|semi-annual|strip|CODE", "the coupons, or a strip bond",
+         [](const std::string& t) { BondFrequencyArgument(t); })
+        .Required();
+}
 
 } // namespace
 
 extern const Command kFormulaCommand
     = { "formula", "future and present value, annuities, after-tax, dividend and real yields",
-          "usage: tallymere-calc formula CODE [--amount A] [--rate R] [--term N]\n"
-          "         [--second-amount X] [--second-rate Y] [--third-rate Z] [--json]\n\n"
+          ""
           "Prints what the Tools formulas form shows after Calculate. CODE and the inputs\n"
           "each formula needs:\n"
           "  fv   2000  Future Value                   --amount --rate --term\n"
@@ -334,11 +348,10 @@ extern const Command kFormulaCommand
           "Text output: the caption, the inputs as shown, result (its amount text) and\n"
           "display (what the result edit shows). With --json: formula, caption, result,\n"
           "text, display and inputs.",
-          kFormulaOptionSpecs, RunFormula };
+          DeclareFormula, RunFormula };
 
 extern const Command kBondCommand = { "bond", "bond cost, value after some years and return",
-    "usage: tallymere-calc bond --face F --coupon C --rate R --term T --years Y\n"
-    "         --frequency annual|semi-annual|strip|CODE [--json]\n\n"
+    ""
     "Prints what the bond form shows after Calculate: the cost today, the value after\n"
     "--years years and, for a coupon bond, the interest paid per period (halved for\n"
     "semi-annual coupons; cost and value always use yearly periods). A strip bond is\n"
@@ -349,6 +362,6 @@ extern const Command kBondCommand = { "bond", "bond cost, value after some years
     "worked out past maturity.\n"
     "With --json: frequency, cost, value, return (null for a strip bond) and texts\n"
     "(cost, value, return).",
-    kBondOptionSpecs, RunBond };
+    DeclareBond, RunBond };
 
 } // namespace tallymere::cli

@@ -10,15 +10,6 @@
 namespace tallymere::cli {
 namespace {
 
-constexpr OptionSpec kWizardOptions[] = {
-    { "page", true },
-    { "amount", true },
-    { "rate", true },
-    { "years", true },
-    { "frequency", true },
-    { "country", true },
-};
-
 WizardForm PageArgument(const std::string& text)
 {
     if (text == "mortgage-payment")
@@ -31,6 +22,21 @@ WizardForm PageArgument(const std::string& text)
         return WizardForm::LoanPrincipalResult;
     throw UsageError("bad page " + Quoted(text)
         + ": mortgage-payment, mortgage-principal, loan-payment or loan-principal");
+}
+
+void DeclareWizard(CommandOptions& o)
+{
+    o.Value("page", "PAGE", "mortgage-payment, mortgage-principal, loan-payment or loan-principal",
+         [](const std::string& t) { PageArgument(t); })
+        .Required();
+    o.Value("amount", "AMOUNT", "the principal (payment pages) or the payment", CheckAmount)
+        .Required();
+    o.Value("rate", "RATE", "the yearly rate in percent, 0.1 to 100", CheckAmount).Required();
+    o.Value("years", "YEARS", "the term in years, brought into 1..30").Required();
+    o.Value("frequency", "weekly|bi-weekly|monthly|CODE", "how often a payment is made",
+        [](const std::string& t) { FrequencyArgument(t); });
+    o.Value("country", "canada|us|CODE", "canada compounds a mortgage rate twice a year",
+        [](const std::string& t) { CountryArgument(t); });
 }
 
 void RunWizardPage(const Args& args, Output& out)
@@ -61,13 +67,13 @@ void RunWizardPage(const Args& args, Output& out)
         input.givenAmount(), input.annualRate(), IsCanada(country));
     if (out.json()) {
         JsonValue& root = out.root();
-        root.Set("result", r.computedResult);
-        JsonValue& texts = root.Set("texts", JsonValue::Object());
-        texts.Set("result", r.resultText);
-        texts.Set("given", r.givenText);
-        texts.Set("rate", r.rateText);
-        texts.Set("term", r.termText);
-        texts.Set("period", r.periodText ? JsonValue(*r.periodText) : JsonValue(nullptr));
+        root["result"] = r.computedResult;
+        JsonValue& texts = root["texts"] = JsonValue::object();
+        texts["result"] = r.resultText;
+        texts["given"] = r.givenText;
+        texts["rate"] = r.rateText;
+        texts["term"] = r.termText;
+        texts["period"] = r.periodText ? JsonValue(*r.periodText) : JsonValue(nullptr);
         return;
     }
     const bool paymentPage = r.periodText.has_value();
@@ -83,10 +89,6 @@ void RunWizardPage(const Args& args, Output& out)
 
 extern const Command kWizardCommand
     = { "wizard", "the wizard's result page: a payment or a principal from three figures",
-          "usage: tallymere-calc wizard --page PAGE --amount A --rate R --years Y\n"
-          "                             [--frequency weekly|bi-weekly|monthly|CODE]\n"
-          "                             [--country canada|us|CODE] [--json]\n"
-          "\n"
           "Shows the wizard's result page as it opens after its input page took these\n"
           "values. PAGE is mortgage-payment or loan-payment (A is the principal, the payment\n"
           "is worked out) or mortgage-principal or loan-principal (A is the payment). The\n"
@@ -96,7 +98,7 @@ extern const Command kWizardCommand
           "to monthly.\n"
           "\n"
           "JSON: result, texts {result, given, rate, term, period} (period null on the\n"
-          "principal pages).\n",
-          kWizardOptions, RunWizardPage };
+          "principal pages).",
+          DeclareWizard, RunWizardPage };
 
 } // namespace tallymere::cli

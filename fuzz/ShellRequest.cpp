@@ -6,11 +6,17 @@
 
 using namespace tallymere;
 
-// Any bytes on the program's socket: no crash, and a request that reads is sent again as
-// bytes that read back to the same request.
+// Any bytes on the program's socket, read as a request and as an answer: no crash, and
+// what reads is sent again as bytes that read back to the same.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const ShellAnswerFrame answer = ReadShellAnswerFrame(bytes);
+    if (answer.state == ShellAnswerFrame::State::Complete) {
+        const ShellAnswerFrame back = ReadShellAnswerFrame(EncodeShellAnswer(answer.answer));
+        if (back.state != ShellAnswerFrame::State::Complete || !(back.answer == answer.answer))
+            std::abort();
+    }
     const ShellRequestFrame frame = ReadShellRequestFrame(bytes);
     if (frame.state != ShellRequestFrame::State::Complete)
         return 0;

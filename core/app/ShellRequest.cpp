@@ -11,6 +11,9 @@ namespace tallymere {
 namespace {
 
 constexpr std::string_view kProtocol = "tallymere-request-1";
+constexpr std::string_view kAnswerProtocol = "tallymere-answer-1";
+constexpr std::string_view kDoneWord = "done";
+constexpr std::string_view kFailedWord = "failed";
 constexpr std::size_t kLengthBytes = 4;
 
 constexpr std::array<std::pair<ShellRequest::Kind, std::string_view>, 4> kKindWords { {
@@ -76,13 +79,19 @@ std::optional<ShellRequest> DecodePayload(std::string_view payload)
     return request;
 }
 
-} // namespace
-
-std::string EncodeShellRequest(const ShellRequest& request)
+std::optional<ShellAnswer> DecodeAnswer(std::string_view payload)
 {
-    std::string payload(kProtocol);
-    for (std::string_view field : { KindWord(request.kind), std::string_view(request.path),
-             std::string_view(request.printer) }) {
+    const std::vector<std::string_view> fields = SplitAtNul(payload);
+    if (fields.size() != 3 || fields[0] != kAnswerProtocol
+        || (fields[1] != kDoneWord && fields[1] != kFailedWord))
+        return std::nullopt;
+    return ShellAnswer { fields[1] == kDoneWord, std::string(fields[2]) };
+}
+
+std::string Framed(std::string_view protocol, std::initializer_list<std::string_view> fields)
+{
+    std::string payload(protocol);
+    for (std::string_view field : fields) {
         payload += '\0';
         payload += field;
     }
@@ -93,28 +102,61 @@ std::string EncodeShellRequest(const ShellRequest& request)
     return frame + payload;
 }
 
-ShellRequestFrame ReadShellRequestFrame(std::string_view received)
+// The payload of a whole frame; nullopt with state Incomplete while bytes are missing,
+// or Bad for a length no frame of ours has or bytes past it.
+std::optional<std::string_view> Payload(std::string_view received, ShellRequestFrame::State& state)
 {
-    ShellRequestFrame frame;
+    state = ShellRequestFrame::State::Incomplete;
     if (received.size() < kLengthBytes)
-        return frame;
+        return std::nullopt;
     std::uint32_t length = 0;
     for (std::size_t i = 0; i < kLengthBytes; ++i)
         length = (length << 8) | static_cast<unsigned char>(received[i]);
     const std::size_t have = received.size() - kLengthBytes;
     if (length > kMaxShellRequestBytes || have > length) {
-        frame.state = ShellRequestFrame::State::Bad;
-        return frame;
+        state = ShellRequestFrame::State::Bad;
+        return std::nullopt;
     }
     if (have < length)
+        return std::nullopt;
+    return received.substr(kLengthBytes);
+}
+
+} // namespace
+
+std::string EncodeShellRequest(const ShellRequest& request)
+{
+    return Framed(kProtocol, { KindWord(request.kind), request.path, request.printer });
+}
+
+ShellRequestFrame ReadShellRequestFrame(std::string_view received)
+{
+    ShellRequestFrame frame;
+    const auto payload = Payload(received, frame.state);
+    if (!payload)
         return frame;
-    const auto request = DecodePayload(received.substr(kLengthBytes));
-    if (!request) {
-        frame.state = ShellRequestFrame::State::Bad;
+    const auto request = DecodePayload(*payload);
+    frame.state = request ? ShellRequestFrame::State::Complete : ShellRequestFrame::State::Bad;
+    if (request)
+        frame.request = *request;
+    return frame;
+}
+
+std::string EncodeShellAnswer(const ShellAnswer& answer)
+{
+    return Framed(kAnswerProtocol, { answer.done ? kDoneWord : kFailedWord, answer.message });
+}
+
+ShellAnswerFrame ReadShellAnswerFrame(std::string_view received)
+{
+    ShellAnswerFrame frame;
+    const auto payload = Payload(received, frame.state);
+    if (!payload)
         return frame;
-    }
-    frame.state = ShellRequestFrame::State::Complete;
-    frame.request = *request;
+    const auto answer = DecodeAnswer(*payload);
+    frame.state = answer ? ShellRequestFrame::State::Complete : ShellRequestFrame::State::Bad;
+    if (answer)
+        frame.answer = *answer;
     return frame;
 }
 

@@ -6,7 +6,8 @@
 
 // What a later start of the program asks of the one already running, and the bytes it
 // sends over the local socket: a 4-byte big-endian length, then the request's fields
-// separated by NUL bytes (a protocol word, the kind, the path, the printer).
+// separated by NUL bytes (a protocol word, the kind, the path, the printer). The running
+// program answers in the same framing (a protocol word, "done" or "failed", a message).
 namespace tallymere {
 
 struct ShellRequest
@@ -45,5 +46,27 @@ struct ShellRequestFrame
 
 // Reads the bytes received so far on one connection.
 ShellRequestFrame ReadShellRequestFrame(std::string_view received);
+
+// The running program's answer: whether it did what was asked (a print run that printed),
+// and what the start that asked is to say on its standard error ("" for nothing).
+struct ShellAnswer
+{
+    bool done = true;
+    std::string message; // UTF-8
+
+    bool operator==(const ShellAnswer&) const = default;
+};
+
+std::string EncodeShellAnswer(const ShellAnswer& answer);
+
+struct ShellAnswerFrame
+{
+    using State = ShellRequestFrame::State;
+    State state = State::Incomplete;
+    ShellAnswer answer;
+};
+
+// Reads the bytes of the answer received so far.
+ShellAnswerFrame ReadShellAnswerFrame(std::string_view received);
 
 } // namespace tallymere

@@ -115,6 +115,45 @@ struct CCorvaleDoc
     double ratereturnInflation = 3;
     double sharePrice = 20;
     double dividend2 = 4;
+    // The prepayment and rate-change plans of the mortgage and of the loan: the regular
+    // and the yearly extra, the one-time extras and rate changes as the store's entry
+    // text (PlanEntriesText), and the choices as 0 or 1.
+    double mortgagePlanExtra = 0;
+    std::int32_t mortgagePlanExtraFrom = 1;
+    double mortgagePlanYearly = 0;
+    std::int32_t mortgagePlanYearlyPayment = 1;
+    std::string mortgagePlanOnce;
+    std::string mortgagePlanRates;
+    std::int32_t mortgagePlanRecast = 0;
+    std::int32_t mortgagePlanCents = 0;
+    std::int32_t mortgagePlanAccelerated = 0;
+    double loanPlanExtra = 0;
+    std::int32_t loanPlanExtraFrom = 1;
+    double loanPlanYearly = 0;
+    std::int32_t loanPlanYearlyPayment = 1;
+    std::string loanPlanOnce;
+    std::string loanPlanRates;
+    std::int32_t loanPlanRecast = 0;
+    std::int32_t loanPlanCents = 0;
+    std::int32_t loanPlanAccelerated = 0;
+    // The time-value solver and the simulation of returns: kept in the settings store,
+    // not in the document file. tvmSolved is the figure last solved (0 N ... 4 FV, -1
+    // none); tvmBegin 1 for payments at the beginning.
+    double tvmN = 300;
+    double tvmRate = 10;
+    double tvmPV = 100000;
+    double tvmPMT = 0;
+    double tvmFV = 0;
+    std::int32_t tvmPerYear = 12;
+    std::int32_t tvmCompoundings = 12;
+    std::int32_t tvmBegin = 0;
+    std::int32_t tvmSolved = 3;
+    double simVolatility = 10;
+    std::int32_t simPaths = 10000;
+    std::int32_t simSeed = 1;
+    double simTarget = 90;
+    std::int32_t simOwnSaving = 0; // 1: simulate simSaving instead of the plan's saving
+    double simSaving = 0;
 
     bool operator==(const CCorvaleDoc&) const = default;
 };

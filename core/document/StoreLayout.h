@@ -8,7 +8,8 @@
 
 // The configuration store's layout of the document: every stored field's section, key
 // and kind in one table. LoadSettings reads it and SaveSettings writes it, in its
-// order, which is the order the program has always written the keys in. A field's
+// order, which is the key order stored files already have (kept so a save changes no line
+// that did not change). A field's
 // default on load is its value in a new document (CCorvaleDoc's initialisers), so each
 // default is written once.
 namespace tallymere {
@@ -20,6 +21,7 @@ enum class StoreKind
     Text, // UTF-8 text, unchanged
     Date, // three integers: four-digit year, month, day of the local calendar date
     FirstRunMark, // Main/first, written 1; read by the view, not by the document
+    Real, // a double at full precision as text (StoreText.h); held in amountField
 };
 
 struct StoreKey

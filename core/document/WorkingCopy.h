@@ -59,7 +59,25 @@ namespace tallymere {
     WORKING_COPY_BOTH(Totalrequired)                                                               \
     WORKING_COPY_BOTH(retireNote)                                                                  \
     WORKING_COPY_BOTH(mortgageDate)                                                                \
-    WORKING_COPY_BOTH(loanDate)
+    WORKING_COPY_BOTH(loanDate)                                                                    \
+    WORKING_COPY_BOTH(mortgagePlanExtra)                                                           \
+    WORKING_COPY_BOTH(mortgagePlanExtraFrom)                                                       \
+    WORKING_COPY_BOTH(mortgagePlanYearly)                                                          \
+    WORKING_COPY_BOTH(mortgagePlanYearlyPayment)                                                   \
+    WORKING_COPY_BOTH(mortgagePlanOnce)                                                            \
+    WORKING_COPY_BOTH(mortgagePlanRates)                                                           \
+    WORKING_COPY_BOTH(mortgagePlanRecast)                                                          \
+    WORKING_COPY_BOTH(mortgagePlanCents)                                                           \
+    WORKING_COPY_BOTH(mortgagePlanAccelerated)                                                     \
+    WORKING_COPY_BOTH(loanPlanExtra)                                                               \
+    WORKING_COPY_BOTH(loanPlanExtraFrom)                                                           \
+    WORKING_COPY_BOTH(loanPlanYearly)                                                              \
+    WORKING_COPY_BOTH(loanPlanYearlyPayment)                                                       \
+    WORKING_COPY_BOTH(loanPlanOnce)                                                                \
+    WORKING_COPY_BOTH(loanPlanRates)                                                               \
+    WORKING_COPY_BOTH(loanPlanRecast)                                                              \
+    WORKING_COPY_BOTH(loanPlanCents)                                                               \
+    WORKING_COPY_BOTH(loanPlanAccelerated)
 
 // Members have the document's types and names, so a command reads work.mainPrincipal as
 // it would read doc.mainPrincipal.

@@ -1,5 +1,7 @@
 #include "core/mortgage/Amortization.h"
 
+#include "core/support/Dates.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ctime>
@@ -85,9 +87,9 @@ void PutTwoDigits(char* out, int value)
     out[1] = static_cast<char>('0' + value % 10);
 }
 
-// "mm/yy", or "dd/mm/yy" with a day; short enough never to leave the string's own
-// buffer, so refilling a schedule allocates nothing.
-void SetLabel(std::string& label, int day, int month, int year)
+} // namespace
+
+void SetScheduleLabel(std::string& label, int day, int month, int year)
 {
     const std::size_t length = day > 0 ? 8 : 5;
     if (label.size() != length)
@@ -103,12 +105,7 @@ void SetLabel(std::string& label, int day, int month, int year)
     PutTwoDigits(p + 3, year);
 }
 
-int DaysInMonth(int year, int month)
-{
-    static constexpr int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
+namespace {
 
 bool LocalDate(std::int64_t seconds, int& day, int& month, int& year)
 {
@@ -137,7 +134,7 @@ void FillLabels(AmortizationSchedule& schedule, std::int32_t frequencyCode, std:
         // Only the month and a year counter move; the day of the running date (capped
         // at 28) never reaches the label.
         for (int j = 1; j <= n; ++j) {
-            SetLabel(schedule.labels[j], 0, month, year);
+            SetScheduleLabel(schedule.labels[j], 0, month, year);
             if (++month > 12) {
                 month = 1;
                 ++year;
@@ -145,7 +142,7 @@ void FillLabels(AmortizationSchedule& schedule, std::int32_t frequencyCode, std:
         }
         return;
     }
-    SetLabel(schedule.labels[1], day, month, year);
+    SetScheduleLabel(schedule.labels[1], day, month, year);
     if (frequencyCode != kWeekly && frequencyCode != kBiWeekly) {
         for (int j = 2; j <= n; ++j)
             schedule.labels[j].clear();
@@ -167,11 +164,16 @@ void FillLabels(AmortizationSchedule& schedule, std::int32_t frequencyCode, std:
             }
             monthDays = DaysInMonth(year, month);
         }
-        SetLabel(schedule.labels[j], day, month, year);
+        SetScheduleLabel(schedule.labels[j], day, month, year);
     }
 }
 
 } // namespace
+
+double BalanceOfPaymentsDue(double payment, double e, int periodsPerYear, int due)
+{
+    return payment * periodsPerYear * (1 - std::pow(1 + e / periodsPerYear, -due)) / e;
+}
 
 double PaymentFromPrincipal(double principal, const LoanTerms& terms)
 {
@@ -214,10 +216,9 @@ void BuildSchedule(AmortizationSchedule& schedule, double principal, double paym
         }
     } else {
         const double e = EffectiveRatePercent(terms) * 0.01;
-        const double base = 1 + e / p;
-        // The present value of the payments still due; the balance before payment j is
-        // the same formula one payment earlier, so each row needs one power.
-        auto dueValue = [&](int due) { return payment * p * (1 - std::pow(base, -due)) / e; };
+        // The balance before payment j is the same value one payment earlier, so each
+        // row needs one power.
+        auto dueValue = [&](int due) { return BalanceOfPaymentsDue(payment, e, p, due); };
         double before = dueValue(n);
         for (int j = 1; j <= n; ++j) {
             const double after = dueValue(n - j);

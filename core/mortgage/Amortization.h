@@ -77,6 +77,12 @@ double PaymentFromPrincipal(double principal, const LoanTerms& terms);
 // a quoted rate of exactly 0 gives N x payment.
 double PrincipalFromPayment(double payment, const LoanTerms& terms);
 
+// The balance that `due` more payments repay: the present value of those payments at
+// the effective annual rate e (a fraction, not zero) with periodsPerYear payments a
+// year, evaluated as payment x p x (1 - (1 + e/p)^-due) / e. The schedule's balances
+// are this value.
+double BalanceOfPaymentsDue(double payment, double e, int periodsPerYear, int due);
+
 // The five columns of the schedule and the row labels. Index j is payment j (1..rows);
 // index 0 holds the opening balance (balance[0] = principal) and zeros. Entries past
 // `rows` are left from earlier fills and mean nothing.
@@ -107,6 +113,10 @@ std::span<const ScheduleColumn> ScheduleColumns();
 // The code of a frequency word as FrequencyWord writes it ("bi-weekly", also
 // "biweekly"); nullopt for any other text.
 std::optional<std::int32_t> FrequencyFromWord(std::string_view word);
+
+// A schedule row heading: "dd/mm/yy", or "mm/yy" for a day of 0 (monthly rows). The
+// label keeps its buffer, so refilling rows allocates nothing.
+void SetScheduleLabel(std::string& label, int day, int month, int year);
 
 // Refills schedule for the given principal and payment (neither is recomputed: the
 // caller passes the pair it shows). startDate is the date of the first payment.

@@ -83,7 +83,7 @@ void LumpSumModel::Compute()
         display.paymentsMadeText = std::to_string(made);
     }
     balance = mortgage.balances[static_cast<std::size_t>(made)];
-    display.currentBalanceText = FormatAmount(balance);
+    display.currentBalanceText = ResultAmount(balance);
 
     // With no payment there is nothing to count (a zero principal): the counts and the
     // saving stay empty.
@@ -94,7 +94,7 @@ void LumpSumModel::Compute()
     overpaid = balance < sum;
     if (overpaid) {
         newOwed = balance - sum;
-        display.newBalanceText = "- " + FormatAmount(-newOwed);
+        display.newBalanceText = "- " + ResultAmount(-newOwed);
         if (paying) {
             left = 0;
             saved = n - made;
@@ -104,7 +104,7 @@ void LumpSumModel::Compute()
         display.paymentsSavedText = paying ? std::to_string(*saved) : "";
     } else {
         newOwed = balance - sum;
-        display.newBalanceText = FormatAmount(newOwed);
+        display.newBalanceText = ResultAmount(newOwed);
         if (paying) {
             // The first h whose payment over the N - h payments still due reaches the
             // current payment; at h = N nothing is left to pay.
@@ -122,7 +122,7 @@ void LumpSumModel::Compute()
         display.paymentsLeftText = left ? CountText(*left) : "";
         display.paymentsSavedText = saved ? CountText(*saved) : "";
     }
-    display.totalSavingsText = savings ? FormatAmount(*savings) : "";
+    display.totalSavingsText = savings ? ResultAmount(*savings) : "";
 }
 
 } // namespace tallymere

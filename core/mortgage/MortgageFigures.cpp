@@ -81,6 +81,11 @@ template <typename Record> void Take(const MortgageFigures& f, Record& r)
 
 } // namespace
 
+LoanTerms LoanTermsOf(const MortgageFigures& f)
+{
+    return { f.annualRate, f.termYears, f.frequencyCode, f.isCanada, f.isLoan };
+}
+
 MortgageFigures MortgageFiguresFrom(const CCorvaleDoc& doc, bool isLoan)
 {
     return FiguresFrom(doc, isLoan);

@@ -45,6 +45,9 @@ struct MortgageFigures
     bool operator==(const MortgageFigures&) const = default;
 };
 
+// The terms the payment formulas take from the figures.
+LoanTerms LoanTermsOf(const MortgageFigures& figures);
+
 // The Mortgage (isLoan false) or Loan command's figures from the document or the view's
 // working copy (both name the fields alike). A loan is never Canadian: the conversion of
 // a quoted rate applies to mortgages only. payment is the 2.0 placeholder.

@@ -6,6 +6,7 @@
 
 #include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 namespace tallymere {
 
@@ -13,12 +14,6 @@ namespace {
 
 constexpr double kMaxPrincipal = 10000000; // while solving for the payment
 constexpr double kMaxPayment = 100000; // while solving for the principal
-
-// The rate spin shows the integer part; a wild rate must not overflow the int.
-int SpinPosition(double rate)
-{
-    return std::isfinite(rate) ? static_cast<int>(std::clamp(rate, -1.0, 1000.0)) : 0;
-}
 
 } // namespace
 
@@ -33,8 +28,7 @@ std::string WholeUnitText(double value)
 
 LoanTerms MortgageModel::Terms() const
 {
-    return { figures.annualRate, figures.termYears, figures.frequencyCode, figures.isCanada,
-        figures.isLoan };
+    return LoanTermsOf(figures);
 }
 
 MortgageFigures MortgageModel::Figures() const
@@ -117,7 +111,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.principal == lastPrincipal)
             return;
         if (inputsComplete) {
-            principalText = FormatAmount(figures.principal);
+            principalText = ResultAmount(figures.principal);
             figures.principal = ParseAmount(principalText);
         }
         lastPrincipal = figures.principal;
@@ -126,7 +120,7 @@ void MortgageModel::RunLeaveField(Field field, const Inputs& in)
         if (figures.payment == lastPayment)
             return;
         if (inputsComplete) {
-            paymentText = FormatAmount(figures.payment);
+            paymentText = ResultAmount(figures.payment);
             figures.payment = ParseAmount(paymentText);
         }
         lastPayment = figures.payment;
@@ -159,8 +153,13 @@ void MortgageModel::ShowFiguresAndCalculate()
     principalText = FormatAmount(figures.principal);
     paymentText = FormatAmount(figures.payment);
     rateText = FormatAmount(figures.annualRate);
-    lastPrincipal = figures.principal;
     RunCalculate(CurrentInputs());
+    // Figures loaded into the form are what every edit was last checked against, so a
+    // value typed before the load and typed again afterwards still counts as a change.
+    lastPrincipal = figures.principal;
+    lastRate = figures.annualRate;
+    lastTerm = figures.termYears;
+    lastPayment = figures.payment;
 }
 
 const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
@@ -170,9 +169,6 @@ const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
     openedWithOtherCode
         = f.frequencyCode != kWeekly && f.frequencyCode != kBiWeekly && f.frequencyCode != kMonthly;
     solveForPrincipal = false;
-    lastRate = 0;
-    lastTerm = 0;
-    lastPayment = 0;
     ShowFiguresAndCalculate();
     return Show();
 }
@@ -341,7 +337,7 @@ std::string MortgageModel::SummaryText() const
     s += ", made ";
     s += FrequencyText();
     s += loan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
-    s += FormatAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
+    s += ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
     s += "\n\n\n";
     return s;
 }
@@ -376,7 +372,7 @@ const MortgageModel::Display& MortgageModel::Show()
         ? figures.frequencyCode
         : kMonthly;
     d.solveForPrincipal = solveForPrincipal;
-    d.rateSpin = SpinPosition(figures.annualRate);
+    d.rateSpin = RateSpinPosition(figures.annualRate, -1, 1000, InfiniteRate::ShowsZero);
     d.termSpin = figures.termYears;
     d.resultText = resultText;
     d.startDateText = FormatLocal(figures.date, "%d %b %Y");

@@ -94,7 +94,7 @@ public:
         const AmortizationSchedule* grid = nullptr;
         std::uint64_t scheduleVersion = 0;
         // The print header: the texts as the edits show them, the frequency word and the
-        // total cost, as the program has always printed it ("ammortized" included).
+        // total cost, word for word as stored printouts show it ("ammortized" included).
         std::string summaryText;
         GraphSeries graph;
     };

@@ -1,6 +1,7 @@
 #include "core/mortgage/Refinance.h"
 
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 
 // The single-precision value of 0.01: the step of the renegotiation-rate search.
 constexpr double kRateStep = 0.009999999776482582;
-// One twelfth, as the penalty has always been worked out: a month of interest at the
+// One twelfth: the penalty is a month of interest at the
 // quoted rate, whatever the payment frequency and country.
 constexpr double kOneTwelfth = 0.08333333333333333;
 // Beyond this many steps down to zero (rates above 2,000 %) the search halves its
@@ -20,13 +21,6 @@ constexpr double kOneTwelfth = 0.08333333333333333;
 constexpr double kMaxWalkSteps = 200000;
 
 constexpr const char* kZeroRateMessage = "Choose an interest rate higher than 0%.";
-
-int SpinPosition(double rate)
-{
-    if (!std::isfinite(rate))
-        return 0;
-    return static_cast<int>(std::clamp(rate, 0.0, 100.0));
-}
 
 // The costs as their field shows them: amount text, "0" for nothing.
 std::string CostText(double addCost)
@@ -139,7 +133,7 @@ RefinanceDisplay RefinanceModel::Open()
     display.addCostText = CostText(figures.addCost);
     rate = mortgage.annualRate - 1;
     display.newRateText = FormatAmount(rate);
-    display.newRateSpinPosition = SpinPosition(rate);
+    display.newRateSpinPosition = RateSpinPosition(rate, 0, 100, InfiniteRate::ShowsZero);
     RefinanceInputs inputs { display.addCostText, display.newRateText, figures.paymentsMade,
         figures.penaltyMonths };
     RefinanceDisplay shown = Recalculate(inputs);
@@ -172,26 +166,27 @@ void RefinanceModel::Compute()
         display.paymentsMadeText = std::to_string(made);
     }
     balance = mortgage.balances[static_cast<std::size_t>(made)];
-    display.currentBalanceText = FormatAmount(balance);
+    display.currentBalanceText = ResultAmount(balance);
 
     penalty = figures.penaltyMonths * (mortgage.annualRate * kOneTwelfth * 0.01 * balance)
         + figures.addCost;
-    display.penaltyTotalText = FormatAmount(penalty);
+    display.penaltyTotalText = ResultAmount(penalty);
     newOwed = balance + penalty;
-    display.newBalanceText = FormatAmount(newOwed);
+    display.newBalanceText = ResultAmount(newOwed);
 
     left = n - made;
     newPay = rate == 0
         ? newOwed / left
         : PaymentOverCount(newOwed, rate, mortgage.periodsPerYear, left, mortgage.isCanada);
-    display.newPaymentText = FormatAmount(newPay);
+    // With every payment made there is no new payment to show, not an infinite one.
+    display.newPaymentText = left > 0 ? ResultAmount(newPay) : FormatAmount(newPay);
 
     // The saving is worked out from the payments as shown, in whole cents, so it is the
     // difference the user sees times the payments left.
     savings = (ShownCents(mortgage.paymentText) / 100 - ShownCents(display.newPaymentText) / 100)
         * left;
     display.totalSavingsText
-        = mortgage.payment < newPay ? "-" + FormatAmount(-savings) : FormatAmount(savings);
+        = mortgage.payment < newPay ? "-" + ResultAmount(-savings) : ResultAmount(savings);
 
     if (rate == 0) {
         maximumRate.reset();
@@ -199,7 +194,7 @@ void RefinanceModel::Compute()
     } else {
         maximumRate = MaximumRenegotiationRate(newOwed, left, mortgage.periodsPerYear,
             mortgage.isCanada, mortgage.annualRate, mortgage.payment);
-        display.maxRateText = maximumRate ? FormatAmount(*maximumRate) : "0.0";
+        display.maxRateText = maximumRate ? ResultAmount(*maximumRate) : "0.0";
     }
 }
 

@@ -90,7 +90,7 @@ void ProfileFiguresToDocument(const ProfileFigures& f, CCorvaleDoc& doc)
 
 std::string NetWorthText(double netWorth)
 {
-    const std::string magnitude = FormatAmountOrBlank(std::fabs(netWorth));
+    const std::string magnitude = ResultAmountOrBlank(std::fabs(netWorth));
     if (magnitude == " " || !(netWorth < 0))
         return magnitude;
     return "-" + magnitude;
@@ -132,7 +132,7 @@ void ProfileSheetModel::Recalculate(ProfilePage page)
         for (ProfileField f : kIncomeFields)
             parse(f);
         figures.totalIncome = figures[F::Salary] + figures[F::OtherIncome] + figures[F::Investment];
-        display.totalIncomeText = FormatAmountOrBlank(figures.totalIncome);
+        display.totalIncomeText = ResultAmountOrBlank(figures.totalIncome);
         doc.UserTotalincome = figures.totalIncome;
         return;
     case ProfilePage::Assets:
@@ -140,7 +140,7 @@ void ProfileSheetModel::Recalculate(ProfilePage page)
             parse(f);
         figures.totalAssets
             = figures[F::Boat] + figures[F::Car] + figures[F::Home] + figures[F::OtherAssets];
-        display.totalAssetsText = FormatAmountOrBlank(figures.totalAssets);
+        display.totalAssetsText = ResultAmountOrBlank(figures.totalAssets);
         doc.UserTotalassets = figures.totalAssets;
         return;
     case ProfilePage::Debt:
@@ -150,7 +150,7 @@ void ProfileSheetModel::Recalculate(ProfilePage page)
             + figures[F::HomeDebt] + figures[F::OtherDebt];
         // The asset total as the Assets page last stored it, or as the sheet found it.
         figures.netWorth = doc.UserTotalassets - figures.totalDebt;
-        display.totalDebtText = FormatAmountOrBlank(figures.totalDebt);
+        display.totalDebtText = ResultAmountOrBlank(figures.totalDebt);
         display.netWorthText = NetWorthText(figures.netWorth);
         doc.UserTotaldebt = figures.totalDebt;
         doc.UserNetworth = figures.netWorth;

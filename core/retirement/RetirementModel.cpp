@@ -6,21 +6,17 @@
 #include "core/retirement/RetirementFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
 
 namespace {
 
-// A residual below the single-precision 0.1 adds nothing to the capital needed.
-constexpr double kResidualThreshold = 0.10000000149011612;
-
 // The integer part a spin is given; a rate beyond its range or NaN only needs a position.
 int SpinPart(double value)
 {
-    if (!std::isfinite(value))
-        return 0;
-    return static_cast<int>(std::clamp(value, -1000.0, 1000.0));
+    return RateSpinPosition(value, -1000, 1000, InfiniteRate::ShowsZero);
 }
 
 std::int32_t LimitResidualYears(std::int32_t years)
@@ -44,6 +40,18 @@ bool IsAmountField(RetirementField field)
 }
 
 } // namespace
+
+bool PlannerCountsResidual(double residual)
+{
+    // A residual below the single-precision 0.1 adds nothing to the capital needed.
+    constexpr double kResidualThreshold = 0.10000000149011612;
+    return !(residual < kResidualThreshold);
+}
+
+int RetirementModel::firstYear() const
+{
+    return ToLocal(planDate).year;
+}
 
 void RetirementModel::TextsFromNumbers()
 {
@@ -128,8 +136,8 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
     res.savingsAtRetirement = FutureValueFactor(1, averageReturn, years) * currentSaved;
     res.requiredIncome = requiredPercent * 0.01 * currentIncome;
     res.incomeAtRetirement = FutureValueFactor(res.requiredIncome, inflation, years);
-    incomeAtRetirementText = FormatAmount(res.incomeAtRetirement);
-    requiredIncomeText = FormatAmount(res.requiredIncome);
+    incomeAtRetirementText = ResultAmount(res.incomeAtRetirement);
+    requiredIncomeText = ResultAmount(res.requiredIncome);
 
     res.indexedCapital = 0;
     if (indexed) {
@@ -148,7 +156,7 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
     // The income is paid at the end of each retirement year.
     res.requiredCapital
         = PresentValueAnnuityFactor(1, averageReturn, residualYears) * res.incomeAtRetirement;
-    if (!(residual < kResidualThreshold))
+    if (PlannerCountsResidual(residual))
         res.requiredCapital += PresentValueFactor(1, averageReturn, residualYears) * residual;
 
     // The test is against the non-indexed capital in both modes, as it always was.
@@ -159,12 +167,12 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
         res.annualContribution = (capital - res.savingsAtRetirement)
             / FutureValueAnnuityFactor(1, averageReturn, years);
     }
-    annualContributionText = FormatAmount(res.annualContribution);
+    annualContributionText = ResultAmount(res.annualContribution);
     // One year's growth fewer than the savings at retirement: the last contribution is
     // made at the end of the last year, and the grid's last row shows the same figure.
     res.totalSaved = FutureValueFactor(currentSaved, averageReturn, years - 1)
         + FutureValueAnnuityFactor(res.annualContribution, averageReturn, years);
-    totalSavedText = FormatAmount(res.totalSaved);
+    totalSavedText = ResultAmount(res.totalSaved);
 
     FillProjectionGrid();
     return true;
@@ -347,7 +355,7 @@ std::string RetirementModel::SummaryText() const
     s += inflationText;
     s += "%.";
     s += "\nRequiring an annual investment of $";
-    s += FormatAmount(res.annualContribution);
+    s += ResultAmount(res.annualContribution);
     s += ".\nInvested at ";
     s += returnText;
     s += "%, for ";

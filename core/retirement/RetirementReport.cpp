@@ -59,6 +59,18 @@ ReportFigures ReportFiguresFrom(
     return { doc.name, doc.age, doc.Inflation, doc.Return, work.Years, work.retireNote, today };
 }
 
+ReportFigures ReportFiguresOfFile(const CCorvaleDoc& fileDoc, std::int64_t today)
+{
+    CCorvaleDoc doc = fileDoc;
+    doc.today = today;
+    ViewWorkingCopy work;
+    SyncFromDocument(doc, work);
+    RetirementModel planner;
+    const RetirementDisplay opened = planner.Open(RetirementFiguresFrom(doc), today, doc.age);
+    work.retireNote = opened.stored ? opened.stored->retireNote : std::string();
+    return ReportFiguresFrom(doc, work, today);
+}
+
 std::vector<ReportLine> ReportLines(const ReportFigures& f)
 {
     std::vector<ReportLine> lines;

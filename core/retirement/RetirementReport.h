@@ -28,6 +28,11 @@ struct ReportFigures
 ReportFigures ReportFiguresFrom(
     const CCorvaleDoc& doc, const ViewWorkingCopy& work, std::int64_t today);
 
+// A print run's figures: those of a document file read on its own, with the contribution
+// the planner works out from the file's plan when it opens it, so nothing of the session
+// that prints it reaches the report.
+ReportFigures ReportFiguresOfFile(const CCorvaleDoc& fileDoc, std::int64_t today);
+
 struct ReportLine
 {
     int x = 0; // twips from the left edge of the printable area
@@ -41,7 +46,7 @@ inline constexpr std::size_t kReportLineLength = 99;
 // Twips a 10-point line needs, its leading included.
 inline constexpr int kReportLineHeight = 240;
 
-// Every line in order, at the places the report has always used: the title, name, age,
+// Every line in order, at fixed places on the page: the title, name, age,
 // the two rates, the column headings, then one row per year (210 twips apart, the
 // first 2120 twips down), at most the 65 rows the planner can store.
 std::vector<ReportLine> ReportLines(const ReportFigures& figures);

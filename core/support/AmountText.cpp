@@ -92,6 +92,21 @@ std::string FormatAmountOrBlank(double value)
     return InsertSeparators(WithPoint(HundredthsDigits(value)), { 9, 6 });
 }
 
+std::string ResultAmount(double value)
+{
+    return std::isinf(value) ? std::string(kOutOfRange) : FormatAmount(value);
+}
+
+std::string ResultAmountFine(double value)
+{
+    return std::isinf(value) ? std::string(kOutOfRange) : FormatAmountFine(value);
+}
+
+std::string ResultAmountOrBlank(double value)
+{
+    return std::isinf(value) ? std::string(kOutOfRange) : FormatAmountOrBlank(value);
+}
+
 double ParseCNumber(std::string_view text, std::size_t* used)
 {
     static locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t {});

@@ -19,6 +19,14 @@ std::string FormatAmountFine(double value);
 // As FormatAmount, but one blank " " below the threshold and at most two separators.
 std::string FormatAmountOrBlank(double value);
 
+// The text of a worked-out figure: as the amount text above, but "Out of Range" for
+// either infinity, which no amount text can hold (and which is no zero). NaN keeps its
+// amount text. The edits the user types in keep the plain amount text, whose number is
+// the one used.
+std::string ResultAmount(double value);
+std::string ResultAmountFine(double value);
+std::string ResultAmountOrBlank(double value);
+
 // Removes inner commas (WithoutInnerCommas), then reads the decimal number the text
 // begins with (DecimalNumberLength) as the C library converts it in the "C" locale; no
 // number gives 0. Hexadecimal, "inf" and "nan" are not amounts ("0x1A" gives 0); a

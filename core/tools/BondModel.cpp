@@ -133,8 +133,8 @@ void BondModel::Compute()
         // The coupon rate is the discount rate of a bond that pays no coupons.
         costValue = PresentValueFactor(face, numbers.couponRate, term);
         valueAfterYears = PresentValueFactor(face, numbers.couponRate, left);
-        shown.costText = FormatAmount(costValue);
-        shown.valueText = FormatAmount(valueAfterYears);
+        shown.costText = ResultAmount(costValue);
+        shown.valueText = ResultAmount(valueAfterYears);
         return;
     }
 
@@ -154,14 +154,14 @@ void BondModel::Compute()
         + PresentValueFactor(1, current, term) * face;
     valueAfterYears = PresentValueAnnuityFactor(1, current, left) * yearly
         + PresentValueFactor(1, current, left) * face;
-    shown.costText = FormatAmount(costValue);
-    shown.valueText = FormatAmount(valueAfterYears);
+    shown.costText = ResultAmount(costValue);
+    shown.valueText = ResultAmount(valueAfterYears);
     // Semi-annual coupons change only the return shown: cost and value are always
     // worked out with yearly periods at the yearly rates.
     periodReturn = numbers.couponFrequency == kBondSemiAnnually ? yearly / 2 : yearly;
     if (bothZero)
         periodReturn = 0;
-    shown.returnText = bothZero ? "0.0" : FormatAmount(periodReturn);
+    shown.returnText = bothZero ? "0.0" : ResultAmount(periodReturn);
 }
 
 void BondModel::FollowTerm()

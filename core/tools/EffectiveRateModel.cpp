@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 
 namespace tallymere {
 
@@ -34,14 +35,12 @@ std::string SavingsResultText(double value)
     // The amount text of an overflow is "0.0", which would claim a result below a cent.
     if (!std::isfinite(value))
         return std::string(kOutOfRange);
-    return ResultPlaceholder(FormatAmountFine(value), false);
+    return ResultPlaceholder(ResultAmountFine(value), false);
 }
 
 int RateSpinPosition(double ratePercent)
 {
-    if (!std::isfinite(ratePercent))
-        return ratePercent > 0 ? 1000 : 0;
-    return static_cast<int>(std::clamp(ratePercent, -1000.0, 1000.0));
+    return RateSpinPosition(ratePercent, -1000, 1000, InfiniteRate::PositiveShowsLimit);
 }
 
 void EffectiveRateModel::ReadInputs(const Inputs& in)

@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -138,28 +139,11 @@ void FormulasFiguresToDocument(const FormulasFigures& f, ToolsFormula formula, C
     }
 }
 
-FormulasLayout LayoutForFormula(ToolsFormula formula)
+namespace {
+
+// The four time-value formulas: a sum, a rate and a term, the result in dollars.
+void LayOutTimeValue(ToolsFormula formula, FormulasLayout& l)
 {
-    // The form as first laid out: a sum, a rate and a term, the result in dollars.
-    FormulasLayout l;
-    l.caption = "Future Value";
-    l.firstRowLabel = "Investment:";
-    l.rateLabel = "Interest Rate:";
-    l.secondAmountLabel = "Investment:";
-    l.thirdRowLabel = "Term:";
-    l.unitLabel = "years";
-    l.resultLabel = "Future Value:";
-
-    // The yields: rates in, a percentage out, no term.
-    const auto asYield = [&l] {
-        l.amountDollarShown = false;
-        l.resultDollarShown = false;
-        l.resultPercentShown = true;
-        l.unitLabel = "%";
-        l.termShown = false;
-        l.secondRateShown = true;
-    };
-
     switch (formula) {
     case ToolsFormula::FutureValue:
         l.helpTopic = 6000;
@@ -182,9 +166,28 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
         l.termSpinMaximum = kLongTermSpinMaximum;
         l.helpTopic = 6003;
         break;
+    default:
+        break;
+    }
+}
+
+// The yields: rates in, a percentage out, no term.
+void AsYield(FormulasLayout& l)
+{
+    l.amountDollarShown = false;
+    l.resultDollarShown = false;
+    l.resultPercentShown = true;
+    l.unitLabel = "%";
+    l.termShown = false;
+    l.secondRateShown = true;
+}
+
+void LayOutYield(ToolsFormula formula, FormulasLayout& l)
+{
+    switch (formula) {
     case ToolsFormula::AfterTaxYield:
         l.caption = "After Tax Yield";
-        asYield();
+        AsYield(l);
         l.firstRowLabelShown = false;
         l.amountShown = false;
         l.rateLabel = "Current yield:";
@@ -194,7 +197,7 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
         break;
     case ToolsFormula::AfterTaxInflationYield:
         l.caption = "After Tax and Inflation Yield";
-        asYield();
+        AsYield(l);
         l.amountShown = false;
         l.thirdRateShown = true;
         l.thirdRatePercentShown = true;
@@ -222,7 +225,7 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
         break;
     case ToolsFormula::RealRateOfReturn:
         l.caption = "Real Rate of Return";
-        asYield();
+        AsYield(l);
         l.firstRowLabelShown = false;
         l.amountShown = false;
         l.rateLabel = "Nominal return rate:";
@@ -230,26 +233,40 @@ FormulasLayout LayoutForFormula(ToolsFormula formula)
         l.resultLabel = "Real return rate:";
         l.helpTopic = 6007;
         break;
+    default:
+        break;
     }
+}
+
+} // namespace
+
+FormulasLayout LayoutForFormula(ToolsFormula formula)
+{
+    // The form as first laid out: a sum, a rate and a term, the result in dollars.
+    FormulasLayout l;
+    l.caption = "Future Value";
+    l.firstRowLabel = "Investment:";
+    l.rateLabel = "Interest Rate:";
+    l.secondAmountLabel = "Investment:";
+    l.thirdRowLabel = "Term:";
+    l.unitLabel = "years";
+    l.resultLabel = "Future Value:";
+    LayOutTimeValue(formula, l);
+    LayOutYield(formula, l);
     return l;
 }
 
 int SpinPosition(double rate)
 {
-    if (std::isnan(rate))
-        return 0;
-    if (rate >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (rate <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(rate);
+    return RateSpinPosition(rate, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+        InfiniteRate::ShowsLimit);
 }
 
 std::string FormulaResultText(double result)
 {
     if (std::isinf(result))
         return std::string(kOutOfRange);
-    return ResultPlaceholder(FormatAmountFine(result), true);
+    return ResultPlaceholder(ResultAmountFine(result), true);
 }
 
 FormulasDisplay FormulasModel::Open(ToolsFormula formula, const FormulasFigures& figures)
@@ -329,7 +346,8 @@ void FormulasModel::Compute()
         value = (1 - numbers.secondRate * 0.01) * r - numbers.thirdRate;
         break;
     case ToolsFormula::DividendYield:
-        // Written as the yield has always been worked out: 100 / (price / dividend).
+        // Worked out in this order, 100 / (price / dividend): another order of the same
+        // operations can differ in the last digit.
         value = numbers.secondAmount != 0 ? 100 / (a / numbers.secondAmount) : 0;
         break;
     case ToolsFormula::RealRateOfReturn:

@@ -1,6 +1,7 @@
 #include "core/tools/LoanAnalysis.h"
 
 #include "core/support/AmountText.h"
+#include "core/support/SpinPosition.h"
 #include "core/tools/TimeValue.h"
 
 #include <algorithm>
@@ -31,13 +32,6 @@ bool AllFilled(const LoanAnalysisInputs& inputs)
             return false;
     }
     return true;
-}
-
-int SpinPosition(double rate)
-{
-    if (!std::isfinite(rate))
-        return 0;
-    return static_cast<int>(std::clamp(rate, 0.0, 100.0));
 }
 
 } // namespace
@@ -89,10 +83,10 @@ LoanAnalysisDisplay LoanAnalysisModel::Open()
         payment[i] = 0;
         LoanOptionDisplay& d = display.options[i];
         d.principalText = FormatAmount(f.principal);
-        d.firstText = FormatAmount(payment[i]);
+        d.firstText = ResultAmount(payment[i]);
         d.rateText = FormatAmount(f.rate);
         d.rebateText = RebateText(f.rebate);
-        d.rateSpinPosition = SpinPosition(f.rate);
+        d.rateSpinPosition = RateSpinPosition(f.rate, 0, 100, InfiniteRate::ShowsZero);
         inputs.options[i] = { d.principalText, d.rebateText, d.rateText, d.firstText, f.term };
     }
     complete = false;
@@ -159,8 +153,8 @@ LoanAnalysisDisplay LoanAnalysisModel::Calculate(const LoanAnalysisInputs& input
             first[i] = monthlyPayment;
             second[i] = monthly < kMonthlyRateThreshold ? net : n * monthlyPayment;
         }
-        d.firstText = FormatAmount(first[i]);
-        d.secondText = FormatAmount(second[i]);
+        d.firstText = ResultAmount(first[i]);
+        d.secondText = ResultAmount(second[i]);
     }
     return display;
 }

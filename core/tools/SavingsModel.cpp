@@ -285,7 +285,7 @@ std::string SavingsModel::SummaryText() const
     text += amountText;
     if (savingsMode == SavingsGoal) {
         text += "\nThe amount to save annually is $";
-        text += FormatAmountFine(resultValue);
+        text += ResultAmountFine(resultValue);
     }
     text += ".\nSaved at an Interest Rate of ";
     text += rateText;

@@ -8,6 +8,7 @@
 #include "core/mortgage/Amortization.h"
 #include "core/support/AmountText.h"
 #include "core/support/IntegerText.h"
+#include "core/support/SpinPosition.h"
 
 namespace tallymere {
 
@@ -130,8 +131,9 @@ void WizardInputModel::Open(double annualRate, std::int32_t termYears, double gi
     term = termYears;
     amount = givenAmount;
     // The spin positions: the whole part of the rate within 1..100, the term within 1..30.
-    const double whole = std::isfinite(annualRate) ? std::trunc(annualRate) : 1;
-    shown.rateText = IntegerText(static_cast<std::int64_t>(std::clamp(whole, 1.0, 100.0)));
+    // A rate that is not finite stands at the lowest position.
+    shown.rateText
+        = IntegerText(std::max(1, RateSpinPosition(annualRate, 1, 100, InfiniteRate::ShowsZero)));
     shown.termText = IntegerText(LimitTerm(termYears));
     shown.amountText = FormatAmountOrBlank(givenAmount);
 }
@@ -201,7 +203,7 @@ WizardResult ComputeWizardResult(WizardForm form, std::int32_t frequencyCode,
         result.computedResult = givenAmount / ((1 - 1 / g) / f) / n;
     else
         result.computedResult = n * (givenAmount * ((1 - 1 / g) / f));
-    result.resultText = FormatAmountOrBlank(result.computedResult);
+    result.resultText = ResultAmountOrBlank(result.computedResult);
     result.givenText = FormatAmountOrBlank(givenAmount);
     result.rateText = WizardRateText(annualRate);
     result.termText = IntegerText(years);

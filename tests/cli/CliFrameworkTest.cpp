@@ -16,15 +16,13 @@ using namespace tallymere::cli;
 
 namespace {
 
-constexpr OptionSpec kSpecs[] = { { "principal", true }, { "canada", false } };
-
+// How an argument list is split into options, flags and values, seen through two small
+// commands: store-read (one option with a value, then texts) and parse.
 struct ParseCase
 {
     const char* name;
     std::vector<std::string> args;
-    std::vector<std::string> positionals;
-    std::optional<std::string> principal;
-    bool canada;
+    const char* out;
 };
 
 class ArgsParse : public testing::TestWithParam<ParseCase>
@@ -34,34 +32,95 @@ class ArgsParse : public testing::TestWithParam<ParseCase>
 TEST_P(ArgsParse, SplitsOptionsFlagsAndValues)
 {
     const auto& c = GetParam();
-    const Args a = Args::Parse(c.args, kSpecs);
-    EXPECT_EQ(a.positionals(), c.positionals);
-    EXPECT_EQ(a.Value("principal"), c.principal);
-    EXPECT_EQ(a.Flag("canada"), c.canada);
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArgsParse,
-    testing::Values(ParseCase { "Empty", {}, {}, std::nullopt, false },
-        ParseCase { "ValueAndFlag", { "--principal", "150,000", "--canada", "x" }, { "x" },
-            "150,000", true },
-        ParseCase { "EqualsForm", { "--principal=-5" }, {}, "-5", false },
-        ParseCase { "ValueMayBeginWithDash", { "--principal", "-inf" }, {}, "-inf", false },
-        ParseCase { "LastOneWins", { "--principal", "1", "--principal", "2" }, {}, "2", false },
-        ParseCase {
-            "NegativeNumberIsValue", { "-5", "-.5" }, { "-5", "-.5" }, std::nullopt, false },
-        ParseCase { "NumberTextsAreValues", { "-inf", "-NaN", "-infinity", "-0x1A" },
-            { "-inf", "-NaN", "-infinity", "-0x1A" }, std::nullopt, false },
-        ParseCase { "DoubleDashEndsOptions", { "--", "--canada", "-inf" }, { "--canada", "-inf" },
-            std::nullopt, false },
-        ParseCase { "LoneDashIsValue", { "-" }, { "-" }, std::nullopt, false }),
+    testing::Values(ParseCase { "ValueAndFlag", { "store-read", "--default", "150", "--json", "x" },
+                        "{\"values\":[0]}\n" },
+        ParseCase { "EqualsForm", { "store-read", "--default=-5", "error" }, "-5\n" },
+        ParseCase { "EmptyValue", { "profile", "--salary", "", "--json" },
+            "{\"totalIncome\":0,\"totalAssets\":0,\"totalDebt\":0,\"netWorth\":0,\"texts\":{"
+            "\"totalIncome\":\" \",\"totalAssets\":\" \",\"totalDebt\":\" \",\"netWorth\":\" "
+            "\"}}\n" },
+        ParseCase { "ValueMayBeginWithDash", { "store-read", "--default", "-5", "error" }, "-5\n" },
+        ParseCase { "NegativeNumberIsValue", { "store-text", "-5", "-.5" }, "-500\n-50\n" },
+        ParseCase { "NumberTextsAreValues", { "store-text", "-inf", "-NaN", "-infinity", "-0x1A" },
+            "error\nerror\nerror\n-2600\n" },
+        ParseCase { "DoubleDashEndsOptions", { "parse", "--", "--json", "-5" }, "0\n-5\n" },
+        ParseCase { "ValuesNamedAsCommands", { "parse", "--", "mortgage", "--help" }, "0\n0\n" },
+        ParseCase { "LoneDashIsValue", { "parse", "-" }, "0\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ArgsParseErrors, AreUsageErrors)
+// Each refused list names what is wrong in its one line.
+TEST(ArgsParseErrors, AreUsageErrorsNamingTheOption)
 {
-    const std::vector<std::vector<std::string>> bad = { { "--principal" }, { "--nope" }, { "-x" },
-        { "-i" }, { "-info" }, { "--canada=1" }, { "--json=yes" } };
-    for (const auto& args : bad)
-        EXPECT_THROW(Args::Parse(args, kSpecs), UsageError) << args[0];
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        { { "store-read", "--default" }, "--default" },
+        { { "store-read", "--nope", "x" }, "--nope" },
+        { { "store-read", "-x" }, "-x" },
+        { { "store-read", "-i" }, "-i" },
+        { { "store-read", "-info" }, "-info" },
+        { { "store-read", "--json=yes", "x" }, "--json" },
+        { { "store-read", "--=1", "x" }, "--" },
+        // A value taken whole, so its own check names it.
+        { { "store-read", "--default", "-inf", "x" }, "not a finite number" },
+        // Given twice where one is allowed.
+        { { "store-read", "--default", "1", "--default", "2", "x" }, "--default" },
+        { { "mortgage", "--principal", "1", "--rate", "10", "--rate", "9", "--years", "25" },
+            "--rate" },
+        // An option that needs another.
+        { { "mortgage", "--principal", "1", "--rate", "10", "--years", "25", "--payment", "9" },
+            "--payment requires --solve" },
+        // A missing option that must be given.
+        { { "bond", "--face", "1000", "--coupon", "10", "--rate", "12", "--term", "10", "--years",
+              "5" },
+            "--frequency is required" },
+    };
+    for (const auto& [args, named] : bad) {
+        const CliResult r = RunCli(args);
+        EXPECT_TRUE(IsOneLineUsageError(r)) << args[1] << r.err;
+        EXPECT_NE(r.err.find(named), std::string::npos) << r.err;
+    }
+}
+
+// A command that takes no values refuses a stray one, naming it.
+TEST(ArgsParseErrors, StrayArgumentIsRefused)
+{
+    const std::vector<std::vector<std::string>> commands = {
+        { "mortgage", "--principal", "100000", "--rate", "10", "--years", "25" },
+        { "refinance", "--principal", "100000", "--rate", "10", "--years", "25" },
+        { "lump-sum", "--principal", "100000", "--rate", "10", "--years", "25" },
+        { "loan-compare" },
+        { "bond", "--face", "1000", "--coupon", "10", "--rate", "12", "--term", "10", "--years",
+            "5", "--frequency", "annual" },
+        { "effective-rate", "--nominal", "10", "--periods", "12" },
+        { "savings", "--mode", "goal", "--years", "30", "--rate", "10", "--amount", "100000" },
+        { "wizard", "--page", "mortgage-payment", "--amount", "100000", "--rate", "10", "--years",
+            "25" },
+        { "retirement" },
+        { "profile" },
+    };
+    for (std::vector<std::string> args : commands) {
+        EXPECT_EQ(RunCli(args).code, 0) << args[0];
+        args.emplace_back("extra");
+        const CliResult r = RunCli(args);
+        EXPECT_TRUE(IsOneLineUsageError(r)) << args[0];
+        EXPECT_EQ(r.err, "tallymere-calc " + args[0] + ": unexpected argument 'extra'\n");
+    }
+}
+
+TEST(Arguments, AmountAtN)
+{
+    const AmountAt a = AmountAtArgument("5,000.50@12", 1, 360);
+    EXPECT_EQ(a.amount, 5000.5);
+    EXPECT_EQ(a.n, 12);
+    EXPECT_EQ(AmountAtArgument("-1@360", 1, 360).n, 360);
+    for (const char* bad :
+        { "", "5000", "@12", "5000@", "5000@0", "5000@361", "x@1", "5@1.5", "inf@1", "5@@1" })
+        EXPECT_THROW(AmountAtArgument(bad, 1, 360), UsageError) << bad;
 }
 
 TEST(Arguments, NumbersAndIntegers)
@@ -93,23 +152,31 @@ TEST(Arguments, NumbersAndIntegers)
 
 TEST(Json, EscapesAndNonFiniteNumbers)
 {
-    JsonValue o = JsonValue::Object();
-    o.Set("text", "first");
-    o.Set("escaped", "a\"b\\c\n\x01");
-    o.Set("bad", std::string("\xFF\xC0\x80x"));
-    o.Set("nan", std::nan(""));
-    o.Set("negnan", -std::nan(""));
-    o.Set("inf", std::numeric_limits<double>::infinity());
-    o.Set("ninf", -std::numeric_limits<double>::infinity());
-    o.Set("tenth", 0.1);
-    o.Set("negzero", -0.0);
-    o.Set("list", JsonValue::ArrayOf(std::vector<std::string> { "x", "y" }));
-    o.Set("text", "replaced");
-    EXPECT_EQ(o.Dump(),
+    JsonValue o = JsonValue::object();
+    o["text"] = "first";
+    o["escaped"] = "a\"b\\c\n\x01";
+    o["bad"] = std::string("\xFF\xC0\x80x");
+    o["cut"] = std::string("\xE2\x82|");
+    o["nan"] = std::nan("");
+    o["negnan"] = -std::nan("");
+    o["inf"] = std::numeric_limits<double>::infinity();
+    o["ninf"] = -std::numeric_limits<double>::infinity();
+    o["tenth"] = 0.1;
+    o["whole"] = 150000.0;
+    o["big"] = 99999999999999984.0;
+    o["huge"] = 1e17;
+    o["tiny"] = 1e-5;
+    o["list"] = std::vector<std::string> { "x", "y" };
+    o["nested"] = std::vector<double> { 2.5, -3.0 };
+    o["text"] = "replaced";
+    EXPECT_EQ(JsonText(o),
         R"({"text":"replaced","escaped":"a\"b\\c\n\u0001","bad":")"
         "\uFFFD\uFFFD\uFFFD"
-        R"(x","nan":"nan","negnan":"nan","inf":"inf",)"
-        R"("ninf":"-inf","tenth":0.10000000000000001,"negzero":-0,"list":["x","y"]})");
+        R"(x","cut":")"
+        "\uFFFD\uFFFD"
+        R"(|","nan":"nan","negnan":"nan","inf":"inf",)"
+        R"("ninf":"-inf","tenth":0.1,"whole":150000,"big":99999999999999984,"huge":1e+17,)"
+        R"("tiny":1e-05,"list":["x","y"],"nested":[2.5,-3]})");
 }
 
 TEST(Json, BadUtf8BecomesReplacement)

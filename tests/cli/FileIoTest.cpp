@@ -4,6 +4,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,34 @@ TEST_F(FileIo, DanglingLinkCreatesItsFileAndALoopFails)
     EXPECT_EQ(loop.code, 1);
     EXPECT_TRUE(fs::is_symlink(Path("loop-a")));
     EXPECT_TRUE(fs::is_symlink(Path("loop-b")));
+}
+
+// A file the user made read-only is refused as the program's Save refuses it, also
+// through a link; the next save of a file removes what killed saves of it left.
+TEST_F(FileIo, ReadOnlyFileIsRefusedAndDeadSavesAreSweptUp)
+{
+    const std::string plan = Path("plan.tmd");
+    std::ofstream(plan) << "old";
+    fs::permissions(plan, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(::symlink("plan.tmd", Path("link.tmd").c_str()), 0);
+    for (const std::string& path : { plan, Path("link.tmd") }) {
+        const CliResult r = RunCli({ "tmd", "write", path, "age=40" });
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.rfind("tallymere-calc tmd: cannot write '", 0), 0u) << r.err;
+        EXPECT_TRUE(r.err.ends_with("': Permission denied\n")) << r.err;
+        EXPECT_EQ(Text(plan), "old");
+    }
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const std::string left = Path("new.mtg.tmp-" + std::to_string(child) + "-7");
+    std::ofstream(left) << "half";
+    ASSERT_EQ(RunCli({ "mtg", "write", Path("new.mtg") }).code, 0);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
 }
 
 } // namespace

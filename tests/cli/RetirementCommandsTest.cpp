@@ -47,6 +47,10 @@ TEST_F(RetirementCommands, OptionsAsTyped)
         { "residualYearsLimited", { "--residual-years", "60" }, "\"residualYears\":50" },
         { "zeroReturnReplaced", { "--return", "0" }, "\"return\":1.000000013351432e-10" },
         { "oneYear", { "--years", "1", "--age", "64" }, "\"rows\":[{\"year\":" },
+        { "zeroRatesExact", { "--return", "0", "--inflation", "0" },
+            "\"totalSaved\":\"1,375,000.00\"" },
+        { "infiniteText", { "--inflation", "1e20" }, "\"annualContribution\":\"Out of Range\"" },
+        { "infiniteNumber", { "--inflation", "1e20" }, "\"totalSaved\":\"inf\"" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,6 +77,24 @@ TEST_P(FormatTable, AllThreeForms)
     EXPECT_EQ(FormatAmountOrBlank(c.value), c.blank);
 }
 
+// A worked-out figure that is infinite is out of range, never "0.0"; NaN and every finite
+// value keep the amount text.
+TEST(ResultAmount, InfinityIsOutOfRange)
+{
+    for (const double v : { kInf, -kInf }) {
+        EXPECT_EQ(ResultAmount(v), kOutOfRange);
+        EXPECT_EQ(ResultAmountFine(v), kOutOfRange);
+        EXPECT_EQ(ResultAmountOrBlank(v), kOutOfRange);
+    }
+    for (const FormatCase& c : kFormatCases) {
+        if (std::isinf(c.value))
+            continue;
+        EXPECT_EQ(ResultAmount(c.value), c.amount) << c.name;
+        EXPECT_EQ(ResultAmountFine(c.value), c.fine) << c.name;
+        EXPECT_EQ(ResultAmountOrBlank(c.value), c.blank) << c.name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FormatTable, testing::ValuesIn(kFormatCases),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <tuple>
 
 using namespace tallymere;
 
@@ -91,6 +92,27 @@ TEST(MortgageFile, WritingKeepsTheFileReadable)
     EXPECT_EQ(read->frequencyCode, kMonthly);
     EXPECT_EQ(read->termYears, 30);
     EXPECT_EQ(read->startDate, 0);
+}
+
+// The term a mortgage or loan file may hold: 1 to 30 years, both ends included; and the
+// three frequency codes 5, 6 and 7 only.
+TEST(MortgageFile, TermAndFrequencyAtTheLimits)
+{
+    const std::tuple<std::size_t, std::int32_t, bool> rows[] = {
+        { 20, 0, false },
+        { 20, 1, true },
+        { 20, 30, true },
+        { 20, 31, false },
+        { 0, 4, false },
+        { 0, 5, true },
+        { 0, 7, true },
+        { 0, 8, false },
+    };
+    for (const auto& [at, value, reads] : rows) {
+        Bytes bytes = WriteMortgageRecord(kRecord);
+        PutInt32(bytes, at, value);
+        EXPECT_EQ(ReadMortgageRecord(bytes).has_value(), reads) << at << " " << value;
+    }
 }
 
 } // namespace

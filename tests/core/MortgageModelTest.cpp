@@ -214,9 +214,6 @@ TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
     const LeaveCase& c = GetParam();
     MortgageModel m;
     m.Open(Figures(100000, 10, 25));
-    // The first leaving of rate and term compares with 0: settle them once.
-    m.LeaveField(Field::Rate, Unchanged(m));
-    m.LeaveField(Field::Term, Unchanged(m));
     const std::uint64_t before = m.display().scheduleVersion;
 
     MortgageModel::Inputs in = Unchanged(m);
@@ -261,6 +258,62 @@ TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
 
 INSTANTIATE_TEST_SUITE_P(MortgageModel, LeaveField, ::testing::ValuesIn(kLeaveCases),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Every event that loads figures into the form resets what each edit is checked against:
+// a value left in an edit, then replaced by the load, counts as a change when it is typed
+// and left again. The figures loaded are 100,000 at 7.5 % over 25 years; Calculate with
+// 7.5 % typed (Enter, the focus still in the edit) leaves the rate's check at 10 before
+// Set Date loads the figures.
+TEST(MortgageModel, LoadingFiguresResetsEveryLastValue)
+{
+    MortgageModel source;
+    source.Open(Figures(100000, 7.5, 25));
+    const Bytes record = source.RecordBytes();
+    using Load = void (*)(MortgageModel&, const Bytes&);
+    const std::pair<const char*, Load> loads[] = {
+        { "Open", [](MortgageModel& m, const Bytes&) { m.Open(Figures(100000, 7.5, 25)); } },
+        { "OpenRecord", [](MortgageModel& m, const Bytes& b) { ASSERT_TRUE(m.OpenRecord(b)); } },
+        { "SetDate",
+            [](MortgageModel& m, const Bytes& b) {
+                MortgageModel::Inputs in = Unchanged(m);
+                const auto loaded = ReadMortgageRecord(b);
+                in.principalText = FormatAmount(loaded->principal);
+                in.rateText = FormatAmount(loaded->annualRate);
+                in.termYears = loaded->termYears;
+                m.Calculate(in);
+                m.SetDate(1998, 1, 1);
+            } },
+    };
+    for (const auto& [name, load] : loads) {
+        for (const Field field : { Field::Principal, Field::Rate, Field::Term }) {
+            SCOPED_TRACE(std::string(name) + " field " + std::to_string(static_cast<int>(field)));
+            MortgageModel m;
+            m.Open(Figures(100000, 7.5, 25));
+            MortgageModel::Inputs typed = Unchanged(m);
+            typed.principalText = "150000";
+            typed.rateText = "10";
+            typed.termYears = 20;
+            m.LeaveField(field, typed);
+            load(m, record);
+            ASSERT_EQ(m.display().rateText, "7.50");
+            ASSERT_EQ(m.display().principalText, "100,000.00");
+            const std::uint64_t before = m.display().scheduleVersion;
+            MortgageModel::Inputs again = Unchanged(m);
+            if (field == Field::Principal)
+                again.principalText = typed.principalText;
+            if (field == Field::Rate)
+                again.rateText = typed.rateText;
+            if (field == Field::Term)
+                again.termYears = typed.termYears;
+            const MortgageModel::Display& d = m.LeaveField(field, again);
+            EXPECT_NE(d.scheduleVersion, before);
+            const MortgageFigures f = m.Figures();
+            EXPECT_EQ(d.paymentText, FormatAmount(PaymentFromPrincipal(f.principal, m.Terms())));
+            EXPECT_EQ(m.schedule().totalToDate[1], f.payment);
+            EXPECT_NE(d.paymentText, source.display().paymentText);
+        }
+    }
+}
 
 // Print (and Graph, Save, Finish) right after typing, without leaving the field: the
 // field is settled first, so the summary and the schedule tell the same story.

@@ -98,4 +98,20 @@ TEST(RetirementFile, NotAPlan)
     EXPECT_FALSE(ReadRetirementPlan(huge));
 }
 
+// The years to retirement a plan file may hold: 1 to 65, both ends included.
+TEST(RetirementFile, YearsAtTheLimits)
+{
+    const std::pair<std::uint8_t, bool> rows[]
+        = { { 0, false }, { 1, true }, { 65, true }, { 66, false } };
+    for (const auto& [years, reads] : rows) {
+        Bytes bytes = WriteRetirementPlan(SamplePlan());
+        bytes[0] = years;
+        const auto plan = ReadRetirementPlan(bytes);
+        EXPECT_EQ(plan.has_value(), reads) << int(years);
+        if (plan) {
+            EXPECT_EQ(plan->yearsToRetirement, years);
+        }
+    }
+}
+
 } // namespace

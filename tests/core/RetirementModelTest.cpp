@@ -130,11 +130,30 @@ TEST(RetirementModel, ZeroRatesAreReplacedAndStored)
     EXPECT_EQ(p.d.stored->inflation, kZeroInflationReplacement);
     // The edits keep the texts they were given.
     EXPECT_EQ(p.d.returnText, "0.0");
-    // The annuity factor of the tiny rate is close to the number of years; the
-    // rate 1e-12 per period carries only the precision 1 + 1e-12 has in a double.
-    EXPECT_NEAR(FutureValueAnnuityFactor(1, kZeroReturnReplacement, 35), 35, 35 * 1e-3);
-    EXPECT_TRUE(std::isfinite(p.m.results().annualContribution));
-    EXPECT_GT(p.m.results().annualContribution, 0);
+    // The tiny rates give the figures of no growth to the cent: 35,000 a year for 25
+    // years and the 500,000 left make 1,375,000, saved in 35 equal contributions; each
+    // row of the grid holds what was paid in, to a hundredth of a cent.
+    EXPECT_EQ(p.d.incomeAtRetirementText, "35,000.00");
+    EXPECT_EQ(p.d.annualContributionText, "39,285.71");
+    EXPECT_EQ(p.d.totalSavedText, "1,375,000.00");
+    ASSERT_EQ(p.d.rows.size(), 35u);
+    for (const ProjectionRow& row : p.d.rows)
+        EXPECT_NEAR(row.totalValue, row.totalContribution, 1e-4) << row.year;
+}
+
+// An inflation of 1e20 % overflows every figure that grows with it: each shows as out of
+// range, never as 0.
+TEST(RetirementModel, InfiniteFiguresAreOutOfRange)
+{
+    RetirementFigures f;
+    f.inflation = 1e20;
+    Planner p(f);
+    EXPECT_EQ(p.d.incomeAtRetirementText, kOutOfRange);
+    EXPECT_EQ(p.d.annualContributionText, kOutOfRange);
+    EXPECT_EQ(p.d.totalSavedText, kOutOfRange);
+    EXPECT_EQ(p.d.requiredIncomeText, "35,000.00");
+    ASSERT_FALSE(p.d.rows.empty());
+    EXPECT_TRUE(std::isinf(p.d.rows.back().totalValue));
 }
 
 TEST(RetirementModel, OneYearToRetirement)

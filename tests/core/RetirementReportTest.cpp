@@ -134,4 +134,20 @@ TEST(RetirementReport, FiguresFromDocumentAndWorkingCopy)
     EXPECT_EQ(f.inflation, 3);
 }
 
+// A file printed on its own: its plan's contribution, never the note the session holds.
+TEST(RetirementReport, FiguresOfAFileAlone)
+{
+    CCorvaleDoc file;
+    file.name = "Ann";
+    file.retireNote = "1.00";
+    file.Years = 20;
+    file.Return = 6;
+    const ReportFigures f = ReportFiguresOfFile(file, k1997);
+    EXPECT_EQ(f.name, "Ann");
+    EXPECT_EQ(f.years, 20);
+    EXPECT_EQ(f.averageReturn, 6);
+    // As tallymere-calc retirement --years 20 --return 6 works it out.
+    EXPECT_EQ(f.retireNote, "25,134.43");
+}
+
 } // namespace

@@ -69,5 +69,34 @@ TEST(ShellRequestTest, RefusesWhatNoStartOfTheProgramSends)
     }
 }
 
+// The running program's answer reads back as sent, not before its last byte; bytes that
+// are not an answer are refused.
+TEST(ShellRequestTest, AnswersReadBackAndBadBytesAreRefused)
+{
+    const ShellAnswer answers[] = {
+        { true, "" },
+        { true, "There is no printer; the report is in /home/u/plan.pdf." },
+        { false, "There is no printer named Office." },
+    };
+    for (const ShellAnswer& answer : answers) {
+        SCOPED_TRACE(answer.message);
+        const std::string frame = EncodeShellAnswer(answer);
+        for (std::size_t cut = 0; cut < frame.size(); ++cut)
+            ASSERT_EQ(ReadShellAnswerFrame(frame.substr(0, cut)).state, State::Incomplete) << cut;
+        const ShellAnswerFrame read = ReadShellAnswerFrame(frame);
+        ASSERT_EQ(read.state, State::Complete);
+        EXPECT_EQ(read.answer, answer);
+    }
+    using namespace std::string_literals;
+    const std::string bad[] = {
+        EncodeShellAnswer({ true, "x" }) + "x",
+        EncodeShellRequest(Request(Kind::Open, "/a.tmd")),
+        "\x00\x00\x00\x19tallymere-answer-1\0maybe\0"s,
+        "\x00\x01\x00\x01"s,
+    };
+    for (const std::string& bytes : bad)
+        EXPECT_EQ(ReadShellAnswerFrame(bytes).state, State::Bad);
+}
+
 } // namespace
 } // namespace tallymere

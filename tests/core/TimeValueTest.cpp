@@ -25,6 +25,12 @@ const FactorCase kCases[] = {
     { "FutureValueOfAnnuity", FutureValueAnnuityFactor, 1000, 10, 10, 15937.424601000024 },
     { "PresentValueOfAnnuity", PresentValueAnnuityFactor, 1000, 10, 10, 6144.567105704686 },
     { "NoPeriods", FutureValueFactor, 250, 7, 0, 250 },
+    // At the tiny rates that stand in for 0 the annuities are n payments, to every digit.
+    { "FutureValueOfAnnuityNearZero", FutureValueAnnuityFactor, 1, 1e-10, 35, 35 },
+    { "PresentValueOfAnnuityNearZero", PresentValueAnnuityFactor, 1, 1e-10, 25, 25 },
+    // A base of 0 or below: (1 - 1.5)^2 = 0.25.
+    { "FutureValueOfAnnuityNegativeBase", FutureValueAnnuityFactor, 1, -150, 2, 0.5 },
+    { "PresentValueOfAnnuityNegativeBase", PresentValueAnnuityFactor, 1, -150, 2, 2 },
 };
 
 class Factor : public testing::TestWithParam<FactorCase>

@@ -4,21 +4,27 @@
 
 #include "TestHelpers.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tallymere;
 using tallymere::test::FileDialogAnswerer;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::PrivateDeviceNode;
 
 class FileHelperTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    // Each kind of file starts its dialogs where the last one of that kind was chosen.
+    // Each kind of file starts its dialogs where the last one of that kind was read or
+    // written; a folder where the open or save failed is never offered again.
     void dialogsStartInTheFolderLastUsedForTheKind()
     {
         QTemporaryDir root;
@@ -26,23 +32,39 @@ private slots:
         QVERIFY(QDir(root.path()).mkpath("loans"));
         const QString plans = root.filePath("plans");
         const QString loans = root.filePath("loans");
+        const auto record = [] { return Bytes { 1, 2, 3 }; };
+        const auto accept = [](const Bytes&) { return true; };
         MemoryConfigStore store;
+        ModalAnswerer answerer;
         {
             FileDialogAnswerer answer(plans + "/house");
-            QCOMPARE(AskSaveFileName(nullptr, store, kMortgageFile), plans + "/house.mtg");
+            QVERIFY(SaveRecordFile(nullptr, store, kMortgageFile, record));
+            QVERIFY(QFile::exists(plans + "/house.mtg"));
             QCOMPARE(answer.requests().at(0).folder, QDir::homePath());
             QVERIFY(answer.requests().at(0).save);
         }
         {
-            FileDialogAnswerer answer(loans + "/car.lon");
-            QCOMPARE(AskOpenFileName(nullptr, store, kLoanFile), loans + "/car.lon");
+            FileDialogAnswerer answer(plans + "/house.mtg");
+            QVERIFY(OpenRecordFile(nullptr, store, kLoanFile, accept));
         }
+        {
+            // Neither a save into a folder that cannot hold it nor an open of a file
+            // that is not there moves the folder.
+            FileDialogAnswerer answer(root.filePath("missing/house.mtg"));
+            QVERIFY(!SaveRecordFile(nullptr, store, kMortgageFile, record));
+            QVERIFY(!OpenRecordFile(nullptr, store, kLoanFile, accept));
+        }
+        {
+            FileDialogAnswerer answer(loans + "/car.lon");
+            QVERIFY(!OpenRecordFile(nullptr, store, kLoanFile, accept));
+        }
+        QCOMPARE(answerer.texts().size(), 3);
         FileDialogAnswerer answer(QString {});
         QVERIFY(AskOpenFileName(nullptr, store, kMortgageFile).isEmpty());
         QVERIFY(AskOpenFileName(nullptr, store, kLoanFile).isEmpty());
         QVERIFY(AskOpenFileName(nullptr, store, kCsvFile).isEmpty());
         QCOMPARE(answer.requests().at(0).folder, plans);
-        QCOMPARE(answer.requests().at(1).folder, loans);
+        QCOMPARE(answer.requests().at(1).folder, plans);
         QCOMPARE(answer.requests().at(2).folder, QDir::homePath());
         QCOMPARE(store.GetText(kLastFolderSection, "mtg", ""), plans.toStdString());
     }
@@ -89,6 +111,24 @@ private slots:
         QCOMPARE(answerer.texts(), message.isEmpty() ? QStringList() : QStringList { message });
     }
 
+    // A path wider than the screen loses its middle, so the box still fits; both ends,
+    // the folder it starts in and the file's name, stay.
+    void longPathInAMessageIsElidedToFitTheScreen()
+    {
+        const QString path
+            = "/home" + QString("/a-folder-with-a-long-name").repeated(60) + "/plan.tmd";
+        const QString message = FileMessage(FileStatus::CannotOpen, path);
+        QVERIFY(message.startsWith("The file /home/a-folder"));
+        QVERIFY(message.endsWith("/plan.tmd could not be opened."));
+        QVERIFY(message.contains(QChar(0x2026)));
+        const int screen = QGuiApplication::primaryScreen()->availableGeometry().width();
+        QVERIFY(
+            QFontMetrics(QApplication::font("QMessageBox")).horizontalAdvance(message) < screen);
+        const QString shortPath = "/home/ann/plan.tmd";
+        QCOMPARE(FileMessage(FileStatus::CannotSave, shortPath),
+            QStringLiteral("The file /home/ann/plan.tmd could not be saved."));
+    }
+
     void failedSaveKeepsTheOldFile()
     {
         QTemporaryDir dir;
@@ -98,7 +138,8 @@ private slots:
         QCOMPARE(answerer.texts(),
             QStringList { QStringLiteral("The file %1 could not be saved.").arg(path) });
 
-        const QString device = QStringLiteral("/dev/null");
+        const QString device = PrivateDeviceNode(dir.path(), 3);
+        QVERIFY(!device.isEmpty());
         QCOMPARE(WriteWholeFile(device, Bytes { 1 }), FileStatus::CannotSave);
         QVERIFY(!QFileInfo(device).isFile());
     }

@@ -78,6 +78,7 @@ private slots:
     void buttonClickedOffABadTermIsNotLeftPressed();
     void thirtyYearsWeeklyFillsAllRows();
     void mortgageFileOpensInLoanMode();
+    void rateTypedAgainAfterOpenRecalculates();
     void fileThatIsNotARecordChangesNothing_data();
     void fileThatIsNotARecordChangesNothing();
     void setDate_data();
@@ -290,6 +291,40 @@ void MortgageDlgTest::mortgageFileOpensInLoanMode()
     QCOMPARE(
         Edit(d, "paymentEdit")->text(), Shown(FormatAmount(PaymentFromPrincipal(150000, terms))));
     QCOMPARE(d.windowTitle(), QString("Enter Loan Data"));
+}
+
+// A rate typed and left, then replaced by an opened file, counts as a change when it is
+// typed and left again; the grid shows the new schedule from its first payment.
+void MortgageDlgTest::rateTypedAgainAfterOpenRecalculates()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("house");
+    MortgageFigures f = Mortgage150k();
+    f.annualRate = 7.5;
+    {
+        CMortgageDlg d(f, store);
+        FileDialogAnswerer answer(path);
+        QTest::mouseClick(d.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    }
+    CMortgageDlg d(f, store);
+    d.show();
+    QLineEdit* rate = Edit(d, "rateEdit");
+    rate->setFocus();
+    rate->setText("10");
+    LeaveField(rate);
+    d.grid()->scrollToBottom();
+    {
+        FileDialogAnswerer answer(path + ".mtg");
+        QTest::mouseClick(d.findChild<QPushButton*>("openButton"), Qt::LeftButton);
+    }
+    QCOMPARE(rate->text(), QString("7.50"));
+    QCOMPARE(d.grid()->rowAt(0), 0);
+    rate->setFocus();
+    rate->setText("10");
+    LeaveField(rate);
+    const QString tenPercent = Shown(FormatAmount(PaymentFromPrincipal(150000, { 10, 25 })));
+    QCOMPARE(Edit(d, "paymentEdit")->text(), tenPercent);
+    QCOMPARE(d.grid()->GetCellNumber(1, 5), d.model().Figures().payment);
 }
 
 void MortgageDlgTest::fileThatIsNotARecordChangesNothing_data()

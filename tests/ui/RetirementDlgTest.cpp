@@ -30,6 +30,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace tallymere;
 using tallymere::test::LeaveField;
 using tallymere::test::ModalAnswerer;
@@ -68,6 +73,7 @@ private slots:
     void ageFromUpdateProfileReachesTheNextGrid();
     void reportPagesFromTheView();
     void printSwitchMakesAPdfBesideTheDocument();
+    void printSwitchTakesTheFirstFreePdfName();
 
 private:
     MemoryConfigStore store;
@@ -404,7 +410,15 @@ void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
     file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
     file.close();
 
+    // The user's own figures, which a print run neither prints nor replaces.
     MemoryConfigStore settings;
+    {
+        CCorvaleDoc mine;
+        mine.name = "Bob";
+        mine.Return = 5;
+        SaveSettings(mine, settings);
+    }
+    const auto before = settings.entries();
     CCorvaleApp app(settings);
     QSignalSpy finished(&app, &CCorvaleApp::Finished);
     QVERIFY(app.InitInstance({ "/p", tmd }));
@@ -412,17 +426,77 @@ void RetirementDlgTest::printSwitchMakesAPdfBesideTheDocument()
     QVERIFY(finished.wait(5000));
     const QString pdf = folder.filePath("plan.pdf");
     QCOMPARE(test::PdfPages(pdf), 2);
-    QCOMPARE(settings.GetInt("Main", "first", 0), 1);
-    QCOMPARE(settings.GetText("name", "name", ""), std::string("Ann"));
+    QVERIFY(settings.entries() == before);
     const QString text = test::PdfText(pdf).value_or(QString());
     if (!text.isEmpty()) {
         QVERIFY(text.contains("Name:           Ann"));
+        QVERIFY(text.contains("Average Return: 8.00%"));
         QVERIFY(text.contains("Page 2 of 2"));
     }
 
-    // A switch without its document starts nothing.
+    // A switch without its document starts nothing; a printer that does not exist ends
+    // the run with nothing printed.
     CCorvaleApp other(settings);
     QVERIFY(!other.InitInstance({ "-pt", tmd }));
+    CCorvaleApp third(settings);
+    QVERIFY(!third.InitInstance({ "-pt", tmd, "No Such Printer" }));
+    QVERIFY(settings.entries() == before);
+    QDir::setCurrent(oldCurrent);
+}
+
+// The PDF's name is the program's choice, so nothing already holding it is touched: a
+// file stays as it is, a FIFO is never opened, a planted link is never written through.
+// The report takes the first free name and says which.
+void RetirementDlgTest::printSwitchTakesTheFirstFreePdfName()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const Bytes bytes = SerializeDocument(CCorvaleDoc {});
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+    QFile mine(folder.filePath("plan.pdf"));
+    QVERIFY(mine.open(QIODevice::WriteOnly));
+    mine.write("mine");
+    mine.close();
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath("plan (2).pdf")).constData(), 0600), 0);
+    QVERIFY(QFile::link(folder.filePath("victim"), folder.filePath("plan (3).pdf")));
+
+    // What the print run says on standard error, kept in a file.
+    const QByteArray said = QFile::encodeName(folder.filePath("stderr"));
+    std::fflush(stderr);
+    const int savedError = ::dup(2);
+    const int sayFile = ::open(said.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(sayFile, 2);
+    ::close(sayFile);
+    MemoryConfigStore settings;
+    CCorvaleApp app(settings);
+    QSignalSpy finished(&app, &CCorvaleApp::Finished);
+    const bool started = app.InitInstance({ "-p", tmd });
+    std::fflush(stderr);
+    ::dup2(savedError, 2);
+    ::close(savedError);
+    QVERIFY(started);
+    QVERIFY(finished.wait(5000));
+
+    const QString placed = folder.filePath("plan (4).pdf");
+    QVERIFY(test::PdfPages(placed) > 0);
+    QFile saidFile(QFile::decodeName(said));
+    QVERIFY(saidFile.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLocal8Bit(saidFile.readAll()),
+        QString("tallymere: There is no printer; the report is in %1.\n").arg(placed));
+    QVERIFY(mine.open(QIODevice::ReadOnly));
+    QCOMPARE(mine.readAll(), QByteArray("mine"));
+    QVERIFY(QFileInfo(folder.filePath("plan (2).pdf")).exists());
+    QVERIFY(!QFileInfo::exists(folder.filePath("victim")));
+    QVERIFY(QFileInfo(folder.filePath("plan (3).pdf")).isSymLink());
+    QCOMPARE(
+        QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(), 6);
     QDir::setCurrent(oldCurrent);
 }
 

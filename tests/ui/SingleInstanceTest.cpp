@@ -87,28 +87,39 @@ private slots:
         QCOMPARE(store.GetText("Recent File List", "File2", ""), first.toStdString());
     }
 
+    // A print run handed over prints the file's report and changes nothing else: the
+    // running program keeps its document, and its store never holds the file's figures.
+    // The start that asked ends with the outcome.
     void handedOverPrintRequestPrintsInTheRunningProgram()
     {
         NoTipAtStart();
+        const QString mine = WriteDocument(QStringLiteral("mine.tmd"), 1111.11);
         const QString document = WriteDocument(QStringLiteral("plan.tmd"), 3333.33);
         const QString pdf = root->filePath(QStringLiteral("plan.pdf"));
 
-        QProcess& running = Launch({});
+        QProcess& running = Launch({ mine });
         QVERIFY(WaitForSocket());
         QProcess& later = Launch({ QStringLiteral("-p"), document });
-        QVERIFY(later.waitForFinished(10000));
+        QVERIFY(later.waitForFinished(20000));
         QCOMPARE(later.exitCode(), 0);
-        // The test machine has no printer: the running program writes the report beside
-        // the document, and stays open with that document.
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFile::exists(pdf) && clock.elapsed() < 20000)
-            QTest::qWait(50);
+        // The test machine has no printer: the report is beside the document when the
+        // start that asked ends, and it says where.
         QVERIFY(QFile::exists(pdf));
+        QVERIFY(QString::fromLocal8Bit(later.readAllStandardError()).contains(pdf));
+
+        QProcess& noPrinter
+            = Launch({ QStringLiteral("-pt"), document, QStringLiteral("No Such Printer") });
+        QVERIFY(noPrinter.waitForFinished(20000));
+        QCOMPARE(noPrinter.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(noPrinter.readAllStandardError()),
+            QStringLiteral("tallymere: There is no printer named No Such Printer.\n"));
+
         QCOMPARE(running.state(), QProcess::Running);
         QCOMPARE(Terminate(running), 0);
         QSettingsStore store(StoreFile());
-        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("333333"));
+        QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("111111"));
+        QCOMPARE(store.GetText("Recent File List", "File1", ""), mine.toStdString());
+        QCOMPARE(store.GetText("Recent File List", "File2", ""), std::string());
     }
 
     void startsAtTheSameMomentLeaveOneProgram()

@@ -1,10 +1,12 @@
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/MortgageFile.h"
+#include "core/profile/PreferencesModel.h"
 #include "core/support/Dates.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
+#include "ui/profile/PasswordDlg.h"
 
 #include "TestHelpers.h"
 
@@ -187,51 +189,69 @@ private slots:
         QCOMPARE(finished.count(), 1);
     }
 
-    // The start-up message of a bad document does not make the program deaf: each
-    // termination signal closes it and ends start-up, with nothing written.
+    // The start-up message of a bad document, and "Invalid Password" over the password
+    // question, do not make the program deaf: each termination signal closes what is
+    // shown and ends start-up, with nothing written.
     void terminationSignalDuringTheStartUpMessageEndsStartUp_data()
     {
         QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGHUP") << SIGHUP;
-        QTest::newRow("SIGINT") << SIGINT;
+        QTest::addColumn<bool>("atPassword");
+        QTest::newRow("SIGTERM") << SIGTERM << false;
+        QTest::newRow("SIGHUP") << SIGHUP << false;
+        QTest::newRow("SIGINT") << SIGINT << false;
+        QTest::newRow("SIGTERM at Invalid Password") << SIGTERM << true;
     }
     void terminationSignalDuringTheStartUpMessageEndsStartUp()
     {
         QFETCH(int, signalNumber);
+        QFETCH(bool, atPassword);
         const QString path = WriteFile(folder->filePath(QStringLiteral("bad.tmd")), Bytes(100, 0));
         MemoryConfigStore store;
+        if (atPassword) {
+            store.WriteInt(kMainSection, kPasswordProtectKey, 1);
+            QVERIFY(StoreNewPassword(store, "right"));
+        }
+        const auto before = store.entries();
         CCorvaleApp app(store);
         QVERIFY(app.InstallSignalHandlers());
 
         QString shown;
+        bool typed = false;
         QTimer raiser;
         raiser.setInterval(20);
         QObject::connect(&raiser, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* password = qobject_cast<CPasswordDlg*>(modal); password && !typed) {
+                typed = true;
+                password->passwordEdit()->setText(QStringLiteral("wrong"));
+                QMetaObject::invokeMethod(password, &QDialog::accept, Qt::QueuedConnection);
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
             if (box && shown.isEmpty()) {
                 shown = box->text();
                 std::raise(signalNumber);
             }
         });
         raiser.start();
-        // Should the signal be ignored, the box is answered here so the test fails
+        // Should the signal be ignored, what is shown is answered here so the test fails
         // instead of blocking.
         bool answeredByTest = false;
         QTimer watchdog;
-        watchdog.setSingleShot(true);
+        watchdog.setInterval(5000);
         QObject::connect(&watchdog, &QTimer::timeout, [&] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
                 answeredByTest = true;
                 dialog->reject();
             }
         });
-        watchdog.start(5000);
+        watchdog.start();
 
         QVERIFY(!app.InitInstance({ path }));
-        QCOMPARE(shown, QStringLiteral("Unexpected file format."));
+        QCOMPARE(shown,
+            atPassword ? QStringLiteral("Invalid Password")
+                       : QStringLiteral("Unexpected file format."));
         QVERIFY(!answeredByTest);
-        QCOMPARE(store.size(), std::size_t(0));
+        QVERIFY(store.entries() == before);
         QVERIFY(app.Frame() == nullptr);
     }
 

@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace tallymere::test {
 
@@ -89,13 +91,26 @@ FileDialogAnswerer::~FileDialogAnswerer()
     SetFileNameAsker({});
 }
 
+QString PrivateDeviceNode(const QString& folder, unsigned minor)
+{
+    // Tests run as root in CI: a faulty save onto the machine's own /dev/null or /dev/zero
+    // would replace it for every program. Root gets a node of its own in the test's
+    // folder; anyone else cannot replace the shared one, so it is safe to use.
+    if (::geteuid() != 0)
+        return minor == 3 ? QStringLiteral("/dev/null") : QStringLiteral("/dev/zero");
+    const QString path = QDir(folder).filePath(QStringLiteral("device-%1").arg(minor));
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, minor)) == 0
+        ? path
+        : QString();
+}
+
 QString NotARegularFile(const QString& kind, const QString& folder)
 {
     const QString path = QDir(folder).filePath(kind + QStringLiteral(".tmd"));
     if (kind == QLatin1String("missing"))
         return path;
     if (kind == QLatin1String("device"))
-        return QStringLiteral("/dev/zero");
+        return PrivateDeviceNode(folder, 5);
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path) ? path : QString();
     if (kind == QLatin1String("fifo"))

@@ -58,9 +58,13 @@ private:
     QList<FileDialogRequest> asked;
 };
 
+// A character device (1, minor: 3 null, 5 zero) a test may aim a faulty write at without
+// harming the machine: its own node in folder when run as root, the shared one otherwise.
+QString PrivateDeviceNode(const QString& folder, unsigned minor);
+
 // A path in folder that is not a regular file a reader may take: "missing" (nothing
 // there), "fifo" (a named pipe with no writer), "folder" (a directory), or "device"
-// (/dev/zero). Empty when it could not be made.
+// (a private node, as PrivateDeviceNode). Empty when it could not be made.
 QString NotARegularFile(const QString& kind, const QString& folder);
 
 // The program on an in-memory store, in a folder of its own that is the current folder

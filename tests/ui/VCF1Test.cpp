@@ -48,6 +48,8 @@ void VCF1Test::numberFormat_data()
     QTest::newRow("millions") << 1000000.0 << "1,000,000.00";
     QTest::newRow("negative") << -1234.567 << "-1,234.57";
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << "";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "Out of Range";
+    QTest::newRow("minus-infinity") << -std::numeric_limits<double>::infinity() << "Out of Range";
 }
 
 void VCF1Test::numberFormat()

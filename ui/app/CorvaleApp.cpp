@@ -112,7 +112,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
             QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
             box.setInformativeText(
                 tr("The document \"%1\" could not be opened, so Tallymere will close.")
-                    .arg(QDir::toNativeSeparators(fileArgument)));
+                    .arg(ShownPath(fileArgument)));
             box.exec();
             return false;
         }
@@ -228,15 +228,8 @@ void CCorvaleApp::ProcessShellRequests()
     const QString path = QString::fromStdString(request.path);
     if (request.kind == ShellRequest::Kind::Open)
         OpenDocumentFile(path);
-    else
-        PrintShellFile(path, QString::fromStdString(request.printer));
     if (!shellRequests.isEmpty())
         shellRequestTimer.start(0);
-}
-
-void CCorvaleApp::PrintShellFile(const QString& path, const QString& printerName)
-{
-    PrintDocumentReport(*this, path, printerName);
 }
 
 void CCorvaleApp::SaveDocumentToStore()
@@ -273,11 +266,15 @@ void CCorvaleApp::OnTerminateSignal()
             modal->close();
     };
     if (startingUp) {
-        // No window yet: the message on screen goes, and start-up ends after it as it
-        // does when a start-up step fails.
+        // No window yet: what is on screen goes, and start-up ends after it as it does
+        // when a start-up step fails. A message over the password question ("Invalid
+        // Password") closes first, then the question under it.
         terminatedAtStartUp = true;
-        if (QWidget* modal = QApplication::activeModalWidget())
+        while (QWidget* modal = QApplication::activeModalWidget()) {
             closeModal(modal);
+            if (QApplication::activeModalWidget() == modal)
+                break;
+        }
         return;
     }
     if (!running || !frame)
@@ -337,7 +334,7 @@ void CCorvaleApp::UpdateTitle()
     frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
 }
 
-QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into) const
+QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into)
 {
     Bytes bytes;
     FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
@@ -394,8 +391,8 @@ void CCorvaleApp::OnFileNew()
 void CCorvaleApp::OnFileOpen()
 {
     const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
-    if (!path.isEmpty())
-        OpenDocumentFile(path);
+    if (!path.isEmpty() && OpenDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OnFileSave()
@@ -410,8 +407,8 @@ void CCorvaleApp::OnFileSave()
 void CCorvaleApp::OnFileSaveAs()
 {
     const QString path = AskSaveFileName(frame.get(), store, kDocumentFile, documentPath);
-    if (!path.isEmpty())
-        SaveDocumentFile(path);
+    if (!path.isEmpty() && SaveDocumentFile(path))
+        RememberFolder(store, kDocumentFile, path);
 }
 
 void CCorvaleApp::OpenRecentFile(int index)
@@ -420,7 +417,7 @@ void CCorvaleApp::OpenRecentFile(int index)
         return;
     const QString path = recentFiles[index];
     if (!OpenDocumentFile(path)) {
-        // As the file menu has always done: an entry that no longer opens is dropped.
+        // An entry that no longer opens is dropped from the list.
         recentFiles.removeAll(path);
         WriteRecentFiles();
         if (view != nullptr)

@@ -37,7 +37,8 @@ public:
 
     // A request handed over by a later start of the program. The window comes to the
     // front at once; a document waits while a form or a message is open (no form sees its
-    // document replaced under it), then opens as a start with that file would.
+    // document replaced under it), then opens as a start with that file would. Print
+    // requests are not the document's: PrintDocumentReport prints them.
     void OnShellRequest(const ShellRequest& request);
     // Another program holds the user's store: this one never writes it (its store keeps
     // the run's writes in memory) and says so once its window is up.
@@ -62,6 +63,9 @@ public:
     // document (or the old file) is left as it was.
     bool OpenDocumentFile(const QString& path);
     bool SaveDocumentFile(const QString& path);
+    // A document file read over into, a record of its own; empty on success, else the
+    // message for the user. into is left as it was when the file does not read.
+    static QString ReadDocumentFile(const QString& path, CCorvaleDoc& into);
 
     QString DocumentPath() const { return documentPath; }
     QStringList RecentFiles() const { return recentFiles; }
@@ -88,16 +92,12 @@ private:
     void SayStoreIsReadOnly();
     void RaiseWindow();
     void ProcessShellRequests();
-    // The print switches' printout, for a print request handed over by a later start.
-    void PrintShellFile(const QString& path, const QString& printerName);
     void ExitInstance();
     void ConnectCommands();
     void UpdateTitle();
     void ReadRecentFiles();
     void WriteRecentFiles();
     void AddRecentFile(const QString& path);
-    // Empty on success, else the message for the user.
-    QString ReadDocumentFile(const QString& path, CCorvaleDoc& into) const;
 
     ConfigStore& store;
     CCorvaleDoc doc;

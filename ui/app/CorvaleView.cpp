@@ -8,7 +8,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/FormCommands.h"
-#include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/MortgageCommands.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
@@ -206,21 +206,10 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdMortgage), &QAction::triggered, this, [this] { OnMortgage(); });
     connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
 
-    // The other calculator commands run their form from their subsystem's folder; those
-    // whose forms are not part of the program yet stay visible and disabled.
-    for (int command : { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement, kCmdPreferences,
-             kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
-             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-             kCmdDividendYield, kCmdRealRateOfReturn }) {
-        const FormCommand* entry = kFormCommands;
-        while (entry->run && entry->command != command)
-            ++entry;
-        if (entry->run)
-            connect(Action(command), &QAction::triggered, this,
-                [this, run = entry->run] { run(*this); });
-        else
-            Action(command)->setEnabled(false);
-    }
+    // The other calculator commands run their form from their subsystem's folder.
+    for (const FormCommand* entry = kFormCommands; entry->run; ++entry)
+        connect(Action(entry->command), &QAction::triggered, this,
+            [this, run = entry->run] { run(*this); });
 
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* action = new QAction(this);
@@ -236,7 +225,7 @@ void CCorvaleView::CreateActions()
     recentPlaceHolder->setEnabled(false);
 
     popupMenu = new QMenu(this);
-    popupMenu->setObjectName(QStringLiteral("popupMenu130"));
+    popupMenu->setObjectName(QStringLiteral("viewPopupMenu"));
     for (const auto& [command, text] : kPopupTexts)
         popupMenu->addAction(MakePopupAction(command, text));
 }
@@ -325,12 +314,12 @@ void CCorvaleView::SetRecentFiles(const QStringList& paths)
     recentPlaceHolder->setVisible(paths.isEmpty());
 }
 
-CCorvaleDoc& CCorvaleView::Document() const
+CCorvaleDoc& CCorvaleView::Document()
 {
     return app.Document();
 }
 
-ConfigStore& CCorvaleView::Store() const
+ConfigStore& CCorvaleView::Store()
 {
     return app.Store();
 }
@@ -345,11 +334,40 @@ void CCorvaleView::SyncToDocument()
     tallymere::SyncToDocument(work, app.Document());
 }
 
-void CCorvaleView::FinishCommand(FormData data)
+void CCorvaleView::SaveDocumentToStore()
 {
-    if (data == FormData::WorkingCopy)
-        SyncToDocument();
     app.SaveDocumentToStore();
+}
+
+void CCorvaleView::ReloadBackground(bool reread)
+{
+    if (reread)
+        LoadBackground();
+    update();
+}
+
+void CCorvaleView::RunWizardHandOver(WizardCommand command)
+{
+    int id = kCmdMortgage;
+    switch (command) {
+    case WizardCommand::Mortgage:
+        id = kCmdMortgage;
+        break;
+    case WizardCommand::Loan:
+        id = kCmdLoan;
+        break;
+    case WizardCommand::Bonds:
+        id = kCmdBonds;
+        break;
+    case WizardCommand::Retirement:
+        id = kCmdRetirement;
+        break;
+    case WizardCommand::Savings:
+        id = kCmdSavings;
+        break;
+    }
+    if (QAction* action = Action(id))
+        action->trigger();
 }
 
 void CCorvaleView::OnInitialUpdate()
@@ -447,26 +465,12 @@ void CCorvaleView::OpenCalculatorFile(const QString& path)
 
 void CCorvaleView::OnMortgage(const QString& openPath)
 {
-    RunMortgageForm(false, openPath);
+    RunMortgageCommand(*this, false, openPath);
 }
 
 void CCorvaleView::OnLoan(const QString& openPath)
 {
-    RunMortgageForm(true, openPath);
-}
-
-void CCorvaleView::RunMortgageForm(bool isLoan, const QString& openPath)
-{
-    RunCalculatorForm<CMortgageDlg>(
-        FormData::WorkingCopy,
-        [this, isLoan, &openPath](CMortgageDlg& form) {
-            form.Initialize(MortgageFiguresFrom(work, isLoan));
-            form.SetUpdateProfile([this, &form] { RunProfileSheet(*this, &form); });
-            if (!openPath.isEmpty())
-                form.OpenFile(openPath);
-        },
-        [this](CMortgageDlg& form) { TakeMortgageFigures(form.Results(), work); }, app.Store(),
-        this);
+    RunMortgageCommand(*this, true, openPath);
 }
 
 void CCorvaleView::OnInternet()

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/document/WorkingCopy.h"
+#include "ui/platform/FormHost.h"
 
 class QAction;
 class QMenu;
@@ -27,7 +28,7 @@ class ConfigStore;
 
 // The main window's view: the background picture, and the dispatch of every command of
 // the menu bar, the right-click menu, the toolbar and the Tools bar.
-class CCorvaleView : public QWidget
+class CCorvaleView : public QWidget, public FormHost
 {
     Q_OBJECT
 
@@ -35,9 +36,6 @@ public:
     // Records the program folder in main/cdir.
     explicit CCorvaleView(CCorvaleApp& app, QWidget* parent = nullptr);
     ~CCorvaleView() override;
-
-    void SyncFromDocument();
-    void SyncToDocument();
 
     // Run after the document and the frame exist, and again after New and Open.
     void OnInitialUpdate();
@@ -65,36 +63,21 @@ public:
 
     const QImage& BackgroundPicture() const { return backgroundImage; }
 
-    // What a command of another subsystem needs to run its form.
     CCorvaleApp& App() const { return app; }
-    CCorvaleDoc& Document() const;
-    ConfigStore& Store() const;
 
-    // Where a command's form takes its figures from and gives them back to.
-    enum class FormData
-    {
-        WorkingCopy,
-        Document
-    };
-
-    // The calculator command pattern: the working copy refreshed from the document (for
-    // the commands that work through it), the form on the stack, its results taken back
-    // only on "&Finished", the working copy written back, then the document written to
-    // the store so a crash cannot lose the figures.
-    template <typename Form, typename Fill, typename Take, typename... FormArgs>
-    int RunCalculatorForm(FormData data, Fill fill, Take take, FormArgs&&... formArgs)
-    {
-        if (data == FormData::WorkingCopy)
-            SyncFromDocument();
-        Form form(std::forward<FormArgs>(formArgs)...);
-        fill(form);
-        const int result = form.exec();
-        if (result == QDialog::Accepted)
-            take(form);
-        FinishCommand(data);
-        return result;
-    }
-    void FinishCommand(FormData data);
+    // FormHost: what the calculator commands need of the main window.
+    CCorvaleDoc& Document() override;
+    ViewWorkingCopy& Work() override { return work; }
+    ConfigStore& Store() override;
+    QWidget* Window() override { return this; }
+    void SyncFromDocument() override;
+    void SyncToDocument() override;
+    void SaveDocumentToStore() override;
+    std::int64_t& Today() override { return today; }
+    int& WizardStep() override { return wizardStep; }
+    int& ShowBackground() override { return showBackground; }
+    void ReloadBackground(bool reread) override;
+    void RunWizardHandOver(WizardCommand command) override;
 
     ViewWorkingCopy work;
     std::int64_t today = 0;
@@ -118,7 +101,6 @@ private:
     // openPath, when given, is a mortgage or loan file the form opens at once.
     void OnMortgage(const QString& openPath = {});
     void OnLoan(const QString& openPath = {});
-    void RunMortgageForm(bool isLoan, const QString& openPath);
     void OnInternet();
     void OnCalculator();
     void OnHelpContents();

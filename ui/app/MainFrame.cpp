@@ -177,7 +177,7 @@ void CMainFrame::CreateBars(CCorvaleView& theView)
     view = &theView;
 
     mainToolBar = new QToolBar(tr("Toolbar"), this);
-    mainToolBar->setObjectName(QStringLiteral("toolBar128"));
+    mainToolBar->setObjectName(QStringLiteral("mainToolBar"));
     mainToolBar->setIconSize(QSize(32, 32));
     mainToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     mainToolBar->setAllowedAreas(Qt::AllToolBarAreas);

@@ -4,6 +4,7 @@
 #include "ui/platform/QSettingsStore.h"
 #include "ui/platform/SingleInstance.h"
 #include "ui/platform/StoreLock.h"
+#include "ui/retirement/ReportPrinting.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,8 +93,14 @@ int main(int argc, char** argv)
     // itself and ends, so it takes no requests.
     tallymere::SingleInstance instance(tallymere::SingleInstance::ServerName());
     const auto outcome = instance.Start(RequestOf(commandLine), !commandLine.Prints());
-    if (outcome == tallymere::SingleInstance::Outcome::HandedOver)
-        return 0;
+    if (outcome == tallymere::SingleInstance::Outcome::HandedOver) {
+        // The running program's outcome, as a start that printed by itself would say it.
+        const tallymere::ShellAnswer& answer = instance.Answer();
+        if (!answer.message.empty())
+            std::fprintf(stderr, "tallymere: %s\n",
+                QString::fromStdString(answer.message).toLocal8Bit().constData());
+        return answer.done ? 0 : 1;
+    }
 
     // Even without the socket, one program at a time writes the store.
     tallymere::QSettingsStore userStore;
@@ -108,6 +115,10 @@ int main(int argc, char** argv)
     app.SetStoreReadOnly(!storeWritable);
     QObject::connect(&instance, &tallymere::SingleInstance::RequestReceived, &app,
         &tallymere::CCorvaleApp::OnShellRequest);
+    instance.SetPrintHandler([](const tallymere::ShellRequest& request) {
+        return tallymere::PrintDocumentReport(
+            QString::fromStdString(request.path), QString::fromStdString(request.printer));
+    });
     // Once the last figures are saved, a request not yet taken is left to the next start.
     QObject::connect(&app, &tallymere::CCorvaleApp::Finished, &instance,
         &tallymere::SingleInstance::StopListening);

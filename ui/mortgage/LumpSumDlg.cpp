@@ -41,7 +41,7 @@ CLumpSumDlg::CLumpSumDlg(
     // Tab follows the reading order through the results too; the form opens on the first
     // field to type in.
     ui->paymentsMadeEdit->setFocus();
-    // A spin the form has always carried beside the lump sum, with no role: kept hidden
+    // The layout carries a spin beside the lump sum that has no role: kept hidden
     // and disabled, its place kept so the column does not move.
     QSizePolicy keep = ui->lumpSumSpin->sizePolicy();
     keep.setRetainSizeWhenHidden(true);

@@ -6,6 +6,7 @@
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
@@ -32,21 +33,10 @@ void SetResultEdit(QLineEdit* edit, bool readOnly)
     if (edit->isReadOnly() == readOnly && edit->property("resultShown").isValid())
         return;
     edit->setProperty("resultShown", true);
-    edit->setReadOnly(readOnly);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base,
-        QApplication::palette().color(readOnly ? QPalette::Window : QPalette::Base));
-    edit->setPalette(p);
+    MarkResultEdit(edit, readOnly);
 }
 
 // Only a changed text is set, so the cursor and selection of an unchanged edit stay.
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
-
 QString CoreText(const char* text)
 {
     return QCoreApplication::translate("CMortgageDlg", text);
@@ -260,7 +250,7 @@ bool CMortgageDlg::OpenFile(const QString& path)
     const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
     const bool read = ReadRecordFile(
         this, path, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
-    Show(m.display());
+    ShowLoaded();
     return read;
 }
 
@@ -268,7 +258,7 @@ void CMortgageDlg::OnOpen()
 {
     const FileKind& kind = m.display().isLoan ? kLoanFile : kMortgageFile;
     OpenRecordFile(this, store, kind, [this](const Bytes& bytes) { return m.OpenRecord(bytes); });
-    Show(m.display());
+    ShowLoaded();
 }
 
 void CMortgageDlg::OnSave()
@@ -287,7 +277,15 @@ void CMortgageDlg::OnSetDate()
     CSetDateDlg dialog(start.year, start.month, start.day, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    Show(m.SetDate(dialog.year, dialog.month, dialog.day));
+    m.SetDate(dialog.year, dialog.month, dialog.day);
+    ShowLoaded();
+}
+
+// Figures loaded into the form start the grid over at its first payment.
+void CMortgageDlg::ShowLoaded()
+{
+    Show(m.display());
+    ui->scheduleGrid->scrollToTop();
 }
 
 void CMortgageDlg::RunGraph(const MortgageModel::Display& d, PrintJob* job)

@@ -65,6 +65,7 @@ private:
     // integer message has been shown and the event does not run).
     std::optional<MortgageModel::Inputs> ReadFormInputs();
     void Show(const MortgageModel::Display& display);
+    void ShowLoaded();
     void FillGrid(const AmortizationSchedule& schedule);
     void RunGraph(const MortgageModel::Display& display, PrintJob* job);
 

@@ -8,6 +8,8 @@ list(APPEND TM_UI_SOURCES
   ui/mortgage/LumpSumDlg.cpp
   ui/mortgage/LumpSumDlg.h
   ui/mortgage/LumpSumDlg.ui
+  ui/mortgage/MortgageCommands.cpp
+  ui/mortgage/MortgageCommands.h
   ui/mortgage/MortgageDlg.cpp
   ui/mortgage/MortgageDlg.h
   ui/mortgage/MortgageDlg.ui

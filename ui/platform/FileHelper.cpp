@@ -1,6 +1,7 @@
 #include "ui/platform/FileHelper.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/support/FileAccess.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -8,16 +9,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
-#include <QScopeGuard>
+#include <QScreen>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <algorithm>
 
 namespace tallymere {
 
@@ -74,11 +71,6 @@ QString LastFolder(const ConfigStore& store, const FileKind& kind)
     return QDir::homePath();
 }
 
-void RememberFolder(ConfigStore& store, const FileKind& kind, const QString& path)
-{
-    store.WriteText(kLastFolderSection, kind.suffix, QFileInfo(path).absolutePath().toStdString());
-}
-
 QString WithSuffix(QString path, const FileKind& kind)
 {
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
@@ -107,86 +99,30 @@ QString RunDialog(QWidget* parent, const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
-#ifdef Q_OS_UNIX
-// Opened without blocking, so a FIFO with no writer cannot hold the program, and
-// checked on the open descriptor, so what is read is what was checked.
-FileStatus ReadRegularFile(const QString& path, qint64 maxBytes, Bytes& bytes)
+// The path as the user sees it in a message: native separators, and the middle left out
+// of a path too long for the box to fit the screen.
+QString ElidedForScreen(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return FileStatus::CannotOpen;
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    struct stat info
-    {
-    };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        return FileStatus::CannotOpen;
-    if (info.st_size > maxBytes)
-        return FileStatus::BadFormat;
-    Bytes read;
-    read.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileStatus::CannotOpen;
-        }
-        if (got == 0)
-            break;
-        // A file that grew while it was read is judged by what it holds now.
-        if (static_cast<qint64>(read.size()) + got > maxBytes)
-            return FileStatus::BadFormat;
-        read.insert(read.end(), buffer, buffer + got);
-    }
-    bytes = std::move(read);
-    return FileStatus::Done;
-}
-#else
-FileStatus ReadRegularFile(const QString& path, qint64 maxBytes, Bytes& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return FileStatus::CannotOpen;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileStatus::CannotOpen;
-    if (file.size() > maxBytes)
-        return FileStatus::BadFormat;
-    const QByteArray data = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return FileStatus::CannotOpen;
-    if (data.size() > maxBytes)
-        return FileStatus::BadFormat;
-    bytes.assign(data.begin(), data.end());
-    return FileStatus::Done;
-}
-#endif
-
-// A save may replace only a regular file, or make a new one. Checked through symbolic
-// links; QSaveFile then writes the file a link names and leaves the link in place.
-bool MaySaveOnto(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return false;
-#ifdef Q_OS_UNIX
-    struct stat st
-    {
-    };
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return false;
-#endif
-    return true;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return shown;
+    // The box's frame, icon and margins take about a fifth of the screen's width.
+    const int room = screen->availableGeometry().width() * 4 / 5 - 120;
+    const QFontMetrics metrics(QApplication::font("QMessageBox"));
+    return metrics.elidedText(shown, Qt::ElideMiddle, std::max(room, 200));
 }
 
 } // namespace
 
+QString ShownPath(const QString& path)
+{
+    return ElidedForScreen(path);
+}
+
 QString FileMessage(FileStatus status, const QString& path)
 {
-    const QString shown = QDir::toNativeSeparators(path);
+    const QString shown = ShownPath(path);
     switch (status) {
     case FileStatus::Done:
         return {};
@@ -212,23 +148,20 @@ FileStatus ReadWholeFile(const QString& path, qint64 maxBytes, Bytes& bytes)
     if (path.isEmpty())
         return FileStatus::CannotOpen;
     WaitCursor wait;
-    return ReadRegularFile(path, maxBytes, bytes);
+    const FileOutcome read = ReadRegularFile(
+        QFile::encodeName(path).toStdString(), static_cast<std::uint64_t>(maxBytes), bytes);
+    if (read.ok())
+        return FileStatus::Done;
+    return read.fault == FileFault::TooLarge ? FileStatus::BadFormat : FileStatus::CannotOpen;
 }
 
 FileStatus WriteWholeFile(const QString& path, const Bytes& bytes)
 {
-    if (path.isEmpty() || !MaySaveOnto(path))
+    if (path.isEmpty())
         return FileStatus::CannotSave;
     WaitCursor wait;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileStatus::CannotSave;
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
-        return FileStatus::CannotSave;
-    }
-    return file.commit() ? FileStatus::Done : FileStatus::CannotSave;
+    return ReplaceFile(QFile::encodeName(path).toStdString(), bytes).ok() ? FileStatus::Done
+                                                                          : FileStatus::CannotSave;
 }
 
 QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind)
@@ -236,10 +169,7 @@ QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kin
     FileDialogRequest request;
     request.kind = &kind;
     request.folder = LastFolder(store, kind);
-    const QString path = RunDialog(parent, request);
-    if (!path.isEmpty())
-        RememberFolder(store, kind, path);
-    return path;
+    return RunDialog(parent, request);
 }
 
 QString AskSaveFileName(
@@ -253,10 +183,12 @@ QString AskSaveFileName(
     request.folder = bareName ? LastFolder(store, kind) : QFileInfo(suggested).absolutePath();
     request.suggested
         = bareName && !suggested.isEmpty() ? QDir(request.folder).filePath(suggested) : suggested;
-    const QString path = WithSuffix(RunDialog(parent, request), kind);
-    if (!path.isEmpty())
-        RememberFolder(store, kind, path);
-    return path;
+    return WithSuffix(RunDialog(parent, request), kind);
+}
+
+void RememberFolder(ConfigStore& store, const FileKind& kind, const QString& path)
+{
+    store.WriteText(kLastFolderSection, kind.suffix, QFileInfo(path).absolutePath().toStdString());
 }
 
 bool ReadRecordFile(
@@ -281,14 +213,20 @@ bool OpenRecordFile(
     QWidget* parent, ConfigStore& store, const FileKind& kind, const RecordReader& read)
 {
     const QString path = AskOpenFileName(parent, store, kind);
-    return !path.isEmpty() && ReadRecordFile(parent, path, kind, read);
+    if (path.isEmpty() || !ReadRecordFile(parent, path, kind, read))
+        return false;
+    RememberFolder(store, kind, path);
+    return true;
 }
 
 bool SaveRecordFile(QWidget* parent, ConfigStore& store, const FileKind& kind,
     const RecordWriter& write, const QString& suggested)
 {
     const QString path = AskSaveFileName(parent, store, kind, suggested);
-    return !path.isEmpty() && WriteRecordFile(parent, path, write);
+    if (path.isEmpty() || !WriteRecordFile(parent, path, write))
+        return false;
+    RememberFolder(store, kind, path);
+    return true;
 }
 
 void SetFileNameAsker(FileNameAsker asker)

@@ -33,9 +33,11 @@ class QWidget;
 // line, a drop, a recent file, a test). Every function shows its own message and the
 // wait cursor; none throws.
 //
-// Only regular files are read or replaced: a FIFO, a device or a folder is refused as
-// a file that cannot be opened (or saved), without ever waiting on it. A save onto a
-// symbolic link writes the file the link points to and keeps the link.
+// Reading and writing follow the program's one file rule (core/support/FileAccess.h):
+// only regular files are read or replaced: a FIFO, a device or a folder is refused as
+// a file that cannot be opened (or saved), without ever waiting on it, as is a file the
+// user made read-only. A save onto a symbolic link writes the file the link points to
+// and keeps the link.
 namespace tallymere {
 
 class ConfigStore;
@@ -63,6 +65,10 @@ enum class FileStatus
     CannotSave,
 };
 
+// A path as a message names it: native separators, the middle elided when the whole
+// would make the box wider than the screen.
+QString ShownPath(const QString& path);
+
 // The user's message for a failure ("The file %1 could not be opened.", "Unexpected
 // file format.", "The file %1 could not be saved."); empty for Done.
 QString FileMessage(FileStatus status, const QString& path);
@@ -80,12 +86,14 @@ FileStatus WriteWholeFile(const QString& path, const Bytes& bytes);
 inline constexpr char kLastFolderSection[] = "Folders";
 
 // The dialogs: they start in the folder last used for the kind (the home folder before
-// that) and remember the folder of the file chosen. Save adds the kind's suffix to a
-// name typed without one and starts on suggested when given (a bare file name in the
-// folder last used). Empty when cancelled.
+// that). Save adds the kind's suffix to a name typed without one and starts on suggested
+// when given (a bare file name in the folder last used). Empty when cancelled.
 QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind);
 QString AskSaveFileName(
     QWidget* parent, ConfigStore& store, const FileKind& kind, const QString& suggested = {});
+// The folder of path becomes the one the kind's dialogs start in. Only once the file
+// chosen was read or written: a folder where that failed is never offered again.
+void RememberFolder(ConfigStore& store, const FileKind& kind, const QString& path);
 
 // Reads the bytes for a form. Return false when they are not a record, leaving the form
 // as it was.
@@ -99,7 +107,8 @@ bool ReadRecordFile(
     QWidget* parent, const QString& path, const FileKind& kind, const RecordReader& read);
 bool WriteRecordFile(QWidget* parent, const QString& path, const RecordWriter& write);
 
-// The dialog, then ReadRecordFile / WriteRecordFile. False also when cancelled.
+// The dialog, then ReadRecordFile / WriteRecordFile, and the folder remembered when that
+// succeeded. False also when cancelled.
 bool OpenRecordFile(
     QWidget* parent, ConfigStore& store, const FileKind& kind, const RecordReader& read);
 bool SaveRecordFile(QWidget* parent, ConfigStore& store, const FileKind& kind,

@@ -1,9 +1,11 @@
 #include "ui/platform/Printing.h"
 
+#include "core/support/FileAccess.h"
 #include "ui/platform/FileHelper.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -56,6 +58,33 @@ void SetPdfFileNameAsker(PdfFileNameAsker asker)
     pdfAsker = asker;
 }
 
+NewPdfFile::NewPdfFile(const QString& wantedName)
+    : wanted(wantedName)
+    , pending(std::make_unique<PendingFile>(QFile::encodeName(wantedName).toStdString()))
+{ }
+
+NewPdfFile::~NewPdfFile() = default;
+
+bool NewPdfFile::isReady() const
+{
+    return pending->Outcome().ok();
+}
+
+QString NewPdfFile::PrintTo() const
+{
+    return isReady() ? QFile::decodeName(QByteArray::fromStdString(pending->Name())) : QString();
+}
+
+QString NewPdfFile::Place()
+{
+    if (!isReady())
+        return {};
+    std::string used;
+    if (!pending->PlaceUnderFreeName(QFile::encodeName(wanted).toStdString(), used).ok())
+        return {};
+    return QFile::decodeName(QByteArray::fromStdString(used));
+}
+
 PrintJob::PrintJob(QPrinter& printer)
     : device(&printer)
     , paint(std::make_unique<QPainter>())
@@ -84,7 +113,9 @@ std::unique_ptr<PrintJob> PrintJob::Start(
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
+    bool rememberPdfFolder = false;
     if (QPrinterInfo::availablePrinters().isEmpty()) {
+        rememberPdfFolder = store != nullptr && pdfAsker == nullptr;
         const QString file = pdfAsker ? pdfAsker(parent, documentName)
                                       : AskPdfFileName(parent, documentName, store);
         if (file.isEmpty())
@@ -101,11 +132,13 @@ std::unique_ptr<PrintJob> PrintJob::Start(
     if (!job->isActive()) {
         // Say so: a print command that silently produces nothing reads as printed.
         QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-            pdfFile.isEmpty() ? QObject::tr("The printer could not be started.")
-                              : QObject::tr("The file %1 could not be saved.")
-                                    .arg(QDir::toNativeSeparators(pdfFile)));
+            pdfFile.isEmpty()
+                ? QObject::tr("The printer could not be started.")
+                : QObject::tr("The file %1 could not be saved.").arg(ShownPath(pdfFile)));
         return nullptr;
     }
+    if (rememberPdfFolder)
+        RememberFolder(*store, kPdfFile, pdfFile);
     return job;
 }
 

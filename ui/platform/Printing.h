@@ -12,6 +12,7 @@ class QWidget;
 namespace tallymere {
 
 class ConfigStore;
+class PendingFile;
 
 // One print job: a printer, an active painter on it, and the pages drawn so far. Grids
 // and charts draw into a job, so a form can print several of them as one document.
@@ -86,5 +87,31 @@ private:
 // puts back the program's own dialog.
 using PdfFileNameAsker = QString (*)(QWidget* parent, const QString& documentName);
 void SetPdfFileNameAsker(PdfFileNameAsker asker);
+
+// A PDF whose name the program chooses (a print run on a machine with no printer puts
+// the report beside its document). The printer writes into a new private file of that
+// folder; Place then gives it the first free one of "NAME.pdf", "NAME (2).pdf", ...
+// without ever replacing a file, writing through a link, or opening a FIFO or a device
+// that holds one of those names.
+class NewPdfFile
+{
+public:
+    explicit NewPdfFile(const QString& wanted);
+    ~NewPdfFile();
+    NewPdfFile(const NewPdfFile&) = delete;
+    NewPdfFile& operator=(const NewPdfFile&) = delete;
+
+    // False when the folder cannot take a new file.
+    bool isReady() const;
+    // The file to hand the printer as its output file.
+    QString PrintTo() const;
+    // Once the print job has ended: the name the report now has, or empty when it could
+    // not be put in place (the printed file is removed then).
+    QString Place();
+
+private:
+    QString wanted;
+    std::unique_ptr<PendingFile> pending;
+};
 
 } // namespace tallymere

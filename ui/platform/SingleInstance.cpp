@@ -20,10 +20,10 @@ namespace tallymere {
 
 namespace {
 
-constexpr char kAnswer[] = "ok";
-
 constexpr int kConnectMs = 2000;
 constexpr int kAnswerMs = 5000;
+// A print request is answered once the report is printed.
+constexpr int kPrintAnswerMs = 120000;
 // A connection that has not sent its request by then is dropped.
 constexpr int kReceiveMs = 5000;
 constexpr int kStartLockMs = 10000;
@@ -44,6 +44,19 @@ QString DisplayName(QString display)
 bool OwnedByUs(const QFileInfo& info)
 {
     return info.ownerId() == static_cast<uint>(getuid());
+}
+
+bool IsPrint(const ShellRequest& request)
+{
+    return request.kind == ShellRequest::Kind::Print || request.kind == ShellRequest::Kind::PrintTo;
+}
+
+void SendAnswer(QLocalSocket* socket, const ShellAnswer& answer)
+{
+    const std::string frame = EncodeShellAnswer(answer);
+    socket->write(frame.data(), static_cast<qint64>(frame.size()));
+    socket->flush();
+    socket->disconnectFromServer();
 }
 
 } // namespace
@@ -85,7 +98,7 @@ QString SingleInstance::ServerName()
         + QLatin1Char('-') + tag;
 }
 
-SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request) const
+SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request)
 {
     const QFileInfo socketFile(serverName);
     if (!socketFile.exists())
@@ -107,20 +120,28 @@ SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request
     socket.write(frame.data(), static_cast<qint64>(frame.size()));
     socket.flush();
 
-    QByteArray answer;
+    const int answerMs = IsPrint(request) ? kPrintAnswerMs : kAnswerMs;
+    std::string received;
     QElapsedTimer clock;
     clock.start();
-    while (answer.size() < qsizetype(sizeof kAnswer - 1)) {
-        const int left = kAnswerMs - static_cast<int>(clock.elapsed());
+    for (;;) {
+        const ShellAnswerFrame frame = ReadShellAnswerFrame(received);
+        if (frame.state == ShellAnswerFrame::State::Complete) {
+            answer = frame.answer;
+            return HandOver::Done;
+        }
+        if (frame.state == ShellAnswerFrame::State::Bad)
+            return HandOver::NoAnswer;
+        const int left = answerMs - static_cast<int>(clock.elapsed());
         if (socket.bytesAvailable() == 0 && (left <= 0 || !socket.waitForReadyRead(left))) {
             if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
-                return HandOver::ServerGone;
+                return received.empty() ? HandOver::ServerGone : HandOver::NoAnswer;
             if (socket.bytesAvailable() == 0)
                 return HandOver::NoAnswer;
         }
-        answer += socket.readAll();
+        const QByteArray bytes = socket.readAll();
+        received.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
-    return answer.startsWith(kAnswer) ? HandOver::Done : HandOver::NoAnswer;
 }
 
 bool SingleInstance::Listen(bool mayReplace)
@@ -180,12 +201,17 @@ void SingleInstance::AcceptConnections()
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         socket->setParent(this);
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kReceiveMs, socket, [socket] {
+        auto* receiving = new QTimer(socket);
+        receiving->setSingleShot(true);
+        connect(receiving, &QTimer::timeout, socket, [socket] {
             socket->abort();
             socket->deleteLater();
         });
+        receiving->start(kReceiveMs);
         auto received = std::make_shared<std::string>();
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, received] {
+        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, receiving, received] {
+            if (!receiving->isActive())
+                return; // the request is in; nothing more is read
             const QByteArray bytes = socket->readAll();
             received->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
             const ShellRequestFrame frame = ReadShellRequestFrame(*received);
@@ -196,9 +222,16 @@ void SingleInstance::AcceptConnections()
                 socket->deleteLater();
                 return;
             }
-            socket->write(kAnswer);
-            socket->flush();
-            socket->disconnectFromServer();
+            receiving->stop();
+            if (IsPrint(frame.request) && printHandler) {
+                // Not inside the socket's handler; the start that asked waits for the
+                // outcome.
+                QTimer::singleShot(0, socket, [this, socket, request = frame.request] {
+                    SendAnswer(socket, printHandler(request));
+                });
+                return;
+            }
+            SendAnswer(socket, {});
             emit RequestReceived(frame.request);
         });
     }

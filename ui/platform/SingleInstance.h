@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "core/app/ShellRequest.h"
@@ -44,6 +45,14 @@ public:
     // the program later starts hand over to. Blocks for at most a few seconds.
     Outcome Start(const ShellRequest& request, bool listen);
 
+    // The answer the running program gave to the request Start handed over.
+    const ShellAnswer& Answer() const { return answer; }
+
+    // Who prints a print request handed over; its answer goes back to the start that
+    // asked. Without one, print requests are received as the others are.
+    using PrintHandler = std::function<ShellAnswer(const ShellRequest& request)>;
+    void SetPrintHandler(PrintHandler handler) { printHandler = std::move(handler); }
+
     // No more requests are taken: at shutdown, before the last figures are saved.
     void StopListening();
 
@@ -58,13 +67,15 @@ private:
         ServerGone, // the program closed the connection before taking the request
         NoAnswer // something listens but does not take the request
     };
-    HandOver TryHandOver(const ShellRequest& request) const;
+    HandOver TryHandOver(const ShellRequest& request);
     bool Listen(bool mayReplace);
     void AcceptConnections();
 
     QString serverName;
     QLockFile startLock;
     std::unique_ptr<QLocalServer> server;
+    ShellAnswer answer;
+    PrintHandler printHandler;
 };
 
 } // namespace tallymere

@@ -1,6 +1,7 @@
 #include "ui/platform/VCF1.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/support/AmountText.h"
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 
@@ -58,8 +59,11 @@ QString CsvField(const QString& text)
 
 QString FormatGridNumber(double value)
 {
-    if (!std::isfinite(value))
+    if (std::isnan(value))
         return {};
+    // A worked-out figure too large for a double is out of range, never blank or 0.
+    if (std::isinf(value))
+        return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
     if (std::fabs(value) < 0.005)
         value = 0;
     return GroupingLocale().toString(value, 'f', 2);
@@ -344,218 +348,6 @@ void CVCF1::SelectRange(int row1, int column1, int row2, int column2)
     selectionModel()->select(
         QItemSelection(topLeft, bottomRight), QItemSelectionModel::ClearAndSelect);
     selectionModel()->setCurrentIndex(bottomRight, QItemSelectionModel::NoUpdate);
-}
-
-void CVCF1::SetPrintAreaFromSelection()
-{
-    const QItemSelection selection = selectionModel()->selection();
-    if (selection.isEmpty()) {
-        printArea.reset();
-        return;
-    }
-    Area a { std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1 };
-    for (const QItemSelectionRange& r : selection) {
-        a.row1 = std::min(a.row1, r.top());
-        a.column1 = std::min(a.column1, r.left());
-        a.row2 = std::max(a.row2, r.bottom());
-        a.column2 = std::max(a.column2, r.right());
-    }
-    printArea = a;
-}
-
-void CVCF1::SetPrintHeader(const QString& text)
-{
-    printHeader = text;
-}
-
-CVCF1::Area CVCF1::PrintArea() const
-{
-    const int rows = cellModel->rowCount();
-    const int columns = cellModel->columnCount();
-    Area a = printArea.value_or(Area { 0, 0, rows - 1, columns - 1 });
-    a.row2 = std::min(a.row2, rows - 1);
-    a.column2 = std::min(a.column2, columns - 1);
-    return a;
-}
-
-void CVCF1::PrintSheet(bool showDialog)
-{
-    auto job = PrintJob::Start(
-        this, showDialog, printHeader.section(QLatin1Char('\n'), 0, 0).trimmed(), fileStore);
-    if (job)
-        PrintSheet(*job);
-}
-
-void CVCF1::PrintSheet(QPrinter& printer)
-{
-    PrintJob job(printer);
-    PrintSheet(job);
-}
-
-void CVCF1::PrintSheet(PrintJob& job)
-{
-    if (!job.isActive())
-        return;
-    QPainter& p = job.painter();
-    const Area area = PrintArea();
-    const int rowCount = std::max(0, area.row2 - area.row1 + 1);
-    const int columnCount = std::max(0, area.column2 - area.column1 + 1);
-
-    QFont body = font();
-    body.setPointSizeF(9);
-    QFont bold = body;
-    bold.setBold(true);
-    QFont headerFont = body;
-    headerFont.setPointSizeF(10);
-    const QFontMetricsF fm(body, &job.printer());
-    const QFontMetricsF boldFm(bold, &job.printer());
-    const QFontMetricsF headerFm(headerFont, &job.printer());
-    const qreal pad = fm.averageCharWidth();
-
-    qreal headingWidth = 0;
-    if (printRowHeadings) {
-        headingWidth = boldFm.horizontalAdvance(cornerText);
-        for (int r = area.row1; r <= area.row2; ++r)
-            headingWidth = std::max(headingWidth, fm.horizontalAdvance(cellModel->RowHeading(r)));
-        headingWidth += 2 * pad;
-    }
-    std::vector<qreal> widths;
-    std::vector<QString> texts(
-        static_cast<std::size_t>(rowCount) * static_cast<std::size_t>(columnCount));
-    for (int c = 0; c < columnCount; ++c) {
-        qreal w = boldFm.horizontalAdvance(
-            cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
-        for (int r = 0; r < rowCount; ++r) {
-            QString& t = texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columnCount)
-                + static_cast<std::size_t>(c)];
-            if (auto v = cellModel->Number(area.row1 + r, area.column1 + c))
-                t = FormatGridNumber(*v);
-            w = std::max(w, fm.horizontalAdvance(t));
-        }
-        widths.push_back(w + 3 * pad);
-    }
-    // One width for every number column keeps the printed sheet even.
-    const qreal numberWidth = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-    std::fill(widths.begin(), widths.end(), numberWidth);
-    qreal tableWidth = headingWidth;
-    for (qreal w : widths)
-        tableWidth += w;
-
-    const QRectF page = job.BodyRect();
-    const qreal scale
-        = tableWidth > page.width() && tableWidth > 0 ? page.width() / tableWidth : 1.0;
-    const qreal pageWidth = page.width() / scale;
-    const qreal pageHeight = page.height() / scale;
-    const qreal rowHeight = fm.height() * 1.45;
-    const qreal headingsHeight = printColumnHeadings ? rowHeight * 1.2 : 0;
-
-    QString header = printHeader;
-    while (header.endsWith(QLatin1Char('\n')))
-        header.chop(1);
-    const QRectF headerBounds = header.isEmpty()
-        ? QRectF()
-        : headerFm.boundingRect(
-            QRectF(0, 0, pageWidth, pageHeight), Qt::TextWordWrap | Qt::AlignLeft, header);
-    const qreal headerHeight = header.isEmpty() ? 0 : headerBounds.height() + 2 * headerFm.height();
-
-    auto rowsFitting = [&](qreal used) {
-        return std::max(1, static_cast<int>((pageHeight - used - headingsHeight) / rowHeight));
-    };
-    const int firstPageRows = rowsFitting(headerHeight);
-    const int otherPageRows = rowsFitting(0);
-    int pageCount = 1;
-    if (rowCount > firstPageRows)
-        pageCount += (rowCount - firstPageRows + otherPageRows - 1) / otherPageRows;
-    job.PlanPages(pageCount);
-
-    const qreal left = printCentered ? std::max<qreal>(0, (pageWidth - tableWidth) / 2) : 0;
-    const QColor lineColor(150, 150, 150);
-    const QColor shade(228, 228, 228);
-    int row = 0;
-    for (int pageNumber = 1; pageNumber <= pageCount; ++pageNumber) {
-        if (!job.BeginPage())
-            return;
-        p.save();
-        p.translate(page.topLeft());
-        p.scale(scale, scale);
-        p.setPen(Qt::black);
-        qreal y = 0;
-        if (pageNumber == 1 && !header.isEmpty()) {
-            p.setFont(headerFont);
-            p.drawText(QRectF(0, 0, pageWidth, headerBounds.height()),
-                Qt::TextWordWrap | Qt::AlignLeft, header);
-            y = headerHeight;
-        }
-        const int pageRows
-            = std::min(rowCount - row, pageNumber == 1 ? firstPageRows : otherPageRows);
-        const qreal tableTop = y;
-        if (printColumnHeadings) {
-            QRectF cell(left, y, headingWidth, headingsHeight);
-            p.fillRect(QRectF(left, y, tableWidth, headingsHeight), shade);
-            p.setFont(bold);
-            if (printRowHeadings)
-                p.drawText(cell, Qt::AlignCenter, cornerText);
-            qreal x = left + headingWidth;
-            for (int c = 0; c < columnCount; ++c) {
-                p.drawText(QRectF(x, y, widths[static_cast<std::size_t>(c)], headingsHeight),
-                    Qt::AlignCenter,
-                    cellModel->headerData(area.column1 + c, Qt::Horizontal).toString());
-                x += widths[static_cast<std::size_t>(c)];
-            }
-            y += headingsHeight;
-        }
-        p.setFont(body);
-        for (int r = 0; r < pageRows; ++r, ++row) {
-            if (printRowHeadings)
-                p.drawText(QRectF(left + pad, y, headingWidth - 2 * pad, rowHeight),
-                    Qt::AlignRight | Qt::AlignVCenter, cellModel->RowHeading(area.row1 + row));
-            qreal x = left + headingWidth;
-            for (int c = 0; c < columnCount; ++c) {
-                const qreal w = widths[static_cast<std::size_t>(c)];
-                p.drawText(QRectF(x, y, w - 1.5 * pad, rowHeight),
-                    Qt::AlignRight | Qt::AlignVCenter,
-                    texts[static_cast<std::size_t>(row) * static_cast<std::size_t>(columnCount)
-                        + static_cast<std::size_t>(c)]);
-                x += w;
-            }
-            y += rowHeight;
-        }
-        if (printGridLines) {
-            QPen pen(lineColor);
-            pen.setWidthF(std::max<qreal>(1.0, fm.height() / 20));
-            p.setPen(pen);
-            qreal ly = tableTop + headingsHeight;
-            p.drawLine(QPointF(left, tableTop), QPointF(left + tableWidth, tableTop));
-            for (int r = 0; r <= pageRows; ++r, ly += rowHeight)
-                p.drawLine(QPointF(left, ly), QPointF(left + tableWidth, ly));
-            qreal x = left;
-            p.drawLine(QPointF(x, tableTop), QPointF(x, y));
-            x += headingWidth;
-            if (printRowHeadings)
-                p.drawLine(QPointF(x, tableTop), QPointF(x, y));
-            for (qreal w : widths) {
-                x += w;
-                p.drawLine(QPointF(x, tableTop), QPointF(x, y));
-            }
-            p.setPen(Qt::black);
-        }
-        p.restore();
-        job.DrawPageNumber();
-    }
-}
-
-void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& header)
-{
-    const int rows = GetRowCount();
-    SelectRange(1, 1, rows, lastColumn);
-    SetPrintAreaFromSelection();
-    SetPrintGridLines(true);
-    SetPrintCenterHorizontally(false);
-    SetPrintRowHeadings(true);
-    SetPrintColumnHeadings(true);
-    SetPrintHeader(header);
-    PrintSheet(job);
-    SelectRange(rows, lastColumn, rows, lastColumn);
 }
 
 QString CVCF1::ToTabText() const

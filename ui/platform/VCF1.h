@@ -11,12 +11,14 @@
 
 #include "core/support/ByteArchive.h"
 
+class QPainter;
 class QPrinter;
 
 namespace tallymere {
 
 class ConfigStore;
 class PrintJob;
+struct SheetPage;
 
 // A grid number as the grid shows it: two decimals and "," thousands separators
 // (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
@@ -143,6 +145,9 @@ private:
         int row1, column1, row2, column2; // 0-based, inclusive
     };
     Area PrintArea() const;
+    struct SheetLayout;
+    SheetLayout LayOutSheet(PrintJob& job) const;
+    void PaintSheetPage(QPainter& p, const SheetLayout& layout, const SheetPage& page) const;
     void UpdateColumnWidths();
     void ExportWithDialog();
     Bytes CsvBytes() const;

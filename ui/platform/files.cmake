@@ -7,6 +7,7 @@ list(APPEND TM_UI_SOURCES
   ui/platform/FileHelper.h
   ui/platform/FormFields.cpp
   ui/platform/FormFields.h
+  ui/platform/FormHost.h
   ui/platform/FormWindow.cpp
   ui/platform/FormWindow.h
   ui/platform/HelpViewer.cpp
@@ -31,6 +32,7 @@ list(APPEND TM_UI_SOURCES
   ui/platform/StoreLock.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
+  ui/platform/VCF1Printing.cpp
   ui/platform/VtChart.cpp
   ui/platform/VtChart.h
 )

@@ -1,62 +1,61 @@
 #include "ui/profile/ProfileCommands.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/app/CorvaleView.h"
+#include "ui/platform/FormHost.h"
 #include "ui/profile/MyPropertySheet.h"
 #include "ui/profile/ProfileSheet1.h"
 
 namespace tallymere {
 
-void RunProfileSheet(CCorvaleView& view, QWidget* parent)
+void RunProfileSheet(FormHost& host, QWidget* parent)
 {
-    CProfileSheet1 sheet(view.Document(), parent);
+    CProfileSheet1 sheet(host.Document(), parent);
     sheet.exec();
     // The form that opened the sheet has taken nothing into the working copy yet, so this
     // only brings name, age and gender along.
-    view.SyncFromDocument();
+    host.SyncFromDocument();
 }
 
-void RunUserProfileCommand(CCorvaleView& view)
+void RunUserProfileCommand(FormHost& host)
 {
     // The sheet works on the document itself and takes its figures back on OK.
-    view.RunCalculatorForm<CProfileSheet1>(
-        CCorvaleView::FormData::Document, [](CProfileSheet1&) {}, [](CProfileSheet1&) {},
-        view.Document(), &view);
+    host.RunCalculatorForm<CProfileSheet1>(
+        FormHost::FormData::Document, [](CProfileSheet1&) {}, [](CProfileSheet1&) {},
+        host.Document(), host.Window());
     // The working copy's name, age and gender follow at once.
-    view.SyncFromDocument();
+    host.SyncFromDocument();
 }
 
-void RunPreferencesCommand(CCorvaleView& view)
+void RunPreferencesCommand(FormHost& host)
 {
-    CCorvaleDoc& doc = view.Document();
-    const int rememberedBackground = view.showBackground;
-    view.RunCalculatorForm<CMyPropertySheet>(
-        CCorvaleView::FormData::Document,
+    CCorvaleDoc& doc = host.Document();
+    const int rememberedBackground = host.ShowBackground();
+    host.RunCalculatorForm<CMyPropertySheet>(
+        FormHost::FormData::Document,
         [&](CMyPropertySheet& sheet) {
-            sheet.datePage()->page = OpenDateCountryPage(doc.country, view.today);
+            sheet.datePage()->page = OpenDateCountryPage(doc.country, host.Today());
         },
         [&](CMyPropertySheet& sheet) {
             const DateCountryPage& page = sheet.datePage()->page;
             doc.country = page.pageCountry;
-            view.work.country = page.pageCountry;
-            view.today = TodayAfterPreferences(page, view.today);
-            doc.today = view.today;
-            view.showBackground = view.Store().GetInt(kMainSection, kBackgroundKey, 1);
-            switch (BackgroundAfterSheet(rememberedBackground, view.showBackground)) {
+            host.Work().country = page.pageCountry;
+            host.Today() = TodayAfterPreferences(page, host.Today());
+            doc.today = host.Today();
+            host.ShowBackground() = host.Store().GetInt(kMainSection, kBackgroundKey, 1);
+            switch (BackgroundAfterSheet(rememberedBackground, host.ShowBackground())) {
             case BackgroundAfterPreferences::LoadAndRepaint:
-                view.LoadBackground();
-                view.update();
+                host.ReloadBackground(true);
                 break;
             case BackgroundAfterPreferences::Repaint:
-                view.update();
+                host.ReloadBackground(false);
                 break;
             case BackgroundAfterPreferences::Nothing:
                 break;
             }
         },
-        view.Store(), &view);
+        host.Store(), host.Window());
     // So the next command's copy back cannot undo the country set here.
-    view.SyncFromDocument();
+    host.SyncFromDocument();
 }
 
 } // namespace tallymere

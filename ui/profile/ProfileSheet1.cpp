@@ -1,6 +1,7 @@
 #include "ui/profile/ProfileSheet1.h"
 
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_ProfilePage1.h"
 #include "ui_ProfilePage2.h"
@@ -18,25 +19,7 @@
 
 namespace tallymere {
 
-namespace {
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
-
-// A total is worked out, never typed: it takes the window's background.
-void SetTotalEdit(QLineEdit* edit)
-{
-    edit->setReadOnly(true);
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    edit->setPalette(p);
-}
-
-} // namespace
+namespace { } // namespace
 
 CProfilePage1::CProfilePage1(CProfileSheet1& sheet)
     : ui(std::make_unique<Ui::CProfilePage1>())
@@ -95,7 +78,7 @@ void CProfileAmountPage::AddAmountEdit(QLineEdit* edit, ProfileField field)
 
 void CProfileAmountPage::AddTotalEdit(QLineEdit* edit)
 {
-    SetTotalEdit(edit);
+    MarkResultEdit(edit);
 }
 
 void CProfileAmountPage::ReadInputs(ProfileInputs& inputs) const

@@ -1,7 +1,6 @@
 #include "ui/retirement/ReportPrinting.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "core/document/WorkingCopy.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/platform/Printing.h"
 
@@ -72,34 +71,37 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
     }
 }
 
-bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& printerName)
+ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
 {
-    if (!app.OpenDocumentFile(file))
-        return false;
-
+    const auto failed = [](const QString& message) {
+        return ShellAnswer { false, message.toStdString() };
+    };
+    // A document of its own, not the session's: only the file's figures are printed.
+    CCorvaleDoc doc;
+    const QString unreadable = CCorvaleApp::ReadDocumentFile(file, doc);
+    if (!unreadable.isEmpty())
+        return failed(unreadable);
     // As the view's initial update would: the report's years count from today.
-    CCorvaleDoc& doc = app.Document();
     const auto now = static_cast<std::int64_t>(std::time(nullptr));
-    doc.today = now;
-    ViewWorkingCopy work;
-    SyncFromDocument(doc, work);
 
     const QFileInfo document(file);
     std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<NewPdfFile> pdfFile;
     QString pdf;
     if (!printerName.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-        if (info.isNull()) {
-            SayOnStandardError(Tr("There is no printer named %1.").arg(printerName));
-            return false;
-        }
+        if (info.isNull())
+            return failed(Tr("There is no printer named %1.").arg(printerName));
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         pdf = QDir::toNativeSeparators(
             document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf")));
+        pdfFile = std::make_unique<NewPdfFile>(pdf);
+        if (!pdfFile->isReady())
+            return failed(Tr("The file %1 could not be saved.").arg(pdf));
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdf);
+        printer->setOutputFileName(pdfFile->PrintTo());
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
@@ -109,23 +111,30 @@ bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& p
     printer->setDocName(document.fileName());
     {
         PrintJob job(*printer);
-        if (!job.isActive()) {
-            SayOnStandardError(pdf.isEmpty() ? Tr("The printer could not be started.")
-                                             : Tr("The file %1 could not be saved.").arg(pdf));
-            return false;
-        }
-        PrintRetirementReport(job, ReportFiguresFrom(doc, work, now));
+        if (!job.isActive())
+            return failed(pdf.isEmpty() ? Tr("The printer could not be started.")
+                                        : Tr("The file %1 could not be saved.").arg(pdf));
+        PrintRetirementReport(job, ReportFiguresOfFile(doc, now));
     }
-    if (!pdf.isEmpty())
-        SayOnStandardError(Tr("There is no printer; the report is in %1.").arg(pdf));
-
-    app.SaveDocumentToStore();
-    return true;
+    if (pdfFile) {
+        // A name already taken is never replaced: the report takes the first free one.
+        const QString placed = pdfFile->Place();
+        if (placed.isEmpty())
+            return failed(Tr("The file %1 could not be saved.").arg(pdf));
+        return { true,
+            Tr("There is no printer; the report is in %1.")
+                .arg(QDir::toNativeSeparators(placed))
+                .toStdString() };
+    }
+    return {};
 }
 
 bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName)
 {
-    if (!PrintDocumentReport(app, file, printerName))
+    const ShellAnswer printed = PrintDocumentReport(file, printerName);
+    if (!printed.message.empty())
+        SayOnStandardError(QString::fromStdString(printed.message));
+    if (!printed.done)
         return false;
     QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
     return true;

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/app/ShellRequest.h"
 #include "core/retirement/RetirementReport.h"
 
 namespace tallymere {
@@ -15,15 +16,16 @@ class PrintJob;
 void PrintRetirementReport(PrintJob& job, const ReportFigures& figures);
 
 // The print switches of the command line ("-p FILE", "-pt FILE PRINTER") and a print
-// request handed over by a later start: opens the document (the store's figures were
-// loaded first), prints its report on the printer named, or with an empty name on the
-// default printer, and writes the store. Where the machine has no printer the report
-// goes to a PDF beside the document, named on standard error. False when the document
-// cannot be opened or nothing could print.
-bool PrintDocumentReport(CCorvaleApp& app, const QString& file, const QString& printerName);
+// request handed over by a later start: reads the document file on its own and prints
+// its report on the printer named, or with an empty name on the default printer. Nothing
+// else changes: the figures on display, the document open and the store stay as they
+// are. Where the machine has no printer the report goes to a PDF beside the document.
+// The answer says whether it printed and what to tell the user (a printer that does not
+// exist, a file that cannot be read, where the PDF went).
+ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName);
 
-// A start with a print switch: PrintDocumentReport without showing a window, after which
-// the application ends.
+// A start with a print switch: PrintDocumentReport without showing a window, its message
+// on standard error, after which the application ends.
 bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName);
 
 } // namespace tallymere

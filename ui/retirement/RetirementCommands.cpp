@@ -1,40 +1,40 @@
 #include "ui/retirement/RetirementCommands.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/app/CorvaleView.h"
+#include "ui/platform/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementDlg.h"
 
 namespace tallymere {
 
-void RunRetirementCommand(CCorvaleView& view)
+void RunRetirementCommand(FormHost& host)
 {
-    RunRetirementCommandWithPlan(view, QString());
+    RunRetirementCommandWithPlan(host, QString());
 }
 
-void RunRetirementCommandWithPlan(CCorvaleView& view, const QString& path)
+void RunRetirementCommandWithPlan(FormHost& host, const QString& path)
 {
-    view.RunCalculatorForm<CRetirementDlg>(
-        CCorvaleView::FormData::WorkingCopy,
-        [&view, &path](CRetirementDlg& form) {
+    host.RunCalculatorForm<CRetirementDlg>(
+        FormHost::FormData::WorkingCopy,
+        [&host, &path](CRetirementDlg& form) {
             // Every recalculation goes into the document, and into the working copy too,
             // so the copy written back when the form is left with Escape keeps it.
-            form.storeToDocument = [&view](const RetirementStored& stored) {
-                StoreRecalculation(stored, view.Document());
-                StoreRecalculation(stored, view.work);
+            form.storeToDocument = [&host](const RetirementStored& stored) {
+                StoreRecalculation(stored, host.Document());
+                StoreRecalculation(stored, host.Work());
             };
-            form.Initialize(RetirementFiguresFrom(view.work), view.today, view.Document().age);
+            form.Initialize(RetirementFiguresFrom(host.Work()), host.Today(), host.Document().age);
             // The sheet works on the document; the form's own figures stay as they are,
             // but the grid's next fill counts the years from the age the sheet left.
-            form.SetUpdateProfile([&view, &form] {
-                RunProfileSheet(view, &form);
-                form.model().SetAge(view.Document().age);
+            form.SetUpdateProfile([&host, &form] {
+                RunProfileSheet(host, &form);
+                form.model().SetAge(host.Document().age);
             });
             if (!path.isEmpty())
                 form.OpenFile(path);
         },
-        [&view](CRetirementDlg& form) { TakeRetirementFigures(form.Results(), view.work); },
-        view.Store(), &view);
+        [&host](CRetirementDlg& form) { TakeRetirementFigures(form.Results(), host.Work()); },
+        host.Store(), host.Window());
 }
 
 } // namespace tallymere

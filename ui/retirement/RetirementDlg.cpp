@@ -3,6 +3,7 @@
 #include "core/retirement/RetirementFile.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
@@ -23,22 +24,6 @@ namespace {
 
 constexpr int kRetirementHelpTopic = 5002;
 constexpr int kGridColumns = 4;
-// Result edits take the window's background, so what is typed and what is worked out
-// are told apart at a glance.
-void MarkResultEdit(QLineEdit* edit)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    edit->setPalette(p);
-}
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
-
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();

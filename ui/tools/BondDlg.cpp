@@ -1,8 +1,9 @@
 #include "ui/tools/BondDlg.h"
 
-#include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_BondDlg.h"
 
@@ -15,13 +16,6 @@ namespace tallymere {
 namespace {
 
 constexpr int kBondHelpTopic = 5000;
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
 
 // Hidden, but its place kept, so the form keeps its shape from one frequency to another.
 void KeepPlaceWhenHidden(QWidget* w)
@@ -221,13 +215,13 @@ bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void RunBondsCommand(CCorvaleView& view)
+void RunBondsCommand(FormHost& host)
 {
-    view.RunCalculatorForm<CBondDlg>(
-        CCorvaleView::FormData::WorkingCopy,
-        [&view](CBondDlg& form) { form.Initialize(BondFiguresFromWorkingCopy(view.work)); },
-        [&view](CBondDlg& form) { BondFiguresToWorkingCopy(form.Figures(), view.work); },
-        view.Store(), &view);
+    host.RunCalculatorForm<CBondDlg>(
+        FormHost::FormData::WorkingCopy,
+        [&host](CBondDlg& form) { form.Initialize(BondFiguresFromWorkingCopy(host.Work())); },
+        [&host](CBondDlg& form) { BondFiguresToWorkingCopy(form.Figures(), host.Work()); },
+        host.Store(), host.Window());
 }
 
 } // namespace tallymere

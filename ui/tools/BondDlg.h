@@ -12,7 +12,7 @@ class CBondDlg;
 
 namespace tallymere {
 
-class CCorvaleView;
+class FormHost;
 class ConfigStore;
 
 // The bond form: cost, value after some years and return per period of an annual,
@@ -58,6 +58,6 @@ private:
 
 // The view's Bonds command, through the view's working copy: on Finished the six bond
 // fields go back into it and into the document.
-void RunBondsCommand(CCorvaleView& view);
+void RunBondsCommand(FormHost& host);
 
 } // namespace tallymere

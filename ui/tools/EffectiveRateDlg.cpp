@@ -2,6 +2,7 @@
 
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui_EffectiveRateDlg.h"
@@ -13,17 +14,6 @@
 
 namespace tallymere {
 
-namespace {
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
-
-} // namespace
-
 CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CEffectiveRateDlg>())
@@ -33,10 +23,7 @@ CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSavingsHelpTopic; });
 
-    // The effective rate is worked out, never typed: it takes the window's background.
-    QPalette p = ui->resultEdit->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    ui->resultEdit->setPalette(p);
+    MarkResultEdit(ui->resultEdit);
 
     ui->periodsSpin->SetBuddy(ui->periodsEdit);
     ui->periodsSpin->SetRange(kMinCompoundPeriods, kMaxCompoundPeriods);

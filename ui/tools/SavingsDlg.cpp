@@ -2,6 +2,7 @@
 
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
@@ -18,13 +19,6 @@ namespace tallymere {
 namespace {
 
 constexpr int kLastGridColumn = 3;
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
 
 QString ModelText(const std::string& text)
 {
@@ -52,10 +46,7 @@ CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
     g->SetCornerHeading(tr("Year"));
     g->SetFileStore(&store);
 
-    // The result is worked out, never typed: it takes the window's background.
-    QPalette p = ui->resultEdit->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    ui->resultEdit->setPalette(p);
+    MarkResultEdit(ui->resultEdit);
 
     ui->yearsSpin->SetBuddy(ui->yearsEdit);
     ui->yearsSpin->SetRange(kMinSavingsYears, kMaxSavingsYears);

@@ -1,8 +1,7 @@
 #include "ui/tools/SavingsOptionDlg.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/app/CorvaleApp.h"
-#include "ui/app/CorvaleView.h"
+#include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
@@ -64,16 +63,16 @@ void CSavingsOptionDlg::RunSavings(SavingsMode mode)
         figuresStored();
 }
 
-void RunSavingsCommand(CCorvaleView& view)
+void RunSavingsCommand(FormHost& host)
 {
     // The chooser's own result means nothing: each calculator has already stored its
     // fields when it was finished.
-    view.RunCalculatorForm<CSavingsOptionDlg>(
-        CCorvaleView::FormData::Document,
-        [&view](CSavingsOptionDlg& chooser) {
-            chooser.figuresStored = [&view] { view.App().SaveDocumentToStore(); };
+    host.RunCalculatorForm<CSavingsOptionDlg>(
+        FormHost::FormData::Document,
+        [&host](CSavingsOptionDlg& chooser) {
+            chooser.figuresStored = [&host] { host.SaveDocumentToStore(); };
         },
-        [](CSavingsOptionDlg&) {}, view.Document(), view.Store(), &view);
+        [](CSavingsOptionDlg&) {}, host.Document(), host.Store(), host.Window());
 }
 
 } // namespace tallymere

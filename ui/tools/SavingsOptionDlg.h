@@ -13,7 +13,7 @@ class CSavingsOptionDlg;
 
 namespace tallymere {
 
-class CCorvaleView;
+class FormHost;
 class ConfigStore;
 struct CCorvaleDoc;
 
@@ -48,6 +48,6 @@ private:
 };
 
 // The view's "&Savings" command.
-void RunSavingsCommand(CCorvaleView& view);
+void RunSavingsCommand(FormHost& host);
 
 } // namespace tallymere

@@ -1,9 +1,10 @@
 #include "ui/tools/ToolsDlg.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/app/CorvaleView.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
 #include "ui_ToolsDlg.h"
 
@@ -12,13 +13,6 @@
 namespace tallymere {
 
 namespace {
-
-void ShowText(QLineEdit* edit, const std::string& text)
-{
-    const QString t = QString::fromStdString(text);
-    if (edit->text() != t)
-        edit->setText(t);
-}
 
 // A label's text without its colon names the edit beside it for assistive tools.
 QString AccessibleName(const QString& label)
@@ -197,26 +191,26 @@ bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-template <ToolsFormula formula> void RunFormulaCommand(CCorvaleView& view)
+template <ToolsFormula formula> void RunFormulaCommand(FormHost& host)
 {
-    view.RunCalculatorForm<CToolsDlg>(
-        CCorvaleView::FormData::Document,
-        [&view](CToolsDlg& form) {
-            form.Initialize(formula, FormulasFiguresFromDocument(view.Document(), formula));
+    host.RunCalculatorForm<CToolsDlg>(
+        FormHost::FormData::Document,
+        [&host](CToolsDlg& form) {
+            form.Initialize(formula, FormulasFiguresFromDocument(host.Document(), formula));
         },
-        [&view](CToolsDlg& form) {
-            FormulasFiguresToDocument(form.Figures(), formula, view.Document());
+        [&host](CToolsDlg& form) {
+            FormulasFiguresToDocument(form.Figures(), formula, host.Document());
         },
-        view.Store(), &view);
+        host.Store(), host.Window());
 }
 
-template void RunFormulaCommand<ToolsFormula::FutureValue>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::FutureValueOfAnnuity>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::PresentValue>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::PresentValueOfAnnuity>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::AfterTaxYield>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::AfterTaxInflationYield>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::DividendYield>(CCorvaleView&);
-template void RunFormulaCommand<ToolsFormula::RealRateOfReturn>(CCorvaleView&);
+template void RunFormulaCommand<ToolsFormula::FutureValue>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::FutureValueOfAnnuity>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::PresentValue>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::PresentValueOfAnnuity>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::AfterTaxYield>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::AfterTaxInflationYield>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::DividendYield>(FormHost&);
+template void RunFormulaCommand<ToolsFormula::RealRateOfReturn>(FormHost&);
 
 } // namespace tallymere

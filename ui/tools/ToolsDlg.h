@@ -14,7 +14,7 @@ class CToolsDlg;
 
 namespace tallymere {
 
-class CCorvaleView;
+class FormHost;
 class ConfigStore;
 
 // The formulas form: one form for the eight Tools formulas, laid out for the formula it
@@ -57,6 +57,6 @@ private:
 
 // The view's eight Tools commands: the form opened with the formula's document fields
 // and its placeholders; on Finished the formula's fields go back into the document.
-template <ToolsFormula formula> void RunFormulaCommand(CCorvaleView& view);
+template <ToolsFormula formula> void RunFormulaCommand(FormHost& host);
 
 } // namespace tallymere

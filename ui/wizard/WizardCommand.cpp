@@ -1,10 +1,6 @@
 #include "ui/wizard/WizardCommand.h"
 
-#include <QAction>
-
-#include "ui/app/CommandIds.h"
-#include "ui/app/CorvaleApp.h"
-#include "ui/app/CorvaleView.h"
+#include "ui/platform/FormHost.h"
 #include "ui/wizard/WizardPages.h"
 
 namespace tallymere {
@@ -22,16 +18,16 @@ template <typename Page, typename... Args> WizardOutcome RunPage(Args&&... args)
 class WizardPagesHost : public WizardHost
 {
 public:
-    explicit WizardPagesHost(CCorvaleView& view)
-        : view(view)
+    explicit WizardPagesHost(FormHost& host)
+        : host(host)
     { }
 
-    void SyncFromDocument() override { view.SyncFromDocument(); }
-    void SyncToDocument() override { view.SyncToDocument(); }
+    void SyncFromDocument() override { host.SyncFromDocument(); }
+    void SyncToDocument() override { host.SyncToDocument(); }
 
     bool RunWelcome() override
     {
-        CWizardWelcomePage page(&view);
+        CWizardWelcomePage page(host.Window());
         return page.exec() == QDialog::Accepted;
     }
 
@@ -39,11 +35,11 @@ public:
     {
         std::unique_ptr<CWizardChoicePage> page;
         if (form == WizardForm::Task)
-            page = std::make_unique<CWizardTaskPage>(&view);
+            page = std::make_unique<CWizardTaskPage>(host.Window());
         else if (form == WizardForm::SolveFor)
-            page = std::make_unique<CWizardSolveForPage>(&view);
+            page = std::make_unique<CWizardSolveForPage>(host.Window());
         else
-            page = std::make_unique<CWizardFrequencyPage>(code, &view);
+            page = std::make_unique<CWizardFrequencyPage>(code, host.Window());
         page->exec();
         code = page->code();
         return page->Outcome();
@@ -53,13 +49,13 @@ public:
     {
         switch (form) {
         case WizardForm::MortgagePrincipalInput:
-            return RunPage<CWizardMortgagePrincipalInputPage>(model, &view);
+            return RunPage<CWizardMortgagePrincipalInputPage>(model, host.Window());
         case WizardForm::MortgagePaymentInput:
-            return RunPage<CWizardMortgagePaymentInputPage>(model, &view);
+            return RunPage<CWizardMortgagePaymentInputPage>(model, host.Window());
         case WizardForm::LoanPrincipalInput:
-            return RunPage<CWizardLoanPrincipalInputPage>(model, &view);
+            return RunPage<CWizardLoanPrincipalInputPage>(model, host.Window());
         default:
-            return RunPage<CWizardLoanPaymentInputPage>(model, &view);
+            return RunPage<CWizardLoanPaymentInputPage>(model, host.Window());
         }
     }
 
@@ -67,53 +63,30 @@ public:
     {
         switch (form) {
         case WizardForm::MortgagePaymentResult:
-            return RunPage<CWizardMortgagePaymentResultPage>(result, &view);
+            return RunPage<CWizardMortgagePaymentResultPage>(result, host.Window());
         case WizardForm::MortgagePrincipalResult:
-            return RunPage<CWizardMortgagePrincipalResultPage>(result, &view);
+            return RunPage<CWizardMortgagePrincipalResultPage>(result, host.Window());
         case WizardForm::LoanPaymentResult:
-            return RunPage<CWizardLoanPaymentResultPage>(result, &view);
+            return RunPage<CWizardLoanPaymentResultPage>(result, host.Window());
         default:
-            return RunPage<CWizardLoanPrincipalResultPage>(result, &view);
+            return RunPage<CWizardLoanPrincipalResultPage>(result, host.Window());
         }
     }
 
-    // Runs the view's own command, so the calculator opens exactly as from the menu; a
-    // command whose form is not part of the program yet is disabled and does nothing.
-    void RunCommand(WizardCommand command) override
-    {
-        int id = kCmdMortgage;
-        switch (command) {
-        case WizardCommand::Mortgage:
-            id = kCmdMortgage;
-            break;
-        case WizardCommand::Loan:
-            id = kCmdLoan;
-            break;
-        case WizardCommand::Bonds:
-            id = kCmdBonds;
-            break;
-        case WizardCommand::Retirement:
-            id = kCmdRetirement;
-            break;
-        case WizardCommand::Savings:
-            id = kCmdSavings;
-            break;
-        }
-        if (QAction* action = view.Action(id))
-            action->trigger();
-    }
+    // The calculator opens exactly as from the menu.
+    void RunCommand(WizardCommand command) override { host.RunWizardHandOver(command); }
 
 private:
-    CCorvaleView& view;
+    FormHost& host;
 };
 
 } // namespace
 
-void RunWizardCommand(CCorvaleView& view)
+void RunWizardCommand(FormHost& host)
 {
-    WizardPagesHost host(view);
-    RunWizard(host, view.work, view.wizardStep);
-    view.App().SaveDocumentToStore();
+    WizardPagesHost pages(host);
+    RunWizard(pages, host.Work(), host.WizardStep());
+    host.SaveDocumentToStore();
 }
 
 } // namespace tallymere

@@ -15,6 +15,7 @@
 
 #include "core/mortgage/Amortization.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/SpinButton.h"
 #include "ui_WizardChoicePage.h"
@@ -350,10 +351,7 @@ CWizardResultPageBase::CWizardResultPageBase(
     ui->resultEdit->setObjectName(
         paymentPage ? QStringLiteral("paymentEdit") : QStringLiteral("principalEdit"));
     ui->resultEdit->setAccessibleName(ui->resultLabel->text());
-    // The result is worked out, never typed: it takes the window's background.
-    QPalette p = ui->resultEdit->palette();
-    p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Window));
-    ui->resultEdit->setPalette(p);
+    MarkResultEdit(ui->resultEdit);
 
     // The units follow their figures closely rather than line up with the result edit.
     for (QLabel* figure : { ui->rateText, ui->termText })

@@ -1,0 +1,315 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/mortgage/Amortization.h"
+#include "core/mortgage/MortgageFigures.h"
+#include "core/support/Dates.h"
+
+// The prepayment and rate-change planner behind the "Extra Payments and Rate Changes"
+// form and `tallymere-calc plan`: extra payments (regular, yearly, one-time), rate
+// changes that re-amortize over what is left of the term, the choice between a shorter
+// term and a lower payment, schedules to the cent, and accelerated payments.
+//
+// The plan starts from the mortgage or loan as the mortgage form has it after
+// Calculate (MortgageFigures: principal, payment, rate, term, frequency, country, start
+// date). Without extras, rate changes, cents or acceleration it is that form's schedule,
+// balance for balance.
+//
+// Units: money in currency units, rates in percent as quoted (10.0 is 10 %), payments
+// counted from 1. Payment k is dated 7 (k - 1) days after the start date (weekly),
+// 14 (k - 1) days (bi-weekly), or k - 1 months on the same day of the month, the
+// month's last day where it is shorter (monthly).
+namespace tallymere {
+
+struct CCorvaleDoc;
+struct ViewWorkingCopy;
+
+// A one-time extra or a rate change: on a payment number, or on the first payment dated
+// on or after a date.
+struct PlanEntry
+{
+    double value = 0; // an amount in currency units, or an annual rate in percent
+    std::int32_t payment = 0; // 1..N; 0 for a dated entry
+    std::optional<CalendarDate> date;
+    bool operator==(const PlanEntry&) const = default;
+};
+
+// The plan's own figures, kept in the store's mortgagePlan or loanPlan section.
+struct PlanFigures
+{
+    double regularExtra = 0; // added to every payment from regularFrom on
+    std::int32_t regularFrom = 1;
+    double yearlyExtra = 0; // added to payment yearlyPayment of every plan year
+    std::int32_t yearlyPayment = 1; // 1..periods per year
+    std::vector<PlanEntry> onceExtras; // on the same payment they add up
+    std::vector<PlanEntry> rateChanges; // on the same payment the later one holds
+    bool recast = false; // keep the term and lower the payment, instead of shortening
+    bool cents = false; // balances, payments and interest in whole cents
+    bool accelerated = false; // weekly and bi-weekly only: a quarter or half of monthly
+    bool operator==(const PlanFigures&) const = default;
+};
+
+// The mortgage's (isLoan false) or the loan's plan from the document or the view's
+// working copy, and back.
+PlanFigures PlanFiguresFrom(const CCorvaleDoc& doc, bool isLoan);
+PlanFigures PlanFiguresFrom(const ViewWorkingCopy& work, bool isLoan);
+void TakePlanFigures(const PlanFigures& plan, bool isLoan, CCorvaleDoc& doc);
+void TakePlanFigures(const PlanFigures& plan, bool isLoan, ViewWorkingCopy& work);
+
+// The store's text of an entry list: "HUNDREDTHS@N" or "HUNDREDTHS@YYYY-MM-DD" joined
+// by ";" (money and rates as whole hundredths, as every stored figure), "" for none.
+// The reader skips a part it cannot read and reads at most kMaxPlanEntries.
+inline constexpr std::size_t kMaxPlanEntries = 1000;
+std::string PlanEntriesText(const std::vector<PlanEntry>& entries);
+std::vector<PlanEntry> ReadPlanEntries(std::string_view text);
+
+// The command-line forms of a plan's values.
+enum class PlanValueKind
+{
+    RegularExtra, // AMOUNT[@FROM], FROM 1 when left out
+    YearlyExtra, // AMOUNT@K
+    OnceExtra, // AMOUNT@N or AMOUNT@YYYY-MM-DD
+    RateChange, // RATE@N or RATE@YYYY-MM-DD
+};
+
+// A value read from its text: the entry (for the two regular kinds, payment holds FROM
+// or K), or one line of error text. Numbers are plain decimals (no nan or inf, no
+// negative amount or rate); a payment number is a positive integer and a date a
+// calendar date. Ranges that depend on the mortgage are PlanProblem's.
+struct PlanValue
+{
+    PlanEntry entry;
+    std::string error; // empty when the text was read
+};
+PlanValue ParsePlanValue(PlanValueKind kind, std::string_view text);
+
+// The first reason the plan cannot be run on the mortgage as the command line gives it,
+// or "": a payment number outside 1..N, a date before the start date, K outside 1..the
+// periods per year, acceleration of monthly payments or together with recast or rate
+// changes, a negative or non-finite figure.
+std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage);
+
+// Payment dates and the payment a date falls on.
+CalendarDate PlanStartDate(const MortgageFigures& mortgage);
+CalendarDate PlanPaymentDate(const CalendarDate& start, std::int32_t frequencyCode, int payment);
+// The first payment dated on or after date, counted from 1; 0 for a date before start.
+int FirstPaymentOnOrAfter(
+    const CalendarDate& start, std::int32_t frequencyCode, const CalendarDate& date);
+// The payment number the entry falls on, or 0 when it is out of the plan of N payments
+// (a number beyond N, a date before the start or after payment N).
+int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
+    int totalPayments);
+
+// An entry as the arithmetic applies it: on payment number `payment`.
+struct PlanEvent
+{
+    int payment = 0;
+    double value = 0;
+};
+
+// The rate in effect from a payment on.
+struct PlanRatePeriod
+{
+    int firstPayment = 1;
+    double annualRate = 0; // percent as quoted
+    double ratePerPayment = 0; // a fraction: the converted rate / 100 / periods per year
+};
+
+// The plan's schedule. Index k is payment k (1..rows); index 0 holds the opening
+// balance (balance[0] = principal) and zeros. In cents mode every figure is a whole
+// number of cents.
+struct PlanSchedule
+{
+    int rows = 0; // payments until the balance is paid, at most totalPayments
+    int totalPayments = 0; // N of the term
+    int periodsPerYear = 12;
+    double scheduledPayment = 0; // P at the first payment
+    std::vector<double> payment; // p_k: the scheduled payment paid (all that is due at N)
+    std::vector<double> extra; // x_k
+    std::vector<double> interest; // I_k
+    std::vector<double> principal; // p_k + x_k - I_k
+    std::vector<double> balance; // B_k
+    std::vector<CalendarDate> dates; // dates[k]; left empty for the plain plan
+    std::vector<PlanRatePeriod> ratePeriods; // the start's rate, then each change applied
+    double totalInterest = 0;
+    double lastPayment = 0; // p + x of the last row
+    bool cents = false;
+    // The one-time extras and rate changes in the plan, in payment order.
+    std::vector<PlanEvent> extraEvents;
+    std::vector<PlanEvent> rateEvents;
+};
+
+enum class PlanVariant
+{
+    WithPlan,
+    // No extras and not accelerated; rate changes, the mode and cents kept.
+    Plain,
+};
+
+// Refills out with the plan on the mortgage. Entries out of the plan, rate changes and
+// recast of an accelerated plan, and acceleration of a monthly plan are left out. Once
+// out has grown to the term, refilling allocates nothing.
+void BuildPlan(PlanSchedule& out, const MortgageFigures& mortgage, const PlanFigures& plan,
+    PlanVariant variant = PlanVariant::WithPlan);
+
+// The figures of the plan's results and of the plain plan beside it.
+struct PlanResults
+{
+    int payments = 0;
+    CalendarDate payoffDate;
+    double lastPayment = 0;
+    double totalInterest = 0;
+    double scheduledPayment = 0;
+    int plainPayments = 0;
+    double plainInterest = 0;
+    int paymentsSaved = 0;
+    double interestSaved = 0;
+};
+PlanResults ResultsOf(const PlanSchedule& plan, const PlanSchedule& plain);
+
+// The planner form without its widgets (the form pattern of MortgageModel): the form
+// copies its controls into Inputs, calls an event and shows the Display it returns.
+class PrepaymentPlanModel
+{
+public:
+    // A row of the one-time extras or rate changes table as typed: when is a payment
+    // number or a date "YYYY-MM-DD", value an amount or a rate.
+    struct EntryText
+    {
+        std::string whenText;
+        std::string valueText;
+    };
+
+    struct Inputs
+    {
+        std::string regularExtraText;
+        std::int32_t regularFrom = 1;
+        std::string yearlyExtraText;
+        std::int32_t yearlyPayment = 1;
+        std::vector<EntryText> onceExtras;
+        std::vector<EntryText> rateChanges;
+        bool recast = false;
+        bool cents = false;
+        bool accelerated = false;
+    };
+
+    enum class EntryState
+    {
+        InPlan,
+        OutOfPlan, // kept, marked, left out of the arithmetic
+        NotApplied, // a rate change of an accelerated plan
+        Invalid, // the texts are not an entry; dropped on Finish
+    };
+
+    struct EntryRow
+    {
+        std::string whenText;
+        std::string valueText;
+        EntryState state = EntryState::InPlan;
+        int payment = 0; // the payment it falls on, 0 when not in the plan
+    };
+
+    // One grid row: the date as row heading, then the columns of PlanColumnHeadings().
+    struct GridRow
+    {
+        std::string label;
+        std::string paymentText;
+        std::string extraText;
+        std::string interestText;
+        std::string principalText;
+        std::string balanceText;
+    };
+
+    // The rate statement: the rate per payment and the effective annual rate of the
+    // schedule as charged, for the start's rate and each change applied.
+    struct RateLine
+    {
+        int firstPayment = 1;
+        std::string fromText; // the first payment's date, "01 Jan 2000"
+        std::string rateText; // the quoted annual rate, amount text
+        std::string perPaymentText; // percent, four decimals: "0.8333"
+        std::string effectiveText; // percent, four decimals: "10.4713"
+    };
+
+    struct Display
+    {
+        std::string regularExtraText;
+        std::string regularFromText;
+        bool regularFromInPlan = true;
+        std::string yearlyExtraText;
+        std::string yearlyPaymentText;
+        bool yearlyPaymentInPlan = true;
+        // The yearly extra's choices, K = index + 1: "1".."52" or "1".."26", and for a
+        // monthly plan the month names from the start's month on.
+        std::vector<std::string> yearlyChoices;
+        std::vector<EntryRow> onceExtras;
+        std::vector<EntryRow> rateChanges;
+        bool recast = false;
+        bool cents = false;
+        bool accelerated = false;
+        bool acceleratedEnabled = false; // weekly and bi-weekly
+        bool recastEnabled = true; // not with accelerated
+        bool rateChangesEnabled = true; // not with accelerated
+
+        std::string scheduledPaymentText;
+        std::string paymentsText;
+        std::string payoffDateText; // "01 Jan 2000"
+        std::string lastPaymentText;
+        std::string totalInterestText;
+        std::string plainPaymentsText;
+        std::string plainInterestText;
+        std::string paymentsSavedText;
+        std::string interestSavedText;
+        std::vector<RateLine> rateStatement;
+
+        std::vector<GridRow> rows; // payments 1..rows
+        // The graph: the balance owed at the end of plan year y = 0..term years, with the
+        // plan and without it (the plain plan).
+        std::vector<double> balanceWithPlan;
+        std::vector<double> balanceWithoutPlan;
+    };
+
+    PrepaymentPlanModel(const MortgageFigures& mortgage, const PlanFigures& plan);
+
+    // The texts of the figures, then Calculate.
+    const Display& Open();
+    // Any change of a control: the inputs read, the plan and the plain plan rebuilt.
+    const Display& Calculate(const Inputs& inputs);
+    // "Finished": the inputs once more, then the plan to keep (rows that are not an entry
+    // dropped; entries out of the plan kept).
+    PlanFigures Finish(const Inputs& inputs);
+
+    const Display& display() const { return shown; }
+    PlanFigures Figures() const { return plan; }
+    const PlanSchedule& schedule() const { return withPlan; }
+    const PlanSchedule& plainSchedule() const { return plain; }
+    PlanResults results() const { return ResultsOf(withPlan, plain); }
+    Inputs CurrentInputs() const;
+
+private:
+    void ReadInputs(const Inputs& inputs);
+    void Show();
+
+    MortgageFigures mortgage;
+    PlanFigures plan;
+    std::vector<EntryText> onceTexts;
+    std::vector<EntryText> rateTexts;
+    std::vector<bool> onceValid;
+    std::vector<bool> rateValid;
+    std::string regularExtraText;
+    std::string yearlyExtraText;
+    PlanSchedule withPlan;
+    PlanSchedule plain;
+    Display shown;
+};
+
+// "Payment", "Extra", "Interest", "Principal", "Balance": the grid's columns after the
+// date; the CSV export and tallymere-calc list them so.
+std::vector<std::string> PlanColumnHeadings();
+
+} // namespace tallymere

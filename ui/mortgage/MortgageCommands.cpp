@@ -1,0 +1,26 @@
+#include "ui/mortgage/MortgageCommands.h"
+
+#include "core/mortgage/MortgageFigures.h"
+#include "ui/mortgage/MortgageDlg.h"
+#include "ui/platform/FormHost.h"
+#include "ui/profile/ProfileCommands.h"
+
+#include <QString>
+
+namespace tallymere {
+
+void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath)
+{
+    host.RunCalculatorForm<CMortgageDlg>(
+        FormHost::FormData::WorkingCopy,
+        [&host, isLoan, &openPath](CMortgageDlg& form) {
+            form.Initialize(MortgageFiguresFrom(host.Work(), isLoan));
+            form.SetUpdateProfile([&host, &form] { RunProfileSheet(host, &form); });
+            if (!openPath.isEmpty())
+                form.OpenFile(openPath);
+        },
+        [&host](CMortgageDlg& form) { TakeMortgageFigures(form.Results(), host.Work()); },
+        host.Store(), host.Window());
+}
+
+} // namespace tallymere

@@ -1,0 +1,15 @@
+#pragma once
+
+class QString;
+
+namespace tallymere {
+
+class FormHost;
+
+// The view's "&Mortgage" and "&Loan" commands: the mortgage and loan form over the
+// working copy's figures, taken back on "&Finished". openPath, when given, is a .mtg or
+// .lon file the form opens at once (a file opened from the file manager or dropped on
+// the window).
+void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath);
+
+} // namespace tallymere

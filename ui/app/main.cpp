@@ -1,5 +1,6 @@
 #include "core/app/CommandLine.h"
 #include "ui/app/CorvaleApp.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/QSettingsStore.h"
 #include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
@@ -70,6 +71,7 @@ ShellRequest RequestOf(const CommandLineInfo& info)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));

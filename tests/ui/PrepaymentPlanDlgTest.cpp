@@ -203,6 +203,8 @@ void PrepaymentPlanDlgTest::printGivesSummaryGridAndGraph()
         return;
     QVERIFY(text->contains("Regular extra: 100.00 from payment 1"));
     QVERIFY(text->contains("Payments: 211 (without extras 300, saved 89)"));
+    // Every page counts the whole printout, the graph's page included.
+    QVERIFY(text->contains(QString("Page 1 of %1").arg(pages)));
     QVERIFY(text->contains(QString("Page %1 of %1").arg(pages)));
 }
 

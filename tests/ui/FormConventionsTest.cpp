@@ -70,7 +70,7 @@ struct FormCase
     const char* name;
     std::function<std::unique_ptr<QDialog>(ConfigStore&)> make;
     // Controls that must come in this order under the Tab key, from the first of them
-    // round (others may lie between).
+    // round (others may lie between); a group of radio buttons comes as its checked one.
     QStringList readingOrder;
 };
 
@@ -104,8 +104,7 @@ template <typename Page> std::unique_ptr<QDialog> ResultPage(bool paymentPage)
     return std::make_unique<Page>(result);
 }
 
-const QStringList kWizardStep
-    = { "choice1Radio", "choice2Radio", "backButton", "nextButton", "cancelButton" };
+const QStringList kWizardStep = { "choice1Radio", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardInput
     = { "rateEdit", "termEdit", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardResult = { "backButton", "openButton", "finishButton" };
@@ -156,8 +155,7 @@ QList<FormCase> Forms()
                 form->Initialize(AnnualInvestment, SavingsFigures {});
                 return form;
             },
-            { "amountEdit", "beginningRadio", "savingsGrid", "calculatorButton",
-                "finishedButton" } },
+            { "amountEdit", "endRadio", "savingsGrid", "calculatorButton", "finishedButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },
@@ -166,7 +164,7 @@ QList<FormCase> Forms()
             kWizardStep },
         { "wizard frequency",
             [](ConfigStore&) { return std::make_unique<CWizardFrequencyPage>(kMonthly); },
-            kWizardStep },
+            { "choice3Radio", "backButton", "nextButton", "cancelButton" } },
         { "wizard mortgage principal input",
             [](ConfigStore&) { return InputPage<CWizardMortgagePrincipalInputPage>(); },
             QStringList { "principalEdit" } + kWizardInput },

@@ -164,7 +164,7 @@ QList<FormCase> Forms()
                 return form;
             },
             { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
-                "compoundingsCombo", "beginRadio", "amortizeButton", "scheduleGrid",
+                "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },

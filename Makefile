@@ -4,7 +4,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test bench fuzz check-asan check-format install clean format
+.PHONY: all deps build run test bench fuzz check-asan check-format install package check-package clean format
 
 all: build
 
@@ -43,6 +43,14 @@ fuzz: deps
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, built for /usr; the only .deb left in $(BUILD).
+package: deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=/usr $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS)
+	rm -rf $(BUILD)/*.deb $(BUILD)/_CPack_Packages
+	cd $(BUILD) && cpack -G DEB
+	rm -rf $(BUILD)/_CPack_Packages
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -18,10 +18,7 @@ install(FILES ${TM_RES_DIR}/tallymere.metainfo.xml
 
 install(FILES ${TM_RES_DIR}/icons/tallymere.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${TM_RES_DIR}/icons/tallymere-48.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps RENAME tallymere.png)
-install(FILES ${TM_RES_DIR}/icons/tallymere-256.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps RENAME tallymere.png)
+# The PNG sizes are made from it at build time (cmake/Packaging.cmake).
 
 # The same data files beside the built program (build/share/tallymere), so a run from
 # the build tree finds them where an installed program would.

@@ -3,6 +3,7 @@
 #include "core/document/ConfigStore.h"
 
 #include <optional>
+#include <string_view>
 
 namespace tallymere {
 
@@ -17,23 +18,40 @@ enum class Switch
     Automation
 };
 
+struct SwitchName
+{
+    std::string_view name;
+    Switch value;
+};
+
+// Written as the desktop writes them; compared after folding the case.
+constexpr SwitchName kSwitches[] = {
+    { "p", Switch::Print },
+    { "pt", Switch::PrintTo },
+    { "dde", Switch::Dde },
+    { "Embedding", Switch::Embedding },
+    { "Automation", Switch::Automation },
+};
+
 std::optional<Switch> KnownSwitch(const std::string& name)
 {
     const std::string folded = FoldCase(name);
-    if (folded == "p")
-        return Switch::Print;
-    if (folded == "pt")
-        return Switch::PrintTo;
-    if (folded == "dde")
-        return Switch::Dde;
-    if (folded == "embedding")
-        return Switch::Embedding;
-    if (folded == "automation")
-        return Switch::Automation;
+    for (const SwitchName& known : kSwitches) {
+        if (folded == FoldCase(known.name))
+            return known.value;
+    }
     return std::nullopt;
 }
 
 } // namespace
+
+std::vector<std::string> CommandLineSwitches()
+{
+    std::vector<std::string> names;
+    for (const SwitchName& known : kSwitches)
+        names.emplace_back(known.name);
+    return names;
+}
 
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments)
 {

@@ -58,4 +58,7 @@ struct CommandLineInfo
 // arguments exclude the program name.
 CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The switch names above, without their "-".
+std::vector<std::string> CommandLineSwitches();
+
 } // namespace tallymere

@@ -40,6 +40,11 @@ constexpr StoreKey Amount(const char* section, const char* key, double D::*field
     return { section, key, StoreKind::Amount, nullptr, field };
 }
 
+constexpr StoreKey Real(const char* section, const char* key, double D::*field)
+{
+    return { section, key, StoreKind::Real, nullptr, field };
+}
+
 constexpr StoreKey Text(const char* section, const char* key, std::string D::*field)
 {
     return { section, key, StoreKind::Text, nullptr, nullptr, field };
@@ -167,6 +172,21 @@ constexpr StoreKey kStoreKeys[] = {
     Int("loanPlan", "recast", &D::loanPlanRecast),
     Int("loanPlan", "cents", &D::loanPlanCents),
     Int("loanPlan", "accelerated", &D::loanPlanAccelerated),
+    Real("tvm", "N", &D::tvmN),
+    Real("tvm", "rate", &D::tvmRate),
+    Real("tvm", "PV", &D::tvmPV),
+    Real("tvm", "PMT", &D::tvmPMT),
+    Real("tvm", "FV", &D::tvmFV),
+    Int("tvm", "perYear", &D::tvmPerYear),
+    Int("tvm", "compoundings", &D::tvmCompoundings),
+    Int("tvm", "begin", &D::tvmBegin),
+    Int("tvm", "solved", &D::tvmSolved),
+    Amount("simulate", "volatility", &D::simVolatility),
+    Int("simulate", "paths", &D::simPaths),
+    Int("simulate", "seed", &D::simSeed),
+    Amount("simulate", "target", &D::simTarget),
+    Int("simulate", "ownSaving", &D::simOwnSaving),
+    Amount("simulate", "saving", &D::simSaving),
     Date("myear", "mmonth", "mday", &D::mortgageDate),
     Date("lyear", "lmonth", "lday", &D::loanDate),
 };
@@ -194,6 +214,10 @@ void LoadSettings(CCorvaleDoc& doc, const ConfigStore& store, std::int64_t now)
         case StoreKind::Date:
             doc.*k.dateField = LoadDate(store, k, now);
             break;
+        case StoreKind::Real:
+            doc.*k.amountField = ReadStoreRealText(
+                store.GetText(k.section, k.key, kStoreNoValue), kDefaults.*k.amountField);
+            break;
         case StoreKind::FirstRunMark:
             break;
         }
@@ -215,6 +239,9 @@ void SaveSettings(const CCorvaleDoc& doc, ConfigStore& store)
             break;
         case StoreKind::Date:
             SaveDate(store, k, doc.*k.dateField);
+            break;
+        case StoreKind::Real:
+            store.WriteText(k.section, k.key, StoreRealText(doc.*k.amountField));
             break;
         case StoreKind::FirstRunMark:
             store.WriteInt(k.section, k.key, 1);

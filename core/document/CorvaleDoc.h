@@ -136,6 +136,24 @@ struct CCorvaleDoc
     std::int32_t loanPlanRecast = 0;
     std::int32_t loanPlanCents = 0;
     std::int32_t loanPlanAccelerated = 0;
+    // The time-value solver and the simulation of returns: kept in the settings store,
+    // not in the document file. tvmSolved is the figure last solved (0 N ... 4 FV, -1
+    // none); tvmBegin 1 for payments at the beginning.
+    double tvmN = 300;
+    double tvmRate = 10;
+    double tvmPV = 100000;
+    double tvmPMT = 0;
+    double tvmFV = 0;
+    std::int32_t tvmPerYear = 12;
+    std::int32_t tvmCompoundings = 12;
+    std::int32_t tvmBegin = 0;
+    std::int32_t tvmSolved = 3;
+    double simVolatility = 10;
+    std::int32_t simPaths = 10000;
+    std::int32_t simSeed = 1;
+    double simTarget = 90;
+    std::int32_t simOwnSaving = 0; // 1: simulate simSaving instead of the plan's saving
+    double simSaving = 0;
 
     bool operator==(const CCorvaleDoc&) const = default;
 };

@@ -21,6 +21,7 @@ enum class StoreKind
     Text, // UTF-8 text, unchanged
     Date, // three integers: four-digit year, month, day of the local calendar date
     FirstRunMark, // Main/first, written 1; read by the view, not by the document
+    Real, // a double at full precision as text (StoreText.h); held in amountField
 };
 
 struct StoreKey

@@ -1,5 +1,6 @@
 #include "core/document/StoreText.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/support/AmountText.h"
@@ -35,6 +36,23 @@ double LoadMoney(
 void SaveMoney(ConfigStore& store, std::string_view section, std::string_view key, double value)
 {
     store.WriteText(section, key, StoreMoneyText(value));
+}
+
+std::string StoreRealText(double value)
+{
+    if (!std::isfinite(value))
+        return std::string(kStoreNoValue);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+double ReadStoreRealText(std::string_view text, double fallback)
+{
+    if (text.empty() || DecimalNumberLength(text) != text.size())
+        return fallback;
+    const double value = ParseCNumber(text);
+    return std::isfinite(value) ? value : fallback;
 }
 
 } // namespace tallymere

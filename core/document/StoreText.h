@@ -29,4 +29,11 @@ double LoadMoney(
     const ConfigStore& store, std::string_view section, std::string_view key, double fallback);
 void SaveMoney(ConfigStore& store, std::string_view section, std::string_view key, double value);
 
+// A figure kept at full precision: the shortest decimal text that reads back as the same
+// double ("-894.4872249"), "error" for NaN and infinities.
+std::string StoreRealText(double value);
+// "error", a text that is not wholly a decimal number, and one that reads as NaN or an
+// infinity give fallback.
+double ReadStoreRealText(std::string_view text, double fallback);
+
 } // namespace tallymere

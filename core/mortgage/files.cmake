@@ -6,4 +6,5 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/MortgageModel.cpp
   core/mortgage/PrepaymentPlan.cpp
   core/mortgage/Refinance.cpp
+  core/mortgage/ChargedRates.cpp
 )

@@ -13,9 +13,6 @@ namespace tallymere {
 
 namespace {
 
-// A residual below the single-precision 0.1 adds nothing to the capital needed.
-constexpr double kResidualThreshold = 0.10000000149011612;
-
 // The integer part a spin is given; a rate beyond its range or NaN only needs a position.
 int SpinPart(double value)
 {
@@ -43,6 +40,18 @@ bool IsAmountField(RetirementField field)
 }
 
 } // namespace
+
+bool PlannerCountsResidual(double residual)
+{
+    // A residual below the single-precision 0.1 adds nothing to the capital needed.
+    constexpr double kResidualThreshold = 0.10000000149011612;
+    return !(residual < kResidualThreshold);
+}
+
+int RetirementModel::firstYear() const
+{
+    return ToLocal(planDate).year;
+}
 
 void RetirementModel::TextsFromNumbers()
 {
@@ -147,7 +156,7 @@ bool RetirementModel::Recalculate(const RetirementInputs& in)
     // The income is paid at the end of each retirement year.
     res.requiredCapital
         = PresentValueAnnuityFactor(1, averageReturn, residualYears) * res.incomeAtRetirement;
-    if (!(residual < kResidualThreshold))
+    if (PlannerCountsResidual(residual))
         res.requiredCapital += PresentValueFactor(1, averageReturn, residualYears) * residual;
 
     // The test is against the non-indexed capital in both modes, as it always was.

@@ -176,6 +176,10 @@ struct RetirementResults
     double totalSaved = 0;
 };
 
+// Whether the planner counts a residual in the capital it needs: not below the
+// single-precision 0.1.
+bool PlannerCountsResidual(double residual);
+
 class RetirementModel
 {
 public:
@@ -221,6 +225,15 @@ public:
     double inflationRate() const { return inflation; }
     double returnRate() const { return averageReturn; }
     bool inputsAreComplete() const { return inputsComplete; }
+    // The numbers of the last recalculation, for the simulation of returns.
+    double currentSavings() const { return currentSaved; }
+    double residualAmount() const { return residual; }
+    bool isIndexed() const { return indexed; }
+    std::int32_t years() const { return yearsToRetirement; }
+    std::int32_t retirementYears() const { return residualYears; }
+    std::int32_t documentAge() const { return age; }
+    // The calendar year of the plan's first row.
+    int firstYear() const;
 
 private:
     // The edits into the text and integer members, as the data exchange does; nothing

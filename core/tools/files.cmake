@@ -5,4 +5,6 @@ list(APPEND TM_CORE_SOURCES
   core/tools/LoanAnalysis.cpp
   core/tools/SavingsModel.cpp
   core/tools/TimeValue.cpp
+  core/tools/StatedRates.cpp
+  core/tools/TvmSolver.cpp
 )

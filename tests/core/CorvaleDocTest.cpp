@@ -137,10 +137,10 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     doc.loanDate = FromLocal(2031, 12, 31, 8, 0, 0).value();
     SaveSettings(doc, store);
 
-    // 99 document keys, 18 of the mortgage's and the loan's plans, and Main/first, each
-    // written once.
-    EXPECT_EQ(store.size(), 118u);
-    EXPECT_EQ(store.order.size(), 118u);
+    // 99 document keys, 18 of the mortgage's and the loan's plans, 9 of the time-value
+    // solver, 6 of the simulation of returns, and Main/first, each written once.
+    EXPECT_EQ(store.size(), 133u);
+    EXPECT_EQ(store.order.size(), 133u);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");
@@ -161,6 +161,7 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     EXPECT_EQ(std::vector<std::string>(store.order.end() - 6, store.order.end()),
         (std::vector<std::string> {
             "time/myear", "time/mmonth", "time/mday", "time/lyear", "time/lmonth", "time/lday" }));
+    EXPECT_EQ(store.order[112], "tvm/N");
 
     // Every key read back gives the figures again.
     CCorvaleDoc back;

@@ -1,0 +1,267 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+// Retirement under uncertain returns: the planner's figures walked through many drawn
+// futures, each year's return lognormal with the plan's average return as its mean and
+// the volatility as its standard deviation. Out come the chance that the plan lasts,
+// bands of the balance year by year (nominal and in today's money), and the smallest
+// yearly saving that reaches a chosen chance over the same drawn futures. At a
+// volatility of 0 every path is the plan itself.
+//
+// Units: money in currency units, rates and the volatility in percent a year, years
+// whole. Year t counts from 1 (the end of the first saving year) to Y + Z.
+namespace tallymere {
+
+class RetirementModel;
+
+inline constexpr std::int32_t kMinSimulationPaths = 100;
+inline constexpr std::int32_t kMaxSimulationPaths = 200000;
+inline constexpr double kMaxVolatility = 100;
+inline constexpr double kMinTargetChance = 1;
+inline constexpr double kMaxTargetChance = 99;
+inline constexpr std::int64_t kMaxSimulationSeed = 2147483647;
+// A balance within a cent of a bound counts as reaching it.
+inline constexpr double kSimulationCent = 0.01;
+
+// The planner's figures after Calculate.
+struct SimulationPlan
+{
+    double currentSaved = 0; // S, grown through all Y years
+    double yearlySaving = 0; // C, added at the end of each saving year
+    std::int32_t yearsToRetirement = 35; // Y
+    std::int32_t retirementYears = 25; // Z
+    double residual = 0; // the amount to be left at the end
+    bool countsResidual = false; // else a path need only end at or above 0
+    double incomeAtRetirement = 0; // W, taken at the end of each retirement year
+    bool indexed = false; // W_j = W + (j - 1) W inflation / 100
+    double inflation = 3; // percent
+    double averageReturn = 8; // mu, percent
+    int firstYear = 2000; // calendar year of t = 1, as the planner's first row
+    std::int32_t age = 30; // age in year t = 1, as the planner's first row
+};
+
+// The planner's own figures (its replacements of a zero return or inflation included)
+// and its "Amount to Save Annually".
+SimulationPlan SimulationPlanOf(const RetirementModel& planner);
+
+struct SimulationSettings
+{
+    double volatility = 10; // sigma, percent
+    std::int32_t paths = 10000;
+    std::uint64_t seed = 1;
+    std::optional<double> target; // percent; the saving for it is searched when given
+    // Threads working out the bands, 0 for the machine's cores (at most 8). The results
+    // are the same for any count; one is the default, as the drawing, which no thread
+    // can share, costs most.
+    int threads = 1;
+};
+
+// What the form's progress bar and Cancel button hand the simulation: progress is called
+// from the thread running it with the share done (0..1); cancel is read between steps.
+struct SimulationControl
+{
+    std::function<void(double)> progress;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+struct YearBand
+{
+    std::int32_t t = 0;
+    int year = 0; // calendar year
+    std::int32_t age = 0;
+    double mean = 0;
+    double sd = 0; // with K - 1
+    double p10 = 0; // nearest rank
+    double p50 = 0;
+    double p90 = 0;
+};
+
+struct SimulationResult
+{
+    bool cancelled = false;
+    std::int32_t paths = 0;
+    std::int32_t successes = 0;
+    double success = 0; // successes / paths
+    double yearlySaving = 0; // the saving simulated
+    std::vector<YearBand> bands; // t = 1..Y+Z
+    std::vector<YearBand> realBands; // divided by (1 + inflation/100)^t
+    std::vector<double> planLine; // the plan at the average return, t = 1..Y+Z
+    std::vector<double> realPlanLine;
+    // The smallest saving to the cent whose chance is at least the target (0 when the
+    // target is met with none); nullopt without a target.
+    std::optional<double> savingForTarget;
+    // Walks over the drawn paths: the first, and those of the target search.
+    int walks = 0;
+};
+
+// The lognormal's parameters: s^2 = ln(1 + (sigma/100)^2 / (1 + mu/100)^2) and
+// m = ln(1 + mu/100) - s^2 / 2, so that 1 + R = exp(m + s z) has mean 1 + mu/100.
+struct LognormalReturn
+{
+    double m = 0;
+    double s = 0;
+};
+LognormalReturn LognormalReturnOf(double averageReturn, double volatility);
+
+// Standard normal numbers from a std::mt19937_64, by the polar method written out here
+// so that every standard library gives the same sequence: pairs are drawn and used
+// first value, then second.
+class NormalSource
+{
+public:
+    explicit NormalSource(std::uint64_t seed)
+        : engine(seed)
+    { }
+    double Next();
+
+private:
+    std::mt19937_64 engine;
+    double spare = 0;
+    bool hasSpare = false;
+};
+
+// The whole simulation. The paths are drawn once, path after path from one generator
+// seeded with the seed, each path's Y + Z returns in year order; the target search walks
+// the same returns again and draws nothing. Memory: the returns, 8 bytes each, and a few
+// numbers per path.
+SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSettings& settings,
+    const SimulationControl& control = {});
+
+// The plan at the average return, year by year: what SimulateReturns gives every path
+// at a volatility of 0.
+std::vector<double> PlanBalances(const SimulationPlan& plan);
+
+// The settings' faults, in one line: paths outside 100..200,000, a volatility below 0
+// or above 100, a target outside 1..99, a saving below 0, a figure not finite.
+std::optional<std::string> SimulationSettingsFault(double volatility, std::int64_t paths,
+    std::optional<double> target, std::optional<double> saving);
+
+// `tallymere-calc retirement --simulate`'s option texts (nullopt when absent).
+struct SimulationRequestTexts
+{
+    std::optional<std::string> volatility; // default 10
+    std::optional<std::string> paths; // default 10000
+    std::optional<std::string> seed; // default 1
+    std::optional<std::string> target;
+    std::optional<std::string> contribution;
+};
+
+struct SimulationRequest
+{
+    SimulationSettings settings;
+    std::optional<double> contribution;
+    std::string error; // one line; empty when usable
+};
+
+// The texts checked: numbers that are finite, paths and seed whole (seed 0..2^31 - 1),
+// then SimulationSettingsFault. Option names in the messages are the command's.
+SimulationRequest ParseSimulationRequest(const SimulationRequestTexts& texts);
+
+// The form's figures, kept in the settings store (section "simulate").
+struct SimulationFigures
+{
+    double volatility = 10;
+    std::int32_t paths = 10000;
+    std::int32_t seed = 1;
+    double target = 90;
+    bool ownSaving = false;
+    double saving = 0;
+    bool operator==(const SimulationFigures&) const = default;
+};
+
+template <typename Record> SimulationFigures SimulationFiguresOf(const Record& r)
+{
+    return { r.simVolatility, r.simPaths, r.simSeed, r.simTarget, r.simOwnSaving != 0,
+        r.simSaving };
+}
+
+template <typename Record> void StoreSimulationFigures(const SimulationFigures& f, Record& r)
+{
+    r.simVolatility = f.volatility;
+    r.simPaths = f.paths;
+    r.simSeed = f.seed;
+    r.simTarget = f.target;
+    r.simOwnSaving = f.ownSaving ? 1 : 0;
+    r.simSaving = f.saving;
+}
+
+// The form without its widgets. The form reads Inputs, calls Prepare; runs
+// SimulateReturns with the request on a worker thread with its progress bar and Cancel
+// button; and shows what Finished gives back. Run does all three at once.
+class SimulationModel
+{
+public:
+    struct Inputs
+    {
+        std::string volatilityText;
+        std::string pathsText;
+        std::string seedText;
+        std::string targetText;
+        bool ownSaving = false;
+        std::string savingText; // read when ownSaving
+        bool real = false; // the Nominal/Real switch
+    };
+
+    struct Display
+    {
+        std::string volatilityText;
+        std::string pathsText;
+        std::string seedText;
+        std::string targetText;
+        bool ownSaving = false;
+        std::string savingText;
+        bool savingEnabled = false;
+        bool real = false;
+        std::string chanceText; // "87.3 %", large type; empty before a run
+        std::string savingForTargetText; // the saving needed for the target chance
+        std::string savingUsedText; // the yearly saving simulated
+        std::string message; // a fault of the inputs, or "Cancelled."
+        std::vector<YearBand> bands; // of the view chosen
+        std::vector<double> planLine; // of the view chosen
+    };
+
+    struct Request
+    {
+        SimulationPlan plan;
+        SimulationSettings settings;
+    };
+
+    // Opening: the figures' texts; nothing is run yet.
+    Display Open(const SimulationFigures& figures, const SimulationPlan& plan);
+    // The inputs read; the request to run, or nullopt with the message shown.
+    std::optional<Request> Prepare(const Inputs& inputs);
+    // The result of a run: the chance, the saving for the target and the bands.
+    Display Finished(const SimulationResult& result);
+    // Prepare, SimulateReturns, Finished.
+    Display Run(const Inputs& inputs, const SimulationControl& control = {});
+    // The Nominal/Real switch.
+    Display ChooseView(bool real);
+    // "Own saving" switched on or off.
+    Display ChooseOwnSaving(bool own, const Inputs& inputs);
+    // Finished or closed: the figures read (a text that is not a number keeps the
+    // figure held).
+    SimulationFigures Finish(const Inputs& inputs);
+
+    // The grid's and the printout's rows: "Year", "Age", "Mean", "10th", "Median", "90th".
+    const Display& display() const { return shown; }
+    const std::optional<SimulationResult>& lastResult() const { return result; }
+    const SimulationFigures& figures() const { return held; }
+
+private:
+    void TakeInputs(const Inputs& inputs);
+    void ShowView();
+
+    SimulationFigures held;
+    SimulationPlan plan;
+    std::optional<SimulationResult> result;
+    Display shown;
+};
+
+} // namespace tallymere

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// Real numbers as a user types them into a figure's edit or on a command line.
+namespace tallymere {
+
+// The whole text as a finite decimal number: blanks around it, one sign, digits with an
+// optional "." and fraction, an optional exponent, and "," separators inside the digits
+// ("100,000.50"). nullopt for an empty text, anything else in it, "nan", "inf" and a
+// number too large for a double.
+std::optional<double> ParseNumberText(std::string_view text);
+
+} // namespace tallymere

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The two rates stated with every time-value result and under every mortgage and loan:
+// the rate per payment and the effective annual rate it amounts to, both in percent.
+namespace tallymere {
+
+// (1 + j)^(P/YR) - 1 in percent, j the rate per payment as a fraction.
+double EffectiveAnnualPercent(double ratePerPayment, std::int32_t perYear);
+
+struct StatedRates
+{
+    double perPaymentPercent = 0;
+    double effectiveAnnualPercent = 0;
+};
+
+StatedRates StatedRatesOf(double ratePerPayment, std::int32_t perYear);
+
+// "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %": four decimals for the
+// rate per payment, two for the annual rate, the "C" locale's point, and no sign on a
+// rate that rounds to zero.
+std::string StatedRatesText(const StatedRates& rates);
+
+} // namespace tallymere

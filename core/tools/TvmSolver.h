@@ -1,0 +1,268 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tools/StatedRates.h"
+
+// The five-key time-value solver: given four of the number of payments N, the nominal
+// annual rate I/YR, the present value PV, the payment PMT and the future value FV, the
+// fifth; payments P/YR times a year, interest compounded C/YR times a year, payments at
+// the end or the beginning of each period. CTvmDlg and `tallymere-calc tvm` drive the
+// same model.
+//
+// Signs: money received is positive, money paid out negative. Units: I/YR in percent
+// (10.0 is 10 %), N a positive real number of payments. The rate per payment j is a
+// fraction (0.008165 is 0.8165 %) where it is not said to be in percent.
+//
+// The equation, with b = 1 for payments at the beginning and 0 at the end:
+//   PV (1 + j)^N + PMT (1 + j b) ((1 + j)^N - 1) / j + FV = 0,
+// and PV + PMT N + FV = 0 at j = 0.
+namespace tallymere {
+
+enum class TvmFigure : std::int32_t
+{
+    N = 0,
+    Rate = 1,
+    PV = 2,
+    PMT = 3,
+    FV = 4,
+};
+
+inline constexpr int kTvmFigureCount = 5;
+inline constexpr std::int32_t kMinTvmPerYear = 1;
+inline constexpr std::int32_t kMaxTvmPerYear = 365;
+// The longest schedule Amortize lists.
+inline constexpr int kMaxTvmScheduleRows = 10000;
+// The rates the solver searches, as rates per payment.
+inline constexpr double kLowestRatePerPayment = -0.5;
+inline constexpr double kHighestRatePerPayment = 10.0;
+// A rate solves the equation when the equation's value is below this share of the sum of
+// the sizes of its three terms.
+inline constexpr double kRateResidualShare = 1e-9;
+
+inline constexpr std::string_view kNoRateMessage = "No interest rate gives these figures.";
+inline constexpr std::string_view kNoTermMessage = "No number of payments gives these figures.";
+
+// "n", "rate", "pv", "pmt", "fv" and back; nullopt for any other word.
+std::optional<TvmFigure> TvmFigureFromWord(std::string_view word);
+const char* TvmFigureWord(TvmFigure figure);
+// "N", "I/YR", "PV", "PMT", "FV": the keys' own names, used in messages.
+const char* TvmFigureLabel(TvmFigure figure);
+
+// The figures of the form, kept in the settings store (section "tvm"). solved is the
+// figure last solved, -1 for none.
+struct TvmFigures
+{
+    double n = 300;
+    double rate = 10;
+    double pv = 100000;
+    double pmt = 0;
+    double fv = 0;
+    std::int32_t paymentsPerYear = 12;
+    std::int32_t compoundingsPerYear = 12;
+    bool begin = false;
+    std::int32_t solved = static_cast<std::int32_t>(TvmFigure::PMT);
+
+    double Get(TvmFigure figure) const;
+    void Set(TvmFigure figure, double value);
+    bool operator==(const TvmFigures&) const = default;
+};
+
+// The tvm* fields of a record that names them as the document does.
+template <typename Record> TvmFigures TvmFiguresOf(const Record& r)
+{
+    return { r.tvmN, r.tvmRate, r.tvmPV, r.tvmPMT, r.tvmFV, r.tvmPerYear, r.tvmCompoundings,
+        r.tvmBegin != 0, r.tvmSolved };
+}
+
+template <typename Record> void StoreTvmFigures(const TvmFigures& f, Record& r)
+{
+    r.tvmN = f.n;
+    r.tvmRate = f.rate;
+    r.tvmPV = f.pv;
+    r.tvmPMT = f.pmt;
+    r.tvmFV = f.fv;
+    r.tvmPerYear = f.paymentsPerYear;
+    r.tvmCompoundings = f.compoundingsPerYear;
+    r.tvmBegin = f.begin ? 1 : 0;
+    r.tvmSolved = f.solved;
+}
+
+// j = (1 + I/YR / (100 C/YR))^(C/YR / P/YR) - 1, worked as expm1 of a log1p so that
+// small rates keep their digits. NaN when 1 + I/YR / (100 C/YR) is not above 0.
+double RatePerPayment(double nominalPercent, std::int32_t perYear, std::int32_t compoundings);
+// I/YR from j: 100 C/YR ((1 + j)^(P/YR / C/YR) - 1).
+double NominalRateFromRatePerPayment(
+    double ratePerPayment, std::int32_t perYear, std::int32_t compoundings);
+// The equation's parts at a rate per payment j.
+struct TvmEquation
+{
+    double n = 0;
+    double pv = 0;
+    double pmt = 0;
+    double fv = 0;
+    bool begin = false;
+};
+// The equation's value at j; and the size its residual is measured against:
+// |PV (1+j)^N| + |PMT (1+jb) ((1+j)^N - 1)/j| + |FV|.
+double TvmEquationValue(const TvmEquation& e, double j);
+double TvmEquationSize(const TvmEquation& e, double j);
+
+// The closed forms; nullopt where no finite figure solves the equation (a payment with
+// a zero annuity, a division by a zero growth).
+std::optional<double> SolvePresentValue(const TvmEquation& e, double j);
+std::optional<double> SolvePayment(const TvmEquation& e, double j);
+std::optional<double> SolveFutureValue(const TvmEquation& e, double j);
+// N = ln((PMT(1+jb) - FV j) / (PMT(1+jb) + PV j)) / ln(1 + j), or -(PV + FV) / PMT at
+// j = 0; nullopt unless the quotient is positive and N above 0 and finite.
+std::optional<double> SolvePaymentCount(const TvmEquation& e, double j);
+
+// The rate per payment, searched in (-50 %, +1000 %]: of the rates whose residual is
+// below kRateResidualShare of the terms' size, the one nearest 0. The search brackets
+// a root by sign changes going outward from 0 and refines it with Newton steps kept
+// inside the bracket; a pair of roots no sign change shows is found at the turning
+// point between them. evaluations counts the equation's evaluations.
+struct RateSolution
+{
+    std::optional<double> ratePerPayment;
+    int evaluations = 0;
+};
+RateSolution SolveRatePerPayment(const TvmEquation& e);
+
+// Every rule of a solve: the four given figures checked, the fifth solved, the rates
+// stated. message is empty when solved, otherwise the reason (kNoRateMessage, ...).
+struct TvmOutcome
+{
+    bool solved = false;
+    TvmFigures figures; // the four given and, when solved, the one solved
+    double ratePerPayment = 0;
+    StatedRates rates;
+    std::string message;
+    int evaluations = 0;
+};
+
+// The figures' own faults, in the words the form and tallymere-calc show: a figure that
+// is not finite, P/YR or C/YR outside 1..365, N not above 0 when given, a rate at or
+// below -100 C/YR. The figure solved is not checked. nullopt when they are usable.
+std::optional<std::string> TvmFiguresFault(const TvmFigures& figures, TvmFigure solve);
+
+TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve);
+
+// One row of the Amortize schedule. Amounts carry the equation's signs: with PV
+// received, the payment, its interest and its principal are negative and the balance
+// positive. The balance after the last row is -FV; when N is not whole the last row's
+// payment is what settles it.
+struct TvmScheduleRow
+{
+    int number = 0;
+    double payment = 0;
+    double interest = 0;
+    double principal = 0;
+    double balance = 0;
+};
+
+struct TvmSchedule
+{
+    std::vector<TvmScheduleRow> rows;
+    std::string message; // set, and rows empty, when no schedule is listed
+};
+
+inline constexpr std::string_view kScheduleTooLongMessage
+    = "The schedule lists at most 10,000 payments.";
+inline constexpr std::string_view kNothingToAmortizeMessage = "Solve a figure first.";
+
+// The schedule of solved figures (N rounded up to whole payments; an N within 1e-9 of a
+// whole number counts as whole).
+TvmSchedule AmortizeTvm(const TvmFigures& figures);
+
+// The text a figure's edit shows: ten significant digits, no separators, no exponent
+// for everyday sizes, trailing zeros dropped ("-894.4872249", "208.5038", "100000").
+std::string TvmFigureText(double value);
+
+// What `tallymere-calc tvm` is given: the figure to solve, each figure's option text
+// (nullopt when the option is absent), P/YR and C/YR texts, BEGIN.
+struct TvmRequestTexts
+{
+    std::string solve;
+    std::array<std::optional<std::string>, kTvmFigureCount> figures; // by TvmFigure
+    std::optional<std::string> perYear; // default 12
+    std::optional<std::string> compoundings; // default P/YR
+    bool begin = false;
+};
+
+struct TvmRequest
+{
+    TvmFigures figures;
+    TvmFigure solve = TvmFigure::PMT;
+    std::string error; // one line; empty when the request is usable
+};
+
+// The request checked as bad usage: an unknown figure to solve, a given figure missing
+// or the solved one given too, a text that is not a finite number, P/YR or C/YR not a
+// whole number in 1..365, N not above 0, and TvmFiguresFault.
+TvmRequest ParseTvmRequest(const TvmRequestTexts& texts);
+
+// The form without its widgets.
+class TvmModel
+{
+public:
+    struct Inputs
+    {
+        std::array<std::string, kTvmFigureCount> figureTexts; // by TvmFigure
+        std::string perYearText;
+        std::string compoundingsText; // empty: as P/YR
+        bool begin = false;
+    };
+
+    struct Display
+    {
+        std::array<std::string, kTvmFigureCount> figureTexts;
+        // The figure solved is read-only until another figure is typed.
+        std::array<bool, kTvmFigureCount> readOnly {};
+        std::optional<TvmFigure> solved;
+        std::string perYearText;
+        std::string compoundingsText;
+        bool begin = false;
+        std::string ratesText; // StatedRatesText of the last solve; empty before one
+        std::string message; // why nothing was solved; empty otherwise
+        bool amortizeEnabled = false;
+    };
+
+    // The choices the P/YR and C/YR boxes list; other whole numbers may be typed.
+    static constexpr std::array<std::int32_t, 8> kPerYearChoices = { 1, 2, 4, 12, 24, 26, 52, 365 };
+
+    // Opening: the texts of the figures; the figure last solved is solved again so its
+    // rates are stated (and shown read-only).
+    Display Open(const TvmFigures& figures);
+    // A Solve button: the other four read, the figure solved and shown, or the message.
+    Display Solve(TvmFigure figure, const Inputs& inputs);
+    // The user typed in a figure's edit: a figure other than the one solved makes every
+    // edit editable again and clears the rates, the message and Amortize.
+    Display FigureEdited(TvmFigure figure, const Inputs& inputs);
+    // BEGIN/END, P/YR or C/YR changed: the solved figure no longer answers the others.
+    Display SettingsChanged(const Inputs& inputs);
+    // Amortize: the schedule of the figures last solved.
+    TvmSchedule Amortize() const;
+    // Finished: the texts read as figures (a text that is no number keeps the figure
+    // held), for the settings store.
+    TvmFigures Finish(const Inputs& inputs);
+
+    const Display& display() const { return shown; }
+    const TvmFigures& figures() const { return held; }
+    const std::optional<TvmOutcome>& lastOutcome() const { return outcome; }
+
+private:
+    void TakeInputs(const Inputs& inputs);
+    void Unsolve();
+
+    TvmFigures held;
+    std::optional<TvmOutcome> outcome;
+    Display shown;
+};
+
+} // namespace tallymere

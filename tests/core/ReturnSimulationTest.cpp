@@ -1,0 +1,296 @@
+#include "core/retirement/ReturnSimulation.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "core/retirement/RetirementModel.h"
+#include "core/tools/TimeValue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace tallymere;
+
+namespace {
+
+// 15 January 2026, noon UTC.
+constexpr std::int64_t kPlanDate = 1768478400;
+
+// The planner after Calculate on a new document's figures with 20,000 saved now.
+struct Planned
+{
+    RetirementModel planner;
+    SimulationPlan plan;
+    explicit Planned(bool indexed = false, double residual = 500000)
+    {
+        RetirementFigures f;
+        f.currentSaved = 20000;
+        f.residual = residual;
+        RetirementDisplay d = planner.Open(f, kPlanDate, 30);
+        if (indexed) {
+            const RetirementInputs in { d.planName, d.currentIncomeText, d.requiredPercentText,
+                d.currentSavedText, d.inflationText, d.returnText, d.residualText,
+                d.yearsToRetirement, d.residualYears };
+            planner.ToggleIndexed(in);
+        }
+        plan = SimulationPlanOf(planner);
+    }
+};
+
+SimulationSettings Settings(double volatility, std::int32_t paths = 2000, std::uint64_t seed = 1)
+{
+    SimulationSettings s;
+    s.volatility = volatility;
+    s.paths = paths;
+    s.seed = seed;
+    return s;
+}
+
+} // namespace
+
+// At a volatility of 0 every path is the plan: the planner's rows with what is saved now
+// grown through all Y years, then the income taken down to the residual.
+TEST(ReturnSimulation, ZeroVolatilityIsThePlanYearByYear)
+{
+    for (bool indexed : { false, true }) {
+        Planned p(indexed);
+        ASSERT_GT(p.plan.yearlySaving, 0);
+        const SimulationResult r = SimulateReturns(p.plan, Settings(0, 200));
+        EXPECT_EQ(r.success, 1) << indexed;
+        const RetirementDisplay shown = p.planner.Show();
+        const std::int32_t y = p.plan.yearsToRetirement;
+        ASSERT_EQ(r.bands.size(), static_cast<std::size_t>(y + p.plan.retirementYears));
+        for (std::int32_t t = 1; t <= y; ++t) {
+            const ProjectionRow& row = shown.rows[static_cast<std::size_t>(t - 1)];
+            const double saved = p.plan.currentSaved;
+            const double mu = p.plan.averageReturn;
+            const double expected = row.totalValue - FutureValueFactor(saved, mu, t - 1)
+                + FutureValueFactor(saved, mu, t);
+            const YearBand& b = r.bands[static_cast<std::size_t>(t - 1)];
+            for (double v : { b.mean, b.p10, b.p50, b.p90 })
+                EXPECT_NEAR(v, expected, 1e-9 * expected) << "year " << t;
+            EXPECT_EQ(b.year, std::stoi(row.year));
+            EXPECT_EQ(b.age, static_cast<std::int32_t>(row.age));
+            EXPECT_NEAR(b.sd, 0, 1e-6 * expected);
+        }
+        EXPECT_NEAR(r.bands[static_cast<std::size_t>(y - 1)].mean,
+            p.planner.results().savingsAtRetirement
+                + FutureValueAnnuityFactor(p.plan.yearlySaving, p.plan.averageReturn, y),
+            1e-6);
+        // Non-indexed, the plan ends on its residual; indexed it keeps more (its capital
+        // pays the rising income).
+        const YearBand& last = r.bands.back();
+        if (!indexed) {
+            EXPECT_NEAR(last.p50, p.plan.residual, 0.01);
+        }
+        for (std::size_t t = 0; t < r.bands.size(); ++t)
+            EXPECT_NEAR(r.bands[t].p50, r.planLine[t], 1e-9 * std::max(1.0, r.planLine[t]));
+    }
+}
+
+TEST(ReturnSimulation, SameSeedSameFiguresOnAnyThreadsAnotherSeedOthers)
+{
+    const Planned p;
+    const SimulationResult a = SimulateReturns(p.plan, Settings(12, 1000, 7));
+    const SimulationResult b = SimulateReturns(p.plan, Settings(12, 1000, 7));
+    SimulationSettings fourThreads = Settings(12, 1000, 7);
+    fourThreads.threads = 4;
+    const SimulationResult b1 = SimulateReturns(p.plan, fourThreads);
+    const SimulationResult c = SimulateReturns(p.plan, Settings(12, 1000, 8));
+    EXPECT_EQ(a.successes, b.successes);
+    ASSERT_EQ(a.bands.size(), b.bands.size());
+    bool differs = a.successes != c.successes;
+    for (std::size_t t = 0; t < a.bands.size(); ++t) {
+        EXPECT_EQ(a.bands[t].mean, b.bands[t].mean);
+        EXPECT_EQ(a.bands[t].p10, b.bands[t].p10);
+        EXPECT_EQ(a.bands[t].p90, b.bands[t].p90);
+        EXPECT_EQ(a.bands[t].sd, b1.bands[t].sd);
+        EXPECT_EQ(a.bands[t].p50, b1.bands[t].p50);
+        EXPECT_EQ(a.realBands[t].p50, b.realBands[t].p50);
+        differs = differs || a.bands[t].mean != c.bands[t].mean;
+    }
+    EXPECT_TRUE(differs);
+}
+
+// The lognormal has the plan's mean return, so the mean at retirement is the plan's
+// value, within four standard errors; the bands are ordered and the real ones deflated.
+TEST(ReturnSimulation, MeanAtRetirementAndOrderedBands)
+{
+    const Planned p;
+    const std::int32_t k = 20000;
+    const SimulationResult r = SimulateReturns(p.plan, Settings(15, k, 3));
+    const std::vector<double> plan = PlanBalances(p.plan);
+    const std::size_t y = static_cast<std::size_t>(p.plan.yearsToRetirement);
+    const YearBand& atRetirement = r.bands[y - 1];
+    EXPECT_NEAR(atRetirement.mean, plan[y - 1], 4 * atRetirement.sd / std::sqrt(k));
+    EXPECT_GT(atRetirement.sd, 0);
+    double deflator = 1;
+    for (std::size_t t = 0; t < r.bands.size(); ++t) {
+        const YearBand& b = r.bands[t];
+        EXPECT_LE(b.p10, b.p50) << t;
+        EXPECT_LE(b.p50, b.p90) << t;
+        EXPECT_LT(b.p10, b.p90) << t;
+        deflator *= 1 + p.plan.inflation / 100;
+        EXPECT_NEAR(r.realBands[t].p90, b.p90 / deflator, 1e-9 * b.p90) << t;
+    }
+    EXPECT_GT(r.success, 0);
+    EXPECT_LT(r.success, 1);
+}
+
+// One saving year: each balance is S g + C with g the path's one drawn growth, so the
+// bands can be worked out here from the same draws, sorted in full.
+TEST(ReturnSimulation, PercentilesByNearestRank)
+{
+    SimulationPlan plan;
+    plan.currentSaved = 1000;
+    plan.yearlySaving = 100;
+    plan.yearsToRetirement = 1;
+    plan.retirementYears = 0;
+    for (std::int32_t k : { 101, 10000 }) {
+        const SimulationResult r = SimulateReturns(plan, Settings(20, k, 5));
+        const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 20);
+        NormalSource normal(5);
+        std::vector<double> balances;
+        for (std::int32_t i = 0; i < k; ++i)
+            balances.push_back(1000 * std::exp(lognormal.m + lognormal.s * normal.Next()) + 100);
+        std::sort(balances.begin(), balances.end());
+        auto rank = [&](double p) {
+            return balances[static_cast<std::size_t>(std::ceil(p / 100 * k)) - 1];
+        };
+        ASSERT_EQ(r.bands.size(), 1u);
+        EXPECT_EQ(r.bands[0].p10, rank(10)) << k;
+        EXPECT_EQ(r.bands[0].p50, rank(50)) << k;
+        EXPECT_EQ(r.bands[0].p90, rank(90)) << k;
+    }
+}
+
+// The saving found reaches the target over the same paths, and a cent less does not.
+TEST(ReturnSimulation, SavingForTheTargetChance)
+{
+    struct Case
+    {
+        const char* name;
+        bool indexed;
+        double residual;
+        double volatility;
+        double target;
+    };
+    const Case cases[] = {
+        { "12 %, 90 %", false, 500000, 12, 90 },
+        { "indexed, 20 %, 75 %", true, 500000, 20, 75 },
+        { "no residual, 8 %, 50 %", false, 0, 8, 50 },
+    };
+    for (const Case& c : cases) {
+        Planned p(c.indexed, c.residual);
+        SimulationSettings s = Settings(c.volatility, 3000, 11);
+        s.target = c.target;
+        const SimulationResult r = SimulateReturns(p.plan, s);
+        ASSERT_TRUE(r.savingForTarget) << c.name;
+        EXPECT_LE(r.walks, 40) << c.name;
+        const double needed = std::ceil(c.target / 100 * s.paths);
+        SimulationPlan at = p.plan;
+        at.yearlySaving = *r.savingForTarget;
+        EXPECT_GE(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+            << c.name;
+        at.yearlySaving = *r.savingForTarget - 0.01;
+        EXPECT_LT(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+            << c.name;
+    }
+    // A plan that already holds enough needs no saving.
+    Planned rich;
+    rich.plan.currentSaved = 5e7;
+    SimulationSettings s = Settings(10, 500);
+    s.target = 90;
+    EXPECT_EQ(SimulateReturns(rich.plan, s).savingForTarget, 0);
+}
+
+TEST(ReturnSimulation, CancelStopsTheRun)
+{
+    const Planned p;
+    std::atomic<bool> cancel { true };
+    SimulationControl control;
+    control.cancel = &cancel;
+    EXPECT_TRUE(SimulateReturns(p.plan, Settings(10, 5000), control).cancelled);
+}
+
+TEST(ReturnSimulation, RequestsAndTheirRanges)
+{
+    auto parse = [](std::optional<std::string> volatility, std::optional<std::string> paths,
+                     std::optional<std::string> target, std::optional<std::string> seed = {},
+                     std::optional<std::string> contribution = {}) {
+        return ParseSimulationRequest({ volatility, paths, seed, target, contribution });
+    };
+    const SimulationRequest defaults = parse({}, {}, {});
+    EXPECT_EQ(defaults.error, "");
+    EXPECT_EQ(defaults.settings.volatility, 10);
+    EXPECT_EQ(defaults.settings.paths, 10000);
+    EXPECT_EQ(defaults.settings.seed, 1u);
+    EXPECT_FALSE(defaults.settings.target);
+    const SimulationRequest edges = parse("100", "200000", "99", "0", "1,200");
+    EXPECT_EQ(edges.error, "");
+    EXPECT_EQ(edges.contribution, 1200);
+    EXPECT_EQ(parse("0", "100", "1").error, "");
+
+    struct Bad
+    {
+        const char* name;
+        SimulationRequest r;
+    };
+    const Bad bad[] = {
+        { "99 paths", parse({}, "99", {}) },
+        { "200,001 paths", parse({}, "200001", {}) },
+        { "paths not whole", parse({}, "1e4", {}) },
+        { "volatility below 0", parse("-0.5", {}, {}) },
+        { "volatility above 100", parse("100.01", {}, {}) },
+        { "volatility nan", parse("nan", {}, {}) },
+        { "target 0.5", parse({}, {}, "0.5") },
+        { "target 99.5", parse({}, {}, "99.5") },
+        { "target inf", parse({}, {}, "inf") },
+        { "negative seed", parse({}, {}, {}, "-1") },
+        { "negative saving", parse({}, {}, {}, {}, "-1") },
+    };
+    for (const Bad& b : bad)
+        EXPECT_NE(b.r.error, "") << b.name;
+}
+
+TEST(SimulationModel, RunsAndKeepsItsFigures)
+{
+    const Planned p;
+    SimulationModel m;
+    SimulationFigures f;
+    f.paths = 500;
+    SimulationModel::Display d = m.Open(f, p.plan);
+    EXPECT_EQ(d.volatilityText, "10.00");
+    EXPECT_EQ(d.pathsText, "500");
+    SimulationModel::Inputs in { d.volatilityText, d.pathsText, d.seedText, d.targetText, false,
+        d.savingText, false };
+    d = m.Run(in);
+    EXPECT_EQ(d.message, "");
+    EXPECT_NE(d.chanceText, "");
+    EXPECT_NE(d.savingForTargetText, "");
+    ASSERT_EQ(d.bands.size(), static_cast<std::size_t>(35 + 25));
+    const double nominal = d.bands.back().p90;
+    d = m.ChooseView(true);
+    EXPECT_LT(d.bands.back().p90, nominal);
+
+    in.pathsText = "50";
+    d = m.Run(in);
+    EXPECT_EQ(d.message, "The paths must be a whole number from 100 to 200,000.");
+
+    in.pathsText = "700";
+    in.ownSaving = true;
+    in.savingText = "12,345.67";
+    const SimulationFigures back = m.Finish(in);
+    EXPECT_EQ(back.paths, 700);
+    EXPECT_TRUE(back.ownSaving);
+    EXPECT_EQ(back.saving, 12345.67);
+
+    // Through the settings store and back (money to the cent).
+    CCorvaleDoc doc;
+    StoreSimulationFigures(back, doc);
+    MemoryConfigStore store;
+    SaveSettings(doc, store);
+    CCorvaleDoc loaded;
+    LoadSettings(loaded, store, 0);
+    EXPECT_EQ(SimulationFiguresOf(loaded), back);
+}

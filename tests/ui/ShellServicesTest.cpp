@@ -217,7 +217,7 @@ void ShellServicesTest::helpTopicsTable()
     QVERIFY(!HelpViewer::ContentsPage().isEmpty());
     // Every context number the program asks for has a page of its own.
     const int used[]
-        = { 1001, 32774, 5000, 5001, 5002, 5003, 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007 };
+        = { 1001, 32774, 5000, 5001, 5002, 5003, 5010, 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007 };
     for (int number : used) {
         const QString page = HelpViewer::TopicPage(number);
         QVERIFY2(!page.isEmpty() && page != HelpViewer::ContentsPage(),

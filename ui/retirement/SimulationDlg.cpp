@@ -52,7 +52,8 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
     ui->chanceLabel->setAccessibleName(tr("Chance of success"));
     ui->progressBar->setAccessibleName(tr("Simulation progress"));
     ui->fanChart->setAccessibleName(tr("Fan chart of the balance by year"));
-    // The chart is one stop of the Tab key, not two: its drawing area takes no focus.
+    // The chart takes no keys; the grid under it holds the same figures for the keyboard.
+    ui->fanChart->setFocusPolicy(Qt::NoFocus);
     ui->fanChart->viewport()->setFocusPolicy(Qt::NoFocus);
     ui->cancelButton->setEnabled(false);
 

@@ -9,7 +9,8 @@ namespace tallymere::cli {
 
 namespace {
 
-const char* const kSimulationOptions[] = { "volatility", "paths", "seed", "target", "contribution" };
+const char* const kSimulationOptions[]
+    = { "volatility", "paths", "seed", "target", "contribution" };
 
 JsonValue BandsJson(const std::vector<YearBand>& bands)
 {
@@ -82,9 +83,9 @@ void AddSimulation(const Args& args, const RetirementModel& planner, Output& out
         return;
     }
     out.Line("");
-    out.Field("simulation", std::to_string(r.paths) + " paths, volatility "
-            + NumberText(request.settings.volatility) + " %, seed "
-            + std::to_string(request.settings.seed));
+    out.Field("simulation",
+        std::to_string(r.paths) + " paths, volatility " + NumberText(request.settings.volatility)
+            + " %, seed " + std::to_string(request.settings.seed));
     out.Field("yearlySaving", FormatAmountFine(r.yearlySaving));
     out.Field("success", NumberText(r.success));
     if (request.settings.target)

@@ -91,8 +91,8 @@ TEST(SimulationCommand, SavingForTheTargetIsTheSmallest)
     EXPECT_GE(at(saving), 0.9);
     EXPECT_LT(at(saving - 0.01), 0.9);
     // Met with no saving at all: 0, not null.
-    EXPECT_EQ(RunJson({ "--saved", "5000000", "--target", "90" })["simulation"]
-                  ["contributionForTarget"],
+    EXPECT_EQ(
+        RunJson({ "--saved", "5000000", "--target", "90" })["simulation"]["contributionForTarget"],
         0);
 }
 

@@ -148,7 +148,7 @@ void SimulationDlgTest::printHoldsTheGridAndTheChart()
     QVERIFY(text.contains("Chance of success: " + Chance(&d)));
     QVERIFY(text.contains("Median"));
     QVERIFY(text.contains("2085"));
-    QVERIFY(text.contains("Balance by Year"));
+    QVERIFY(text.contains("Balance by Year (thousands)"));
     QVERIFY(text.contains(QString("Page %1 of %1").arg(pages)));
     QVERIFY(text.contains(QString("Page 1 of %1").arg(pages)));
 }

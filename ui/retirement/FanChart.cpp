@@ -33,7 +33,6 @@ CFanChart::CFanChart(QWidget* parent)
     : QChartView(parent)
 {
     auto* c = new QChart;
-    c->setTitle(tr("Balance by Year"));
     c->legend()->setAlignment(Qt::AlignBottom);
     setChart(c);
     setRenderHint(QPainter::Antialiasing);
@@ -91,8 +90,8 @@ void CFanChart::SetBands(
     planLine->replace(planPoints);
     for (const YearBand& b : bands)
         top = std::max(top, b.p90 / kScale);
-    balances->setTitleText(real ? tr("Balance, thousands in today's money")
-                                : tr("Balance, thousands"));
+    chart()->setTitle(real ? tr("Balance by Year in Today's Money (thousands)")
+                           : tr("Balance by Year (thousands)"));
     if (bands.empty()) {
         years->setRange(0, 1);
         balances->setRange(0, 1);

@@ -13,6 +13,7 @@
 #include "ui_SimulationDlg.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace tallymere {
 
@@ -21,6 +22,8 @@ namespace {
 constexpr int kSimulationHelpTopic = 5010;
 constexpr int kGridColumns = 5;
 constexpr int kProgressSteps = 1000;
+// A run shorter than this (the defaults take a few hundredths of a second) shows no bar.
+constexpr int kProgressDelayMs = 250;
 
 std::string TextOf(const QLineEdit* edit)
 {
@@ -56,6 +59,11 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
     ui->fanChart->setFocusPolicy(Qt::NoFocus);
     ui->fanChart->viewport()->setFocusPolicy(Qt::NoFocus);
     ui->cancelButton->setEnabled(false);
+    // Shown only while a run lasts longer than a moment; its place is kept meanwhile.
+    QSizePolicy kept = ui->progressBar->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    ui->progressBar->setSizePolicy(kept);
+    ui->progressBar->hide();
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSimulationHelpTopic; });
@@ -159,6 +167,10 @@ void CSimulationDlg::StartRun(const SimulationModel::Request& request)
     cancelRun = false;
     const int run = ++runNumber;
     SetRunning(true);
+    QTimer::singleShot(kProgressDelayMs, this, [this, run] {
+        if (run == runNumber && running)
+            ui->progressBar->show();
+    });
     worker = std::thread([this, request, run] {
         SimulationControl control;
         control.cancel = &cancelRun;
@@ -207,6 +219,8 @@ void CSimulationDlg::SetRunning(bool on)
     ui->runButton->setEnabled(!on);
     ui->cancelButton->setEnabled(on);
     ui->progressBar->setValue(0);
+    if (!on)
+        ui->progressBar->hide();
     if (!on && ui->cancelButton->hasFocus())
         ui->runButton->setFocus();
 }
@@ -260,9 +274,8 @@ void CSimulationDlg::PrintTo(PrintJob& job)
 
 void CSimulationDlg::OnPrint()
 {
-    std::unique_ptr<PrintJob> job = startPrintJob
-        ? startPrintJob()
-        : PrintJob::Start(this, false, windowTitle(), &store);
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
     if (job)
         PrintTo(*job);
 }

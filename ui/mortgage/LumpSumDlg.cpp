@@ -110,16 +110,14 @@ void CLumpSumDlg::Calculate()
 
 bool CLumpSumDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
             if (watched == ui->lumpSumEdit)
                 Show(m.LeaveLumpSum(*inputs));
             else if (watched == ui->paymentsMadeEdit)
                 Show(m.Recalculate(*inputs));
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

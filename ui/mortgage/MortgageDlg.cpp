@@ -230,8 +230,7 @@ void CMortgageDlg::OnSolveFor(bool principal)
 
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->principalEdit)
             OnLeaveField(Field::Principal);
         else if (watched == ui->rateEdit)
@@ -240,8 +239,7 @@ bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeaveField(Field::Term);
         else if (watched == ui->paymentEdit)
             OnLeaveField(Field::Payment);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

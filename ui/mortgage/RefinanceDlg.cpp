@@ -150,16 +150,14 @@ void CRefinanceDlg::OnFinished()
 
 bool CRefinanceDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
             if (watched == ui->addCostEdit)
                 Show(m.LeaveAddCost(*inputs));
             else if (watched == ui->newRateEdit)
                 Show(m.LeaveNewRate(*inputs));
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

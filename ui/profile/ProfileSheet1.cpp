@@ -95,16 +95,14 @@ void CProfileAmountPage::Show(const ProfileDisplay& display)
 
 bool CProfileAmountPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && IsLeavingField(event)) {
+    OnLeavingField(nullptr, event, handlingFocus, [&] {
         for (const auto& [edit, field] : edits) {
             if (edit == watched) {
-                handlingFocus = true;
                 sheet.OnLeaveField(field);
-                handlingFocus = false;
                 break;
             }
         }
-    }
+    });
     return QWidget::eventFilter(watched, event);
 }
 

@@ -268,8 +268,7 @@ void CRetirementDlg::OnCalculate()
 
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         for (RetirementField field : { RetirementField::CurrentIncome,
                  RetirementField::RequiredPercent, RetirementField::RequiredIncome,
                  RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
@@ -281,8 +280,7 @@ bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
             else
                 OnLeaveField(field);
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -194,8 +194,7 @@ void CBondDlg::OnFinished()
 
 bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->faceEdit)
             OnLeave(BondField::Face);
         else if (watched == ui->couponEdit)
@@ -210,8 +209,7 @@ bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeave(BondField::Cost);
         else if (watched == ui->valueEdit)
             OnLeave(BondField::Value);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -89,12 +89,10 @@ void CEffectiveRateDlg::OnFinished()
 
 bool CEffectiveRateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         OnLeave(watched == ui->nominalEdit ? EffectiveRateModel::Field::NominalRate
                                            : EffectiveRateModel::Field::Periods);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

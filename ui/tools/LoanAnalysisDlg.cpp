@@ -158,8 +158,7 @@ void CLoanAnalysisDlg::OnFinished()
 
 bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         for (int i = 0; i < 2; ++i) {
             const OptionWidgets& o = options[static_cast<std::size_t>(i)];
             if (watched == o.principal)
@@ -171,8 +170,7 @@ bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
             else if (watched == o.term || watched == o.first || watched == o.second)
                 Calculate();
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -185,16 +185,14 @@ void CSavingsDlg::OnFinished()
 
 bool CSavingsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->amountEdit)
             OnLeave(SavingsModel::Field::Amount);
         else if (watched == ui->rateEdit)
             OnLeave(SavingsModel::Field::Rate);
         else if (watched == ui->yearsEdit)
             OnLeave(SavingsModel::Field::Years);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -172,8 +172,7 @@ void CToolsDlg::OnFinished()
 
 bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->amountEdit)
             OnLeave(FormulasField::Amount);
         else if (watched == ui->thirdRateEdit)
@@ -186,8 +185,7 @@ bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeave(FormulasField::Term);
         else if (watched == ui->secondRateEdit)
             OnLeave(FormulasField::SecondRate);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

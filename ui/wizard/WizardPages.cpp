@@ -289,9 +289,9 @@ bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
 {
     // The Cancel button taking the focus is not the user leaving the field: Cancel always
     // works.
-    if (!handlingFocus && isVisible() && IsLeavingField(event)
-        && QApplication::focusWidget() != cancelButton()) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
+        if (QApplication::focusWidget() == cancelButton())
+            return;
         const WizardInputModel::Inputs inputs = ReadInputs();
         if (watched == ui->amountEdit) {
             model.LeaveAmount(inputs);
@@ -302,8 +302,7 @@ bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
                 ui->termSpin->SetPos(model.termYears());
             }
         }
-        handlingFocus = false;
-    }
+    });
     return CWizardPage::eventFilter(watched, event);
 }
 

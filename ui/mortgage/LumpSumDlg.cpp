@@ -51,8 +51,7 @@ CLumpSumDlg::CLumpSumDlg(
 
     opening = m.Open();
     if (!opening.closed) {
-        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
-        ui->paymentsMadeSpin->SetRange(opening.spinMinimum, opening.spinMaximum);
+        ui->paymentsMadeSpin->Place(ui->paymentsMadeEdit, opening.spinMinimum, opening.spinMaximum);
         Show(opening);
         ui->paymentsMadeSpin->SetPos(m.paymentsMade());
     }

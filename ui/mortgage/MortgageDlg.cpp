@@ -71,10 +71,8 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
 
-    ui->termSpin->SetBuddy(ui->termEdit);
-    ui->termSpin->SetRange(kMinTermYears, kMaxTermYears);
-    ui->rateSpin->SetBuddy(ui->rateEdit);
-    ui->rateSpin->SetRange(0, 100);
+    ui->termSpin->Place(ui->termEdit, kMinTermYears, kMaxTermYears);
+    ui->rateSpin->Place(ui->rateEdit, 0, 100);
 
     for (QLineEdit* e : { ui->principalEdit, ui->rateEdit, ui->termEdit, ui->paymentEdit })
         e->installEventFilter(this);
@@ -131,7 +129,7 @@ void CMortgageDlg::Initialize(const MortgageFigures& figures)
     Show(m.Open(figures));
 }
 
-std::optional<MortgageModel::Inputs> CMortgageDlg::ReadFormInputs()
+std::optional<MortgageModel::Inputs> CMortgageDlg::ReadControls()
 {
     // The term is exchanged first: when it is not a whole number nothing else is.
     const auto term = ExchangeInt(ui->termEdit);
@@ -196,25 +194,25 @@ void CMortgageDlg::FillGrid(const AmortizationSchedule& s)
 
 void CMortgageDlg::OnLeaveField(Field field)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.LeaveField(field, *in));
 }
 
 void CMortgageDlg::OnSpinStep(Field field)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.SpinStep(field, *in));
 }
 
 void CMortgageDlg::OnCalculate()
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.Calculate(*in));
 }
 
 void CMortgageDlg::OnFrequency(std::int32_t code)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.ChooseFrequency(code, *in));
     else
         Show(m.display()); // the radio the model holds stays checked
@@ -222,7 +220,7 @@ void CMortgageDlg::OnFrequency(std::int32_t code)
 
 void CMortgageDlg::OnSolveFor(bool principal)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.ChooseSolveFor(principal, *in));
     else
         Show(m.display());
@@ -261,7 +259,7 @@ void CMortgageDlg::OnOpen()
 
 void CMortgageDlg::OnSave()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     Show(m.Save(*in));
@@ -297,7 +295,7 @@ void CMortgageDlg::RunGraph(const MortgageModel::Display& d, PrintJob* job)
 
 void CMortgageDlg::OnGraph()
 {
-    if (const auto in = ReadFormInputs()) {
+    if (const auto in = ReadControls()) {
         Show(m.Graph(*in));
         RunGraph(m.display(), nullptr);
     }
@@ -305,7 +303,7 @@ void CMortgageDlg::OnGraph()
 
 void CMortgageDlg::PrintTo(PrintJob& job)
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     const MortgageModel::Display& d = m.Print(*in);
@@ -320,7 +318,7 @@ void CMortgageDlg::OnPrint()
 {
     // A term that is not a whole number stops Print before the printer is asked for, so
     // its message is not followed by a blank page.
-    if (!ReadFormInputs())
+    if (!ReadControls())
         return;
     std::unique_ptr<PrintJob> job = startPrintJob
         ? startPrintJob()
@@ -331,7 +329,7 @@ void CMortgageDlg::OnPrint()
 
 void CMortgageDlg::OnAdvanced()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     const MortgageModel::Display& d = m.Advanced(*in);
@@ -355,7 +353,7 @@ void CMortgageDlg::OnAdvanced()
 
 void CMortgageDlg::OnFinished()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     results = m.Finish(*in);

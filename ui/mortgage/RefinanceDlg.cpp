@@ -51,12 +51,9 @@ CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& f
 
     opening = m.Open();
     if (!opening.closed) {
-        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
-        ui->paymentsMadeSpin->SetRange(0, opening.spinMaximum);
-        ui->penaltyMonthsSpin->SetBuddy(ui->penaltyMonthsEdit);
-        ui->penaltyMonthsSpin->SetRange(0, opening.spinMaximum);
-        ui->newRateSpin->SetBuddy(ui->newRateEdit);
-        ui->newRateSpin->SetRange(0, 100);
+        ui->paymentsMadeSpin->Place(ui->paymentsMadeEdit, 0, opening.spinMaximum);
+        ui->penaltyMonthsSpin->Place(ui->penaltyMonthsEdit, 0, opening.spinMaximum);
+        ui->newRateSpin->Place(ui->newRateEdit, 0, 100);
         ui->newRateSpin->SetPos(opening.newRateSpinPosition);
         Show(opening);
         ui->paymentsMadeSpin->SetPos(m.paymentsMade());

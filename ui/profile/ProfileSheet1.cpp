@@ -28,8 +28,7 @@ CProfilePage1::CProfilePage1(CProfileSheet1& sheet)
     // The age edit takes digits only; the range is checked on leaving the page.
     ui->ageEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    ui->ageSpin->SetBuddy(ui->ageEdit);
-    ui->ageSpin->SetRange(kMinAge, kMaxSpinAge);
+    ui->ageSpin->Place(ui->ageEdit, kMinAge, kMaxSpinAge);
     connect(ui->maleRadio, &QRadioButton::clicked, this,
         [&sheet] { sheet.OnChooseGender(kGenderMale); });
     connect(ui->femaleRadio, &QRadioButton::clicked, this,
@@ -38,7 +37,7 @@ CProfilePage1::CProfilePage1(CProfileSheet1& sheet)
 
 CProfilePage1::~CProfilePage1() = default;
 
-void CProfilePage1::ReadInputs(ProfileInputs& inputs) const
+void CProfilePage1::ReadControls(ProfileInputs& inputs) const
 {
     inputs.name = ui->nameEdit->text().toStdString();
 }
@@ -81,7 +80,7 @@ void CProfileAmountPage::AddTotalEdit(QLineEdit* edit)
     MarkResultEdit(edit);
 }
 
-void CProfileAmountPage::ReadInputs(ProfileInputs& inputs) const
+void CProfileAmountPage::ReadControls(ProfileInputs& inputs) const
 {
     for (const auto& [edit, field] : edits)
         inputs[field] = edit->text().toStdString();
@@ -216,14 +215,14 @@ void CProfileSheet1::showEvent(QShowEvent* event)
     }
 }
 
-ProfileInputs CProfileSheet1::ReadInputs() const
+ProfileInputs CProfileSheet1::ReadControls() const
 {
     ProfileInputs inputs;
     inputs.age = sheetModel.Figures().age;
-    general->ReadInputs(inputs);
-    income->ReadInputs(inputs);
-    assets->ReadInputs(inputs);
-    debt->ReadInputs(inputs);
+    general->ReadControls(inputs);
+    income->ReadControls(inputs);
+    assets->ReadControls(inputs);
+    debt->ReadControls(inputs);
     return inputs;
 }
 
@@ -255,7 +254,7 @@ void CProfileSheet1::Activate(int index)
         return;
     activeIndex = index;
     const auto page = static_cast<ProfilePage>(index);
-    ShowPage(page, sheetModel.ActivatePage(page, ReadInputs()));
+    ShowPage(page, sheetModel.ActivatePage(page, ReadControls()));
 }
 
 bool CProfileSheet1::LeaveActivePage()
@@ -263,7 +262,7 @@ bool CProfileSheet1::LeaveActivePage()
     if (activeIndex < 0)
         return true;
     const auto page = static_cast<ProfilePage>(activeIndex);
-    ProfileInputs inputs = ReadInputs();
+    ProfileInputs inputs = ReadControls();
     if (page == ProfilePage::General && !general->CheckAge(inputs))
         return false;
     ShowPage(page, sheetModel.LeavePage(page, inputs));
@@ -293,7 +292,7 @@ void CProfileSheet1::OnCurrentChanged(int index)
 
 void CProfileSheet1::OnLeaveField(ProfileField field)
 {
-    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadInputs()));
+    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadControls()));
 }
 
 void CProfileSheet1::OnChooseGender(std::int32_t gender)

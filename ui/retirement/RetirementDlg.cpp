@@ -52,16 +52,11 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
              ui->annualContributionEdit, ui->totalSavedEdit })
         MarkResultEdit(e);
 
-    ui->requiredPercentSpin->SetBuddy(ui->requiredPercentEdit);
-    ui->inflationSpin->SetBuddy(ui->inflationEdit);
-    ui->returnSpin->SetBuddy(ui->returnEdit);
-    ui->yearsSpin->SetBuddy(ui->yearsEdit);
-    ui->residualYearsSpin->SetBuddy(ui->residualYearsEdit);
-    ui->requiredPercentSpin->SetRange(0, 100);
-    ui->inflationSpin->SetRange(0, 100);
-    ui->returnSpin->SetRange(0, 100);
-    ui->yearsSpin->SetRange(kMinYearsToRetirement, kMaxYearsToRetirement);
-    ui->residualYearsSpin->SetRange(0, kMaxResidualYears);
+    ui->requiredPercentSpin->Place(ui->requiredPercentEdit, 0, 100);
+    ui->inflationSpin->Place(ui->inflationEdit, 0, 100);
+    ui->returnSpin->Place(ui->returnEdit, 0, 100);
+    ui->yearsSpin->Place(ui->yearsEdit, kMinYearsToRetirement, kMaxYearsToRetirement);
+    ui->residualYearsSpin->Place(ui->residualYearsEdit, 0, kMaxResidualYears);
 
     // Enabled by SetUpdateProfile: the form alone has no document to run the sheet on.
     ui->updateProfileButton->setEnabled(false);

@@ -52,10 +52,8 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
         QSizePolicy keep = o.rebate->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         o.rebate->setSizePolicy(keep);
-        o.termSpin->SetBuddy(o.term);
-        o.termSpin->SetRange(kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
-        o.rateSpin->SetBuddy(o.rate);
-        o.rateSpin->SetRange(0, 100);
+        o.termSpin->Place(o.term, kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
+        o.rateSpin->Place(o.rate, 0, 100);
         const QString n = QString::number(i + 1);
         AlignLabelColumn({ o.principalLabel, findChild<QLabel*>(QStringLiteral("termLabel") + n),
                              findChild<QLabel*>(QStringLiteral("rateLabel") + n), o.rebateLabel,

@@ -55,6 +55,15 @@ extern "C" void OnSignal(int)
     errno = saved;
 }
 
+// A start with a print switch prints and, when it did, ends the application.
+bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName)
+{
+    if (!PrintForSwitch(file, printerName))
+        return false;
+    QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
+    return true;
+}
+
 } // namespace
 
 CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
@@ -332,20 +341,6 @@ void CCorvaleApp::UpdateTitle()
     const QString name
         = documentPath.isEmpty() ? tr("Untitled") : QFileInfo(documentPath).fileName();
     frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
-}
-
-QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into)
-{
-    Bytes bytes;
-    FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
-    if (status == FileStatus::Done) {
-        const auto read = DeserializeDocument(bytes, into);
-        if (read)
-            into = *read;
-        else
-            status = FileStatus::BadFormat;
-    }
-    return FileMessage(status, path);
 }
 
 bool CCorvaleApp::OpenDocumentFile(const QString& path)

@@ -63,9 +63,6 @@ public:
     // document (or the old file) is left as it was.
     bool OpenDocumentFile(const QString& path);
     bool SaveDocumentFile(const QString& path);
-    // A document file read over into, a record of its own; empty on success, else the
-    // message for the user. into is left as it was when the file does not read.
-    static QString ReadDocumentFile(const QString& path, CCorvaleDoc& into);
 
     QString DocumentPath() const { return documentPath; }
     QStringList RecentFiles() const { return recentFiles; }

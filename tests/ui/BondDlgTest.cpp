@@ -116,10 +116,11 @@ void BondDlgTest::bondsCommandThroughTheWorkingCopy()
 
         form.findChild<QRadioButton*>("annualRadio")->click();
         Type(form, "couponEdit", "10");
+        LeaveField(form.findChild<QLineEdit*>("couponEdit"));
         Type(form, "currentRateEdit", "12");
         LeaveField(form.findChild<QLineEdit*>("currentRateEdit"));
         form.findChild<QPushButton*>("calculateButton")->click();
-        QCOMPARE(Text(form, "couponEdit"), QString("10"));
+        QCOMPARE(Text(form, "couponEdit"), QString("10.00"));
         QCOMPARE(Text(form, "currentRateEdit"), QString("12.00"));
         QCOMPARE(Text(form, "costEdit"), QString("887.00"));
         QCOMPARE(Text(form, "valueEdit"), QString("927.90"));

@@ -152,7 +152,10 @@ private slots:
                 dialog->reject();
                 return;
             }
-            files->selectFile(typed);
+            // Typed into the name field, as a user does.
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name != nullptr);
+            name->setText(typed);
             dialog->accept();
         });
         program->app->View()->Action(kCmdFileSaveAs)->trigger();

@@ -72,7 +72,7 @@ struct FormCase
     const char* name;
     std::function<std::unique_ptr<QDialog>(ConfigStore&)> make;
     // Controls that must come in this order under the Tab key, from the first of them
-    // round (others may lie between).
+    // round (others may lie between); a group of radio buttons comes as its checked one.
     QStringList readingOrder;
 };
 
@@ -106,8 +106,7 @@ template <typename Page> std::unique_ptr<QDialog> ResultPage(bool paymentPage)
     return std::make_unique<Page>(result);
 }
 
-const QStringList kWizardStep
-    = { "choice1Radio", "choice2Radio", "backButton", "nextButton", "cancelButton" };
+const QStringList kWizardStep = { "choice1Radio", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardInput
     = { "rateEdit", "termEdit", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardResult = { "backButton", "openButton", "finishButton" };
@@ -148,8 +147,7 @@ QList<FormCase> Forms()
                 form->Initialize(AnnualInvestment, SavingsFigures {});
                 return form;
             },
-            { "amountEdit", "beginningRadio", "savingsGrid", "calculatorButton",
-                "finishedButton" } },
+            { "amountEdit", "endRadio", "savingsGrid", "calculatorButton", "finishedButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },
@@ -158,7 +156,7 @@ QList<FormCase> Forms()
             kWizardStep },
         { "wizard frequency",
             [](ConfigStore&) { return std::make_unique<CWizardFrequencyPage>(kMonthly); },
-            kWizardStep },
+            { "choice3Radio", "backButton", "nextButton", "cancelButton" } },
         { "wizard mortgage principal input",
             [](ConfigStore&) { return InputPage<CWizardMortgagePrincipalInputPage>(); },
             QStringList { "principalEdit" } + kWizardInput },

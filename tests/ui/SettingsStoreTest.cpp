@@ -1,5 +1,6 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,30 @@ private slots:
         QSettingsStore store;
         QVERIFY2(store.FileName().endsWith(QStringLiteral("Quennick Technologies/Tallymere.conf")),
             qPrintable(store.FileName()));
+        QCOMPARE(QSettingsStore::UserFileName(), store.FileName());
+    }
+
+    // The spellings a file already has when it is opened, nested groups included.
+    void namesInTheFileKeepTheirSpelling()
+    {
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[MAIN]\nFirst=1\n\n[Deep]\nA\\b=2\n");
+        }
+        {
+            QSettingsStore store(path);
+            QCOMPARE(store.ReadInt("main", "first"), std::optional<std::int32_t>(1));
+            QCOMPARE(store.ReadInt("deep", "a"), std::nullopt);
+            store.WriteInt("main", "FIRST", 3);
+            store.WriteInt("deep", "c", 4);
+            store.Sync();
+        }
+        QSettings file(path, QSettings::IniFormat);
+        QCOMPARE(file.allKeys(),
+            (QStringList { QStringLiteral("Deep/A/b"), QStringLiteral("Deep/c"),
+                QStringLiteral("MAIN/First") }));
+        QCOMPARE(file.value(QStringLiteral("MAIN/First")).toInt(), 3);
     }
 
 private:

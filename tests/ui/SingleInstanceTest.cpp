@@ -24,6 +24,8 @@
 
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallymere;
 
@@ -297,7 +299,7 @@ private slots:
         ReadOnlyStore store(user);
         test::ModalAnswerer answerer;
         CCorvaleApp app(store);
-        app.SetStoreReadOnly(true);
+        app.SetStoreReadOnly(StoreAccess::InUse);
         QVERIFY(app.InitInstance({}));
         QCOMPARE(answerer.count(), 1);
         QVERIFY(answerer.texts().first().contains(QStringLiteral("will not save")));
@@ -309,6 +311,156 @@ private slots:
         QCOMPARE(store.GetInt("Main", "first", 0), 1);
         QVERIFY(user.entries() == before);
         QCOMPARE(answerer.count(), 1);
+    }
+
+    // A store or lock that is not a regular file is never opened nor replaced.
+    void specialStoreFilesLeaveTheStoreReadOnly_data()
+    {
+        QTest::addColumn<QString>("special"); // under the store's folder
+        QTest::addColumn<bool>("link"); // a link to /dev/null, else a FIFO
+        QTest::addColumn<bool>("storeReadable");
+        QTest::newRow("fifo store") << QStringLiteral("Tallymere.conf") << false << false;
+        QTest::newRow("store linked to a device")
+            << QStringLiteral("Tallymere.conf") << true << false;
+        QTest::newRow("fifo writer lock")
+            << QStringLiteral("Tallymere.conf.writer.lock") << false << true;
+        QTest::newRow("writer lock linked to a device")
+            << QStringLiteral("Tallymere.conf.writer.lock") << true << true;
+        QTest::newRow("fifo save lock") << QStringLiteral("Tallymere.conf.lock") << false << true;
+    }
+    void specialStoreFilesLeaveTheStoreReadOnly()
+    {
+        QFETCH(QString, special);
+        QFETCH(bool, link);
+        QFETCH(bool, storeReadable);
+        const QString file = QFileInfo(StoreFile()).dir().filePath(special);
+        QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+        QVERIFY(link ? QFile::link(QStringLiteral("/dev/null"), file)
+                     : mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        StoreLock lock(StoreFile());
+        QCOMPARE(lock.Take(0), StoreAccess::NotRegularFile);
+        QCOMPARE(lock.ProblemFile(), file);
+        QCOMPARE(lock.StoreReadable(), storeReadable);
+        QVERIFY(!lock.IsHeld());
+    }
+
+    void storeFolderThatCannotBeMadeIsNotWritable()
+    {
+        const QString folder = QFileInfo(StoreFile()).path();
+        QFile inTheWay(folder);
+        QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        inTheWay.close();
+        StoreLock lock(StoreFile());
+        QCOMPARE(lock.Take(0), StoreAccess::FolderNotWritable);
+        QCOMPARE(lock.ProblemFile(), folder);
+    }
+
+    void fifoStoreStartsReadOnlyAndStaysAFifo()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        QVERIFY(mkfifo(QFile::encodeName(StoreFile()).constData(), 0600) == 0);
+        QProcess& program = Launch({ QStringLiteral("-Embedding") });
+        QVERIFY(WaitForSocket());
+        // Answered only once the program runs, its message on screen.
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(20000));
+        QCOMPARE(Terminate(program), 0);
+        struct stat info = {};
+        QVERIFY(stat(QFile::encodeName(StoreFile()).constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    void readOnlyMessageNamesItsReason_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("in use") << int(StoreAccess::InUse)
+                                << QStringLiteral("Another Tallymere is already using");
+        QTest::newRow("folder") << int(StoreAccess::FolderNotWritable)
+                                << QStringLiteral(
+                                       "The settings folder \"/x/Quennick\" cannot be written");
+        QTest::newRow("special file") << int(StoreAccess::NotRegularFile)
+                                      << QStringLiteral("\"/x/Quennick\" is not a regular file");
+    }
+    void readOnlyMessageNamesItsReason()
+    {
+        QFETCH(int, access);
+        QFETCH(QString, said);
+        MemoryConfigStore user;
+        user.WriteInt("Tip", "StartUp", 1);
+        ReadOnlyStore store(user);
+        test::ModalAnswerer answerer;
+        CCorvaleApp app(store);
+        app.SetStoreReadOnly(StoreAccess(access), QStringLiteral("/x/Quennick"));
+        QVERIFY(app.InitInstance({}));
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY2(answerer.texts().first().contains(said), qPrintable(answerer.texts().first()));
+        app.Frame()->close();
+    }
+
+    // The start lock is taken only as a regular file of the user's own, in a folder no
+    // one else may enter; else the start runs on its own at once.
+    void unsafeStartLockRunsAlone_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("fifo lock") << QStringLiteral("fifo");
+        QTest::newRow("linked lock") << QStringLiteral("link");
+        QTest::newRow("folder open to others") << QStringLiteral("mode");
+        QTest::newRow("folder of another user") << QStringLiteral("owner");
+        QTest::newRow("folder is a link") << QStringLiteral("folder link");
+    }
+    void unsafeStartLockRunsAlone()
+    {
+        QFETCH(QString, fault);
+        const QString real = root->filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(
+            QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QString folder = real;
+        const QString lockFile = real + QStringLiteral("/tallymere-x.lock");
+        if (fault == QLatin1String("fifo"))
+            QVERIFY(mkfifo(QFile::encodeName(lockFile).constData(), 0600) == 0);
+        if (fault == QLatin1String("link"))
+            QVERIFY(QFile::link(StoreFile(), lockFile));
+        if (fault == QLatin1String("mode"))
+            QVERIFY(chmod(QFile::encodeName(real).constData(), 0755) == 0);
+        if (fault == QLatin1String("owner")) {
+            if (getuid() != 0)
+                QSKIP("only root can give a folder away");
+            QVERIFY(chown(QFile::encodeName(real).constData(), 12345, 12345) == 0);
+        }
+        if (fault == QLatin1String("folder link")) {
+            folder = root->filePath(QStringLiteral("linked"));
+            QVERIFY(QFile::link(real, folder));
+        }
+        SingleInstance start(folder + QStringLiteral("/tallymere-x"));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(start.Start({}, true), SingleInstance::Outcome::Alone);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/tallymere-x")));
+    }
+
+    void sharedTemporaryFolderGetsAPrivateFolder()
+    {
+        const QString temp = root->filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temp));
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmpdir = qgetenv("TMPDIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", temp.toLocal8Bit());
+        const QString name = SingleInstance::ServerName();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+        const QString folder = temp + QStringLiteral("/tallymere-") + QString::number(getuid());
+        QCOMPARE(QFileInfo(name).path(), folder);
+        {
+            SingleInstance start(name);
+            QCOMPARE(start.Start({}, true), SingleInstance::Outcome::First);
+        }
+        QCOMPARE(QFileInfo(folder).permissions()
+                & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     void tipAtStartUp_data()

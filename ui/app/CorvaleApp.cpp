@@ -151,7 +151,7 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     frame->show();
     passwordGate.ShowNotice(frame.get());
 
-    if (storeReadOnly)
+    if (storeAccess != StoreAccess::Writable)
         SayStoreIsReadOnly();
     if (!commandLine.SkipsTip())
         ShowTipAtStartUp();
@@ -188,10 +188,25 @@ void CCorvaleApp::ShowTipAtStartUp()
 
 void CCorvaleApp::SayStoreIsReadOnly()
 {
-    QMessageBox box(QMessageBox::Information, tr("Tallymere"),
-        tr("Another Tallymere is already using your settings, so this window will not "
-           "save its figures to them."),
-        QMessageBox::Ok, frame.get());
+    const QString file = QDir::toNativeSeparators(storeProblemFile);
+    QString text;
+    switch (storeAccess) {
+    case StoreAccess::FolderNotWritable:
+        text = tr("The settings folder \"%1\" cannot be written, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
+    case StoreAccess::NotRegularFile:
+        text = tr("\"%1\" is not a regular file, so this window will not save its figures "
+                  "to your settings.")
+                   .arg(file);
+        break;
+    default:
+        text = tr("Another Tallymere is already using your settings, so this window will not "
+                  "save its figures to them.");
+        break;
+    }
+    QMessageBox box(QMessageBox::Information, tr("Tallymere"), text, QMessageBox::Ok, frame.get());
     box.setInformativeText(tr("To keep what you do here, save it to a file with File "
                               "\"Save As...\"."));
     box.exec();

@@ -10,6 +10,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "ui/platform/SingleInstance.h"
+#include "ui/platform/StoreLock.h"
 
 class QSocketNotifier;
 
@@ -40,9 +41,14 @@ public:
     // document replaced under it), then opens as a start with that file would. Print
     // requests are not the document's: PrintDocumentReport prints them.
     void OnShellRequest(const ShellRequest& request);
-    // Another program holds the user's store: this one never writes it (its store keeps
-    // the run's writes in memory) and says so once its window is up.
-    void SetStoreReadOnly(bool readOnly) { storeReadOnly = readOnly; }
+    // The user's store may not be written (another program holds it, its folder cannot
+    // be written, or file is not a regular file): this one never writes it (its store
+    // keeps the run's writes in memory) and says so once its window is up.
+    void SetStoreReadOnly(StoreAccess why, const QString& file = {})
+    {
+        storeAccess = why;
+        storeProblemFile = file;
+    }
 
     // Writes the document to the store and puts the store on disk: at exit, and at the
     // end of every calculator command, so a crash loses nothing that was finished.
@@ -106,7 +112,8 @@ private:
     bool running = false;
     bool ended = false;
     bool terminating = false;
-    bool storeReadOnly = false;
+    StoreAccess storeAccess = StoreAccess::Writable;
+    QString storeProblemFile;
     QList<ShellRequest> shellRequests;
     QTimer shellRequestTimer;
     // From the start of InitInstance until the window is shown; a termination signal

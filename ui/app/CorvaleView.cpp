@@ -12,6 +12,7 @@
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/ShellServices.h"
+#include "ui/platform/ShippedIcon.h"
 #include "ui/platform/Sound.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/ReportPrinting.h"
@@ -44,45 +45,44 @@ struct CommandText
     const char* text; // the menu bar
     const char* prompt; // status bar
     const char* tip; // tooltip
-    const char* icon; // ":/icons/<icon>.svg"
-    const char* themeIcon; // the desktop theme's icon where the meaning is the standard one
+    const char* icon; // ShippedIcon's name
 };
 
 // Menu texts, prompts and tooltips of every command; the framework's own commands carry
 // the framework's usual wording.
 // clang-format off
 constexpr CommandText kCommandTexts[] = {
-    { kCmdFileNew, QT_TRANSLATE_NOOP("CCorvaleView", "&New"), QT_TRANSLATE_NOOP("CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("CCorvaleView", "New"), nullptr, nullptr },
-    { kCmdFileOpen, QT_TRANSLATE_NOOP("CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("CCorvaleView", "Open"), "open", "document-open" },
-    { kCmdFileSave, QT_TRANSLATE_NOOP("CCorvaleView", "&Save"), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Save"), "save", "document-save" },
-    { kCmdFileSaveAs, QT_TRANSLATE_NOOP("CCorvaleView", "Save &As..."), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document with a new name"), QT_TRANSLATE_NOOP("CCorvaleView", "Save As"), nullptr, nullptr },
-    { kCmdFilePrint, QT_TRANSLATE_NOOP("CCorvaleView", "&Print..."), QT_TRANSLATE_NOOP("CCorvaleView", "Print the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Print"), nullptr, nullptr },
-    { kCmdFilePrintPreview, QT_TRANSLATE_NOOP("CCorvaleView", "Print Pre&view"), QT_TRANSLATE_NOOP("CCorvaleView", "Display full pages"), QT_TRANSLATE_NOOP("CCorvaleView", "Print Preview"), nullptr, nullptr },
-    { kCmdAppExit, QT_TRANSLATE_NOOP("CCorvaleView", "E&xit"), QT_TRANSLATE_NOOP("CCorvaleView", "Quit the application"), QT_TRANSLATE_NOOP("CCorvaleView", "Exit"), nullptr, nullptr },
-    { kCmdViewToolbar, QT_TRANSLATE_NOOP("CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle ToolBar"), nullptr, nullptr },
-    { kCmdViewStatusBar, QT_TRANSLATE_NOOP("CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle StatusBar"), nullptr, nullptr },
-    { kCmdViewTools, QT_TRANSLATE_NOOP("CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle Tools"), nullptr, nullptr },
-    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), "wizard", nullptr },
-    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage"), "mortgage", nullptr },
-    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Loans"), "loan", nullptr },
-    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), "savings", nullptr },
-    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), "bonds", nullptr },
-    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement"), "retirement", nullptr },
-    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), "internet", nullptr },
-    { kCmdPreferences, QT_TRANSLATE_NOOP("CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("CCorvaleView", "Set Preferences"), nullptr, nullptr },
-    { kCmdUserProfile, QT_TRANSLATE_NOOP("CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "User Profile"), "profile", nullptr },
-    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), "calculator", nullptr },
-    { kCmdFutureValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), "futurevalue", nullptr },
-    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity", nullptr },
-    { kCmdPresentValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), "presentvalue", nullptr },
-    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity", nullptr },
-    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), "aftertax", nullptr },
-    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation", nullptr },
-    { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend", nullptr },
-    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate", nullptr },
-    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help", "help-contents" },
-    { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary", nullptr },
-    { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr, nullptr },
+    { kCmdFileNew, QT_TRANSLATE_NOOP("CCorvaleView", "&New"), QT_TRANSLATE_NOOP("CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("CCorvaleView", "New"), nullptr },
+    { kCmdFileOpen, QT_TRANSLATE_NOOP("CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("CCorvaleView", "Open"), "open" },
+    { kCmdFileSave, QT_TRANSLATE_NOOP("CCorvaleView", "&Save"), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Save"), "save" },
+    { kCmdFileSaveAs, QT_TRANSLATE_NOOP("CCorvaleView", "Save &As..."), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document with a new name"), QT_TRANSLATE_NOOP("CCorvaleView", "Save As"), nullptr },
+    { kCmdFilePrint, QT_TRANSLATE_NOOP("CCorvaleView", "&Print..."), QT_TRANSLATE_NOOP("CCorvaleView", "Print the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Print"), nullptr },
+    { kCmdFilePrintPreview, QT_TRANSLATE_NOOP("CCorvaleView", "Print Pre&view"), QT_TRANSLATE_NOOP("CCorvaleView", "Display full pages"), QT_TRANSLATE_NOOP("CCorvaleView", "Print Preview"), nullptr },
+    { kCmdAppExit, QT_TRANSLATE_NOOP("CCorvaleView", "E&xit"), QT_TRANSLATE_NOOP("CCorvaleView", "Quit the application"), QT_TRANSLATE_NOOP("CCorvaleView", "Exit"), nullptr },
+    { kCmdViewToolbar, QT_TRANSLATE_NOOP("CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle ToolBar"), nullptr },
+    { kCmdViewStatusBar, QT_TRANSLATE_NOOP("CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle StatusBar"), nullptr },
+    { kCmdViewTools, QT_TRANSLATE_NOOP("CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle Tools"), nullptr },
+    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), "wizard" },
+    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage"), "mortgage" },
+    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Loans"), "loan" },
+    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), "savings" },
+    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), "bonds" },
+    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement"), "retirement" },
+    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), "internet" },
+    { kCmdPreferences, QT_TRANSLATE_NOOP("CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("CCorvaleView", "Set Preferences"), nullptr },
+    { kCmdUserProfile, QT_TRANSLATE_NOOP("CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "User Profile"), "profile" },
+    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), "calculator" },
+    { kCmdFutureValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), "futurevalue" },
+    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity" },
+    { kCmdPresentValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), "presentvalue" },
+    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity" },
+    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), "aftertax" },
+    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation" },
+    { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend" },
+    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate" },
+    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help" },
+    { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary" },
+    { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr },
 };
 // clang-format on
 
@@ -99,14 +99,14 @@ constexpr std::pair<int, const char*> kPopupTexts[] = {
     { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "Help") },
 };
 
-QIcon CommandIcon(const char* icon, const char* themeIcon)
+// The program's own pictures, also for the standard commands: the bars look alike on
+// every desktop, and no icon theme is searched before the window shows. 16 px in the
+// menus, 32 px on the bars.
+QIcon CommandIcon(const char* icon)
 {
     if (icon == nullptr)
         return {};
-    const QIcon own(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon)));
-    if (themeIcon != nullptr)
-        return QIcon::fromTheme(QLatin1String(themeIcon), own);
-    return own;
+    return ShippedIcon(QLatin1String(icon), { 16, 32, 64 });
 }
 
 // The path as the File menu shows it: the home folder as "~", a long one cut in the middle.
@@ -185,7 +185,7 @@ void CCorvaleView::CreateActions()
 {
     for (const CommandText& entry : kCommandTexts) {
         QAction* action = MakeAction(entry.command, entry.text, entry.prompt, entry.tip);
-        action->setIcon(CommandIcon(entry.icon, entry.themeIcon));
+        action->setIcon(CommandIcon(entry.icon));
         action->setIconVisibleInMenu(false);
     }
     Action(kCmdFileNew)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));

@@ -6,6 +6,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/ToolsBar.h"
+#include "ui/platform/ShippedIcon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +142,7 @@ CMainFrame::CMainFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(tr("Tallymere"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tallymere.svg")));
+    setWindowIcon(ProgramIcon());
     setAcceptDrops(true);
 
     tipAction = new QAction(tr("Ti&p of the Day..."), this);
@@ -261,13 +262,12 @@ void CMainFrame::FloatToolsBar()
     const int menuHeight = menuBar() ? menuBar()->height() : 0;
     const QPoint at = mapToGlobal(kToolsBarPoint + QPoint(0, menuHeight));
     toolsBar->SetColumns(2);
-    toolsWindow->setFloating(true);
+    // Floated once, when the bars are made: placing it is a move, so the palette is never
+    // hidden and shown again over a form already open (the tip of the day at start-up).
+    if (!toolsWindow->isFloating())
+        toolsWindow->setFloating(true);
     toolsWindow->adjustSize();
     toolsWindow->move(at);
-    // Floating shows the palette anew, over a form already open (the tip of the day at
-    // start-up): the form goes back on top.
-    if (QWidget* modal = QApplication::activeModalWidget())
-        modal->raise();
     toolsFloated = true;
     toolsFloatingPos = at;
     toolsFloatingPosKnown = true;
@@ -404,11 +404,13 @@ void CMainFrame::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (toolsFloated || toolsWindow == nullptr)
         return;
-    QTimer::singleShot(0, this, &CMainFrame::FloatToolsBar);
     // A window manager places the frame inside its border only once the window is
-    // mapped, which moves the client area; the palette is placed again by then.
+    // mapped, which moves the client area: the palette is placed when the window is
+    // first exposed.
     if (QWindow* handle = windowHandle())
         handle->installEventFilter(this);
+    else
+        QTimer::singleShot(0, this, &CMainFrame::FloatToolsBar);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

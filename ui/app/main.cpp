@@ -1,6 +1,8 @@
 #include "core/app/CommandLine.h"
 #include "ui/app/CorvaleApp.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/QSettingsStore.h"
+#include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
 #include "ui/platform/StoreLock.h"
 #include "ui/retirement/ReportPrinting.h"
@@ -10,6 +12,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,10 +71,11 @@ ShellRequest RequestOf(const CommandLineInfo& info)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tallymere.svg")));
+    QApplication::setWindowIcon(tallymere::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tallymere"));
     // The program ends when its main window closes, even with the help window still open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -100,17 +104,24 @@ int main(int argc, char** argv)
         return answer.done ? 0 : 1;
     }
 
-    // Even without the socket, one program at a time writes the store.
-    tallymere::QSettingsStore userStore;
-    tallymere::StoreLock storeLock(userStore.FileName());
-    const bool storeWritable = storeLock.TryLock(kStoreLockWaitMs);
-    tallymere::ReadOnlyStore readOnlyStore(userStore);
-    tallymere::ConfigStore& store = storeWritable
-        ? static_cast<tallymere::ConfigStore&>(userStore)
+    // Even without the socket, one program at a time writes the store. The lock comes
+    // first: a store that is a FIFO or a device is never opened.
+    tallymere::StoreLock storeLock(tallymere::QSettingsStore::UserFileName());
+    const tallymere::StoreAccess access = storeLock.Take(kStoreLockWaitMs);
+    std::optional<tallymere::QSettingsStore> userStore;
+    tallymere::MemoryConfigStore noStore;
+    if (storeLock.StoreReadable())
+        userStore.emplace();
+    const tallymere::ConfigStore& readable = userStore
+        ? static_cast<const tallymere::ConfigStore&>(*userStore)
+        : static_cast<const tallymere::ConfigStore&>(noStore);
+    tallymere::ReadOnlyStore readOnlyStore(readable);
+    tallymere::ConfigStore& store = access == tallymere::StoreAccess::Writable
+        ? static_cast<tallymere::ConfigStore&>(*userStore)
         : static_cast<tallymere::ConfigStore&>(readOnlyStore);
 
     tallymere::CCorvaleApp app(store);
-    app.SetStoreReadOnly(!storeWritable);
+    app.SetStoreReadOnly(access, storeLock.ProblemFile());
     QObject::connect(&instance, &tallymere::SingleInstance::RequestReceived, &app,
         &tallymere::CCorvaleApp::OnShellRequest);
     instance.SetPrintHandler([](const tallymere::ShellRequest& request) {

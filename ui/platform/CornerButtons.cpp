@@ -2,6 +2,7 @@
 
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/ShellServices.h"
+#include "ui/platform/ShippedIcon.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -12,10 +13,12 @@ namespace tallymere {
 
 namespace {
 
-QIcon CornerIcon(const QString& resource, QStyle::StandardPixmap fallback, const QWidget* form)
+constexpr int kCornerIconSize = 28;
+
+QIcon CornerIcon(const QString& name, QStyle::StandardPixmap fallback, const QWidget* form)
 {
-    if (QFile::exists(resource))
-        return QIcon(resource);
+    if (QFile::exists(QStringLiteral(":/icons/%1.svg").arg(name)))
+        return ShippedIcon(name, OneAndTwoTimes(kCornerIconSize));
     return form->style()->standardIcon(fallback);
 }
 
@@ -24,14 +27,14 @@ QIcon CornerIcon(const QString& resource, QStyle::StandardPixmap fallback, const
 void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton,
     QAbstractButton* helpButton, const ConfigStore& store, std::function<int()> helpTopic)
 {
-    const QSize iconSize(28, 28);
+    const QSize iconSize(kCornerIconSize, kCornerIconSize);
     calculatorButton->setIcon(
-        CornerIcon(QStringLiteral(":/icons/calc-corner.svg"), QStyle::SP_ComputerIcon, form));
+        CornerIcon(QStringLiteral("calc-corner"), QStyle::SP_ComputerIcon, form));
     calculatorButton->setIconSize(iconSize);
     calculatorButton->setToolTip(QObject::tr("Calculator"));
     calculatorButton->setAccessibleName(QObject::tr("Calculator"));
     helpButton->setIcon(
-        CornerIcon(QStringLiteral(":/icons/help-corner.svg"), QStyle::SP_DialogHelpButton, form));
+        CornerIcon(QStringLiteral("help-corner"), QStyle::SP_DialogHelpButton, form));
     helpButton->setIconSize(iconSize);
     helpButton->setToolTip(QObject::tr("Help"));
     helpButton->setAccessibleName(QObject::tr("Help"));

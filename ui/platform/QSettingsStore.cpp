@@ -1,6 +1,7 @@
 #include "ui/platform/QSettingsStore.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 namespace tallymere {
@@ -12,13 +13,9 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString FindFolded(const QStringList& names, const QString& wanted)
+QString Folded(std::string_view name)
 {
-    for (const QString& name : names) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return name;
-    }
-    return {};
+    return ToQString(name).toCaseFolded();
 }
 
 } // namespace
@@ -26,11 +23,15 @@ QString FindFolded(const QStringList& names, const QString& wanted)
 QSettingsStore::QSettingsStore()
     : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
         QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere")))
-{ }
+{
+    IndexNames();
+}
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
     : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
-{ }
+{
+    IndexNames();
+}
 
 QSettingsStore::~QSettingsStore()
 {
@@ -42,43 +43,73 @@ QString QSettingsStore::FileName() const
     return settings->fileName();
 }
 
-QString QSettingsStore::FindGroup(std::string_view section) const
+QString QSettingsStore::UserFileName()
 {
-    return FindFolded(settings->childGroups(), ToQString(section));
+#ifdef Q_OS_WIN
+    return QSettingsStore().FileName();
+#else
+    // Where QSettings puts a user-scope store in the native format.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Quennick Technologies/Tallymere.conf");
+#endif
 }
 
-QString QSettingsStore::FindKey(const QString& group, std::string_view key) const
+// QSettings lists its keys in one order for every listing, so the spelling found first
+// here is the one a search of the sections and then of the section's keys finds first.
+// A name nested deeper ("a/b/c") makes "a" a section but "b/c" no key of it.
+void QSettingsStore::IndexNames()
 {
-    settings->beginGroup(group);
-    const QString found = FindFolded(settings->childKeys(), ToQString(key));
-    settings->endGroup();
-    return found;
+    sections.clear();
+    keys.clear();
+    const QStringList all = settings->allKeys();
+    for (const QString& path : all) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            continue;
+        const QString section = path.left(slash);
+        const QString foldedSection = section.toCaseFolded();
+        if (!sections.contains(foldedSection))
+            sections.insert(foldedSection, section);
+        const QString key = path.mid(slash + 1);
+        if (key.isEmpty() || key.contains(QLatin1Char('/')))
+            continue;
+        const QString foldedKey = section + QLatin1Char('/') + key.toCaseFolded();
+        if (!keys.contains(foldedKey))
+            keys.insert(foldedKey, key);
+    }
 }
 
 // Names are ASCII words of the program's own; a "/" would make QSettings nest groups,
 // so it is never part of a name looked up here.
-QString QSettingsStore::KeyPath(
-    std::string_view section, std::string_view key, bool forWriting) const
+QString QSettingsStore::FindPath(std::string_view section, std::string_view key) const
 {
-    QString group = FindGroup(section);
-    if (group.isEmpty()) {
-        if (!forWriting)
-            return {};
-        return ToQString(section) + QLatin1Char('/') + ToQString(key);
-    }
-    QString name = FindKey(group, key);
-    if (name.isEmpty()) {
-        if (!forWriting)
-            return {};
-        name = ToQString(key);
-    }
-    return group + QLatin1Char('/') + name;
+    const auto group = sections.constFind(Folded(section));
+    if (group == sections.constEnd())
+        return {};
+    const auto found = keys.constFind(*group + QLatin1Char('/') + Folded(key));
+    if (found == keys.constEnd())
+        return {};
+    return *group + QLatin1Char('/') + *found;
+}
+
+QString QSettingsStore::WritePath(std::string_view section, std::string_view key)
+{
+    QString path = FindPath(section, key);
+    if (!path.isEmpty())
+        return path;
+    const QString foldedSection = Folded(section);
+    auto group = sections.find(foldedSection);
+    if (group == sections.end())
+        group = sections.insert(foldedSection, ToQString(section));
+    const QString name = ToQString(key);
+    keys.insert(*group + QLatin1Char('/') + Folded(key), name);
+    return *group + QLatin1Char('/') + name;
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(
     std::string_view section, std::string_view key) const
 {
-    const QString path = KeyPath(section, key, false);
+    const QString path = FindPath(section, key);
     if (path.isEmpty())
         return std::nullopt;
     bool ok = false;
@@ -91,7 +122,7 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(
 std::optional<std::string> QSettingsStore::ReadText(
     std::string_view section, std::string_view key) const
 {
-    const QString path = KeyPath(section, key, false);
+    const QString path = FindPath(section, key);
     if (path.isEmpty())
         return std::nullopt;
     const QVariant value = settings->value(path);
@@ -102,13 +133,13 @@ std::optional<std::string> QSettingsStore::ReadText(
 
 void QSettingsStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
 {
-    settings->setValue(KeyPath(section, key, true), static_cast<int>(value));
+    settings->setValue(WritePath(section, key), static_cast<int>(value));
 }
 
 void QSettingsStore::WriteText(
     std::string_view section, std::string_view key, std::string_view value)
 {
-    settings->setValue(KeyPath(section, key, true), ToQString(value));
+    settings->setValue(WritePath(section, key), ToQString(value));
 }
 
 void QSettingsStore::Sync()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -35,14 +36,20 @@ public:
     void Sync() override;
 
     QString FileName() const;
+    // The user's store's file, found without opening it.
+    static QString UserFileName();
 
 private:
-    // The spelling of section/key already in the store, or empty when it has none.
-    QString FindGroup(std::string_view section) const;
-    QString FindKey(const QString& group, std::string_view key) const;
-    QString KeyPath(std::string_view section, std::string_view key, bool forWriting) const;
+    // The names in the file, read once: folded section to its spelling, and spelt section
+    // with folded key to the key's spelling. Writes add the names they make.
+    void IndexNames();
+    // "Section/key" as the file spells them, or empty when the file has no such key.
+    QString FindPath(std::string_view section, std::string_view key) const;
+    QString WritePath(std::string_view section, std::string_view key);
 
     std::unique_ptr<QSettings> settings;
+    QHash<QString, QString> sections;
+    QHash<QString, QString> keys;
 };
 
 } // namespace tallymere

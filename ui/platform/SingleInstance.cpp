@@ -1,4 +1,6 @@
 #include "ui/platform/SingleInstance.h"
+
+#include "core/support/FileAccess.h"
 #include "ui/platform/StoreLock.h"
 
 #include <QCoreApplication>
@@ -94,8 +96,10 @@ QString SingleInstance::ServerName()
     const QFileInfo runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
     if (!runtime.filePath().isEmpty() && runtime.isDir() && OwnedByUs(runtime))
         return runtime.absoluteFilePath() + QStringLiteral("/tallymere-") + tag;
+    // The shared temporary folder: in a folder of the user's own that no one else may
+    // enter, so no other user can plant a lock or a socket where this one looks.
     return QDir::tempPath() + QStringLiteral("/tallymere-") + QString::number(getuid())
-        + QLatin1Char('-') + tag;
+        + QStringLiteral("/tallymere-") + tag;
 }
 
 SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request)
@@ -164,6 +168,12 @@ bool SingleInstance::Listen(bool mayReplace)
 
 SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool listen)
 {
+    // A lock that is not a regular file of this user's, or a folder others may reach, is
+    // never opened: the start runs on its own, as any start that cannot take the lock.
+    if (!MakeOrCheckPrivateFolder(
+            QFile::encodeName(QFileInfo(serverName).absolutePath()).toStdString())
+        || !IsAbsentOrOwnRegularFile(QFile::encodeName(startLock.fileName()).toStdString()))
+        return Outcome::Alone;
     // From the first look until the socket listens, so that of two starts at one moment
     // exactly one finds nothing and listens, and the other hands over to it.
     const bool locked = TakeLockFile(startLock, kStartLockMs);

@@ -1,7 +1,15 @@
 #include "ui/platform/StoreLock.h"
 
+#include "core/support/FileAccess.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tallymere {
 
@@ -21,7 +29,8 @@ bool TakeLockFile(QLockFile& lock, int waitMs)
 }
 
 StoreLock::StoreLock(const QString& storeFile)
-    : path(LockFileName(storeFile))
+    : storeFile(storeFile)
+    , path(LockFileName(storeFile))
     , lock(path)
 {
     // Held for hours: only a holder whose process is gone makes the lock stale, never
@@ -44,6 +53,26 @@ bool StoreLock::TryLock(int waitMs)
     QDir().mkpath(QFileInfo(path).absolutePath());
     held = TakeLockFile(lock, waitMs);
     return held;
+}
+
+StoreAccess StoreLock::Take(int waitMs)
+{
+    // QSettings takes "<store>.lock" while it writes.
+    for (const QString& file : { storeFile, path, storeFile + QStringLiteral(".lock") }) {
+        if (!IsAbsentOrRegularFile(QFile::encodeName(file).toStdString())) {
+            problem = file;
+            return StoreAccess::NotRegularFile;
+        }
+    }
+    const QString folder = QFileInfo(path).absolutePath();
+    if (TryLock(waitMs))
+        return StoreAccess::Writable;
+    problem = folder;
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isWritable()
+        || lock.error() == QLockFile::PermissionError)
+        return StoreAccess::FolderNotWritable;
+    return StoreAccess::InUse;
 }
 
 bool ReadOnlyStore::Written(std::string_view section, std::string_view key) const

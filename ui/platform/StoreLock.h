@@ -12,6 +12,15 @@ namespace tallymere {
 // left empty.
 bool TakeLockFile(QLockFile& lock, int waitMs);
 
+// What a start may do with the user's store.
+enum class StoreAccess
+{
+    Writable,
+    InUse, // another program holds it
+    FolderNotWritable, // the store's folder cannot be made or written
+    NotRegularFile // the store or a lock of it is a FIFO, a device, a folder...
+};
+
 // Makes sure one program at a time writes the user's store: a lock file beside the store,
 // held for the program's life. A program killed while holding it leaves the file behind;
 // the next one finds its process gone and takes the lock over.
@@ -28,12 +37,23 @@ public:
     bool TryLock(int waitMs);
     bool IsHeld() const { return held; }
 
+    // TryLock, after making sure the store and its locks are regular files where they
+    // exist (a link counts as what it points to): a FIFO is never opened, a device never
+    // replaced. The store is written only when this answers Writable.
+    StoreAccess Take(int waitMs);
+    // The file that made Take answer NotRegularFile, else the store's folder.
+    QString ProblemFile() const { return problem; }
+    // The store itself may be read: it is a regular file or does not exist.
+    bool StoreReadable() const { return problem != storeFile; }
+
     // The lock file of a store. QSettings itself keeps "<file>.lock" while it writes, so
     // the name differs from that one.
     static QString LockFileName(const QString& storeFile);
 
 private:
+    QString storeFile;
     QString path;
+    QString problem;
     QLockFile lock;
     bool held = false;
 };

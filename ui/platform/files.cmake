@@ -22,6 +22,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/QSettingsStore.h
   ui/platform/ShellServices.cpp
   ui/platform/ShellServices.h
+  ui/platform/ShippedIcon.cpp
+  ui/platform/ShippedIcon.h
   ui/platform/SingleInstance.cpp
   ui/platform/SingleInstance.h
   ui/platform/Sound.cpp

@@ -1,0 +1,47 @@
+# The bars' and corner buttons' pictures as PNG files at 1x and 2x, drawn from the SVG
+# sources at the build and compiled into the program under ":/raster/<name>-<px>.png".
+add_executable(tallymere-rasterize ${CMAKE_CURRENT_LIST_DIR}/Rasterize.cpp)
+target_link_libraries(tallymere-rasterize PRIVATE Qt6::Gui Qt6::Svg)
+
+set(TM_RASTER_DIR ${CMAKE_BINARY_DIR}/raster)
+file(MAKE_DIRECTORY ${TM_RASTER_DIR})
+# size:names: toolbar and Tools palette 32 px (16 px in the menus), corner buttons 28 px,
+# the window icon at the sizes a window manager asks for.
+set(TM_RASTER_GROUPS
+  "32:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
+  "16:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
+  "28:calc-corner help-corner"
+  "16:tallymere" "24:tallymere" "32:tallymere" "48:tallymere" "64:tallymere")
+set(TM_RASTER_FILES)
+set(TM_RASTER_QRC "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/raster\">\n")
+foreach(group ${TM_RASTER_GROUPS})
+  string(REPLACE ":" ";" parts "${group}")
+  list(GET parts 0 size)
+  list(GET parts 1 names)
+  separate_arguments(names)
+  math(EXPR double "${size} * 2")
+  foreach(px ${size} ${double})
+    set(sources)
+    set(outputs)
+    foreach(name ${names})
+      list(APPEND sources ${CMAKE_SOURCE_DIR}/res/icons/${name}.svg)
+      set(png ${TM_RASTER_DIR}/${name}-${px}.png)
+      if(NOT png IN_LIST TM_RASTER_FILES)
+        list(APPEND outputs ${png})
+        list(APPEND TM_RASTER_FILES ${png})
+        string(APPEND TM_RASTER_QRC "    <file alias=\"${name}-${px}.png\">${png}</file>\n")
+      endif()
+    endforeach()
+    if(outputs)
+      add_custom_command(OUTPUT ${outputs}
+        COMMAND tallymere-rasterize ${TM_RASTER_DIR} ${px} ${sources}
+        DEPENDS tallymere-rasterize ${sources}
+        COMMENT "Drawing ${px} px pictures" VERBATIM)
+    endif()
+  endforeach()
+endforeach()
+string(APPEND TM_RASTER_QRC "  </qresource>\n</RCC>\n")
+file(CONFIGURE OUTPUT ${TM_RASTER_DIR}/raster.qrc CONTENT "${TM_RASTER_QRC}")
+set_source_files_properties(${TM_RASTER_DIR}/raster.qrc PROPERTIES SKIP_AUTORCC ON)
+qt_add_resources(TM_RASTER_RCC ${TM_RASTER_DIR}/raster.qrc)
+add_custom_target(tallymere_raster DEPENDS ${TM_RASTER_FILES})

@@ -1,5 +1,6 @@
 #include "ui/retirement/RetirementDlg.h"
 
+#include "core/retirement/RetirementFields.h"
 #include "core/retirement/RetirementFile.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
@@ -282,11 +283,9 @@ bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
 void CRetirementDlg::SettleFocusedField()
 {
     QWidget* focused = QApplication::focusWidget();
-    for (RetirementField field : { RetirementField::CurrentIncome, RetirementField::RequiredPercent,
-             RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
-             RetirementField::Residual }) {
-        if (focused == EditOf(field)) {
-            OnLeaveField(field);
+    for (const auto& typed : kRetirementTypedFields) {
+        if (focused == EditOf(typed.field)) {
+            OnLeaveField(typed.field);
             return;
         }
     }

@@ -7,6 +7,7 @@ set(TM_CLI_SOURCES
   cli/FileIo.cpp
   cli/Json.cpp
   cli/MortgageCommands.cpp
+  cli/PlanCommands.cpp
   cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp

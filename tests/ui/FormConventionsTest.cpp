@@ -9,6 +9,7 @@
 #include "core/wizard/Wizard.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
@@ -121,6 +122,16 @@ QList<FormCase> Forms()
                 "finishedButton", "helpButton" } },
         { "loan", [](ConfigStore& s) { return std::make_unique<CMortgageDlg>(Mortgage(true), s); },
             { "titleEdit", "scheduleGrid", "calculatorButton", "finishedButton", "helpButton" } },
+        { "extra payments",
+            [](ConfigStore& s) {
+                MortgageFigures f = Mortgage(false);
+                f.frequencyCode = kBiWeekly;
+                return std::make_unique<CPrepaymentPlanDlg>(f, PlanFigures {}, s);
+            },
+            { "regularExtraEdit", "regularFromEdit", "yearlyExtraEdit", "yearlyPaymentCombo",
+                "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
+                "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
+                "printButton", "finishedButton", "cancelButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },

@@ -91,6 +91,12 @@ signals:
     void Finished();
 
 private:
+    // The steps of InitInstance after the gate, the store and the command line: the
+    // document named on it, the main window, and what follows its showing (the store's
+    // read-only notice, the tip, a form file opened).
+    bool OpenStartUpDocument(const QString& fileArgument);
+    void CreateMainWindow();
+    void FinishStartUp(bool skipTip, const QString& formFile);
     void ShowTipAtStartUp();
     void SayStoreIsReadOnly();
     void RaiseWindow();

@@ -356,7 +356,7 @@ void CMortgageDlg::OnAdvanced()
 void CMortgageDlg::OnExtraPayments()
 {
     // The plan runs on the mortgage as Calculate leaves it.
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     Show(m.Calculate(*in));

@@ -188,18 +188,7 @@ CProfileSheet1::CProfileSheet1(CCorvaleDoc& doc, QWidget* parent)
     pageTabs->addTab(assets, tr("Assets"));
     pageTabs->addTab(debt, tr("Debt"));
 
-    buttonBox = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    // The sheet's figures go to the document only by OK: Apply stays greyed.
-    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pageTabs);
-    layout->addWidget(buttonBox);
-
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &CProfileSheet1::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &CProfileSheet1::reject);
+    buttonBox = SetUpSheetButtons(this, pageTabs);
     connect(pageTabs, &QTabWidget::currentChanged, this, &CProfileSheet1::OnCurrentChanged);
 }
 

@@ -11,6 +11,8 @@ set(TM_CLI_SOURCES
   cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp
+  cli/SimulationOptions.cpp
+  cli/SimulationOptions.h
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
   cli/WizardCommands.cpp

@@ -13,6 +13,7 @@
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -143,6 +144,16 @@ QList<FormCase> Forms()
             },
             { "planNameEdit", "currentIncomeEdit", "yearsEdit", "calculateButton", "projectionGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "uncertain returns",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CSimulationDlg>(s);
+                form->Initialize(SimulationFigures {}, SimulationPlan {});
+                return form;
+            },
+            // Run and Cancel take turns while the first run goes on: neither is listed.
+            { "volatilityEdit", "pathsEdit", "seedEdit", "targetEdit", "ownSavingCheck",
+                "printButton", "nominalRadio", "bandsGrid", "calculatorButton", "finishedButton",
+                "helpButton" } },
         { "savings chooser",
             [](ConfigStore& s) { return std::make_unique<CSavingsOptionDlg>(doc, s); }, {} },
         { "effective rate",

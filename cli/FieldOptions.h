@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
@@ -58,28 +61,65 @@ template <typename Figures> double FieldNumber(const FieldSpec<Figures>& f, cons
     return value;
 }
 
+// The check for fields whose values the command's own reading checks (its messages
+// name the option as it words them): any text passes here.
+inline void AnyFieldText(const std::string&) { }
+
 // Declares the field's option; its value is checked by check when one is given, else
 // by FieldNumber (a Text field takes any text).
 template <typename Figures>
-void DeclareFieldOption(CommandOptions& o, const FieldSpec<Figures>& f, Check check = {})
+OptionRef DeclareFieldOption(CommandOptions& o, const FieldSpec<Figures>& f, Check check = {})
 {
-    if (f.kind == FieldKind::Flag) {
-        o.Flag(FieldOptionName(f), f.help);
-        return;
-    }
+    if (f.kind == FieldKind::Flag)
+        return o.Flag(FieldOptionName(f), f.help);
     if (!check && f.kind != FieldKind::Text)
         check = [&f](const std::string& text) { FieldNumber(f, text); };
-    o.Value(FieldOptionName(f), FieldValueName(f), f.help, std::move(check));
+    return o.Value(FieldOptionName(f), FieldValueName(f), f.help, std::move(check));
 }
 
-// Every field of the table that has an option, in the table's order.
+// Every field of the table that has an option, in the table's order; each is given to
+// then (to say it needs another option, for instance) when one is given.
 template <typename Figures>
-void DeclareFieldOptions(CommandOptions& o, FieldTable<Figures> table, const Check& check = {})
+void DeclareFieldOptions(CommandOptions& o, FieldTable<Figures> table, const Check& check = {},
+    const std::function<void(OptionRef&)>& then = {})
 {
     for (const FieldSpec<Figures>& f : table) {
-        if (f.option)
-            DeclareFieldOption(o, f, check);
+        if (!f.option)
+            continue;
+        OptionRef option = DeclareFieldOption(o, f, check);
+        if (then)
+            then(option);
     }
+}
+
+// The line of the table that holds member; the table must have one.
+template <typename Figures, typename T>
+const FieldSpec<Figures>& FieldOf(FieldTable<Figures> table, T Figures::*member)
+{
+    for (const FieldSpec<Figures>& f : table) {
+        if constexpr (std::is_same_v<T, double>) {
+            if (f.number == member)
+                return f;
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            if (f.integer == member)
+                return f;
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (f.flag == member)
+                return f;
+        } else {
+            if (f.text == member)
+                return f;
+        }
+    }
+    throw std::logic_error("no field holds the member");
+}
+
+// The text given for the option of the field that holds member, nullopt when absent.
+template <typename Figures, typename T>
+std::optional<std::string> FieldOptionText(
+    const Args& args, FieldTable<Figures> table, T Figures::*member)
+{
+    return args.Value(FieldOptionName(FieldOf(table, member)));
 }
 
 // Puts the option's value into figures when it was given (a flag given sets it); true

@@ -2,15 +2,13 @@
 
 #include <string>
 
-#include "core/retirement/ReturnSimulation.h"
+#include "cli/FieldOptions.h"
+#include "core/retirement/SimulationFields.h"
 #include "core/support/AmountText.h"
 
 namespace tallymere::cli {
 
 namespace {
-
-const char* const kSimulationOptions[]
-    = { "volatility", "paths", "seed", "target", "contribution" };
 
 JsonValue BandsJson(const std::vector<YearBand>& bands)
 {
@@ -44,24 +42,22 @@ void BandLines(const std::vector<YearBand>& bands, Output& out)
 void DeclareSimulationOptions(CommandOptions& o)
 {
     o.Flag("simulate", "also simulate the plan under uncertain returns");
-    o.Value("volatility", "PCT", "the yearly return's standard deviation, default 10")
-        .Needs("simulate");
-    o.Value("paths", "K", "the futures drawn, 100 to 200,000, default 10000").Needs("simulate");
-    o.Value("seed", "S", "the seed of the drawn returns, default 1").Needs("simulate");
-    o.Value("target", "PCT", "the chance of success wanted, 1 to 99").Needs("simulate");
-    o.Value("contribution", "AMOUNT", "the yearly saving simulated instead of the plan's")
-        .Needs("simulate");
+    DeclareFieldOptions<SimulationFigures>(
+        o, kSimulationFields, AnyFieldText, [](OptionRef& option) { option.Needs("simulate"); });
 }
 
 void AddSimulation(const Args& args, const RetirementModel& planner, Output& out)
 {
     if (!args.Flag("simulate"))
         return;
+    using F = SimulationFigures;
+    const FieldTable<F> table = kSimulationFields;
     SimulationRequestTexts texts;
-    std::optional<std::string>* fields[]
-        = { &texts.volatility, &texts.paths, &texts.seed, &texts.target, &texts.contribution };
-    for (std::size_t i = 0; i < std::size(fields); ++i)
-        *fields[i] = args.Value(kSimulationOptions[i]);
+    texts.volatility = FieldOptionText(args, table, &F::volatility);
+    texts.paths = FieldOptionText(args, table, &F::paths);
+    texts.seed = FieldOptionText(args, table, &F::seed);
+    texts.target = FieldOptionText(args, table, &F::target);
+    texts.contribution = FieldOptionText(args, table, &F::saving);
     const SimulationRequest request = ParseSimulationRequest(texts);
     if (!request.error.empty())
         throw UsageError(request.error);

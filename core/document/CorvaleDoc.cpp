@@ -2,7 +2,9 @@
 
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
+#include "core/retirement/SimulationFields.h"
 #include "core/support/Dates.h"
+#include "core/tools/TvmFields.h"
 
 namespace tallymere {
 namespace {
@@ -40,11 +42,6 @@ constexpr StoreKey Amount(const char* section, const char* key, double D::*field
     return { section, key, StoreKind::Amount, nullptr, field };
 }
 
-constexpr StoreKey Real(const char* section, const char* key, double D::*field)
-{
-    return { section, key, StoreKind::Real, nullptr, field };
-}
-
 constexpr StoreKey Text(const char* section, const char* key, std::string D::*field)
 {
     return { section, key, StoreKind::Text, nullptr, nullptr, field };
@@ -56,8 +53,9 @@ constexpr StoreKey Date(
     return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey, dayKey };
 }
 
-// In the order SaveSettings writes them.
-constexpr StoreKey kStoreKeys[] = {
+// The document's own keys, in the order SaveSettings writes them; the forms' sections
+// (from their field tables) follow, and the dates come last (kStoreKeys).
+constexpr StoreKey kOwnKeys[] = {
     Int("tools", "fvifTerm", &D::fvifTerm),
     Int("tools", "fvifaTerm", &D::fvifaTerm),
     Int("tools", "pvifTerm", &D::pvifTerm),
@@ -172,24 +170,16 @@ constexpr StoreKey kStoreKeys[] = {
     Int("loanPlan", "recast", &D::loanPlanRecast),
     Int("loanPlan", "cents", &D::loanPlanCents),
     Int("loanPlan", "accelerated", &D::loanPlanAccelerated),
-    Real("tvm", "N", &D::tvmN),
-    Real("tvm", "rate", &D::tvmRate),
-    Real("tvm", "PV", &D::tvmPV),
-    Real("tvm", "PMT", &D::tvmPMT),
-    Real("tvm", "FV", &D::tvmFV),
-    Int("tvm", "perYear", &D::tvmPerYear),
-    Int("tvm", "compoundings", &D::tvmCompoundings),
-    Int("tvm", "begin", &D::tvmBegin),
-    Int("tvm", "solved", &D::tvmSolved),
-    Amount("simulate", "volatility", &D::simVolatility),
-    Int("simulate", "paths", &D::simPaths),
-    Int("simulate", "seed", &D::simSeed),
-    Amount("simulate", "target", &D::simTarget),
-    Int("simulate", "ownSaving", &D::simOwnSaving),
-    Amount("simulate", "saving", &D::simSaving),
+};
+
+constexpr StoreKey kDateKeys[] = {
     Date("myear", "mmonth", "mday", &D::mortgageDate),
     Date("lyear", "lmonth", "lday", &D::loanDate),
 };
+
+constexpr auto kStoreKeys
+    = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kTvmSection, kTvmFields),
+        StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
 
 } // namespace
 

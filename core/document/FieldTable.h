@@ -8,13 +8,17 @@
 #include <string_view>
 
 #include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
 #include "core/document/StoreText.h"
 
 // A form's figures described once: each line names a figure, its kind, the member of
 // the form's Figures struct that holds it, its key in the form's settings section, its
-// tallymere-calc option and JSON key, a line of help and its accepted range. The store
-// load and save below, tallymere-calc's option declarations and its JSON all walk the
-// same table, so adding a stored figure is one line here and no copy elsewhere.
+// tallymere-calc option and JSON key, a line of help, its accepted range and, for a
+// figure the document keeps, the document's member. The form's figures are taken from
+// and given back to the document (or the view's working copy) by walking the lines;
+// the document's settings layout (StoreLayout.h) takes its lines for the form's section
+// from the table; tallymere-calc's option declarations and its JSON walk it too. So
+// adding a stored figure is one line here and no copy elsewhere.
 namespace tallymere {
 
 enum class FieldKind
@@ -23,8 +27,8 @@ enum class FieldKind
     Number, // a rate or other real figure: stored as the shortest text that reads back
     Int, // a whole number
     Flag, // on or off: stored as 0 or 1, an option without a value
-    Text, // a text as typed into an edit (an amount with its separators); not stored: the
-          // figure it gives is
+    Text, // a text as typed into an edit (an amount with its separators), not stored: the
+          // figure it gives is; or a text the document keeps (docText), stored as it is
 };
 
 template <typename Figures> struct FieldSpec
@@ -41,9 +45,125 @@ template <typename Figures> struct FieldSpec
     bool Figures::*flag = nullptr; // Flag
     std::string Figures::*text = nullptr; // Text
     const char* valueName = nullptr; // what --help shows for the value; nullptr: by kind
+    // The document's member, where the document keeps the figure (nullptr: it does not).
+    double CCorvaleDoc::*docNumber = nullptr; // Amount and Number
+    std::int32_t CCorvaleDoc::*docInteger = nullptr; // Int, and Flag as 0 or 1
+    std::string CCorvaleDoc::*docText = nullptr; // Text
 };
 
 template <typename Figures> using FieldTable = std::span<const FieldSpec<Figures>>;
+
+// Lines of a figure the document keeps, one maker a kind. A line whose Figures member is
+// nullptr is the document's and the store's only: the form reads that member itself
+// (the plan's entry lists, for instance).
+template <typename Figures>
+constexpr FieldSpec<Figures> AmountField(const char* name, const char* storeKey, const char* option,
+    const char* help, double low, double high, double Figures::*member, double CCorvaleDoc::*doc,
+    const char* valueName = nullptr)
+{
+    FieldSpec<Figures> f { name, FieldKind::Amount, storeKey, option, help, low, high, member };
+    f.valueName = valueName;
+    f.docNumber = doc;
+    return f;
+}
+
+template <typename Figures>
+constexpr FieldSpec<Figures> NumberField(const char* name, const char* storeKey, const char* option,
+    const char* help, double low, double high, double Figures::*member, double CCorvaleDoc::*doc,
+    const char* valueName = nullptr)
+{
+    FieldSpec<Figures> f
+        = AmountField(name, storeKey, option, help, low, high, member, doc, valueName);
+    f.kind = FieldKind::Number;
+    return f;
+}
+
+template <typename Figures>
+constexpr FieldSpec<Figures> IntField(const char* name, const char* storeKey, const char* option,
+    const char* help, double low, double high, std::int32_t Figures::*member,
+    std::int32_t CCorvaleDoc::*doc, const char* valueName = nullptr)
+{
+    FieldSpec<Figures> f { name, FieldKind::Int, storeKey, option, help, low, high };
+    f.integer = member;
+    f.valueName = valueName;
+    f.docInteger = doc;
+    return f;
+}
+
+template <typename Figures>
+constexpr FieldSpec<Figures> FlagField(const char* name, const char* storeKey, const char* option,
+    const char* help, bool Figures::*member, std::int32_t CCorvaleDoc::*doc)
+{
+    FieldSpec<Figures> f { name, FieldKind::Flag, storeKey, option, help, 0, 1 };
+    f.flag = member;
+    f.docInteger = doc;
+    return f;
+}
+
+template <typename Figures>
+constexpr FieldSpec<Figures> DocumentTextField(const char* name, const char* storeKey,
+    const char* option, const char* help, std::string CCorvaleDoc::*doc,
+    const char* valueName = nullptr)
+{
+    FieldSpec<Figures> f { name, FieldKind::Text, storeKey, option, help, 0, 0 };
+    f.valueName = valueName;
+    f.docText = doc;
+    return f;
+}
+
+// The record's member for the document's: the document's own. (The view's working copy
+// has its overload in WorkingCopy.h.)
+template <typename T> const T* RecordField(const CCorvaleDoc& doc, T CCorvaleDoc::*field)
+{
+    return &(doc.*field);
+}
+template <typename T> T* RecordField(CCorvaleDoc& doc, T CCorvaleDoc::*field)
+{
+    return &(doc.*field);
+}
+
+// The figures the record keeps, by the table; lines the record does not hold keep what
+// figures holds.
+template <typename Figures, typename Record>
+void FiguresFromRecord(const Record& record, FieldTable<Figures> table, Figures& figures)
+{
+    for (const FieldSpec<Figures>& f : table) {
+        if (f.number && f.docNumber) {
+            if (const double* v = RecordField(record, f.docNumber))
+                figures.*f.number = *v;
+        } else if (f.integer && f.docInteger) {
+            if (const std::int32_t* v = RecordField(record, f.docInteger))
+                figures.*f.integer = *v;
+        } else if (f.flag && f.docInteger) {
+            if (const std::int32_t* v = RecordField(record, f.docInteger))
+                figures.*f.flag = *v != 0;
+        } else if (f.text && f.docText) {
+            if (const std::string* v = RecordField(record, f.docText))
+                figures.*f.text = *v;
+        }
+    }
+}
+
+// The figures given back to the record, by the table (a flag as 0 or 1).
+template <typename Figures, typename Record>
+void FiguresToRecord(const Figures& figures, FieldTable<Figures> table, Record& record)
+{
+    for (const FieldSpec<Figures>& f : table) {
+        if (f.number && f.docNumber) {
+            if (double* v = RecordField(record, f.docNumber))
+                *v = figures.*f.number;
+        } else if (f.integer && f.docInteger) {
+            if (std::int32_t* v = RecordField(record, f.docInteger))
+                *v = figures.*f.integer;
+        } else if (f.flag && f.docInteger) {
+            if (std::int32_t* v = RecordField(record, f.docInteger))
+                *v = figures.*f.flag ? 1 : 0;
+        } else if (f.text && f.docText) {
+            if (std::string* v = RecordField(record, f.docText))
+                *v = figures.*f.text;
+        }
+    }
+}
 
 // The text a Number field is stored as: the shortest decimal that reads back as the
 // same double, so a rate survives a restart bit for bit.

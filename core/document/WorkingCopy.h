@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "core/document/CorvaleDoc.h"
 
 namespace tallymere {
@@ -87,6 +89,24 @@ struct ViewWorkingCopy
     TM_WORKING_COPY_FIELDS(TM_WORKING_COPY_MEMBER, TM_WORKING_COPY_MEMBER)
 #undef TM_WORKING_COPY_MEMBER
 };
+
+// The working copy's member for the document's field, nullptr for a field the copy does
+// not hold: a field table's lines map the working copy as they map the document.
+template <typename T> T* RecordField(ViewWorkingCopy& work, T CCorvaleDoc::*field)
+{
+#define TM_WORKING_COPY_FIND(name)                                                                 \
+    if constexpr (std::is_same_v<decltype(CCorvaleDoc::name), T>) {                                \
+        if (field == &CCorvaleDoc::name)                                                           \
+            return &work.name;                                                                     \
+    }
+    TM_WORKING_COPY_FIELDS(TM_WORKING_COPY_FIND, TM_WORKING_COPY_FIND)
+#undef TM_WORKING_COPY_FIND
+    return nullptr;
+}
+template <typename T> const T* RecordField(const ViewWorkingCopy& work, T CCorvaleDoc::*field)
+{
+    return RecordField(const_cast<ViewWorkingCopy&>(work), field);
+}
 
 // Document to working copy: every field of the table.
 void SyncFromDocument(const CCorvaleDoc& doc, ViewWorkingCopy& work);

@@ -164,7 +164,8 @@ struct SimulationRequest
 // then SimulationSettingsFault. Option names in the messages are the command's.
 SimulationRequest ParseSimulationRequest(const SimulationRequestTexts& texts);
 
-// The form's figures, kept in the settings store (section "simulate").
+// The form's figures, kept in the settings store (section "simulate"): one line each in
+// kSimulationFields (SimulationFields.h).
 struct SimulationFigures
 {
     double volatility = 10;
@@ -175,22 +176,6 @@ struct SimulationFigures
     double saving = 0;
     bool operator==(const SimulationFigures&) const = default;
 };
-
-template <typename Record> SimulationFigures SimulationFiguresOf(const Record& r)
-{
-    return { r.simVolatility, r.simPaths, r.simSeed, r.simTarget, r.simOwnSaving != 0,
-        r.simSaving };
-}
-
-template <typename Record> void StoreSimulationFigures(const SimulationFigures& f, Record& r)
-{
-    r.simVolatility = f.volatility;
-    r.simPaths = f.paths;
-    r.simSeed = f.seed;
-    r.simTarget = f.target;
-    r.simOwnSaving = f.ownSaving ? 1 : 0;
-    r.simSaving = f.saving;
-}
 
 // The form without its widgets. The form reads Inputs, calls Prepare; runs
 // SimulateReturns with the request on a worker thread with its progress bar and Cancel

@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/retirement/RetirementModel.h"
+#include "core/retirement/SimulationFields.h"
 #include "core/tools/TimeValue.h"
 
 #include <gtest/gtest.h>

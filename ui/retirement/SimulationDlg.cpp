@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/retirement/RetirementModel.h"
+#include "core/retirement/SimulationFields.h"
 #include "core/support/AmountText.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/FormFields.h"

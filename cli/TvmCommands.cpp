@@ -1,8 +1,9 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "core/support/NumberText.h"
-#include "core/tools/TvmSolver.h"
+#include "core/tools/TvmFields.h"
 
 namespace tallymere::cli {
 namespace {
@@ -26,15 +27,12 @@ void DeclareTvm(CommandOptions& o)
     o.Value("solve", "n|rate|pv|pmt|fv", "the figure worked out from the other four",
          CheckOneOf({ "n", "rate", "pv", "pmt", "fv" }))
         .Required();
-    o.Value("n", "N", "the number of payments, above 0", FigureCheck(TvmFigure::N));
-    o.Value("rate", "I", "the nominal yearly rate in percent (I/YR)", FigureCheck(TvmFigure::Rate));
-    o.Value("pv", "PV", "the present value; money received positive, paid out negative",
-        FigureCheck(TvmFigure::PV));
-    o.Value("pmt", "PMT", "the payment, signed as PV", FigureCheck(TvmFigure::PMT));
-    o.Value("fv", "FV", "the future value, signed as PV", FigureCheck(TvmFigure::FV));
-    o.Value("py", "P", "payments a year, 1..365 (default 12)");
-    o.Value("cy", "C", "compoundings a year, 1..365 (default P)");
-    o.Flag("begin", "payments at the beginning of each period (default: at the end)");
+    for (const FieldSpec<TvmFigures>& f : kTvmFields) {
+        if (!f.option)
+            continue;
+        const auto figure = TvmFigureFromWord(FieldOptionName(f));
+        DeclareFieldOption(o, f, figure ? FigureCheck(*figure) : Check(AnyFieldText));
+    }
 }
 
 void RunTvm(const Args& args, Output& out)
@@ -43,9 +41,11 @@ void RunTvm(const Args& args, Output& out)
     texts.solve = args.Required("solve");
     for (const TvmFigure figure : kFigures)
         texts.figures[static_cast<std::size_t>(figure)] = args.Value(TvmFigureWord(figure));
-    texts.perYear = args.Value("py");
-    texts.compoundings = args.Value("cy");
-    texts.begin = args.Flag("begin");
+    using F = TvmFigures;
+    const FieldTable<F> table = kTvmFields;
+    texts.perYear = FieldOptionText(args, table, &F::paymentsPerYear);
+    texts.compoundings = FieldOptionText(args, table, &F::compoundingsPerYear);
+    texts.begin = args.Flag(FieldOptionName(FieldOf(table, &F::begin)));
     const TvmRequest request = ParseTvmRequest(texts);
     if (!request.error.empty())
         throw UsageError(request.error);

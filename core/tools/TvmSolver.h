@@ -54,8 +54,8 @@ const char* TvmFigureWord(TvmFigure figure);
 // "N", "I/YR", "PV", "PMT", "FV": the keys' own names, used in messages.
 const char* TvmFigureLabel(TvmFigure figure);
 
-// The figures of the form, kept in the settings store (section "tvm"). solved is the
-// figure last solved, -1 for none.
+// The figures of the form, kept in the settings store (section "tvm"): one line each in
+// kTvmFields (TvmFields.h). solved is the figure last solved, -1 for none.
 struct TvmFigures
 {
     double n = 300;
@@ -72,26 +72,6 @@ struct TvmFigures
     void Set(TvmFigure figure, double value);
     bool operator==(const TvmFigures&) const = default;
 };
-
-// The tvm* fields of a record that names them as the document does.
-template <typename Record> TvmFigures TvmFiguresOf(const Record& r)
-{
-    return { r.tvmN, r.tvmRate, r.tvmPV, r.tvmPMT, r.tvmFV, r.tvmPerYear, r.tvmCompoundings,
-        r.tvmBegin != 0, r.tvmSolved };
-}
-
-template <typename Record> void StoreTvmFigures(const TvmFigures& f, Record& r)
-{
-    r.tvmN = f.n;
-    r.tvmRate = f.rate;
-    r.tvmPV = f.pv;
-    r.tvmPMT = f.pmt;
-    r.tvmFV = f.fv;
-    r.tvmPerYear = f.paymentsPerYear;
-    r.tvmCompoundings = f.compoundingsPerYear;
-    r.tvmBegin = f.begin ? 1 : 0;
-    r.tvmSolved = f.solved;
-}
 
 // j = (1 + I/YR / (100 C/YR))^(C/YR / P/YR) - 1, worked as expm1 of a log1p so that
 // small rates keep their digits. NaN when 1 + I/YR / (100 C/YR) is not above 0.

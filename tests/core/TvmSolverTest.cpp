@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/ChargedRates.h"
+#include "core/tools/TvmFields.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "ui/tools/TvmDlg.h"
 
 #include "core/document/CorvaleDoc.h"
+#include "core/tools/TvmFields.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"

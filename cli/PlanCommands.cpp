@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/MortgageOptions.h"
 #include "core/mortgage/MortgageModel.h"
-#include "core/mortgage/PrepaymentPlan.h"
+#include "core/mortgage/PlanFields.h"
 #include "core/support/Dates.h"
 
 // tallymere-calc plan: the Extra Payments and Rate Changes form on the mortgage the
@@ -28,45 +29,76 @@ Check CheckPlanValue(PlanValueKind kind)
     return [kind](const std::string& text) { PlanValueArgument(kind, text); };
 }
 
+// The plan's options are the same for the mortgage and the loan: the mortgage's lines.
+const FieldTable<PlanFigures> kPlanOptions = kPlanFields<false>;
+
+// The value form of an option of the plan's table that takes one; nullopt for a flag.
+std::optional<PlanValueKind> ValueKindOf(const FieldSpec<PlanFigures>& f)
+{
+    if (f.number == &PlanFigures::regularExtra)
+        return PlanValueKind::RegularExtra;
+    if (f.number == &PlanFigures::yearlyExtra)
+        return PlanValueKind::YearlyExtra;
+    if (f.docText == PlanOnceField(false))
+        return PlanValueKind::OnceExtra;
+    if (f.docText == PlanRatesField(false))
+        return PlanValueKind::RateChange;
+    return std::nullopt;
+}
+
 void DeclarePlan(CommandOptions& o)
 {
     o.Flag("loan", "the loan form: the rate never compounded twice a year");
     DeclareMortgageForm(o);
-    o.Value("extra", "AMOUNT[@FROM]", "added to every payment from payment FROM on (1)",
-        CheckPlanValue(PlanValueKind::RegularExtra));
-    o.Value("extra-yearly", "AMOUNT@K", "added to the K-th payment of every plan year",
-        CheckPlanValue(PlanValueKind::YearlyExtra));
-    o.Repeated("extra-once", "AMOUNT@N|AMOUNT@YYYY-MM-DD",
-        "a one-time extra on payment N or the first payment on or after the date",
-        CheckPlanValue(PlanValueKind::OnceExtra));
-    o.Repeated("rate-change", "RATE@N|RATE@YYYY-MM-DD",
-        "the yearly rate from payment N (or the date) on, over the rest of the term",
-        CheckPlanValue(PlanValueKind::RateChange));
-    o.Flag("recast", "keep the term and lower the payment after an extra");
-    o.Flag("cents", "balances, payments and interest to the cent");
-    o.Flag("accelerated", "weekly or bi-weekly: a quarter or half of the monthly payment");
+    for (const FieldSpec<PlanFigures>& f : kPlanOptions) {
+        if (!f.option)
+            continue;
+        const auto kind = ValueKindOf(f);
+        if (f.kind == FieldKind::Text) // an entry list: the option as many times as wanted
+            o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind));
+        else if (kind)
+            DeclareFieldOption(o, f, CheckPlanValue(*kind));
+        else
+            DeclareFieldOption(o, f);
+    }
 }
 
 PlanFigures PlanArguments(const Args& args)
 {
     PlanFigures plan;
-    if (const auto text = args.Value("extra")) {
-        const PlanEntry e = PlanValueArgument(PlanValueKind::RegularExtra, *text);
-        plan.regularExtra = e.value;
-        plan.regularFrom = e.payment;
+    for (const FieldSpec<PlanFigures>& f : kPlanOptions) {
+        if (!f.option)
+            continue;
+        const auto kind = ValueKindOf(f);
+        if (!kind) {
+            ReadFieldOption(args, f, plan);
+            continue;
+        }
+        std::vector<std::string> texts; // an entry list's values, else the one given
+        if (f.kind == FieldKind::Text)
+            texts = args.Values(FieldOptionName(f));
+        else if (const auto text = args.Value(FieldOptionName(f)))
+            texts.push_back(*text);
+        for (const std::string& text : texts) {
+            const PlanEntry e = PlanValueArgument(*kind, text);
+            switch (*kind) {
+            case PlanValueKind::RegularExtra: // AMOUNT@FROM
+                plan.regularExtra = e.value;
+                plan.regularFrom = e.payment;
+                break;
+            case PlanValueKind::YearlyExtra: // AMOUNT@K
+                plan.yearlyExtra = e.value;
+                plan.yearlyPayment = e.payment;
+                break;
+            case PlanValueKind::OnceExtra:
+                plan.onceExtras.push_back(e);
+                break;
+            case PlanValueKind::RateChange:
+                plan.rateChanges.push_back(e);
+                break;
+            }
+        }
     }
-    if (const auto text = args.Value("extra-yearly")) {
-        const PlanEntry e = PlanValueArgument(PlanValueKind::YearlyExtra, *text);
-        plan.yearlyExtra = e.value;
-        plan.yearlyPayment = e.payment;
-    }
-    for (const std::string& text : args.Values("extra-once"))
-        plan.onceExtras.push_back(PlanValueArgument(PlanValueKind::OnceExtra, text));
-    for (const std::string& text : args.Values("rate-change"))
-        plan.rateChanges.push_back(PlanValueArgument(PlanValueKind::RateChange, text));
-    plan.recast = args.Flag("recast");
-    plan.cents = args.Flag("cents");
-    plan.accelerated = args.Flag("accelerated");
     return plan;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
+#include "core/mortgage/PlanFields.h"
 #include "core/retirement/SimulationFields.h"
 #include "core/support/Dates.h"
 #include "core/tools/TvmFields.h"
@@ -53,8 +54,9 @@ constexpr StoreKey Date(
     return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey, dayKey };
 }
 
-// The document's own keys, in the order SaveSettings writes them; the forms' sections
-// (from their field tables) follow, and the dates come last (kStoreKeys).
+// The document's own keys, in the order SaveSettings writes them; the plans' and the
+// forms' sections (from their field tables) follow, and the dates the program has always
+// written last close the layout (kStoreKeys).
 constexpr StoreKey kOwnKeys[] = {
     Int("tools", "fvifTerm", &D::fvifTerm),
     Int("tools", "fvifaTerm", &D::fvifaTerm),
@@ -150,26 +152,6 @@ constexpr StoreKey kOwnKeys[] = {
     Amount("save", "interest4", &D::interest4),
     Amount("save", "amount4", &D::amount4),
     Int("save", "years4", &D::years4),
-    // The plans' sections come after the program's own keys, before the dates it has
-    // always written last.
-    Amount("mortgagePlan", "extra", &D::mortgagePlanExtra),
-    Int("mortgagePlan", "extraFrom", &D::mortgagePlanExtraFrom),
-    Amount("mortgagePlan", "yearly", &D::mortgagePlanYearly),
-    Int("mortgagePlan", "yearlyPayment", &D::mortgagePlanYearlyPayment),
-    Text("mortgagePlan", "once", &D::mortgagePlanOnce),
-    Text("mortgagePlan", "rates", &D::mortgagePlanRates),
-    Int("mortgagePlan", "recast", &D::mortgagePlanRecast),
-    Int("mortgagePlan", "cents", &D::mortgagePlanCents),
-    Int("mortgagePlan", "accelerated", &D::mortgagePlanAccelerated),
-    Amount("loanPlan", "extra", &D::loanPlanExtra),
-    Int("loanPlan", "extraFrom", &D::loanPlanExtraFrom),
-    Amount("loanPlan", "yearly", &D::loanPlanYearly),
-    Int("loanPlan", "yearlyPayment", &D::loanPlanYearlyPayment),
-    Text("loanPlan", "once", &D::loanPlanOnce),
-    Text("loanPlan", "rates", &D::loanPlanRates),
-    Int("loanPlan", "recast", &D::loanPlanRecast),
-    Int("loanPlan", "cents", &D::loanPlanCents),
-    Int("loanPlan", "accelerated", &D::loanPlanAccelerated),
 };
 
 constexpr StoreKey kDateKeys[] = {
@@ -178,7 +160,8 @@ constexpr StoreKey kDateKeys[] = {
 };
 
 constexpr auto kStoreKeys
-    = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kTvmSection, kTvmFields),
+    = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
+        StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
         StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
 
 } // namespace

@@ -17,62 +17,6 @@ namespace tallymere {
 
 namespace {
 
-// Record is CCorvaleDoc or ViewWorkingCopy (or const): the plan's fields of one mode.
-template <typename Record> struct PlanFields
-{
-    template <typename T> using Ref = std::conditional_t<std::is_const_v<Record>, const T&, T&>;
-    Ref<double> extra;
-    Ref<std::int32_t> extraFrom;
-    Ref<double> yearly;
-    Ref<std::int32_t> yearlyPayment;
-    Ref<std::string> once;
-    Ref<std::string> rates;
-    Ref<std::int32_t> recast;
-    Ref<std::int32_t> cents;
-    Ref<std::int32_t> accelerated;
-};
-
-template <typename Record> PlanFields<Record> FieldsOf(Record& r, bool isLoan)
-{
-    if (isLoan)
-        return { r.loanPlanExtra, r.loanPlanExtraFrom, r.loanPlanYearly, r.loanPlanYearlyPayment,
-            r.loanPlanOnce, r.loanPlanRates, r.loanPlanRecast, r.loanPlanCents,
-            r.loanPlanAccelerated };
-    return { r.mortgagePlanExtra, r.mortgagePlanExtraFrom, r.mortgagePlanYearly,
-        r.mortgagePlanYearlyPayment, r.mortgagePlanOnce, r.mortgagePlanRates, r.mortgagePlanRecast,
-        r.mortgagePlanCents, r.mortgagePlanAccelerated };
-}
-
-template <typename Record> PlanFigures From(const Record& r, bool isLoan)
-{
-    const PlanFields<const Record> f = FieldsOf(r, isLoan);
-    PlanFigures plan;
-    plan.regularExtra = f.extra;
-    plan.regularFrom = f.extraFrom;
-    plan.yearlyExtra = f.yearly;
-    plan.yearlyPayment = f.yearlyPayment;
-    plan.onceExtras = ReadPlanEntries(f.once);
-    plan.rateChanges = ReadPlanEntries(f.rates);
-    plan.recast = f.recast != 0;
-    plan.cents = f.cents != 0;
-    plan.accelerated = f.accelerated != 0;
-    return plan;
-}
-
-template <typename Record> void Take(const PlanFigures& plan, bool isLoan, Record& r)
-{
-    const PlanFields<Record> f = FieldsOf(r, isLoan);
-    f.extra = plan.regularExtra;
-    f.extraFrom = plan.regularFrom;
-    f.yearly = plan.yearlyExtra;
-    f.yearlyPayment = plan.yearlyPayment;
-    f.once = PlanEntriesText(plan.onceExtras);
-    f.rates = PlanEntriesText(plan.rateChanges);
-    f.recast = plan.recast ? 1 : 0;
-    f.cents = plan.cents ? 1 : 0;
-    f.accelerated = plan.accelerated ? 1 : 0;
-}
-
 // A payment number: 1 to 9 digits, not 0.
 std::optional<std::int32_t> ParsePaymentNumber(std::string_view text)
 {
@@ -194,26 +138,6 @@ constexpr const char* kMonthNames[] = { "January", "February", "March", "April",
     "July", "August", "September", "October", "November", "December" };
 
 } // namespace
-
-PlanFigures PlanFiguresFrom(const CCorvaleDoc& doc, bool isLoan)
-{
-    return From(doc, isLoan);
-}
-
-PlanFigures PlanFiguresFrom(const ViewWorkingCopy& work, bool isLoan)
-{
-    return From(work, isLoan);
-}
-
-void TakePlanFigures(const PlanFigures& plan, bool isLoan, CCorvaleDoc& doc)
-{
-    Take(plan, isLoan, doc);
-}
-
-void TakePlanFigures(const PlanFigures& plan, bool isLoan, ViewWorkingCopy& work)
-{
-    Take(plan, isLoan, work);
-}
 
 std::string PlanEntriesText(const std::vector<PlanEntry>& entries)
 {

@@ -2,6 +2,7 @@
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
+#include "core/document/WorkingCopy.h"
 #include "core/mortgage/Refinance.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +439,13 @@ TEST(PlanStore, RoundTripsEachModeInItsOwnSection)
     LoadSettings(back, store, Day(2024, 1, 1));
     EXPECT_EQ(PlanFiguresFrom(back, false), mortgage);
     EXPECT_EQ(PlanFiguresFrom(back, true), loan);
+
+    // The view's working copy holds every figure of both plans, as the document does.
+    ViewWorkingCopy work;
+    TakePlanFigures(mortgage, false, work);
+    TakePlanFigures(loan, true, work);
+    EXPECT_EQ(PlanFiguresFrom(work, false), mortgage);
+    EXPECT_EQ(PlanFiguresFrom(work, true), loan);
 
     // A new document has no plan; a damaged list keeps what it can read (an amount that
     // is no number reads as 0, as every stored amount).

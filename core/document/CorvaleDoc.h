@@ -154,6 +154,7 @@ struct CCorvaleDoc
     double simTarget = 90;
     std::int32_t simOwnSaving = 0; // 1: simulate simSaving instead of the plan's saving
     double simSaving = 0;
+    std::int32_t simReal = 0; // 1: the simulation shows its bands in today's money
 
     bool operator==(const CCorvaleDoc&) const = default;
 };

@@ -575,6 +575,7 @@ void SimulationModel::TakeInputs(const Inputs& in)
     if (auto v = ParseNumberText(in.targetText))
         held.target = *v;
     held.ownSaving = in.ownSaving;
+    held.real = in.real;
     if (auto v = ParseNumberText(in.savingText))
         held.saving = *v;
 }
@@ -593,6 +594,7 @@ SimulationModel::Display SimulationModel::Open(
     shown.ownSaving = figures.ownSaving;
     shown.savingEnabled = figures.ownSaving;
     shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : plan.yearlySaving);
+    shown.real = figures.real;
     return shown;
 }
 

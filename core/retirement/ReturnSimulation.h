@@ -174,6 +174,7 @@ struct SimulationFigures
     double target = 90;
     bool ownSaving = false;
     double saving = 0;
+    bool real = false; // the bands in today's money
     bool operator==(const SimulationFigures&) const = default;
 };
 

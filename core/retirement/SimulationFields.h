@@ -34,6 +34,9 @@ inline constexpr FieldSpec<SimulationFigures> kSimulationFields[] = {
     AmountField("saving", "saving", "--contribution",
         "the yearly saving simulated instead of the plan's", 0, std::numeric_limits<double>::max(),
         &detail::SimF::saving, &detail::SimD::simSaving, "AMOUNT"),
+    FlagField<SimulationFigures>("real", "real", nullptr,
+        "the bands shown in today's money (else in the money of each year)", &detail::SimF::real,
+        &detail::SimD::simReal),
 };
 
 // The simulation's figures of a record that keeps them as the document does (the

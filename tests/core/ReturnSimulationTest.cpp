@@ -281,7 +281,10 @@ TEST(SimulationModel, RunsAndKeepsItsFigures)
     in.pathsText = "700";
     in.ownSaving = true;
     in.savingText = "12,345.67";
+    in.real = true;
     const SimulationFigures back = m.Finish(in);
+    EXPECT_TRUE(back.real);
+    EXPECT_TRUE(m.Open(back, p.plan).real); // the next run opens on the view left
     EXPECT_EQ(back.paths, 700);
     EXPECT_TRUE(back.ownSaving);
     EXPECT_EQ(back.saving, 12345.67);

@@ -11,7 +11,10 @@ set(TM_CLI_SOURCES
   cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp
+  cli/SimulationOptions.cpp
+  cli/SimulationOptions.h
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
+  cli/TvmCommands.cpp
   cli/WizardCommands.cpp
 )

@@ -407,11 +407,7 @@ void CPrepaymentPlanDlg::OnFinished()
 
 bool CPrepaymentPlanDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
-        Calculate();
-        handlingFocus = false;
-    }
+    OnLeavingField(this, event, handlingFocus, [this] { Calculate(); });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -5,6 +5,8 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/MortgageFile.cpp
   core/mortgage/MortgageModel.cpp
   core/mortgage/PrepaymentPlan.cpp
+  core/mortgage/PrepaymentPlanFigures.cpp
+  core/mortgage/PrepaymentPlanModel.cpp
   core/mortgage/Refinance.cpp
   core/mortgage/ChargedRates.cpp
 )

@@ -1,4 +1,4 @@
-#include "core/mortgage/PrepaymentPlan.h"
+#include "core/mortgage/PrepaymentPlanModel.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"

@@ -41,11 +41,12 @@ public:
 
 private:
     // The names in the file, read once: folded section to its spelling, and spelt section
-    // with folded key to the key's spelling. Writes add the names they make.
+    // with folded key to the path as the file spells it. Writes add the names they make.
     void IndexNames();
     // "Section/key" as the file spells them, or empty when the file has no such key.
     QString FindPath(std::string_view section, std::string_view key) const;
     QString WritePath(std::string_view section, std::string_view key);
+    void Write(std::string_view section, std::string_view key, const QString& text);
 
     std::unique_ptr<QSettings> settings;
     QHash<QString, QString> sections;

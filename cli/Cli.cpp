@@ -21,6 +21,7 @@ namespace tallymere::cli {
     X(kMortgageCommand)                                                                            \
     X(kRefinanceCommand)                                                                           \
     X(kLumpSumCommand)                                                                             \
+    X(kPlanCommand)                                                                                \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \

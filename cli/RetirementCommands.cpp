@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
+#include "cli/SimulationOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/document/WorkingCopy.h"
 #include "core/retirement/RetirementFile.h"
@@ -174,6 +175,7 @@ void RunRetirement(const Args& args, Output& out)
             rows.push_back(std::move(item));
         }
         root["summary"] = m.SummaryText();
+        AddSimulation(args, m, out);
         return;
     }
     out.Field("requiredIncome", d.requiredIncomeText);
@@ -188,6 +190,7 @@ void RunRetirement(const Args& args, Output& out)
         out.Line(row.year + "," + NumberText(row.age) + "," + NumberText(row.annualContribution)
             + "," + NumberText(row.totalContribution) + "," + NumberText(row.totalValue));
     }
+    AddSimulation(args, m, out);
 }
 
 void DeclareRetirement(CommandOptions& o)
@@ -207,6 +210,7 @@ void DeclareRetirement(CommandOptions& o)
     o.Value("age", "AGE", "the age today", CheckInteger(INT32_MIN, INT32_MAX));
     o.Value("date", "YYYY-MM-DD", "today's date", [](const std::string& t) { DateArgument(t); });
     o.Value("name", "TEXT", "the plan's name");
+    DeclareSimulationOptions(o);
 }
 
 // The stream's 19 fields in file order, named as the planner's members.
@@ -351,7 +355,18 @@ extern const Command kRetirementCommand
           "requiredCapital, indexedCapital, annualContribution, totalSaved, inflation and\n"
           "return (after the zero replacement), residualYears, texts (requiredIncome,\n"
           "incomeAtRetirement, annualContribution, totalSaved), rows (year, age,\n"
-          "annualContribution, totalContribution, totalValue) and summary.",
+          "annualContribution, totalContribution, totalValue) and summary.\n"
+          "With --simulate, the plan is also walked through --paths drawn futures (default\n"
+          "10000, 100 to 200,000), each year's return lognormal with the plan's average\n"
+          "return as its mean and --volatility (percent, default 10, 0 to 100) as its\n"
+          "standard deviation, drawn from --seed (default 1). --contribution simulates that\n"
+          "yearly saving instead of the plan's; --target (1 to 99 percent) also finds the\n"
+          "smallest yearly saving, to the cent, whose chance of success reaches it. Text\n"
+          "output adds the chance of success and the bands (mean, standard deviation and the\n"
+          "10th, 50th and 90th percentiles of the balance each year) as CSV, nominal and in\n"
+          "today's money. With --json: simulation (paths, seed, volatility, success 0..1,\n"
+          "contributionForTarget, null without --target, bands and realBands: t, year,\n"
+          "mean, sd, p10, p50, p90).",
           DeclareRetirement, RunRetirement };
 
 extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",

@@ -276,6 +276,35 @@ FileOutcome ReplaceFile(const std::string& path, const Bytes& bytes, LinkRule li
     return pending.PlaceOver(target);
 }
 
+bool IsAbsentOrRegularFile(const std::string& path)
+{
+    const auto absent = [](int error) { return error == ENOENT || error == ENOTDIR; };
+    struct stat info = {};
+    if (stat(path.c_str(), &info) == 0)
+        return S_ISREG(info.st_mode);
+    return absent(errno) && lstat(path.c_str(), &info) != 0 && absent(errno);
+}
+
+bool IsAbsentOrOwnRegularFile(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT;
+    struct stat info = {};
+    const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
+    close(fd);
+    return ok;
+}
+
+bool MakeOrCheckPrivateFolder(const std::string& path)
+{
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info = {};
+    return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
+        && (info.st_mode & 077) == 0;
+}
+
 FileOutcome CreateNewFile(const std::string& path, const Bytes& bytes)
 {
     if (path.empty())

@@ -66,6 +66,19 @@ FileOutcome CreateNewFile(const std::string& path, const Bytes& bytes);
 // regular file owned by this user. The descriptor (close-on-exec) or -1.
 int OpenOwnFile(const std::string& path, FileOutcome& outcome);
 
+// Absent, or a regular file once links are followed; a dangling link is neither. For
+// the store and its locks, checked before anything opens them.
+bool IsAbsentOrRegularFile(const std::string& path);
+
+// A path that is absent, or a regular file owned by this user, opened without following a
+// link and without waiting for a FIFO's other end: the only kind of lock file taken in a
+// folder others may reach.
+bool IsAbsentOrOwnRegularFile(const std::string& path);
+
+// A folder of this user's own that no one else may enter (mode 0700, not a link), made
+// with that mode where it does not exist yet.
+bool MakeOrCheckPrivateFolder(const std::string& path);
+
 // A new file written beside where it will go, for a writer that wants a file name
 // rather than bytes: made empty as NAME.tmp-PID-N in the target's folder, then put in
 // place. Removed again unless placed.

@@ -8,8 +8,10 @@
 #include "core/wizard/Wizard.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -69,7 +71,7 @@ struct FormCase
     const char* name;
     std::function<std::unique_ptr<QDialog>(ConfigStore&)> make;
     // Controls that must come in this order under the Tab key, from the first of them
-    // round (others may lie between).
+    // round (others may lie between); a group of radio buttons comes as its checked one.
     QStringList readingOrder;
 };
 
@@ -103,8 +105,7 @@ template <typename Page> std::unique_ptr<QDialog> ResultPage(bool paymentPage)
     return std::make_unique<Page>(result);
 }
 
-const QStringList kWizardStep
-    = { "choice1Radio", "choice2Radio", "backButton", "nextButton", "cancelButton" };
+const QStringList kWizardStep = { "choice1Radio", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardInput
     = { "rateEdit", "termEdit", "backButton", "nextButton", "cancelButton" };
 const QStringList kWizardResult = { "backButton", "openButton", "finishButton" };
@@ -119,6 +120,16 @@ QList<FormCase> Forms()
                 "finishedButton", "helpButton" } },
         { "loan", [](ConfigStore& s) { return std::make_unique<CMortgageDlg>(Mortgage(true), s); },
             { "titleEdit", "scheduleGrid", "calculatorButton", "finishedButton", "helpButton" } },
+        { "extra payments",
+            [](ConfigStore& s) {
+                MortgageFigures f = Mortgage(false);
+                f.frequencyCode = kBiWeekly;
+                return std::make_unique<CPrepaymentPlanDlg>(f, PlanFigures {}, s);
+            },
+            { "regularExtraEdit", "regularFromEdit", "yearlyExtraEdit", "yearlyPaymentCombo",
+                "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
+                "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
+                "printButton", "finishedButton", "cancelButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },
@@ -130,6 +141,16 @@ QList<FormCase> Forms()
             },
             { "planNameEdit", "currentIncomeEdit", "yearsEdit", "calculateButton", "projectionGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "uncertain returns",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CSimulationDlg>(s);
+                form->Initialize(SimulationFigures {}, SimulationPlan {});
+                return form;
+            },
+            // Run and Cancel take turns while the first run goes on: neither is listed.
+            { "volatilityEdit", "pathsEdit", "seedEdit", "targetEdit", "ownSavingCheck",
+                "printButton", "nominalRadio", "bandsGrid", "calculatorButton", "finishedButton",
+                "helpButton" } },
         { "savings chooser",
             [](ConfigStore& s) { return std::make_unique<CSavingsOptionDlg>(doc, s); }, {} },
         { "effective rate",
@@ -145,8 +166,7 @@ QList<FormCase> Forms()
                 form->Initialize(AnnualInvestment, SavingsFigures {});
                 return form;
             },
-            { "amountEdit", "beginningRadio", "savingsGrid", "calculatorButton",
-                "finishedButton" } },
+            { "amountEdit", "endRadio", "savingsGrid", "calculatorButton", "finishedButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },
@@ -155,7 +175,7 @@ QList<FormCase> Forms()
             kWizardStep },
         { "wizard frequency",
             [](ConfigStore&) { return std::make_unique<CWizardFrequencyPage>(kMonthly); },
-            kWizardStep },
+            { "choice3Radio", "backButton", "nextButton", "cancelButton" } },
         { "wizard mortgage principal input",
             [](ConfigStore&) { return InputPage<CWizardMortgagePrincipalInputPage>(); },
             QStringList { "principalEdit" } + kWizardInput },

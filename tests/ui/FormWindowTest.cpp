@@ -5,15 +5,25 @@
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/profile/ChangePasswordDlg.h"
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/ToolsDlg.h"
+#include "ui/wizard/WizardPages.h"
 
 #include "core/document/ConfigStore.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -39,6 +49,9 @@ private slots:
         QTest::newRow("Formulas") << std::function<QDialog*()>(
             [this] { return new CToolsDlg(store); });
         QTest::newRow("Bonds") << std::function<QDialog*()>([this] { return new CBondDlg(store); });
+        QTest::newRow("Wizard") << std::function<QDialog*()>([] { return new CWizardTaskPage; });
+        QTest::newRow("Change Password")
+            << std::function<QDialog*()>([this] { return new CChangePasswordDlg(store); });
     }
     void formsHaveNoMinimiseOrMaximiseBox()
     {
@@ -51,17 +64,76 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     }
 
-    // Opened from a form, help comes up beside the main window, not over it, and within
-    // the screen.
-    void helpOpensBesideTheMainWindowAndFitsTheScreen()
+    // A message box is built by Qt, not by a form: it gets the same title bar as it opens.
+    void messageBoxesHaveNoMinimiseOrMaximiseBox()
+    {
+        KeepDialogFramesPlain(*qApp);
+        QMessageBox box(QMessageBox::Warning, "Tallymere", "Please enter a number.");
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (const Qt::WindowFlags flags : { box.windowFlags(), box.windowHandle()->flags() }) {
+            QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
+    }
+
+    // Tab into a group of radio buttons lands on the checked one and Tab leaves the group
+    // from there; the arrow keys move and check within it.
+    void aRadioGroupIsOneTabStopOnTheCheckedButton()
+    {
+        QDialog form;
+        auto* before = new QLineEdit(&form);
+        auto* box = new QGroupBox(&form);
+        auto* weekly = new QRadioButton("&Weekly", box);
+        auto* monthly = new QRadioButton("&Monthly", box);
+        auto* yearly = new QRadioButton("&Yearly", box);
+        auto* boxLayout = new QVBoxLayout(box);
+        for (QRadioButton* button : { weekly, monthly, yearly })
+            boxLayout->addWidget(button);
+        auto* after = new QLineEdit(&form);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(before);
+        layout->addWidget(box);
+        layout->addWidget(after);
+        monthly->setChecked(true);
+        SetUpFormFrame(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), monthly);
+        QTest::keyClick(monthly, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), monthly);
+
+        QTest::keyClick(monthly, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), yearly);
+        QVERIFY(yearly->isChecked());
+        QTest::keyClick(yearly, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), yearly);
+    }
+
+    // Opened from a form, help comes up beside that form, not over it, within the screen,
+    // and Escape closes it.
+    void helpOpensBesideTheFormAndFitsTheScreen()
     {
         const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
         QWidget frame;
-        frame.setGeometry(free.left(), free.top() + 40, free.width() / 3, free.height() / 2);
+        // The main window on the right, its form on the left: help goes right of the form.
+        frame.setGeometry(free.left() + free.width() * 2 / 3, free.top() + 40, free.width() / 3,
+            free.height() / 2);
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         QDialog form(&frame);
+        form.setGeometry(free.left(), free.top() + 80, free.width() / 4, free.height() / 3);
         form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         HelpViewer::ShowTopic(&form, 1001);
         QWidget* help = HelpViewer::Window();
         QVERIFY(help && help->isVisible());
@@ -72,9 +144,12 @@ private slots:
                            .arg(outer.y())
                            .arg(outer.width())
                            .arg(outer.height())));
-        QVERIFY(!outer.intersects(frame.frameGeometry()));
-        QCOMPARE(outer.top(), frame.frameGeometry().top());
-        help->close();
+        QVERIFY(!outer.intersects(form.frameGeometry()));
+        QCOMPARE(outer.top(), form.frameGeometry().top());
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->findChild<QTextBrowser*>(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
     }
 
 private:

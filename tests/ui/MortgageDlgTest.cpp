@@ -10,6 +10,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/SpinButton.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -91,6 +93,10 @@ private slots:
     void printWithATermThatIsNotAnIntegerStartsNoJob();
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
+    void controlActions_data();
+    void controlActions();
+    void helpTopicOfEachMode_data();
+    void helpTopicOfEachMode();
 
 private:
     QLineEdit* Edit(CMortgageDlg& d, const char* name) { return d.findChild<QLineEdit*>(name); }
@@ -672,6 +678,91 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
         FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
     QDir::setCurrent(oldCurrent);
+}
+
+// What a click on a radio button or a spin button does, from the 150,000 mortgage at
+// 10 % over 25 years, monthly. With a term that is not an integer, a click says so and
+// leaves every choice as it was.
+void MortgageDlgTest::controlActions_data()
+{
+    QTest::addColumn<QString>("termText"); // typed in the term before the click
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("frequency"); // the frequency radio checked afterwards
+    QTest::addColumn<bool>("solvesForPrincipal");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("weekly") << "25"
+                            << "weeklyRadio"
+                            << "weeklyRadio" << false << 1300 << 0;
+    QTest::newRow("bi-weekly") << "25"
+                               << "biWeeklyRadio"
+                               << "biWeeklyRadio" << false << 650 << 0;
+    QTest::newRow("solve for principal") << "25"
+                                         << "principalRadio"
+                                         << "monthlyRadio" << true << 300 << 0;
+    QTest::newRow("term spin") << "25"
+                               << "termSpin"
+                               << "monthlyRadio" << false << 312 << 0;
+    QTest::newRow("weekly after a refused term") << "2.5"
+                                                 << "weeklyRadio"
+                                                 << "monthlyRadio" << false << 300 << 1;
+    QTest::newRow("bi-weekly after a refused term") << "abc"
+                                                    << "biWeeklyRadio"
+                                                    << "monthlyRadio" << false << 300 << 1;
+    QTest::newRow("principal after a refused term") << "2.5"
+                                                    << "principalRadio"
+                                                    << "monthlyRadio" << false << 300 << 1;
+}
+
+void MortgageDlgTest::controlActions()
+{
+    QFETCH(QString, termText);
+    QFETCH(QString, control);
+    QFETCH(QString, frequency);
+    QFETCH(bool, solvesForPrincipal);
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    Edit(d, "termEdit")->setText(termText);
+    ModalAnswerer answerer;
+    if (auto* spin = d.findChild<CSpinButton*>(control))
+        spin->Step(1);
+    else
+        d.findChild<QRadioButton*>(control)->click();
+    QTEST(answerer.count(), "messages");
+    for (const char* radio : { "weeklyRadio", "biWeeklyRadio", "monthlyRadio" })
+        QCOMPARE(d.findChild<QRadioButton*>(radio)->isChecked(), frequency == radio);
+    QCOMPARE(d.findChild<QRadioButton*>("principalRadio")->isChecked(), solvesForPrincipal);
+    QCOMPARE(d.findChild<QRadioButton*>("paymentRadio")->isChecked(), !solvesForPrincipal);
+    QCOMPARE(Edit(d, "principalEdit")->isReadOnly(), solvesForPrincipal);
+    QCOMPARE(Edit(d, "paymentEdit")->isReadOnly(), !solvesForPrincipal);
+    QTEST(d.grid()->GetRowCount(), "rows");
+}
+
+// The help button asks for the topic of the form's mode.
+void MortgageDlgTest::helpTopicOfEachMode_data()
+{
+    QTest::addColumn<bool>("isLoan");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("mortgage") << false << 32774;
+    QTest::newRow("loan") << true << 5001;
+}
+
+void MortgageDlgTest::helpTopicOfEachMode()
+{
+    QFETCH(bool, isLoan);
+    QFETCH(int, topic);
+    if (HelpViewer::TopicPage(32774) == HelpViewer::TopicPage(5001))
+        QSKIP("the help pages are not in the resources");
+    MortgageFigures f = Mortgage150k();
+    f.isLoan = isLoan;
+    CMortgageDlg d(f, store);
+    d.show();
+    d.findChild<QToolButton*>("helpButton")->click();
+    auto* browser = HelpViewer::Window()->findChild<QTextBrowser*>("helpBrowser");
+    QVERIFY(browser);
+    const QString page = browser->source().path();
+    HelpViewer::Window()->close();
+    QVERIFY2(page.endsWith(HelpViewer::TopicPage(topic)), qPrintable(page));
 }
 
 QTEST_MAIN(MortgageDlgTest)

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +63,17 @@ private slots:
         QCOMPARE(ToLocal(program->app->Document().today),
             (LocalDateTime {
                 2034, 7, 4, 15, 9, 26, ToLocal(*FromLocal(2034, 7, 4, 12, 0, 0)).weekday }));
+    }
+
+    void aYearTypedInTheCalendarIsTaken()
+    {
+        view()->today = *FromLocal(2026, 3, 14, 15, 9, 26);
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            QSpinBox* box = test::TypeCalendarYear(sheet->datePage()->calendar(), 2030);
+            QVERIFY(box != nullptr);
+            Ok(sheet); // the box still open
+        });
+        QCOMPARE(ToLocal(program->app->Document().today).year, 2030);
     }
 
     // The country reaches the working copy too, so the next command does not undo it.

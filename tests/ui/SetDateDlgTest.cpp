@@ -4,6 +4,9 @@
 #include "TestHelpers.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QtTest>
 
 using namespace tallymere;
@@ -18,6 +21,8 @@ private slots:
     void okClampsTheYear();
     void cancelKeepsTheDate();
     void returnOnTheCalendarIsOk();
+    void aTypedYearIsTaken_data();
+    void aTypedYearIsTaken();
 };
 
 void SetDateDlgTest::calendarHoldsDayPastMonthEnd()
@@ -93,6 +98,45 @@ void SetDateDlgTest::returnOnTheCalendarIsOk()
     QCOMPARE(dialog.year, 2031);
     QCOMPARE(dialog.month, 3);
     QCOMPARE(dialog.day, 9);
+}
+
+// The year box confirmed by Enter, left open under OK, or closed by a click on the days
+// before OK: each time the day chosen moves to the year typed, under the year limit.
+void SetDateDlgTest::aTypedYearIsTaken_data()
+{
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<int>("year");
+    QTest::newRow("enter") << "enter" << 2029 << 2029;
+    QTest::newRow("ok with the box open") << "ok" << 2030 << 2030;
+    QTest::newRow("click on the days, then ok") << "click" << 2031 << 2031;
+    QTest::newRow("enter past the limit") << "enter" << 2050 << 2034;
+}
+
+void SetDateDlgTest::aTypedYearIsTaken()
+{
+    QFETCH(QString, confirm);
+    QFETCH(int, typed);
+    CSetDateDlg dialog(2024, 5, 17);
+    bool typedIn = false;
+    test::ModalAnswerer answerer([&](QDialog*) {
+        QSpinBox* box = test::TypeCalendarYear(dialog.calendar(), typed);
+        typedIn = box != nullptr;
+        if (box && confirm == "enter") {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else if (box && confirm == "click") {
+            auto* days = dialog.calendar()->findChild<QAbstractItemView*>();
+            QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, QPoint(1, 1));
+            QCOMPARE(dialog.calendar()->selectedDate(), QDate(typed, 5, 17));
+        }
+        if (dialog.isVisible())
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(typedIn);
+    QTEST(dialog.year, "year");
+    QCOMPARE(dialog.month, 5);
+    QCOMPARE(dialog.day, 17);
 }
 
 QTEST_MAIN(SetDateDlgTest)

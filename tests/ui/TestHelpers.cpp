@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -9,9 +10,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -142,6 +145,18 @@ void LeaveField(QWidget* w)
 {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(w, &out);
+}
+
+QSpinBox* TypeCalendarYear(QCalendarWidget* calendar, int year)
+{
+    auto* button = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_yearbutton"));
+    auto* box = calendar->findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    if (!button || !box)
+        return nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QString::number(year));
+    return box;
 }
 
 ProgramUnderTest::ProgramUnderTest()

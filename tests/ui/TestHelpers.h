@@ -15,7 +15,9 @@
 
 #include "ui/platform/FileHelper.h"
 
+class QCalendarWidget;
 class QDialog;
+class QSpinBox;
 class QWidget;
 
 namespace tallymere::test {
@@ -98,5 +100,9 @@ std::optional<QString> PdfText(const QString& pdf);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);
+
+// Opens the calendar's year box with a click on the year shown and types year into it
+// without confirming it; the box, or nullptr when the calendar has none.
+QSpinBox* TypeCalendarYear(QCalendarWidget* calendar, int year);
 
 } // namespace tallymere::test

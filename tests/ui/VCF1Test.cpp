@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -29,6 +31,7 @@ private slots:
     void bulkFillResetsOnce();
     void copyAndCsvCoverTheWholeSheet();
     void printSpreadsOverPages();
+    void tabLeavesTheGridAndArrowsMoveInside();
 
 private:
     static void Fill(CVCF1& grid, int rows);
@@ -173,6 +176,35 @@ void VCF1Test::printSpreadsOverPages()
     QCOMPARE(int(text.count("Column 5")), all);
     QVERIFY(text.contains(QString("Page %1 of %1").arg(all)));
     QVERIFY(text.contains("300,005.00"));
+}
+
+void VCF1Test::tabLeavesTheGridAndArrowsMoveInside()
+{
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* grid = new CVCF1(&form);
+    auto* after = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->SetColumnCount(3);
+    Fill(*grid, 4);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(1, 2));
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex(), grid->model()->index(2, 2));
+
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 QTEST_MAIN(VCF1Test)

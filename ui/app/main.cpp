@@ -1,5 +1,6 @@
 #include "core/app/CommandLine.h"
 #include "ui/app/CorvaleApp.h"
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/QSettingsStore.h"
 #include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
@@ -70,9 +71,10 @@ ShellRequest RequestOf(const CommandLineInfo& info)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TM_VERSION));
     QApplication::setWindowIcon(tallymere::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tallymere"));
     // The program ends when its main window closes, even with the help window still open.

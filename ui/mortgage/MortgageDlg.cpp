@@ -2,6 +2,7 @@
 
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
@@ -93,6 +94,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->graphButton, &QPushButton::clicked, this, &CMortgageDlg::OnGraph);
     connect(ui->printButton, &QPushButton::clicked, this, &CMortgageDlg::OnPrint);
     connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
+    connect(ui->extraPaymentsButton, &QPushButton::clicked, this, &CMortgageDlg::OnExtraPayments);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -353,6 +355,18 @@ void CMortgageDlg::OnAdvanced()
         StoreRefinanceFigures(refinance, figures);
     }
     m.TakeAdvancedFigures(figures);
+}
+
+void CMortgageDlg::OnExtraPayments()
+{
+    // The plan runs on the mortgage as Calculate leaves it.
+    const auto in = ReadFormInputs();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
+    if (planner.exec() == QDialog::Accepted)
+        plan = planner.Results();
 }
 
 void CMortgageDlg::OnFinished()

@@ -56,6 +56,7 @@ void CSetDateDlg::showEvent(QShowEvent* event)
 
 void CSetDateDlg::accept()
 {
+    ui->calendar->CommitTypedYear();
     ui->calendar->SetCalendarFlag(false);
     day = ui->calendar->GetCalendarDay();
     month = ui->calendar->GetCalendarMonth();

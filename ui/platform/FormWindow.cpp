@@ -2,10 +2,15 @@
 
 #include "core/app/FrameGeometry.h"
 
+#include <QApplication>
+#include <QButtonGroup>
 #include <QDialog>
-#include <QGuiApplication>
+#include <QEvent>
+#include <QHash>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace tallymere {
 
@@ -16,45 +21,134 @@ FrameRect ToFrame(const QRect& r)
     return { r.x(), r.y(), r.width(), r.height() };
 }
 
-const QWidget* MainWindowOf(const QWidget* anchor)
+Qt::WindowFlags FormFrameFlags(Qt::WindowFlags flags)
 {
-    const QWidget* top = anchor ? anchor->window() : nullptr;
-    while (top && top->parentWidget())
-        top = top->parentWidget()->window();
-    return top;
+    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+        | Qt::WindowContextHelpButtonHint);
+    return flags | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 }
+
+// At Show the dialog's native window exists but is not yet on screen, so its flags
+// reach the window manager before it draws the frame, and the widget is not reparented
+// as setWindowFlags would do.
+class CPlainDialogFrames : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            if (dialog && dialog->isWindow() && dialog->windowType() == Qt::Dialog) {
+                const Qt::WindowFlags flags = FormFrameFlags(dialog->windowFlags());
+                if (flags != dialog->windowFlags()) {
+                    dialog->overrideWindowFlags(flags);
+                    if (QWindow* window = dialog->windowHandle())
+                        window->setFlags(flags);
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A group of radio buttons is one Tab stop, the checked button (the first enabled one
+// while none is checked); the arrow keys move and check within the group. Buttons are
+// grouped as they exclude each other: by their button group, else by their parent.
+class CRadioTabStops : public QObject
+{
+public:
+    explicit CRadioTabStops(QDialog* form)
+        : QObject(form)
+    {
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show)
+            Update();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static const QObject* GroupOf(const QRadioButton* button)
+    {
+        if (button->group())
+            return button->group();
+        return button->autoExclusive() ? button->parentWidget() : nullptr;
+    }
+
+    void Update()
+    {
+        QHash<const QObject*, QList<QRadioButton*>> groups;
+        for (QRadioButton* button :
+            static_cast<QWidget*>(parent())->findChildren<QRadioButton*>()) {
+            const QObject* group = GroupOf(button);
+            if (!group)
+                continue;
+            groups[group] << button;
+            if (!button->property(kWatched).toBool()) {
+                button->setProperty(kWatched, true);
+                connect(button, &QAbstractButton::toggled, this, &CRadioTabStops::Update);
+            }
+        }
+        for (const QList<QRadioButton*>& buttons : std::as_const(groups)) {
+            QRadioButton* stop = nullptr;
+            for (QRadioButton* button : buttons)
+                if (button->isChecked() && button->isEnabled())
+                    stop = button;
+            for (QRadioButton* button : buttons)
+                if (!stop && button->isEnabled())
+                    stop = button;
+            for (QRadioButton* button : buttons)
+                button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    static constexpr const char* kWatched = "tallymereRadioTabStop";
+};
 
 } // namespace
 
 void SetUpFormFrame(QDialog* form)
 {
-    Qt::WindowFlags flags = form->windowFlags();
-    flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-        | Qt::WindowContextHelpButtonHint);
-    flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
-    form->setWindowFlags(flags);
+    form->setWindowFlags(FormFrameFlags(form->windowFlags()));
+    new CRadioTabStops(form);
 }
 
-void PlaceBesideMainWindow(QWidget* window, const QWidget* anchor, const QSize& wanted)
+void KeepDialogFramesPlain(QApplication& app)
 {
-    const QWidget* main = MainWindowOf(anchor);
-    QScreen* screen = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    const QString name = QStringLiteral("plainDialogFrames");
+    if (!app.findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+        auto* keeper = new CPlainDialogFrames(&app);
+        keeper->setObjectName(name);
+        app.installEventFilter(keeper);
+    }
+}
+
+void PlaceBesideWindow(QWidget* window, const QWidget* anchor, const QSize& wanted)
+{
+    const QWidget* helped = anchor ? anchor->window() : nullptr;
+    QScreen* screen
+        = helped && helped->screen() ? helped->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect free = screen->availableGeometry();
-    // The window manager's frame: the main window's, until this window has one itself.
+    // The window manager's frame: the helped window's, until this window has one itself.
     QMargins frame(0, 0, 0, 0);
-    const QWidget* framed = window->isVisible() ? window : main;
+    const QWidget* framed = window->isVisible() ? window : helped;
     if (framed && framed->isVisible()) {
         const QRect outer = framed->frameGeometry();
         const QRect inner = framed->geometry();
         frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
             outer.right() - inner.right(), outer.bottom() - inner.bottom());
     }
-    const QRect mainOuter
-        = main && main->isVisible() ? main->frameGeometry() : QRect(free.topLeft(), QSize(0, 0));
-    const FrameRect r = BesideFrameRect(ToFrame(free), ToFrame(mainOuter),
+    const QRect helpedOuter = helped && helped->isVisible() ? helped->frameGeometry()
+                                                            : QRect(free.topLeft(), QSize(0, 0));
+    const FrameRect r = BesideFrameRect(ToFrame(free), ToFrame(helpedOuter),
         wanted.width() + frame.left() + frame.right(),
         wanted.height() + frame.top() + frame.bottom());
     window->setGeometry(r.x + frame.left(), r.y + frame.top(),

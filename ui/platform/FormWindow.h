@@ -1,5 +1,6 @@
 #pragma once
 
+class QApplication;
 class QDialog;
 class QSize;
 class QWidget;
@@ -8,17 +9,23 @@ class QWidget;
 //
 // Each form's constructor calls SetUpFormFrame(this) right after setupUi, so no form
 // offers a minimise or maximise box (a modal form minimised would leave the program
-// blocked behind an invisible window). Windows that accompany the main window rather
-// than block it (the help window) open with PlaceBesideMainWindow.
+// blocked behind an invisible window). Dialogs the program does not build itself
+// (message boxes, the print and file dialogs) get the same title bar from
+// KeepDialogFramesPlain. Windows that accompany a form rather than block it (the help
+// window) open with PlaceBesideWindow.
 namespace tallymere {
 
 // A title bar with the close box only: no minimise, no maximise, no context help box.
+// Each group of radio buttons on the form is then one Tab stop, its checked button.
 void SetUpFormFrame(QDialog* form);
 
-// Puts window (not yet shown, or about to be shown again) beside the program's main
-// window, the top of anchor's chain of parent windows: as large as wanted but fitted to
-// the free area of that window's screen, to its right where there is room, else to its
-// left, else against the screen's edge on the side with more room (BesideFrameRect).
-void PlaceBesideMainWindow(QWidget* window, const QWidget* anchor, const QSize& wanted);
+// Gives every dialog of app, as it is shown, the title bar of SetUpFormFrame.
+void KeepDialogFramesPlain(QApplication& app);
+
+// Puts window (not yet shown, or about to be shown again) beside anchor's window (the
+// form it helps, or the main window): as large as wanted but fitted to the free area of
+// that window's screen, to its right where there is room, else to its left, else
+// against the screen's edge on the side with more room (BesideFrameRect).
+void PlaceBesideWindow(QWidget* window, const QWidget* anchor, const QSize& wanted);
 
 } // namespace tallymere

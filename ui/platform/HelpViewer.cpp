@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSize>
@@ -95,6 +96,23 @@ public:
     }
 };
 
+// Escape closes help as it closes a form; the window is kept for the next topic.
+class CHelpWindow : public QMainWindow
+{
+public:
+    using QMainWindow::QMainWindow;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel)) {
+            close();
+            return;
+        }
+        QMainWindow::keyPressEvent(event);
+    }
+};
+
 // Keeps the help window usable while modal forms come and go: it is made a window of
 // the modal form on top (a modal form blocks every window but its own), and handed back
 // when that form hides, before the form is destroyed and would take the window with it.
@@ -172,7 +190,7 @@ CHelpWindowKeeper& Keeper()
 
 QMainWindow* CreateWindow()
 {
-    auto* window = new QMainWindow;
+    auto* window = new CHelpWindow;
     window->setObjectName(QStringLiteral("helpWindow"));
     window->setWindowTitle(Tr("Tallymere Help"));
     window->setWindowModality(Qt::NonModal);
@@ -237,10 +255,10 @@ void Show(QWidget* parent, const QString& page)
     else
         keeper.browser->setSource(PageUrl(page));
     QMainWindow* window = keeper.window;
-    // Opened again after being closed, it comes back beside the main window; while it
-    // is on screen it stays where the user put it.
+    // Opened again after being closed, it comes back beside the window it helps; while
+    // it is on screen it stays where the user put it.
     if (!window->isVisible())
-        PlaceBesideMainWindow(window, parent, kHelpWindowSize);
+        PlaceBesideWindow(window, parent, kHelpWindowSize);
     if (window->isMinimized())
         window->showNormal();
     else

@@ -1,6 +1,7 @@
 #include "ui/platform/Msacal70.h"
 
 #include <QDate>
+#include <QSpinBox>
 
 #include <algorithm>
 
@@ -24,6 +25,25 @@ CMsacal70::CMsacal70(QWidget* parent)
         month = picked.month();
         day = picked.day();
     });
+    // The calendar's own handling of its year box only turns the page, leaving the day
+    // chosen in the old year; this runs after it and moves the day to the year typed.
+    yearBox = findChild<QSpinBox*>(QStringLiteral("qt_calendar_yearedit"));
+    if (yearBox)
+        connect(yearBox, &QSpinBox::editingFinished, this, [this] { TakeYear(yearBox->value()); });
+}
+
+void CMsacal70::TakeYear(int typed)
+{
+    if (typed != selectedDate().year())
+        SetCalendarYear(typed);
+}
+
+void CMsacal70::CommitTypedYear()
+{
+    if (yearBox && yearBox->isVisible()) {
+        yearBox->interpretText();
+        TakeYear(yearBox->value());
+    }
 }
 
 void CMsacal70::Apply()

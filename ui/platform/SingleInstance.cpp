@@ -1,4 +1,6 @@
 #include "ui/platform/SingleInstance.h"
+
+#include "core/support/FileAccess.h"
 #include "ui/platform/StoreLock.h"
 
 #include <QCoreApplication>
@@ -168,8 +170,9 @@ SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool 
 {
     // A lock that is not a regular file of this user's, or a folder others may reach, is
     // never opened: the start runs on its own, as any start that cannot take the lock.
-    if (!MakeOrCheckPrivateFolder(QFileInfo(serverName).absolutePath())
-        || !IsAbsentOrOwnRegularFile(startLock.fileName()))
+    if (!MakeOrCheckPrivateFolder(
+            QFile::encodeName(QFileInfo(serverName).absolutePath()).toStdString())
+        || !IsAbsentOrOwnRegularFile(QFile::encodeName(startLock.fileName()).toStdString()))
         return Outcome::Alone;
     // From the first look until the socket listens, so that of two starts at one moment
     // exactly one finds nothing and listens, and the other hands over to it.

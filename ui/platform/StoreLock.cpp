@@ -1,5 +1,7 @@
 #include "ui/platform/StoreLock.h"
 
+#include "core/support/FileAccess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,47 +12,6 @@
 #include <unistd.h>
 
 namespace tallymere {
-
-namespace {
-
-bool Absent(int error)
-{
-    return error == ENOENT || error == ENOTDIR;
-}
-
-// Absent, or a regular file once links are followed; a dangling link is neither.
-bool AbsentOrRegular(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (stat(name.constData(), &info) == 0)
-        return S_ISREG(info.st_mode);
-    return Absent(errno) && lstat(name.constData(), &info) != 0 && Absent(errno);
-}
-
-} // namespace
-
-bool IsAbsentOrOwnRegularFile(const QString& path)
-{
-    const int fd = open(QFile::encodeName(path).constData(),
-        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT;
-    struct stat info = {};
-    const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
-    close(fd);
-    return ok;
-}
-
-bool MakeOrCheckPrivateFolder(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    struct stat info = {};
-    return lstat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid()
-        && (info.st_mode & 077) == 0;
-}
 
 bool TakeLockFile(QLockFile& lock, int waitMs)
 {
@@ -98,7 +59,7 @@ StoreAccess StoreLock::Take(int waitMs)
 {
     // QSettings takes "<store>.lock" while it writes.
     for (const QString& file : { storeFile, path, storeFile + QStringLiteral(".lock") }) {
-        if (!AbsentOrRegular(file)) {
+        if (!IsAbsentOrRegularFile(QFile::encodeName(file).toStdString())) {
             problem = file;
             return StoreAccess::NotRegularFile;
         }

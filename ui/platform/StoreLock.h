@@ -21,15 +21,6 @@ enum class StoreAccess
     NotRegularFile // the store or a lock of it is a FIFO, a device, a folder...
 };
 
-// A path that is absent, or a regular file owned by this user, opened without following a
-// link and without waiting for a FIFO's other end: the only kind of lock file taken in a
-// folder others may reach.
-bool IsAbsentOrOwnRegularFile(const QString& path);
-
-// A folder of this user's own that no one else may enter (mode 0700, not a link), made
-// with that mode where it does not exist yet.
-bool MakeOrCheckPrivateFolder(const QString& path);
-
 // Makes sure one program at a time writes the user's store: a lock file beside the store,
 // held for the program's life. A program killed while holding it leaves the file behind;
 // the next one finds its process gone and takes the lock over.

@@ -224,6 +224,9 @@ CVCF1::CVCF1(QWidget* parent)
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setAlternatingRowColors(true);
     setWordWrap(false);
+    // One Tab stop, as every other control: the arrow keys move between the cells, and
+    // Tab and Shift+Tab go on to the form's next and previous control.
+    setTabKeyNavigation(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 

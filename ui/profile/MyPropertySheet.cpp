@@ -49,6 +49,7 @@ void CMyPropertyPage2::OnOK()
 {
     if (!opened)
         return;
+    ui->calendar->CommitTypedYear();
     ui->calendar->SetCalendarFlag(false);
     AcceptDateCountryPage(page, ui->calendar->GetCalendarYear(), ui->calendar->GetCalendarMonth(),
         ui->calendar->GetCalendarDay());

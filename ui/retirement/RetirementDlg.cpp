@@ -97,6 +97,9 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->saveButton, &QPushButton::clicked, this, &CRetirementDlg::OnSave);
     connect(ui->printButton, &QPushButton::clicked, this, &CRetirementDlg::OnPrint);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CRetirementDlg::OnFinished);
+    ui->uncertainReturnsButton->setEnabled(false);
+    connect(ui->uncertainReturnsButton, &QPushButton::clicked, this,
+        &CRetirementDlg::OnUncertainReturns);
 }
 
 CRetirementDlg::~CRetirementDlg() = default;
@@ -105,6 +108,12 @@ void CRetirementDlg::SetUpdateProfile(std::function<void()> run)
 {
     updateProfile = std::move(run);
     ui->updateProfileButton->setEnabled(static_cast<bool>(updateProfile));
+}
+
+void CRetirementDlg::SetUncertainReturns(std::function<void()> run)
+{
+    uncertainReturns = std::move(run);
+    ui->uncertainReturnsButton->setEnabled(static_cast<bool>(uncertainReturns));
 }
 
 CVCF1* CRetirementDlg::grid() const
@@ -361,6 +370,17 @@ void CRetirementDlg::OnPrint()
         : PrintJob::Start(this, false, QString::fromStdString(m.Show().planName), &store);
     if (job)
         PrintTo(*job);
+}
+
+// The simulation starts from the figures on show, so they are calculated first.
+void CRetirementDlg::OnUncertainReturns()
+{
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    if (uncertainReturns)
+        uncertainReturns();
 }
 
 void CRetirementDlg::OnFinished()

@@ -52,8 +52,7 @@ CWizardPage::CWizardPage(Kind kind, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(tr("Tallymere Wizard"));
-    setWindowFlags(
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetUpFormFrame(this);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("pagePicture"));

@@ -131,15 +131,26 @@ QString QSettingsStore::WritePath(std::string_view section, std::string_view key
 }
 
 // A value the store already holds, as text, is not written again: QSettings would
-// rewrite the whole file for it, and the file would come out the same.
+// rewrite the whole file for it, and the file would come out the same. What this store
+// wrote or found is remembered, so a key written again costs no look-up in QSettings;
+// one program at a time writes the file, so nothing else changes it meanwhile.
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
     const QString path = WritePath(section, key);
-    const QVariant held = settings->value(path);
-    const int type = held.typeId();
-    if ((type == QMetaType::QString || type == QMetaType::Int) && held.toString() == text)
+    auto known = written.find(path);
+    if (known == written.end()) {
+        const QVariant held = settings->value(path);
+        const int type = held.typeId();
+        const bool same
+            = (type == QMetaType::QString || type == QMetaType::Int) && held.toString() == text;
+        known = written.insert(path, same ? text : QString());
+        if (same)
+            return;
+    } else if (*known == text && !known->isNull()) {
         return;
+    }
     settings->setValue(path, text);
+    *known = text.isNull() ? QStringLiteral("") : text;
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(

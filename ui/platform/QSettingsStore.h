@@ -51,6 +51,9 @@ private:
     std::unique_ptr<QSettings> settings;
     QHash<QString, QString> sections;
     QHash<QString, QString> keys;
+    // Path to the text it holds, for the paths written so far; a null text when QSettings
+    // holds something else there.
+    QHash<QString, QString> written;
 };
 
 } // namespace tallymere

@@ -28,6 +28,7 @@ namespace tallymere::cli {
     X(kBondCommand)                                                                                \
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
+    X(kTvmCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

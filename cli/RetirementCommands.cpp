@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/FileIo.h"
 #include "cli/SimulationOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/document/WorkingCopy.h"
+#include "core/retirement/RetirementFields.h"
 #include "core/retirement/RetirementFile.h"
 #include "core/retirement/RetirementModel.h"
 #include "core/retirement/RetirementReport.h"
@@ -79,7 +81,9 @@ RetirementInputs InputsOf(const RetirementDisplay& d)
         d.inflationText, d.returnText, d.residualText, d.yearsToRetirement, d.residualYears };
 }
 
-void RunRetirement(const Args& args, Output& out)
+// The planner as the command line leaves it: opened with the first-run figures, then
+// each value typed into its edit and the edit left, the check box, and Calculate.
+RetirementDisplay TypeIntoPlanner(const Args& args, RetirementModel& m)
 {
     const std::int32_t age = args.Value("age")
         ? static_cast<std::int32_t>(IntegerArgument(*args.Value("age"), INT32_MIN, INT32_MAX))
@@ -92,11 +96,7 @@ void RunRetirement(const Args& args, Output& out)
     if (const auto y = args.Value("residual-years"))
         residualYears = IntegerEdit(*y, INT32_MIN, INT32_MAX);
 
-    // As the form: opened with the first-run figures, then each value typed into its
-    // edit and the edit left, the check box, and Calculate.
-    RetirementModel m;
-    RetirementDisplay d = m.Open({}, date, age);
-    RetirementInputs in = InputsOf(d);
+    RetirementInputs in = InputsOf(m.Open({}, date, age));
     if (const auto name = args.Value("name"))
         in.planName = *name;
     if (years) {
@@ -107,77 +107,48 @@ void RunRetirement(const Args& args, Output& out)
         in.residualYears = *residualYears;
         in = InputsOf(m.ChangeResidualYears(in));
     }
-    const std::pair<const char*, RetirementField> amounts[] = {
-        { "income", RetirementField::CurrentIncome },
-        { "percent", RetirementField::RequiredPercent },
-        { "saved", RetirementField::CurrentSaved },
-        { "inflation", RetirementField::Inflation },
-        { "return", RetirementField::Return },
-        { "residual", RetirementField::Residual },
-    };
-    for (const auto& [option, field] : amounts) {
-        const auto typed = args.Value(option);
-        if (!typed)
-            continue;
-        const std::string& text = CheckedAmount(*typed);
-        switch (field) {
-        case RetirementField::CurrentIncome:
-            in.currentIncomeText = text;
-            break;
-        case RetirementField::RequiredPercent:
-            in.requiredPercentText = text;
-            break;
-        case RetirementField::CurrentSaved:
-            in.currentSavedText = text;
-            break;
-        case RetirementField::Inflation:
-            in.inflationText = text;
-            break;
-        case RetirementField::Return:
-            in.returnText = text;
-            break;
-        default:
-            in.residualText = text;
-            break;
-        }
-        in = InputsOf(m.LeaveField(field, in));
+    for (const auto& [field, spec] : kRetirementTypedFields) {
+        if (ReadFieldOption(args, spec, in))
+            in = InputsOf(m.LeaveField(field, in));
     }
     if (args.Flag("indexed"))
         in = InputsOf(m.ToggleIndexed(in));
-    d = m.Calculate(in);
-    const RetirementResults& r = m.results();
+    return m.Calculate(in);
+}
 
-    if (out.json()) {
-        JsonValue& root = out.root();
-        root["requiredIncome"] = r.requiredIncome;
-        root["incomeAtRetirement"] = r.incomeAtRetirement;
-        root["savingsAtRetirement"] = r.savingsAtRetirement;
-        root["requiredCapital"] = r.requiredCapital;
-        root["indexedCapital"] = r.indexedCapital;
-        root["annualContribution"] = r.annualContribution;
-        root["totalSaved"] = r.totalSaved;
-        root["inflation"] = m.inflationRate();
-        root["return"] = m.returnRate();
-        root["residualYears"] = static_cast<int>(d.residualYears);
-        JsonValue& texts = root["texts"] = JsonValue::object();
-        texts["requiredIncome"] = d.requiredIncomeText;
-        texts["incomeAtRetirement"] = d.incomeAtRetirementText;
-        texts["annualContribution"] = d.annualContributionText;
-        texts["totalSaved"] = d.totalSavedText;
-        JsonValue& rows = root["rows"] = JsonValue::array();
-        for (const ProjectionRow& row : d.rows) {
-            JsonValue item = JsonValue::object();
-            item["year"] = std::stoi(row.year);
-            item["age"] = row.age;
-            item["annualContribution"] = row.annualContribution;
-            item["totalContribution"] = row.totalContribution;
-            item["totalValue"] = row.totalValue;
-            rows.push_back(std::move(item));
-        }
-        root["summary"] = m.SummaryText();
-        AddSimulation(args, m, out);
-        return;
+void WriteRetirementJson(const RetirementModel& m, const RetirementDisplay& d, JsonValue& root)
+{
+    const RetirementResults& r = m.results();
+    root["requiredIncome"] = r.requiredIncome;
+    root["incomeAtRetirement"] = r.incomeAtRetirement;
+    root["savingsAtRetirement"] = r.savingsAtRetirement;
+    root["requiredCapital"] = r.requiredCapital;
+    root["indexedCapital"] = r.indexedCapital;
+    root["annualContribution"] = r.annualContribution;
+    root["totalSaved"] = r.totalSaved;
+    root["inflation"] = m.inflationRate();
+    root["return"] = m.returnRate();
+    root["residualYears"] = static_cast<int>(d.residualYears);
+    JsonValue& texts = root["texts"] = JsonValue::object();
+    texts["requiredIncome"] = d.requiredIncomeText;
+    texts["incomeAtRetirement"] = d.incomeAtRetirementText;
+    texts["annualContribution"] = d.annualContributionText;
+    texts["totalSaved"] = d.totalSavedText;
+    JsonValue& rows = root["rows"] = JsonValue::array();
+    for (const ProjectionRow& row : d.rows) {
+        JsonValue item = JsonValue::object();
+        item["year"] = std::stoi(row.year);
+        item["age"] = row.age;
+        item["annualContribution"] = row.annualContribution;
+        item["totalContribution"] = row.totalContribution;
+        item["totalValue"] = row.totalValue;
+        rows.push_back(std::move(item));
     }
+    root["summary"] = m.SummaryText();
+}
+
+void WriteRetirementText(const RetirementModel& m, const RetirementDisplay& d, Output& out)
+{
     out.Field("requiredIncome", d.requiredIncomeText);
     out.Field("incomeAtRetirement", d.incomeAtRetirementText);
     out.Field("annualContribution", d.annualContributionText);
@@ -190,18 +161,24 @@ void RunRetirement(const Args& args, Output& out)
         out.Line(row.year + "," + NumberText(row.age) + "," + NumberText(row.annualContribution)
             + "," + NumberText(row.totalContribution) + "," + NumberText(row.totalValue));
     }
+}
+
+void RunRetirement(const Args& args, Output& out)
+{
+    RetirementModel m;
+    const RetirementDisplay d = TypeIntoPlanner(args, m);
+    if (out.json())
+        WriteRetirementJson(m, d, out.root());
+    else
+        WriteRetirementText(m, d, out);
     AddSimulation(args, m, out);
 }
 
 void DeclareRetirement(CommandOptions& o)
 {
     const auto amount = [](const std::string& t) { CheckedAmount(t); };
-    o.Value("income", "AMOUNT", "the current yearly income", amount);
-    o.Value("percent", "PERCENT", "the part of it needed in retirement", amount);
-    o.Value("saved", "AMOUNT", "what is saved today", amount);
-    o.Value("inflation", "RATE", "the yearly inflation in percent", amount);
-    o.Value("return", "RATE", "the yearly return in percent", amount);
-    o.Value("residual", "AMOUNT", "what is left at the end", amount);
+    for (const auto& typed : kRetirementTypedFields)
+        DeclareFieldOption(o, typed.spec, amount);
     o.Value("years", "YEARS", "years to retirement, 1 to 65",
         [](const std::string& t) { IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement); });
     o.Value("residual-years", "YEARS", "years the savings last, limited to 0..50",

@@ -15,5 +15,6 @@ set(TM_CLI_SOURCES
   cli/SimulationOptions.h
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
+  cli/TvmCommands.cpp
   cli/WizardCommands.cpp
 )

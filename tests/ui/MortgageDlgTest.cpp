@@ -112,24 +112,30 @@ void MortgageDlgTest::opening_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("termLabel");
     QTest::addColumn<QString>("titleLabel");
+    QTest::addColumn<QString>("rates");
     // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
     // States and Canada; a loan never takes the Canadian conversion.
     QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70"
                                  << "Enter Mortgage Data"
                                  << "Amortization Period:"
-                                 << "Mortgage";
-    QTest::newRow("mortgage-canada") << false << true << 100000.0 << "894.49"
-                                     << "Enter Mortgage Data"
-                                     << "Amortization Period:"
-                                     << "Mortgage";
+                                 << "Mortgage"
+                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QTest::newRow("mortgage-canada")
+        << false << true << 100000.0 << "894.49"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %";
     QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70"
                                  << "Enter Loan Data"
                                  << "Term:"
-                                 << "Loan";
+                                 << "Loan"
+                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
     QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05"
                                    << "Enter Mortgage Data"
                                    << "Amortization Period:"
-                                   << "Mortgage";
+                                   << "Mortgage"
+                                   << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
 }
 
 void MortgageDlgTest::opening()
@@ -146,6 +152,7 @@ void MortgageDlgTest::opening()
     QTEST(d.findChild<QLabel*>("termLabel")->text(), "termLabel");
     QTEST(d.findChild<QLabel*>("titleLabel")->text(), "titleLabel");
     QTEST(Edit(d, "paymentEdit")->text(), "payment");
+    QTEST(d.findChild<QLabel*>("ratesLabel")->text(), "rates");
     QCOMPARE(Edit(d, "principalEdit")->text(), Shown(FormatAmount(principal)));
     QCOMPARE(Edit(d, "rateEdit")->text(), QString("10.00"));
     QCOMPARE(Edit(d, "termEdit")->text(), QString("25"));
@@ -469,7 +476,9 @@ void MortgageDlgTest::printMakesOneDocument()
           "With payments of $1,363.05, made monthly.\n"
           "Total cost of the mortgage: $408,915.34\n\n\n";
     QCOMPARE(Shown(d.model().display().summaryText), summary);
-    QCOMPARE(d.grid()->PrintHeader(), summary);
+    // The rate charged is printed on a line of its own under the summary.
+    const QString rates = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QCOMPARE(d.grid()->PrintHeader(), summary.chopped(3) + "\n" + rates + "\n\n\n");
 
     const int pages = test::PdfPages(pdf);
     // 300 rows take several pages; the chart comes last on its own page.
@@ -481,6 +490,9 @@ void MortgageDlgTest::printMakesOneDocument()
     const QString text = *pdfText;
     QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
     QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
+    // (the PDF's text runs the spaces together and may join "ff")
+    QVERIFY(text.contains("Rate per payment: 0.8333 %"));
+    QVERIFY(text.contains("annual rate: 10.47 %"));
     QCOMPARE(int(text.count("Interest to Date")), pages - 1);
     // Every page is numbered out of the whole printout, the chart's page included, and
     // the chart's page carries the summary's first line.

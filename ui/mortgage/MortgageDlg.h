@@ -68,7 +68,7 @@ private:
     std::function<void()> updateProfile;
     // The edits as the user left them; nullopt when the term is not a whole number (the
     // integer message has been shown and the event does not run).
-    std::optional<MortgageModel::Inputs> ReadFormInputs();
+    std::optional<MortgageModel::Inputs> ReadControls();
     void Show(const MortgageModel::Display& display);
     void ShowLoaded();
     void FillGrid(const AmortizationSchedule& schedule);

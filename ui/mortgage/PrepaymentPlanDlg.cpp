@@ -1,5 +1,7 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 
+#include "core/mortgage/PlanSummary.h"
+
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
@@ -224,13 +226,7 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
     ShowText(ui->interestSavedEdit, d.interestSavedText);
 
-    QStringList statement;
-    for (const PrepaymentPlanModel::RateLine& line : d.rateStatement)
-        statement << tr("From payment %1 (%2): %3 % a year, %4 % a payment, effective %5 % a year")
-                         .arg(line.firstPayment)
-                         .arg(Text(line.fromText), Text(line.rateText), Text(line.perPaymentText),
-                             Text(line.effectiveText));
-    ui->rateStatementLabel->setText(statement.join(QLatin1Char('\n')));
+    ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
 
     FillGrid();
     FillChart(d);
@@ -337,41 +333,7 @@ void CPrepaymentPlanDlg::RemoveRow(QTableWidget* table)
 
 QString CPrepaymentPlanDlg::SummaryText() const
 {
-    const PrepaymentPlanModel::Display& d = m.display();
-    QStringList lines;
-    lines << windowTitle();
-    lines << tr("Regular extra: %1 from payment %2")
-                 .arg(Text(d.regularExtraText), Text(d.regularFromText));
-    lines << tr("Yearly extra: %1 with payment %2")
-                 .arg(Text(d.yearlyExtraText), Text(d.yearlyPaymentText));
-    for (const PrepaymentPlanModel::EntryRow& row : d.onceExtras)
-        lines << tr("One-time extra: %1 at %2%3")
-                     .arg(Text(row.valueText), Text(row.whenText),
-                         row.state == PrepaymentPlanModel::EntryState::InPlan
-                             ? QString()
-                             : tr(" (not in plan)"));
-    for (const PrepaymentPlanModel::EntryRow& row : d.rateChanges)
-        lines << tr("Rate change: %1 % from %2%3")
-                     .arg(Text(row.valueText), Text(row.whenText),
-                         row.state == PrepaymentPlanModel::EntryState::InPlan
-                             ? QString()
-                             : tr(" (not in plan)"));
-    lines << (d.recast ? tr("After an extra: keep the term, lower the payment")
-                       : tr("After an extra: keep the payment, shorten the term"));
-    if (d.cents)
-        lines << tr("To the cent");
-    if (d.accelerated)
-        lines << tr("Accelerated payments");
-    lines << tr("Scheduled payment: %1").arg(Text(d.scheduledPaymentText));
-    lines << tr("Payments: %1 (without extras %2, saved %3)")
-                 .arg(Text(d.paymentsText), Text(d.plainPaymentsText), Text(d.paymentsSavedText));
-    lines << tr("Payoff date: %1, last payment %2")
-                 .arg(Text(d.payoffDateText), Text(d.lastPaymentText));
-    lines << tr("Total interest: %1 (without extras %2, saved %3)")
-                 .arg(Text(d.totalInterestText), Text(d.plainInterestText),
-                     Text(d.interestSavedText));
-    lines << ui->rateStatementLabel->text();
-    return lines.join(QLatin1Char('\n'));
+    return Text(PlanSummaryText(m.display(), windowTitle().toStdString()));
 }
 
 void CPrepaymentPlanDlg::PrintTo(PrintJob& job)

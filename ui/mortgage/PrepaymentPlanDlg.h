@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/mortgage/PrepaymentPlan.h"
+#include "core/mortgage/PrepaymentPlanModel.h"
 
 class QTableWidget;
 

@@ -1,24 +1,13 @@
 #include "core/tools/TvmSolver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
-
-#include "core/support/IntegerText.h"
-#include "core/support/NumberText.h"
+#include <vector>
 
 namespace tallymere {
 
 namespace {
-
-constexpr const char* kWords[kTvmFigureCount] = { "n", "rate", "pv", "pmt", "fv" };
-constexpr const char* kLabels[kTvmFigureCount] = { "N", "I/YR", "PV", "PMT", "FV" };
-
-std::size_t Index(TvmFigure figure)
-{
-    return static_cast<std::size_t>(figure);
-}
 
 // The growth of the payments: (1+j)^N as A, ((1+j)^N - 1)/j as K and dK/dj, with the
 // limits at j = 0. Near 0 the derivative is taken from its series, where the quotient
@@ -129,6 +118,12 @@ bool Solves(const Ratio& p)
     return std::fabs(p.r) < kRateResidualShare;
 }
 
+// Tight enough that the search stops at this sample.
+bool SolvesTightly(const Ratio& p)
+{
+    return Solves(p) && std::fabs(p.r) < kTightResidual;
+}
+
 bool Opposite(const Ratio& a, const Ratio& b)
 {
     return (a.r < 0 && b.r > 0) || (a.r > 0 && b.r < 0);
@@ -190,7 +185,7 @@ std::optional<double> SearchTurn(RateFunction& fn, Ratio a, Ratio b)
         const Ratio x = fn(next);
         if (!std::isfinite(x.r))
             return std::nullopt;
-        if (Solves(x) && std::fabs(x.r) < kTightResidual)
+        if (SolvesTightly(x))
             return x.j;
         if (Opposite(x, a)) {
             // Roots on both sides of x; the one nearer 0 is wanted.
@@ -227,64 +222,148 @@ std::optional<double> Nearest(std::optional<double> a, std::optional<double> b)
     return std::fabs(*b) < std::fabs(*a) ? b : a;
 }
 
-} // namespace
-
-std::optional<TvmFigure> TvmFigureFromWord(std::string_view word)
+// Between neighbouring samples a (the inner one) and b the slope changes sign, and at a
+// it heads towards zero: only then can the ratio turn back short of zero between them.
+bool TurnsTowardZero(const Ratio& a, const Ratio& b)
 {
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        if (word == kWords[i])
-            return static_cast<TvmFigure>(i);
+    const bool turns = (a.dr < 0) != (b.dr < 0) && a.dr != 0 && b.dr != 0;
+    const bool towardZero = (a.r > 0) == ((b.j > a.j) ? a.dr < 0 : a.dr > 0);
+    return turns && towardZero;
+}
+
+// The probes of the scan outward from 0 by side (0 above it, 1 below), 0 itself first, and
+// the root a side's sign change or tight sample gave.
+struct Scan
+{
+    std::vector<Ratio> samples[2];
+    std::optional<double> found[2];
+};
+
+int SideIndex(int side)
+{
+    return side > 0 ? 0 : 1;
+}
+
+double SideLimit(int side)
+{
+    return side > 0 ? kHighestRatePerPayment : -kLowestRatePerPayment;
+}
+
+// The first probe goes a little past Newton's step from 0, on its side.
+struct FirstProbe
+{
+    double distance;
+    int side;
+};
+
+FirstProbe FirstProbeFrom(const Ratio& zero)
+{
+    double guess = zero.dr != 0 ? -zero.r / zero.dr : 0.01;
+    if (!std::isfinite(guess) || guess == 0)
+        guess = 0.01;
+    return { std::clamp(1.25 * std::fabs(guess), 1e-9, kHighestRatePerPayment),
+        guess > 0 ? 1 : -1 };
+}
+
+// One probe on a side, distance out from 0 or less; true when that side is done.
+bool ProbeSide(RateFunction& fn, Scan& scan, int side, double distance)
+{
+    const int s = SideIndex(side);
+    // A root found on one side bounds how far the other need be searched.
+    const std::optional<double>& other = scan.found[SideIndex(-side)];
+    double d = std::min(distance, SideLimit(side));
+    if (other)
+        d = std::min(d, std::fabs(*other));
+    const Ratio p = fn(side * d);
+    const Ratio previous = scan.samples[s].back();
+    scan.samples[s].push_back(p);
+    bool done = false;
+    if (std::isfinite(p.r) && Opposite(previous, p)) {
+        scan.found[s] = Refine(fn, previous, p);
+        done = true;
+    } else if (d >= SideLimit(side) || (other && d >= std::fabs(*other))) {
+        done = true;
+    }
+    if (SolvesTightly(p)) {
+        scan.found[s] = Nearest(scan.found[s], p.j);
+        done = true;
+    }
+    return done;
+}
+
+// The probes widen fourfold, both sides in turn, until a sign change brackets a root,
+// the search limits are reached or the budget is spent.
+Scan ScanOutward(RateFunction& fn, const Ratio& zero)
+{
+    const FirstProbe first = FirstProbeFrom(zero);
+    Scan scan;
+    scan.samples[0] = { zero };
+    scan.samples[1] = { zero };
+    bool done[2] = { false, false };
+    for (double distance = first.distance; !(done[0] && done[1]); distance *= 4) {
+        for (int side : { first.side, -first.side }) {
+            const int s = SideIndex(side);
+            if (done[s])
+                continue;
+            if (ProbeSide(fn, scan, side, distance))
+                done[s] = true;
+            if (fn.evaluations() >= kEvaluationBudget)
+                done[0] = done[1] = true;
+        }
+    }
+    return scan;
+}
+
+// The first turning point that reaches zero, the rates above 0 first, each side from 0
+// outward.
+std::optional<double> FirstTurnRoot(RateFunction& fn, const Scan& scan)
+{
+    for (const std::vector<Ratio>& side : scan.samples) {
+        for (std::size_t i = 1; i < side.size(); ++i) {
+            const Ratio& a = side[i - 1];
+            const Ratio& b = side[i];
+            if (!std::isfinite(a.r) || !std::isfinite(b.r))
+                break;
+            if (!TurnsTowardZero(a, b))
+                continue;
+            if (const std::optional<double> root = SearchTurn(fn, a, b))
+                return root;
+        }
     }
     return std::nullopt;
 }
 
-const char* TvmFigureWord(TvmFigure figure)
+// A turning point on the other side of best may still lie nearer 0.
+double NearerTurnRoot(RateFunction& fn, const Scan& scan, double best)
 {
-    return kWords[Index(figure)];
-}
-
-const char* TvmFigureLabel(TvmFigure figure)
-{
-    return kLabels[Index(figure)];
-}
-
-double TvmFigures::Get(TvmFigure figure) const
-{
-    switch (figure) {
-    case TvmFigure::N:
-        return n;
-    case TvmFigure::Rate:
-        return rate;
-    case TvmFigure::PV:
-        return pv;
-    case TvmFigure::PMT:
-        return pmt;
-    case TvmFigure::FV:
-        return fv;
+    std::optional<double> nearest = best;
+    const std::vector<Ratio>& side = scan.samples[best > 0 ? 1 : 0];
+    for (std::size_t i = 1; i < side.size(); ++i) {
+        const Ratio& a = side[i - 1];
+        const Ratio& b = side[i];
+        if (std::fabs(a.j) >= std::fabs(*nearest) || !std::isfinite(b.r))
+            break;
+        if (TurnsTowardZero(a, b))
+            nearest = Nearest(nearest, SearchTurn(fn, a, b));
     }
-    return 0;
+    return *nearest;
 }
 
-void TvmFigures::Set(TvmFigure figure, double value)
+// The root nearest 0: of the sign changes found, else of the turning points that reach
+// zero with no sign change showing, else 0 itself when its residual passes.
+std::optional<double> SearchRate(RateFunction& fn, const Ratio& zero)
 {
-    switch (figure) {
-    case TvmFigure::N:
-        n = value;
-        break;
-    case TvmFigure::Rate:
-        rate = value;
-        break;
-    case TvmFigure::PV:
-        pv = value;
-        break;
-    case TvmFigure::PMT:
-        pmt = value;
-        break;
-    case TvmFigure::FV:
-        fv = value;
-        break;
-    }
+    const Scan scan = ScanOutward(fn, zero);
+    if (const std::optional<double> best = Nearest(scan.found[0], scan.found[1]))
+        return best;
+    if (const std::optional<double> turn = FirstTurnRoot(fn, scan))
+        return NearerTurnRoot(fn, scan, *turn);
+    if (Solves(zero))
+        return 0.0;
+    return std::nullopt;
 }
+
+} // namespace
 
 double RatePerPayment(double nominalPercent, std::int32_t perYear, std::int32_t compoundings)
 {
@@ -395,442 +474,11 @@ RateSolution SolveRatePerPayment(const TvmEquation& e)
     }
     if (OneSigned(e) || !(e.n > 0))
         return out;
-
     RateFunction fn(e);
     const Ratio zero = fn(0);
-    if (Solves(zero) && std::fabs(zero.r) < kTightResidual) {
-        out.ratePerPayment = 0;
-        out.evaluations = fn.evaluations();
-        return out;
-    }
-
-    // The first probe goes a little past Newton's step from 0, on its side; the probes
-    // then widen fourfold, both sides in turn, until a sign change brackets a root.
-    double guess = zero.dr != 0 ? -zero.r / zero.dr : 0.01;
-    if (!std::isfinite(guess) || guess == 0)
-        guess = 0.01;
-    const double first = std::clamp(1.25 * std::fabs(guess), 1e-9, kHighestRatePerPayment);
-    const int firstSide = guess > 0 ? 1 : -1;
-    // samples[side] holds the probes of a side outward from 0, 0 itself first.
-    std::vector<Ratio> samples[2] = { { zero }, { zero } };
-    auto sideIndex = [](int side) { return side > 0 ? 0 : 1; };
-    auto limit
-        = [](int side) { return side > 0 ? kHighestRatePerPayment : -kLowestRatePerPayment; };
-    bool done[2] = { false, false };
-    std::optional<double> found[2];
-
-    for (double distance = first; !(done[0] && done[1]); distance *= 4) {
-        for (int side : { firstSide, -firstSide }) {
-            const int s = sideIndex(side);
-            if (done[s])
-                continue;
-            // A root found on one side bounds how far the other need be searched.
-            const int other = sideIndex(-side);
-            double d = std::min(distance, limit(side));
-            if (found[other])
-                d = std::min(d, std::fabs(*found[other]));
-            const Ratio p = fn(side * d);
-            const Ratio previous = samples[s].back();
-            samples[s].push_back(p);
-            if (std::isfinite(p.r) && Opposite(previous, p)) {
-                found[s] = Refine(fn, previous, p);
-                done[s] = true;
-            } else if (d >= limit(side) || (found[other] && d >= std::fabs(*found[other]))) {
-                done[s] = true;
-            }
-            if (Solves(p) && std::fabs(p.r) < kTightResidual) {
-                found[s] = Nearest(found[s], p.j);
-                done[s] = true;
-            }
-            if (fn.evaluations() >= kEvaluationBudget)
-                done[0] = done[1] = true;
-        }
-    }
-
-    std::optional<double> best = Nearest(found[0], found[1]);
-    if (!best) {
-        // No sign change anywhere: look for a turning point that reaches zero between
-        // two samples, nearest 0 first.
-        for (int s = 0; s < 2 && !best; ++s) {
-            const std::vector<Ratio>& side = samples[s];
-            for (std::size_t i = 1; i < side.size() && !best; ++i) {
-                const Ratio& a = side[i - 1];
-                const Ratio& b = side[i];
-                if (!std::isfinite(a.r) || !std::isfinite(b.r))
-                    break;
-                const bool turns = (a.dr < 0) != (b.dr < 0) && a.dr != 0 && b.dr != 0;
-                // Only a slope towards zero at the inner sample can turn back short of it.
-                const bool towardZero = (a.r > 0) == ((b.j > a.j) ? a.dr < 0 : a.dr > 0);
-                if (turns && towardZero)
-                    best = SearchTurn(fn, a, b);
-            }
-        }
-        // A turning point on the other side may still lie nearer 0.
-        if (best) {
-            const int s = *best > 0 ? 1 : 0;
-            const std::vector<Ratio>& side = samples[s];
-            for (std::size_t i = 1; i < side.size(); ++i) {
-                const Ratio& a = side[i - 1];
-                const Ratio& b = side[i];
-                if (std::fabs(a.j) >= std::fabs(*best) || !std::isfinite(b.r))
-                    break;
-                const bool turns = (a.dr < 0) != (b.dr < 0) && a.dr != 0 && b.dr != 0;
-                const bool towardZero = (a.r > 0) == ((b.j > a.j) ? a.dr < 0 : a.dr > 0);
-                if (turns && towardZero)
-                    best = Nearest(best, SearchTurn(fn, a, b));
-            }
-        }
-    }
-    if (!best && Solves(zero))
-        best = 0;
-    out.ratePerPayment = best;
+    out.ratePerPayment = SolvesTightly(zero) ? std::optional<double>(0.0) : SearchRate(fn, zero);
     out.evaluations = fn.evaluations();
     return out;
-}
-
-std::optional<std::string> TvmFiguresFault(const TvmFigures& f, TvmFigure solve)
-{
-    if (f.paymentsPerYear < kMinTvmPerYear || f.paymentsPerYear > kMaxTvmPerYear)
-        return std::string("P/YR must be a whole number from 1 to 365.");
-    if (f.compoundingsPerYear < kMinTvmPerYear || f.compoundingsPerYear > kMaxTvmPerYear)
-        return std::string("C/YR must be a whole number from 1 to 365.");
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        const auto figure = static_cast<TvmFigure>(i);
-        if (figure != solve && !std::isfinite(f.Get(figure)))
-            return std::string(TvmFigureLabel(figure)) + " must be a finite number.";
-    }
-    if (solve != TvmFigure::N && !(f.n > 0))
-        return std::string("N must be above 0.");
-    if (solve != TvmFigure::Rate && !(f.rate > -100.0 * f.compoundingsPerYear))
-        return "I/YR must be above " + std::to_string(-100 * f.compoundingsPerYear) + ".";
-    return std::nullopt;
-}
-
-TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
-{
-    TvmOutcome out;
-    out.figures = figures;
-    if (auto fault = TvmFiguresFault(figures, solve)) {
-        out.message = *fault;
-        return out;
-    }
-    const TvmEquation e { figures.n, figures.pv, figures.pmt, figures.fv, figures.begin };
-    const std::int32_t py = figures.paymentsPerYear;
-    const std::int32_t cy = figures.compoundingsPerYear;
-    double j = solve == TvmFigure::Rate ? 0 : RatePerPayment(figures.rate, py, cy);
-    std::optional<double> value;
-    switch (solve) {
-    case TvmFigure::N:
-        value = SolvePaymentCount(e, j);
-        if (!value)
-            out.message = kNoTermMessage;
-        break;
-    case TvmFigure::Rate: {
-        const RateSolution rate = SolveRatePerPayment(e);
-        out.evaluations = rate.evaluations;
-        if (rate.ratePerPayment) {
-            j = *rate.ratePerPayment;
-            value = Finite(NominalRateFromRatePerPayment(j, py, cy));
-        }
-        if (!value)
-            out.message = kNoRateMessage;
-        break;
-    }
-    case TvmFigure::PV:
-        value = SolvePresentValue(e, j);
-        break;
-    case TvmFigure::PMT:
-        value = SolvePayment(e, j);
-        break;
-    case TvmFigure::FV:
-        value = SolveFutureValue(e, j);
-        break;
-    }
-    if (!value) {
-        if (out.message.empty())
-            out.message = std::string("No ") + TvmFigureLabel(solve) + " gives these figures.";
-        return out;
-    }
-    out.solved = true;
-    out.figures.Set(solve, *value);
-    out.figures.solved = static_cast<std::int32_t>(solve);
-    out.ratePerPayment = j;
-    out.rates = StatedRatesOf(j, py);
-    return out;
-}
-
-TvmSchedule AmortizeTvm(const TvmFigures& f)
-{
-    TvmSchedule out;
-    if (TvmFiguresFault(f, TvmFigure(-1)) || !(f.n > 0)) {
-        out.message = kNothingToAmortizeMessage;
-        return out;
-    }
-    const double whole = std::round(f.n);
-    const double count = std::fabs(f.n - whole) < 1e-9 ? whole : std::ceil(f.n);
-    if (count > kMaxTvmScheduleRows) {
-        out.message = kScheduleTooLongMessage;
-        return out;
-    }
-    const double j = RatePerPayment(f.rate, f.paymentsPerYear, f.compoundingsPerYear);
-    const int rows = static_cast<int>(count);
-    const double b = f.begin ? 1 : 0;
-    out.rows.reserve(static_cast<std::size_t>(rows));
-    double balance = f.pv;
-    for (int k = 1; k <= rows; ++k) {
-        TvmScheduleRow row;
-        row.number = k;
-        row.payment = f.pmt;
-        if (k == rows) {
-            // The last payment leaves exactly -FV: (B + P b)(1 + j) + P (1 - b) = -FV.
-            row.payment = (-f.fv - balance * (1 + j)) / (1 + j * b);
-        }
-        row.interest = -j * (balance + b * row.payment);
-        row.principal = row.payment - row.interest;
-        row.balance = k == rows ? -f.fv : balance + row.principal;
-        balance = row.balance;
-        out.rows.push_back(row);
-    }
-    return out;
-}
-
-std::string TvmFigureText(double value)
-{
-    if (!std::isfinite(value))
-        return "";
-    if (value == 0)
-        return "0";
-    char buffer[64];
-    const double magnitude = std::fabs(value);
-    std::to_chars_result result;
-    if (magnitude >= 1e15 || magnitude < 1e-6) {
-        result = std::to_chars(
-            buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 9);
-    } else {
-        const int digitsBefore = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-        const int decimals = std::clamp(10 - digitsBefore, 0, 16);
-        result = std::to_chars(
-            buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    }
-    std::string text(buffer, result.ptr);
-    const std::size_t exponent = text.find('e');
-    std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
-    std::string body = exponent == std::string::npos ? text : text.substr(0, exponent);
-    if (body.find('.') != std::string::npos) {
-        while (body.back() == '0')
-            body.pop_back();
-        if (body.back() == '.')
-            body.pop_back();
-    }
-    return body + tail;
-}
-
-TvmRequest ParseTvmRequest(const TvmRequestTexts& texts)
-{
-    TvmRequest out;
-    const auto solve = TvmFigureFromWord(texts.solve);
-    if (!solve) {
-        out.error = "--solve must be one of n, rate, pv, pmt, fv.";
-        return out;
-    }
-    out.solve = *solve;
-    out.figures.solved = -1;
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        const auto figure = static_cast<TvmFigure>(i);
-        const std::string option = std::string("--") + TvmFigureWord(figure);
-        const auto& text = texts.figures[static_cast<std::size_t>(i)];
-        if (figure == *solve) {
-            if (text) {
-                out.error = option + " is the figure solved; give only the other four.";
-                return out;
-            }
-            out.figures.Set(figure, 0);
-            continue;
-        }
-        if (!text) {
-            out.error = option + " is missing; give the four figures other than the one solved.";
-            return out;
-        }
-        const auto value = ParseNumberText(*text);
-        if (!value) {
-            out.error = option + " must be a finite number, not \"" + *text + "\".";
-            return out;
-        }
-        out.figures.Set(figure, *value);
-    }
-    auto perYear = [&](const std::optional<std::string>& text, const char* option,
-                       std::int32_t fallback) -> std::optional<std::int32_t> {
-        if (!text)
-            return fallback;
-        const auto value = ParseIntegerText(*text, kMinTvmPerYear, kMaxTvmPerYear);
-        if (!value) {
-            out.error = std::string(option) + " must be a whole number from 1 to 365.";
-            return std::nullopt;
-        }
-        return static_cast<std::int32_t>(*value);
-    };
-    const auto py = perYear(texts.perYear, "--py", 12);
-    if (!py)
-        return out;
-    const auto cy = perYear(texts.compoundings, "--cy", *py);
-    if (!cy)
-        return out;
-    out.figures.paymentsPerYear = *py;
-    out.figures.compoundingsPerYear = *cy;
-    out.figures.begin = texts.begin;
-    if (auto fault = TvmFiguresFault(out.figures, *solve))
-        out.error = *fault;
-    return out;
-}
-
-void TvmModel::TakeInputs(const Inputs& in)
-{
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        const auto figure = static_cast<TvmFigure>(i);
-        const std::string& text = in.figureTexts[static_cast<std::size_t>(i)];
-        shown.figureTexts[static_cast<std::size_t>(i)] = text;
-        if (auto value = ParseNumberText(text))
-            held.Set(figure, *value);
-    }
-    shown.perYearText = in.perYearText;
-    shown.compoundingsText = in.compoundingsText;
-    shown.begin = in.begin;
-    held.begin = in.begin;
-    if (auto py = ParseIntegerText(in.perYearText, kMinTvmPerYear, kMaxTvmPerYear))
-        held.paymentsPerYear = static_cast<std::int32_t>(*py);
-    if (in.compoundingsText.empty())
-        held.compoundingsPerYear = held.paymentsPerYear;
-    else if (auto cy = ParseIntegerText(in.compoundingsText, kMinTvmPerYear, kMaxTvmPerYear))
-        held.compoundingsPerYear = static_cast<std::int32_t>(*cy);
-}
-
-void TvmModel::Unsolve()
-{
-    outcome.reset();
-    shown.solved.reset();
-    shown.readOnly = {};
-    shown.ratesText.clear();
-    shown.message.clear();
-    shown.amortizeEnabled = false;
-    held.solved = -1;
-}
-
-TvmModel::Display TvmModel::Open(const TvmFigures& figures)
-{
-    held = figures;
-    for (int i = 0; i < kTvmFigureCount; ++i)
-        shown.figureTexts[static_cast<std::size_t>(i)]
-            = TvmFigureText(figures.Get(static_cast<TvmFigure>(i)));
-    shown.perYearText = std::to_string(figures.paymentsPerYear);
-    shown.compoundingsText = std::to_string(figures.compoundingsPerYear);
-    shown.begin = figures.begin;
-    Unsolve();
-    if (figures.solved >= 0 && figures.solved < kTvmFigureCount) {
-        Inputs in;
-        in.figureTexts = shown.figureTexts;
-        in.perYearText = shown.perYearText;
-        in.compoundingsText = shown.compoundingsText;
-        in.begin = shown.begin;
-        return Solve(static_cast<TvmFigure>(figures.solved), in);
-    }
-    return shown;
-}
-
-TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
-{
-    TakeInputs(in);
-    Unsolve();
-    // The four given figures must each be a number as typed.
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        const auto given = static_cast<TvmFigure>(i);
-        if (given == figure)
-            continue;
-        if (!ParseNumberText(in.figureTexts[static_cast<std::size_t>(i)])) {
-            shown.message = std::string("Enter a number for ") + TvmFigureLabel(given) + ".";
-            return shown;
-        }
-    }
-    if (!ParseIntegerText(in.perYearText, kMinTvmPerYear, kMaxTvmPerYear)) {
-        shown.message = "P/YR must be a whole number from 1 to 365.";
-        return shown;
-    }
-    if (!in.compoundingsText.empty()
-        && !ParseIntegerText(in.compoundingsText, kMinTvmPerYear, kMaxTvmPerYear)) {
-        shown.message = "C/YR must be a whole number from 1 to 365.";
-        return shown;
-    }
-    TvmOutcome result = SolveTvm(held, figure);
-    if (!result.solved) {
-        shown.message = result.message;
-        outcome = std::move(result);
-        return shown;
-    }
-    held = result.figures;
-    const std::size_t at = Index(figure);
-    shown.figureTexts[at] = TvmFigureText(held.Get(figure));
-    // What the edit shows is the figure from now on.
-    held.Set(figure, *ParseNumberText(shown.figureTexts[at]));
-    shown.solved = figure;
-    shown.readOnly[at] = true;
-    shown.ratesText = StatedRatesText(result.rates);
-    shown.amortizeEnabled = true;
-    outcome = std::move(result);
-    return shown;
-}
-
-TvmModel::Display TvmModel::FigureEdited(TvmFigure figure, const Inputs& in)
-{
-    const std::optional<TvmFigure> solved = shown.solved;
-    TakeInputs(in);
-    if (!solved || *solved != figure)
-        Unsolve();
-    return shown;
-}
-
-TvmModel::Display TvmModel::SettingsChanged(const Inputs& in)
-{
-    TakeInputs(in);
-    Unsolve();
-    return shown;
-}
-
-TvmSchedule TvmModel::Amortize() const
-{
-    if (!outcome || !outcome->solved) {
-        TvmSchedule none;
-        none.message = kNothingToAmortizeMessage;
-        return none;
-    }
-    return AmortizeTvm(held);
-}
-
-std::string TvmModel::SummaryText() const
-{
-    std::string s = "Tallymere  -  Time Value Solver.\n\n";
-    for (int i = 0; i < kTvmFigureCount; ++i) {
-        const auto figure = static_cast<TvmFigure>(i);
-        if (i > 0)
-            s += "   ";
-        s += TvmFigureLabel(figure);
-        s += ": ";
-        s += TvmFigureText(held.Get(figure));
-    }
-    s += "\n" + std::to_string(held.paymentsPerYear) + " payments a year, interest compounded "
-        + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
-        + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
-        + ").\n";
-    if (outcome && outcome->solved)
-        s += StatedRatesText(outcome->rates) + "\n";
-    s += "\n\n";
-    return s;
-}
-
-TvmFigures TvmModel::Finish(const Inputs& in)
-{
-    const std::int32_t solved = held.solved;
-    TakeInputs(in);
-    held.solved = solved;
-    return held;
 }
 
 } // namespace tallymere

@@ -6,5 +6,7 @@ list(APPEND TM_CORE_SOURCES
   core/tools/SavingsModel.cpp
   core/tools/TimeValue.cpp
   core/tools/StatedRates.cpp
+  core/tools/TvmFigures.cpp
+  core/tools/TvmModel.cpp
   core/tools/TvmSolver.cpp
 )

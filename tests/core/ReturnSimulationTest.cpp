@@ -3,6 +3,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/retirement/RetirementModel.h"
 #include "core/retirement/SimulationFields.h"
+#include "core/retirement/YearBands.h"
 #include "core/tools/TimeValue.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,87 @@ TEST(ReturnSimulation, PercentilesByNearestRank)
         EXPECT_EQ(r.bands[0].p10, rank(10)) << k;
         EXPECT_EQ(r.bands[0].p50, rank(50)) << k;
         EXPECT_EQ(r.bands[0].p90, rank(90)) << k;
+    }
+}
+
+// A fixed seed's figures, to the last bit: they hold the order of the drawing, of the
+// walk and of the sums, whatever makes the simulation faster. 1,000 paths take the
+// bands' small-count search, 10,000 the sampled brackets; in year 50 a tenth of the paths
+// have run out, so the 10th percentile sits among equal balances of 0.
+TEST(ReturnSimulation, FixedSeedFigures)
+{
+    SimulationPlan plan;
+    plan.currentSaved = 20000;
+    plan.yearlySaving = 6500;
+    plan.residual = 500000;
+    plan.countsResidual = true;
+    plan.incomeAtRetirement = 98650;
+    plan.indexed = true;
+    struct Case
+    {
+        std::int32_t paths;
+        std::int32_t successes;
+        double savingForTarget;
+        YearBand atRetirement; // t = 35
+        YearBand year50;
+    };
+    const Case cases[] = {
+        { 1000, 320, 19417.38,
+            { 0, 0, 0, 0x1.51f27ee0fa639p+20, 0x1.82e407b58ed6fp+19, 0x1.3aedfb4a7978cp+19,
+                0x1.2624e065d4857p+20, 0x1.193bfdae3dad9p+21 },
+            { 0, 0, 0, 0x1.6de17dce6b21fp+20, 0x1.4bccdcac11b74p+21, 0, 0x1.03b1b952ef6b7p+18,
+                0x1.0a77f92633729p+22 } },
+        { 10000, 3575, 19015.60,
+            { 0, 0, 0, 0x1.5a7b50ccfeea9p+20, 0x1.84a79b7b59fd6p+19, 0x1.403df49aac20dp+19,
+                0x1.2b2abbf1c0cfcp+20, 0x1.26c9892eb0823p+21 },
+            { 0, 0, 0, 0x1.9ddaec0c93085p+20, 0x1.66202aee701e7p+21, 0, 0x1.f428dddd3c856p+18,
+                0x1.2675fc13eb112p+22 } },
+    };
+    for (const Case& c : cases) {
+        SimulationSettings s = Settings(12, c.paths, 7);
+        s.target = 90;
+        const SimulationResult r = SimulateReturns(plan, s);
+        EXPECT_EQ(r.successes, c.successes) << c.paths;
+        EXPECT_EQ(r.savingForTarget, c.savingForTarget) << c.paths;
+        for (const auto& [got, want] :
+            { std::pair(r.bands[34], c.atRetirement), std::pair(r.bands[49], c.year50) }) {
+            EXPECT_EQ(got.mean, want.mean) << c.paths << " t " << got.t;
+            EXPECT_EQ(got.sd, want.sd) << c.paths << " t " << got.t;
+            EXPECT_EQ(got.p10, want.p10) << c.paths << " t " << got.t;
+            EXPECT_EQ(got.p50, want.p50) << c.paths << " t " << got.t;
+            EXPECT_EQ(got.p90, want.p90) << c.paths << " t " << got.t;
+        }
+    }
+}
+
+// The rank search against a full sort, on the orders that trouble a quickselect: equal
+// values, runs of zeros among others, sorted and reversed input, two values.
+TEST(ReturnSimulation, SelectRankAsAFullSort)
+{
+    std::vector<std::vector<double>> inputs;
+    inputs.push_back(std::vector<double>(300, 7.5));
+    std::vector<double> zeros(1000, 0.0);
+    for (std::size_t i = 0; i < zeros.size(); i += 3)
+        zeros[i] = static_cast<double>((i * 7919) % 1009);
+    inputs.push_back(zeros);
+    std::vector<double> sorted(500);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        sorted[i] = static_cast<double>(i / 4);
+    inputs.push_back(sorted);
+    inputs.push_back(std::vector<double>(sorted.rbegin(), sorted.rend()));
+    inputs.push_back({ 2, 1 });
+    for (std::size_t n = 0; n < inputs.size(); ++n) {
+        std::vector<double> full = inputs[n];
+        std::sort(full.begin(), full.end());
+        for (std::size_t rank :
+            { std::size_t { 0 }, full.size() / 10, full.size() / 2, full.size() - 1 }) {
+            std::vector<double> v = inputs[n];
+            EXPECT_EQ(SelectRank(v.data(), 0, v.size(), rank), full[rank])
+                << "input " << n << " rank " << rank;
+            EXPECT_TRUE(
+                std::is_partitioned(v.begin(), v.end(), [&](double x) { return x < full[rank]; }))
+                << "input " << n << " rank " << rank;
+        }
     }
 }
 

@@ -126,7 +126,10 @@ void TvmDlgTest::RunFromMenu(const std::function<void(CTvmDlg&)>& handler)
 
 void TvmDlgTest::SolveCanadianPayment(CTvmDlg& form)
 {
-    QCOMPARE(QApplication::focusWidget(), Edit(form, "nEdit"));
+    // The menu that opened the form gives the focus back a moment later on a busy machine:
+    // type only once the form has it.
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), Edit(form, "nEdit"));
     Retype("300");
     Key(Qt::Key_Tab);
     Retype("10");

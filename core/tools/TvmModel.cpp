@@ -1,0 +1,160 @@
+#include "core/tools/TvmSolver.h"
+
+#include <utility>
+
+#include "core/support/IntegerText.h"
+#include "core/support/NumberText.h"
+
+namespace tallymere {
+
+void TvmModel::TakeInputs(const Inputs& in)
+{
+    for (int i = 0; i < kTvmFigureCount; ++i) {
+        const auto figure = static_cast<TvmFigure>(i);
+        const std::string& text = in.figureTexts[static_cast<std::size_t>(i)];
+        shown.figureTexts[static_cast<std::size_t>(i)] = text;
+        if (auto value = ParseNumberText(text))
+            held.Set(figure, *value);
+    }
+    shown.perYearText = in.perYearText;
+    shown.compoundingsText = in.compoundingsText;
+    shown.begin = in.begin;
+    held.begin = in.begin;
+    if (auto py = ParseIntegerText(in.perYearText, kMinTvmPerYear, kMaxTvmPerYear))
+        held.paymentsPerYear = static_cast<std::int32_t>(*py);
+    if (in.compoundingsText.empty())
+        held.compoundingsPerYear = held.paymentsPerYear;
+    else if (auto cy = ParseIntegerText(in.compoundingsText, kMinTvmPerYear, kMaxTvmPerYear))
+        held.compoundingsPerYear = static_cast<std::int32_t>(*cy);
+}
+
+void TvmModel::Unsolve()
+{
+    outcome.reset();
+    shown.solved.reset();
+    shown.readOnly = {};
+    shown.ratesText.clear();
+    shown.message.clear();
+    shown.amortizeEnabled = false;
+    held.solved = -1;
+}
+
+TvmModel::Display TvmModel::Open(const TvmFigures& figures)
+{
+    held = figures;
+    for (int i = 0; i < kTvmFigureCount; ++i)
+        shown.figureTexts[static_cast<std::size_t>(i)]
+            = TvmFigureText(figures.Get(static_cast<TvmFigure>(i)));
+    shown.perYearText = std::to_string(figures.paymentsPerYear);
+    shown.compoundingsText = std::to_string(figures.compoundingsPerYear);
+    shown.begin = figures.begin;
+    Unsolve();
+    if (figures.solved >= 0 && figures.solved < kTvmFigureCount) {
+        Inputs in;
+        in.figureTexts = shown.figureTexts;
+        in.perYearText = shown.perYearText;
+        in.compoundingsText = shown.compoundingsText;
+        in.begin = shown.begin;
+        return Solve(static_cast<TvmFigure>(figures.solved), in);
+    }
+    return shown;
+}
+
+TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
+{
+    TakeInputs(in);
+    Unsolve();
+    // The four given figures must each be a number as typed.
+    for (int i = 0; i < kTvmFigureCount; ++i) {
+        const auto given = static_cast<TvmFigure>(i);
+        if (given == figure)
+            continue;
+        if (!ParseNumberText(in.figureTexts[static_cast<std::size_t>(i)])) {
+            shown.message = std::string("Enter a number for ") + TvmFigureLabel(given) + ".";
+            return shown;
+        }
+    }
+    if (!ParseIntegerText(in.perYearText, kMinTvmPerYear, kMaxTvmPerYear)) {
+        shown.message = "P/YR must be a whole number from 1 to 365.";
+        return shown;
+    }
+    if (!in.compoundingsText.empty()
+        && !ParseIntegerText(in.compoundingsText, kMinTvmPerYear, kMaxTvmPerYear)) {
+        shown.message = "C/YR must be a whole number from 1 to 365.";
+        return shown;
+    }
+    TvmOutcome result = SolveTvm(held, figure);
+    if (!result.solved) {
+        shown.message = result.message;
+        outcome = std::move(result);
+        return shown;
+    }
+    held = result.figures;
+    const auto at = static_cast<std::size_t>(figure);
+    shown.figureTexts[at] = TvmFigureText(held.Get(figure));
+    // What the edit shows is the figure from now on.
+    held.Set(figure, *ParseNumberText(shown.figureTexts[at]));
+    shown.solved = figure;
+    shown.readOnly[at] = true;
+    shown.ratesText = StatedRatesText(result.rates);
+    shown.amortizeEnabled = true;
+    outcome = std::move(result);
+    return shown;
+}
+
+TvmModel::Display TvmModel::FigureEdited(TvmFigure figure, const Inputs& in)
+{
+    const std::optional<TvmFigure> solved = shown.solved;
+    TakeInputs(in);
+    if (!solved || *solved != figure)
+        Unsolve();
+    return shown;
+}
+
+TvmModel::Display TvmModel::SettingsChanged(const Inputs& in)
+{
+    TakeInputs(in);
+    Unsolve();
+    return shown;
+}
+
+TvmSchedule TvmModel::Amortize() const
+{
+    if (!outcome || !outcome->solved) {
+        TvmSchedule none;
+        none.message = kNothingToAmortizeMessage;
+        return none;
+    }
+    return AmortizeTvm(held);
+}
+
+std::string TvmModel::SummaryText() const
+{
+    std::string s = "Tallymere  -  Time Value Solver.\n\n";
+    for (int i = 0; i < kTvmFigureCount; ++i) {
+        const auto figure = static_cast<TvmFigure>(i);
+        if (i > 0)
+            s += "   ";
+        s += TvmFigureLabel(figure);
+        s += ": ";
+        s += TvmFigureText(held.Get(figure));
+    }
+    s += "\n" + std::to_string(held.paymentsPerYear) + " payments a year, interest compounded "
+        + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
+        + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
+        + ").\n";
+    if (outcome && outcome->solved)
+        s += StatedRatesText(outcome->rates) + "\n";
+    s += "\n\n";
+    return s;
+}
+
+TvmFigures TvmModel::Finish(const Inputs& in)
+{
+    const std::int32_t solved = held.solved;
+    TakeInputs(in);
+    held.solved = solved;
+    return held;
+}
+
+} // namespace tallymere

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
 #include "core/mortgage/LumpSum.h"
 #include "core/mortgage/MortgageModel.h"
-#include "core/mortgage/Refinance.h"
+#include "core/mortgage/RefinanceFields.h"
 #include "core/support/AmountText.h"
 #include "core/tools/LoanAnalysis.h"
 
@@ -57,12 +58,7 @@ void RunRefinance(const Args& args, Output& out)
     CurrentMortgage mortgage = MortgageFromOptions(args);
     // The document's first-run figures, as the form would open with them.
     RefinanceFigures figures;
-    if (const auto v = args.Value("payments-made"))
-        figures.paymentsMade = CountOption(*v);
-    if (const auto v = args.Value("penalty-months"))
-        figures.penaltyMonths = CountOption(*v);
-    if (const auto v = args.Value("add-cost"))
-        figures.addCost = AmountArgument(*v);
+    ReadFieldOptions<RefinanceFigures>(args, kRefinanceFields, figures);
     const std::optional<double> newRate = args.Value("new-rate")
         ? std::optional(AmountArgument(*args.Value("new-rate")))
         : std::nullopt;
@@ -254,11 +250,7 @@ void RunLoanCompare(const Args& args, Output& out)
 void DeclareRefinance(CommandOptions& o)
 {
     DeclareMortgageForm(o);
-    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("penalty-months", "M", "months of interest the penalty is",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("add-cost", "AMOUNT", "the costs added to the penalty", CheckAmount);
+    DeclareFieldOptions<RefinanceFigures>(o, kRefinanceFields);
     o.Value("new-rate", "RATE", "the new yearly rate in percent", CheckAmount);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "core/mortgage/RefinanceFields.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"

@@ -8,7 +8,7 @@
 #include "cli/FieldOptions.h"
 #include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
-#include "core/mortgage/LumpSum.h"
+#include "core/mortgage/LumpSumFields.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/mortgage/RefinanceFields.h"
 #include "core/support/AmountText.h"
@@ -120,21 +120,18 @@ void RunRefinance(const Args& args, Output& out)
 void RunLumpSum(const Args& args, Output& out)
 {
     CurrentMortgage mortgage = MortgageFromOptions(args);
-    const std::int32_t made = args.Value("payments-made")
-        ? CountOption(*args.Value("payments-made"))
-        : RefinanceFigures {}.paymentsMade;
-    const std::optional<double> lumpSum = args.Value("lump-sum")
-        ? std::optional(AmountArgument(*args.Value("lump-sum")))
-        : std::nullopt;
+    LumpSumFigures figures;
+    ReadFieldOptions<LumpSumFigures>(args, kLumpSumFields, figures);
 
-    LumpSumModel m(std::move(mortgage), made);
+    LumpSumModel m(std::move(mortgage), figures.paymentsMade);
     LumpSumDisplay d = m.Open();
     if (d.closed) {
         Closed(out, "");
         return;
     }
-    if (lumpSum)
-        d = m.LeaveLumpSum({ FormatAmount(*lumpSum), m.paymentsMade() });
+    // Typed into "Lump Sum:" as its amount text, then the field is left.
+    if (FieldOptionText<LumpSumFigures>(args, kLumpSumFields, &LumpSumFigures::lumpSum))
+        d = m.LeaveLumpSum({ FormatAmount(figures.lumpSum), m.paymentsMade() });
 
     if (out.json()) {
         JsonValue& root = out.root();
@@ -257,9 +254,7 @@ void DeclareRefinance(CommandOptions& o)
 void DeclareLumpSum(CommandOptions& o)
 {
     DeclareMortgageForm(o);
-    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("lump-sum", "AMOUNT", "the lump sum paid", CheckAmount);
+    DeclareFieldOptions<LumpSumFigures>(o, kLumpSumFields);
 }
 
 void DeclareLoanCompare(CommandOptions& o)

@@ -1,5 +1,4 @@
 #include <cctype>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,17 +11,12 @@
 #include "core/mortgage/MortgageModel.h"
 #include "core/mortgage/RefinanceFields.h"
 #include "core/support/AmountText.h"
-#include "core/tools/LoanAnalysis.h"
+#include "core/tools/LoanAnalysisFields.h"
 
 // refinance, lump-sum and loan-compare: the mortgage form's Advanced models and the loan
 // form's comparison, driven through the same model events as the forms.
 namespace tallymere::cli {
 namespace {
-
-std::int32_t CountOption(const std::string& text)
-{
-    return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
-}
 
 // The mortgage form as `mortgage` opens it, handed over as its Advanced button hands it.
 CurrentMortgage MortgageFromOptions(const Args& args)
@@ -190,19 +184,15 @@ std::string LabelKey(const std::string& label)
 void RunLoanCompare(const Args& args, Output& out)
 {
     LoanAnalysisFigures figures = DefaultLoanAnalysisFigures();
-    for (int i = 0; i < 2; ++i) {
-        LoanOptionFigures& f = figures.options[static_cast<std::size_t>(i)];
-        const std::string n = std::to_string(i + 1);
-        if (const auto v = args.Value("mode" + n))
+    for (std::size_t i = 0; i < figures.options.size(); ++i) {
+        LoanOptionFigures& f = figures.options[i];
+        const FieldTable<LoanOptionFigures> table = LoanOptionFields(i);
+        for (const FieldSpec<LoanOptionFigures>& field : table) {
+            if (field.integer != &LoanOptionFigures::mode)
+                ReadFieldOption(args, field, f);
+        }
+        if (const auto v = FieldOptionText(args, table, &LoanOptionFigures::mode))
             f.mode = ModeOption(*v);
-        if (const auto v = args.Value("principal" + n))
-            f.principal = AmountArgument(*v);
-        if (const auto v = args.Value("rebate" + n))
-            f.rebate = AmountArgument(*v);
-        if (const auto v = args.Value("term" + n))
-            f.term = CountOption(*v);
-        if (const auto v = args.Value("rate" + n))
-            f.rate = AmountArgument(*v);
     }
     LoanAnalysisModel m(figures);
     const LoanAnalysisDisplay d = m.Open();
@@ -260,18 +250,13 @@ void DeclareLumpSum(CommandOptions& o)
 void DeclareLoanCompare(CommandOptions& o)
 {
     // The Loan Analysis form's two options, the same edits each.
-    static const char* const kNames[][5] = {
-        { "mode1", "principal1", "rebate1", "term1", "rate1" },
-        { "mode2", "principal2", "rebate2", "term2", "rate2" },
-    };
-    for (const auto& n : kNames) {
-        o.Value(n[0], "payment|principal", "what the option works out",
-            [](const std::string& t) { ModeOption(t); });
-        o.Value(
-            n[1], "AMOUNT", "the principal, or the monthly payment in principal mode", CheckAmount);
-        o.Value(n[2], "AMOUNT", "the rebate", CheckAmount);
-        o.Value(n[3], "MONTHS", "the term, limited to 1..120", CheckInteger(INT32_MIN, INT32_MAX));
-        o.Value(n[4], "RATE", "the yearly rate in percent", CheckAmount);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (const FieldSpec<LoanOptionFigures>& f : LoanOptionFields(i)) {
+            if (f.integer == &LoanOptionFigures::mode)
+                DeclareFieldOption(o, f, [](const std::string& t) { ModeOption(t); });
+            else
+                DeclareFieldOption(o, f);
+        }
     }
 }
 

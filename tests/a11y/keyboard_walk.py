@@ -12,6 +12,7 @@ Usage: keyboard_walk.py PROGRAM
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,26 +22,42 @@ import time
 WAIT = 20.0  # seconds a step may take on a loaded machine before it counts as failed
 FAILURES = []
 
-# Each form as the main window opens it: its keys, pressed one after the other.
+# Each form as the keyboard opens it: the keys of the main window, then those of each form
+# on the way, pressed one after the other; the last form opened is the one walked.
 FORMS = [
-    ("Wizard", ["alt+w"]),
-    ("Mortgage", ["alt+m"]),
-    ("Loan", ["alt+l"]),
-    ("Savings", ["alt+s"]),
-    ("Bonds", ["alt+b"]),
-    ("Retirement", ["alt+r"]),
-    ("Preferences", ["alt+e", "p"]),
-    ("User Profile", ["alt+e", "u"]),
-    ("Future Value", ["alt+t", "f"]),
-    ("Future Value of an Annuity", ["alt+t", "a"]),
-    ("Present Value", ["alt+t", "p"]),
-    ("Present Value of an Annuity", ["alt+t", "v"]),
-    ("After Tax Yield", ["alt+t", "y"]),
-    ("After Tax and Inflation Yield", ["alt+t", "t"]),
-    ("Dividend Yield", ["alt+t", "d"]),
-    ("Real Rate of Return", ["alt+t", "r"]),
-    ("Tip of the Day", ["alt+h", "p"]),
-    ("About", ["alt+h", "a"]),
+    ("Wizard", [["alt+w"]]),
+    ("Wizard: task", [["alt+w"], ["alt+n"]]),
+    ("Wizard: solve for", [["alt+w"], ["alt+n"], ["alt+n"]]),
+    ("Wizard: frequency", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"]]),
+    ("Wizard: figures", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"]]),
+    ("Wizard: result", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"]]),
+    ("Mortgage", [["alt+m"]]),
+    ("Set Date", [["alt+m"], ["alt+d"]]),
+    ("Graph", [["alt+m"], ["alt+g"]]),
+    ("Advanced", [["alt+m"], ["alt+a"]]),
+    ("Refinance", [["alt+m"], ["alt+a"], ["alt+r"]]),
+    ("Lump Sum", [["alt+m"], ["alt+a"], ["alt+l"]]),
+    ("Loan", [["alt+l"]]),
+    ("Loan Analysis", [["alt+l"], ["alt+a"]]),
+    ("Savings", [["alt+s"]]),
+    ("Interest Rate Conversion", [["alt+s"], ["alt+i"]]),
+    ("Savings Onetime Investment", [["alt+s"], ["alt+s"]]),
+    ("Savings Annual Payment", [["alt+s"], ["alt+a"]]),
+    ("Savings, How Much?", [["alt+s"], ["alt+h"]]),
+    ("Bonds", [["alt+b"]]),
+    ("Retirement", [["alt+r"]]),
+    ("Preferences", [["alt+e", "p"]]),
+    ("User Profile", [["alt+e", "u"]]),
+    ("Future Value", [["alt+t", "f"]]),
+    ("Future Value of an Annuity", [["alt+t", "a"]]),
+    ("Present Value", [["alt+t", "p"]]),
+    ("Present Value of an Annuity", [["alt+t", "v"]]),
+    ("After Tax Yield", [["alt+t", "y"]]),
+    ("After Tax and Inflation Yield", [["alt+t", "t"]]),
+    ("Dividend Yield", [["alt+t", "d"]]),
+    ("Real Rate of Return", [["alt+t", "r"]]),
+    ("Tip of the Day", [["alt+h", "p"]]),
+    ("About", [["alt+h", "a"]]),
 ]
 
 
@@ -136,13 +153,17 @@ class Session:
         return None
 
     def focus_main(self):
-        # No window manager runs here to hand the focus to a window as it opens; forms take
-        # it themselves, the main window at start and after a form is given it.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                        str(self.app_process.pid), "--name", " - Tallymere$", "windowfocus",
-                        "--sync"], env=self.env, check=True, stdout=subprocess.DEVNULL)
-        if not poll(lambda: self.active_window() == self.main):
-            raise RuntimeError("the main window does not take the focus")
+        self.focus(self.main)
+
+    def focus(self, window):
+        # No window manager runs here to hand the focus to a window as it opens or as the
+        # form above it closes; forms take it themselves, the others are given it.
+        subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                        str(self.app_process.pid), "--name", "^" + re.escape(window.name),
+                        "windowfocus", "--sync"], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL)
+        if not poll(lambda: self.active_window() == window):
+            raise RuntimeError("%s does not take the focus" % window.name)
 
     def stop(self):
         for process in reversed(self.processes):
@@ -382,18 +403,55 @@ def check_reading_order(title, stops):
                 "%s to %s" % (describe(a[1]), describe(b[1])) for a, b in back)))
 
 
-def check_form(session, name, keys):
-    session.key(keys)
-    window = poll(lambda: (lambda w: w if w is not None and w != session.main
-                           and w.getRoleName() != "" else None)(session.active_window()))
-    if window is None or window == session.main:
-        fail("%s: %s opens no form" % (name, " ".join(keys)))
-        return
-    title = window.name or name
+def open_form(session, name, steps):
+    """The forms steps open, the last one walked; None when one does not open (the ones
+    already open are closed again)."""
+    opened = []
+    for keys in steps:
+        session.key(keys)
+        seen = [session.main] + opened
+        window = poll(lambda: (lambda w: w if w is not None and w not in seen
+                               and w.getRoleName() != "" else None)(session.active_window()))
+        if window is None:
+            fail("%s: %s opens no form" % (name, " ".join(keys)))
+            close_forms(session, opened)
+            return None
+        opened.append(window)
+        # The form may still be filling in as it opens: let it settle before the next keys.
+        poll(lambda: focused(window))
+        time.sleep(0.3)
+    return opened
 
-    # The form may still be filling in as it opens; read its inputs once it is settled.
-    poll(lambda: focused(window))
-    time.sleep(0.3)
+
+def close_forms(session, opened):
+    """Closes what is still open of the forms, the last opened first, with Escape."""
+    for window in reversed(opened):
+        if not showing(state_of(window)):
+            continue  # closed with the form it opened
+        if session.active_window() != window:
+            session.focus(window)
+        session.key(["Escape"])
+        if not poll(lambda: not showing(state_of(window))):
+            fail("%s: Escape does not close the form" % window.name)
+            for _ in range(5):
+                if session.active_window() in (session.main, None):
+                    break
+                session.key(["alt+F4"])
+                time.sleep(0.5)
+            break
+    session.focus_main()
+
+
+def check_form(session, name, steps):
+    began = time.monotonic()
+    opened = open_form(session, name, steps)
+    if opened is None:
+        return
+    window = opened[-1]
+    title = window.name or name
+    if title != name:
+        title = "%s (%s)" % (title, name)
+
     inputs = inputs_of(window)
     forward = tab_stops(session, title, window, "Tab", len(inputs))
     if forward is not None:
@@ -416,16 +474,9 @@ def check_form(session, name, keys):
 
     check_access_keys(title, [obj for _, obj in walk(window) if showing(state_of(obj))])
 
-    session.key(["Escape"])
-    if not poll(lambda: not showing(state_of(window))):
-        fail("%s: Escape does not close the form" % title)
-        for _ in range(5):
-            if session.active_window() in (session.main, None):
-                break
-            session.key(["alt+F4"])
-            time.sleep(0.5)
-    session.focus_main()
-    print("checked: %s (%d Tab stops)" % (title, len(forward or [])), flush=True)
+    close_forms(session, opened)
+    print("checked: %s (%d Tab stops, %.1f s)" % (title, len(forward or []),
+                                                  time.monotonic() - began), flush=True)
 
 
 def main():

@@ -2,8 +2,9 @@
 """Drives Tallymere from the keyboard and reads it as a screen reader does.
 
 Under a virtual X server and a private accessibility bus, the program starts on a fresh
-settings folder; every form is opened from the main window by its keyboard command, the
-Tab key is taken round it and Shift+Tab back, and the accessibility tree is checked:
+settings folder; every form is opened by its keyboard command, from the main window or
+from the form that opens it, the Tab key is taken round it and Shift+Tab back, and the
+accessibility tree is checked:
 every control the focus reaches has a name, Tab and Shift+Tab reach every enabled input
 and leave every grid and chart, Escape closes the form, and no two items of the menu bar
 or controls of one form answer the same Alt+letter.
@@ -22,42 +23,39 @@ import time
 WAIT = 20.0  # seconds a step may take on a loaded machine before it counts as failed
 FAILURES = []
 
-# Each form as the keyboard opens it: the keys of the main window, then those of each form
-# on the way, pressed one after the other; the last form opened is the one walked.
+# Each row opens forms one after the other by their keys, from the main window and then
+# from the form before; a form with a name is walked, one without is only on the way.
+# The wizard's pages follow one another, so one run walks them all.
 FORMS = [
-    ("Wizard", [["alt+w"]]),
-    ("Wizard: task", [["alt+w"], ["alt+n"]]),
-    ("Wizard: solve for", [["alt+w"], ["alt+n"], ["alt+n"]]),
-    ("Wizard: frequency", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"]]),
-    ("Wizard: figures", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"]]),
-    ("Wizard: result", [["alt+w"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"], ["alt+n"]]),
-    ("Mortgage", [["alt+m"]]),
-    ("Set Date", [["alt+m"], ["alt+d"]]),
-    ("Graph", [["alt+m"], ["alt+g"]]),
-    ("Advanced", [["alt+m"], ["alt+a"]]),
-    ("Refinance", [["alt+m"], ["alt+a"], ["alt+r"]]),
-    ("Lump Sum", [["alt+m"], ["alt+a"], ["alt+l"]]),
-    ("Loan", [["alt+l"]]),
-    ("Loan Analysis", [["alt+l"], ["alt+a"]]),
-    ("Savings", [["alt+s"]]),
-    ("Interest Rate Conversion", [["alt+s"], ["alt+i"]]),
-    ("Savings Onetime Investment", [["alt+s"], ["alt+s"]]),
-    ("Savings Annual Payment", [["alt+s"], ["alt+a"]]),
-    ("Savings, How Much?", [["alt+s"], ["alt+h"]]),
-    ("Bonds", [["alt+b"]]),
-    ("Retirement", [["alt+r"]]),
-    ("Preferences", [["alt+e", "p"]]),
-    ("User Profile", [["alt+e", "u"]]),
-    ("Future Value", [["alt+t", "f"]]),
-    ("Future Value of an Annuity", [["alt+t", "a"]]),
-    ("Present Value", [["alt+t", "p"]]),
-    ("Present Value of an Annuity", [["alt+t", "v"]]),
-    ("After Tax Yield", [["alt+t", "y"]]),
-    ("After Tax and Inflation Yield", [["alt+t", "t"]]),
-    ("Dividend Yield", [["alt+t", "d"]]),
-    ("Real Rate of Return", [["alt+t", "r"]]),
-    ("Tip of the Day", [["alt+h", "p"]]),
-    ("About", [["alt+h", "a"]]),
+    [("Wizard", ["alt+w"]), ("Wizard: task", ["alt+n"]), ("Wizard: solve for", ["alt+n"]),
+     ("Wizard: frequency", ["alt+n"]), ("Wizard: figures", ["alt+n"]),
+     ("Wizard: result", ["alt+n"])],
+    [("Mortgage", ["alt+m"])],
+    [(None, ["alt+m"]), ("Set Date", ["alt+d"])],
+    [(None, ["alt+m"]), ("Graph", ["alt+g"])],
+    [(None, ["alt+m"]), ("Advanced", ["alt+a"]), ("Refinance", ["alt+r"])],
+    [(None, ["alt+m"]), (None, ["alt+a"]), ("Lump Sum", ["alt+l"])],
+    [("Loan", ["alt+l"])],
+    [(None, ["alt+l"]), ("Loan Analysis", ["alt+a"])],
+    [("Savings", ["alt+s"])],
+    [(None, ["alt+s"]), ("Interest Rate Conversion", ["alt+i"])],
+    [(None, ["alt+s"]), ("Savings Onetime Investment", ["alt+s"])],
+    [(None, ["alt+s"]), ("Savings Annual Payment", ["alt+a"])],
+    [(None, ["alt+s"]), ("Savings, How Much?", ["alt+h"])],
+    [("Bonds", ["alt+b"])],
+    [("Retirement", ["alt+r"])],
+    [("Preferences", ["alt+e", "p"])],
+    [("User Profile", ["alt+e", "u"])],
+    [("Future Value", ["alt+t", "f"])],
+    [("Future Value of an Annuity", ["alt+t", "a"])],
+    [("Present Value", ["alt+t", "p"])],
+    [("Present Value of an Annuity", ["alt+t", "v"])],
+    [("After Tax Yield", ["alt+t", "y"])],
+    [("After Tax and Inflation Yield", ["alt+t", "t"])],
+    [("Dividend Yield", ["alt+t", "d"])],
+    [("Real Rate of Return", ["alt+t", "r"])],
+    [("Tip of the Day", ["alt+h", "p"])],
+    [("About", ["alt+h", "a"])],
 ]
 
 
@@ -403,31 +401,28 @@ def check_reading_order(title, stops):
                 "%s to %s" % (describe(a[1]), describe(b[1])) for a, b in back)))
 
 
-def open_form(session, name, steps):
-    """The forms steps open, the last one walked; None when one does not open (the ones
-    already open are closed again)."""
-    opened = []
-    for keys in steps:
-        session.key(keys)
-        seen = [session.main] + opened
-        window = poll(lambda: (lambda w: w if w is not None and w not in seen
-                               and w.getRoleName() != "" else None)(session.active_window()))
-        if window is None:
-            fail("%s: %s opens no form" % (name, " ".join(keys)))
-            close_forms(session, opened)
-            return None
-        opened.append(window)
-        # The form may still be filling in as it opens: let it settle before the next keys.
-        poll(lambda: focused(window))
-        time.sleep(0.3)
-    return opened
+def open_next(session, name, keys, opened):
+    """The form keys open from the one on top (or from the main window): added to opened
+    and returned once it has settled; None when none opens."""
+    session.key(keys)
+    seen = [session.main] + opened
+    window = poll(lambda: (lambda w: w if w is not None and w not in seen
+                           and w.getRoleName() != "" else None)(session.active_window()))
+    if window is None:
+        fail("%s: %s opens no form" % (name, " ".join(keys)))
+        return None
+    opened.append(window)
+    # The form may still be filling in as it opens: read it once it is settled.
+    poll(lambda: focused(window))
+    time.sleep(0.3)
+    return window
 
 
 def close_forms(session, opened):
     """Closes what is still open of the forms, the last opened first, with Escape."""
     for window in reversed(opened):
         if not showing(state_of(window)):
-            continue  # closed with the form it opened
+            continue  # closed with the form it opened, or replaced by the next
         if session.active_window() != window:
             session.focus(window)
         session.key(["Escape"])
@@ -442,12 +437,10 @@ def close_forms(session, opened):
     session.focus_main()
 
 
-def check_form(session, name, steps):
+def check_form(session, name, window):
+    """Takes the Tab key round the form and Shift+Tab back, and reads its names and
+    access keys."""
     began = time.monotonic()
-    opened = open_form(session, name, steps)
-    if opened is None:
-        return
-    window = opened[-1]
     title = window.name or name
     if title != name:
         title = "%s (%s)" % (title, name)
@@ -473,10 +466,22 @@ def check_form(session, name, steps):
                 fail("%s: Tab never reaches %s" % (title, describe(obj)))
 
     check_access_keys(title, [obj for _, obj in walk(window) if showing(state_of(obj))])
-
-    close_forms(session, opened)
     print("checked: %s (%d Tab stops, %.1f s)" % (title, len(forward or []),
                                                   time.monotonic() - began), flush=True)
+
+
+def check_row(session, row):
+    opened = []
+    for name, keys in row:
+        label = name or row[-1][0]
+        window = open_next(session, label, keys, opened)
+        if window is None:
+            break
+        if name:
+            check_form(session, name, window)
+    # Escape closes the forms the row opened, the last one first (a wizard page closes
+    # the whole run).
+    close_forms(session, opened)
 
 
 def main():
@@ -491,8 +496,8 @@ def main():
     try:
         session.start()
         check_menu_bar(session)
-        for name, keys in FORMS:
-            check_form(session, name, keys)
+        for row in FORMS:
+            check_row(session, row)
     finally:
         session.stop()
     if FAILURES:

@@ -21,12 +21,14 @@ namespace tallymere::cli {
     X(kMortgageCommand)                                                                            \
     X(kRefinanceCommand)                                                                           \
     X(kLumpSumCommand)                                                                             \
+    X(kPlanCommand)                                                                                \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \
     X(kBondCommand)                                                                                \
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
+    X(kTvmCommand)                                                                                 \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

@@ -8,6 +8,7 @@
 #include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
 #include "core/document/CorvaleDoc.h"
+#include "core/mortgage/ChargedRates.h"
 #include "core/mortgage/MortgageFigures.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
@@ -146,6 +147,10 @@ void RunMortgage(const Args& args, Output& out)
                 rows.push_back(std::move(row));
             }
         }
+        const StatedRates charged = ScheduleRatesCharged(m.Terms());
+        JsonValue& rates = root["rates"] = JsonValue::object();
+        rates["perPayment"] = charged.perPaymentPercent;
+        rates["effectiveAnnual"] = charged.effectiveAnnualPercent;
         return;
     }
     out.Field("principal", d.principalText);
@@ -276,7 +281,8 @@ extern const Command kMortgageCommand
           "solve payment, start today.\n"
           "With --json: principal, payment, rate, years, periodsPerYear, payments, texts\n"
           "(principal, payment, rate, total), summary and with --schedule an array schedule\n"
-          "of label, interest, principal, balance, interestToDate, totalToDate.",
+          "of label, interest, principal, balance, interestToDate, totalToDate, then rates\n"
+          "(perPayment, effectiveAnnual: the rate the schedule charges, in percent).",
           DeclareMortgage, RunMortgage };
 
 extern const Command kMtgCommand = { "mtg", "show or write a mortgage (.mtg) or loan (.lon) file",

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/FileIo.h"
+#include "cli/SimulationOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/document/WorkingCopy.h"
+#include "core/retirement/RetirementFields.h"
 #include "core/retirement/RetirementFile.h"
 #include "core/retirement/RetirementModel.h"
 #include "core/retirement/RetirementReport.h"
@@ -78,7 +81,9 @@ RetirementInputs InputsOf(const RetirementDisplay& d)
         d.inflationText, d.returnText, d.residualText, d.yearsToRetirement, d.residualYears };
 }
 
-void RunRetirement(const Args& args, Output& out)
+// The planner as the command line leaves it: opened with the first-run figures, then
+// each value typed into its edit and the edit left, the check box, and Calculate.
+RetirementDisplay TypeIntoPlanner(const Args& args, RetirementModel& m)
 {
     const std::int32_t age = args.Value("age")
         ? static_cast<std::int32_t>(IntegerArgument(*args.Value("age"), INT32_MIN, INT32_MAX))
@@ -91,11 +96,7 @@ void RunRetirement(const Args& args, Output& out)
     if (const auto y = args.Value("residual-years"))
         residualYears = IntegerEdit(*y, INT32_MIN, INT32_MAX);
 
-    // As the form: opened with the first-run figures, then each value typed into its
-    // edit and the edit left, the check box, and Calculate.
-    RetirementModel m;
-    RetirementDisplay d = m.Open({}, date, age);
-    RetirementInputs in = InputsOf(d);
+    RetirementInputs in = InputsOf(m.Open({}, date, age));
     if (const auto name = args.Value("name"))
         in.planName = *name;
     if (years) {
@@ -106,76 +107,48 @@ void RunRetirement(const Args& args, Output& out)
         in.residualYears = *residualYears;
         in = InputsOf(m.ChangeResidualYears(in));
     }
-    const std::pair<const char*, RetirementField> amounts[] = {
-        { "income", RetirementField::CurrentIncome },
-        { "percent", RetirementField::RequiredPercent },
-        { "saved", RetirementField::CurrentSaved },
-        { "inflation", RetirementField::Inflation },
-        { "return", RetirementField::Return },
-        { "residual", RetirementField::Residual },
-    };
-    for (const auto& [option, field] : amounts) {
-        const auto typed = args.Value(option);
-        if (!typed)
-            continue;
-        const std::string& text = CheckedAmount(*typed);
-        switch (field) {
-        case RetirementField::CurrentIncome:
-            in.currentIncomeText = text;
-            break;
-        case RetirementField::RequiredPercent:
-            in.requiredPercentText = text;
-            break;
-        case RetirementField::CurrentSaved:
-            in.currentSavedText = text;
-            break;
-        case RetirementField::Inflation:
-            in.inflationText = text;
-            break;
-        case RetirementField::Return:
-            in.returnText = text;
-            break;
-        default:
-            in.residualText = text;
-            break;
-        }
-        in = InputsOf(m.LeaveField(field, in));
+    for (const auto& [field, spec] : kRetirementTypedFields) {
+        if (ReadFieldOption(args, spec, in))
+            in = InputsOf(m.LeaveField(field, in));
     }
     if (args.Flag("indexed"))
         in = InputsOf(m.ToggleIndexed(in));
-    d = m.Calculate(in);
-    const RetirementResults& r = m.results();
+    return m.Calculate(in);
+}
 
-    if (out.json()) {
-        JsonValue& root = out.root();
-        root["requiredIncome"] = r.requiredIncome;
-        root["incomeAtRetirement"] = r.incomeAtRetirement;
-        root["savingsAtRetirement"] = r.savingsAtRetirement;
-        root["requiredCapital"] = r.requiredCapital;
-        root["indexedCapital"] = r.indexedCapital;
-        root["annualContribution"] = r.annualContribution;
-        root["totalSaved"] = r.totalSaved;
-        root["inflation"] = m.inflationRate();
-        root["return"] = m.returnRate();
-        root["residualYears"] = static_cast<int>(d.residualYears);
-        JsonValue& texts = root["texts"] = JsonValue::object();
-        texts["requiredIncome"] = d.requiredIncomeText;
-        texts["incomeAtRetirement"] = d.incomeAtRetirementText;
-        texts["annualContribution"] = d.annualContributionText;
-        texts["totalSaved"] = d.totalSavedText;
-        JsonValue& rows = root["rows"] = JsonValue::array();
-        for (const ProjectionRow& row : d.rows) {
-            JsonValue item = JsonValue::object();
-            item["year"] = std::stoi(row.year);
-            item["age"] = row.age;
-            item["annualContribution"] = row.annualContribution;
-            item["totalContribution"] = row.totalContribution;
-            item["totalValue"] = row.totalValue;
-            rows.push_back(std::move(item));
-        }
-        root["summary"] = m.SummaryText();
-        return;
+void WriteRetirementJson(const RetirementModel& m, const RetirementDisplay& d, JsonValue& root)
+{
+    const RetirementResults& r = m.results();
+    root["requiredIncome"] = r.requiredIncome;
+    root["incomeAtRetirement"] = r.incomeAtRetirement;
+    root["savingsAtRetirement"] = r.savingsAtRetirement;
+    root["requiredCapital"] = r.requiredCapital;
+    root["indexedCapital"] = r.indexedCapital;
+    root["annualContribution"] = r.annualContribution;
+    root["totalSaved"] = r.totalSaved;
+    root["inflation"] = m.inflationRate();
+    root["return"] = m.returnRate();
+    root["residualYears"] = static_cast<int>(d.residualYears);
+    JsonValue& texts = root["texts"] = JsonValue::object();
+    texts["requiredIncome"] = d.requiredIncomeText;
+    texts["incomeAtRetirement"] = d.incomeAtRetirementText;
+    texts["annualContribution"] = d.annualContributionText;
+    texts["totalSaved"] = d.totalSavedText;
+    JsonValue& rows = root["rows"] = JsonValue::array();
+    for (const ProjectionRow& row : d.rows) {
+        JsonValue item = JsonValue::object();
+        item["year"] = std::stoi(row.year);
+        item["age"] = row.age;
+        item["annualContribution"] = row.annualContribution;
+        item["totalContribution"] = row.totalContribution;
+        item["totalValue"] = row.totalValue;
+        rows.push_back(std::move(item));
     }
+    root["summary"] = m.SummaryText();
+}
+
+void WriteRetirementText(const RetirementModel& m, const RetirementDisplay& d, Output& out)
+{
     out.Field("requiredIncome", d.requiredIncomeText);
     out.Field("incomeAtRetirement", d.incomeAtRetirementText);
     out.Field("annualContribution", d.annualContributionText);
@@ -190,15 +163,22 @@ void RunRetirement(const Args& args, Output& out)
     }
 }
 
+void RunRetirement(const Args& args, Output& out)
+{
+    RetirementModel m;
+    const RetirementDisplay d = TypeIntoPlanner(args, m);
+    if (out.json())
+        WriteRetirementJson(m, d, out.root());
+    else
+        WriteRetirementText(m, d, out);
+    AddSimulation(args, m, out);
+}
+
 void DeclareRetirement(CommandOptions& o)
 {
     const auto amount = [](const std::string& t) { CheckedAmount(t); };
-    o.Value("income", "AMOUNT", "the current yearly income", amount);
-    o.Value("percent", "PERCENT", "the part of it needed in retirement", amount);
-    o.Value("saved", "AMOUNT", "what is saved today", amount);
-    o.Value("inflation", "RATE", "the yearly inflation in percent", amount);
-    o.Value("return", "RATE", "the yearly return in percent", amount);
-    o.Value("residual", "AMOUNT", "what is left at the end", amount);
+    for (const auto& typed : kRetirementTypedFields)
+        DeclareFieldOption(o, typed.spec, amount);
     o.Value("years", "YEARS", "years to retirement, 1 to 65",
         [](const std::string& t) { IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement); });
     o.Value("residual-years", "YEARS", "years the savings last, limited to 0..50",
@@ -207,6 +187,7 @@ void DeclareRetirement(CommandOptions& o)
     o.Value("age", "AGE", "the age today", CheckInteger(INT32_MIN, INT32_MAX));
     o.Value("date", "YYYY-MM-DD", "today's date", [](const std::string& t) { DateArgument(t); });
     o.Value("name", "TEXT", "the plan's name");
+    DeclareSimulationOptions(o);
 }
 
 // The stream's 19 fields in file order, named as the planner's members.
@@ -351,7 +332,18 @@ extern const Command kRetirementCommand
           "requiredCapital, indexedCapital, annualContribution, totalSaved, inflation and\n"
           "return (after the zero replacement), residualYears, texts (requiredIncome,\n"
           "incomeAtRetirement, annualContribution, totalSaved), rows (year, age,\n"
-          "annualContribution, totalContribution, totalValue) and summary.",
+          "annualContribution, totalContribution, totalValue) and summary.\n"
+          "With --simulate, the plan is also walked through --paths drawn futures (default\n"
+          "10000, 100 to 200,000), each year's return lognormal with the plan's average\n"
+          "return as its mean and --volatility (percent, default 10, 0 to 100) as its\n"
+          "standard deviation, drawn from --seed (default 1). --contribution simulates that\n"
+          "yearly saving instead of the plan's; --target (1 to 99 percent) also finds the\n"
+          "smallest yearly saving, to the cent, whose chance of success reaches it. Text\n"
+          "output adds the chance of success and the bands (mean, standard deviation and the\n"
+          "10th, 50th and 90th percentiles of the balance each year) as CSV, nominal and in\n"
+          "today's money. With --json: simulation (paths, seed, volatility, success 0..1,\n"
+          "contributionForTarget, null without --target, bands and realBands: t, year,\n"
+          "mean, sd, p10, p50, p90).",
           DeclareRetirement, RunRetirement };
 
 extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",

@@ -7,10 +7,14 @@ set(TM_CLI_SOURCES
   cli/FileIo.cpp
   cli/Json.cpp
   cli/MortgageCommands.cpp
+  cli/PlanCommands.cpp
   cli/ProfileCommands.cpp
   cli/RetirementCommands.cpp
   cli/SavingsCommands.cpp
+  cli/SimulationOptions.cpp
+  cli/SimulationOptions.h
   cli/StoreCommands.cpp
   cli/ToolsCommands.cpp
+  cli/TvmCommands.cpp
   cli/WizardCommands.cpp
 )

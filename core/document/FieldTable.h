@@ -23,6 +23,8 @@ enum class FieldKind
     Number, // a rate or other real figure: stored as the shortest text that reads back
     Int, // a whole number
     Flag, // on or off: stored as 0 or 1, an option without a value
+    Text, // a text as typed into an edit (an amount with its separators); not stored: the
+          // figure it gives is
 };
 
 template <typename Figures> struct FieldSpec
@@ -37,6 +39,8 @@ template <typename Figures> struct FieldSpec
     double Figures::*number = nullptr; // Amount and Number
     std::int32_t Figures::*integer = nullptr; // Int
     bool Figures::*flag = nullptr; // Flag
+    std::string Figures::*text = nullptr; // Text
+    const char* valueName = nullptr; // what --help shows for the value; nullptr: by kind
 };
 
 template <typename Figures> using FieldTable = std::span<const FieldSpec<Figures>>;
@@ -91,6 +95,8 @@ void LoadFields(
             if (const auto v = store.ReadInt(section, f.storeKey))
                 figures.*f.flag = *v != 0;
             break;
+        case FieldKind::Text: // never stored
+            break;
         }
     }
 }
@@ -115,6 +121,8 @@ void SaveFields(
             break;
         case FieldKind::Flag:
             store.WriteInt(section, f.storeKey, figures.*f.flag ? 1 : 0);
+            break;
+        case FieldKind::Text: // never stored
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/support/AmountText.h"
+#include "core/support/NumberText.h"
 
 namespace tallymere {
 
@@ -49,10 +50,7 @@ std::string StoreRealText(double value)
 
 double ReadStoreRealText(std::string_view text, double fallback)
 {
-    if (text.empty() || DecimalNumberLength(text) != text.size())
-        return fallback;
-    const double value = ParseCNumber(text);
-    return std::isfinite(value) ? value : fallback;
+    return ParseDecimalText(text).value_or(fallback);
 }
 
 } // namespace tallymere

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/mortgage/ChargedRates.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/support/AmountText.h"
 #include "core/support/SpinPosition.h"
@@ -379,6 +380,10 @@ const MortgageModel::Display& MortgageModel::Show()
     d.grid = table.get();
     d.scheduleVersion = scheduleVersion;
     d.summaryText = SummaryText();
+    d.ratesText = ScheduleRatesText(Terms());
+    const std::size_t lastLine = d.summaryText.find_last_not_of('\n') + 1;
+    d.printHeaderText
+        = d.summaryText.substr(0, lastLine) + "\n" + d.ratesText + d.summaryText.substr(lastLine);
     d.graph = GraphData();
     const std::string& summary = d.summaryText;
     d.graph.heading = summary.substr(0, summary.find('\n'));

@@ -96,6 +96,12 @@ public:
         // The print header: the texts as the edits show them, the frequency word and the
         // total cost, word for word as stored printouts show it ("ammortized" included).
         std::string summaryText;
+        // The rate the schedule charges, shown under the results and printed under the
+        // summary: "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %".
+        std::string ratesText;
+        // The printout's header: the summary's lines, the rates line, the summary's
+        // blank lines.
+        std::string printHeaderText;
         GraphSeries graph;
     };
 

@@ -105,6 +105,15 @@ int FirstPaymentOnOrAfter(
 int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
     int totalPayments);
 
+// Weekly and bi-weekly payments: dated by days, and the ones that can be accelerated.
+bool IsWeekBased(std::int32_t frequencyCode);
+// An amount or rate the plan can use: finite, not negative.
+bool UsablePlanAmount(double value);
+// The when of an entry as its text, the payment number or "YYYY-MM-DD", and read back
+// from such a text (false when it is neither, the entry left as it was).
+std::string PlanWhenText(const PlanEntry& entry);
+bool ReadPlanWhen(std::string_view text, PlanEntry& entry);
+
 // An entry as the arithmetic applies it: on payment number `payment`.
 struct PlanEvent
 {
@@ -171,142 +180,6 @@ struct PlanResults
     double interestSaved = 0;
 };
 PlanResults ResultsOf(const PlanSchedule& plan, const PlanSchedule& plain);
-
-// The planner form without its widgets (the form pattern of MortgageModel): the form
-// copies its controls into Inputs, calls an event and shows the Display it returns.
-class PrepaymentPlanModel
-{
-public:
-    // A row of the one-time extras or rate changes table as typed: when is a payment
-    // number or a date "YYYY-MM-DD", value an amount or a rate.
-    struct EntryText
-    {
-        std::string whenText;
-        std::string valueText;
-    };
-
-    struct Inputs
-    {
-        std::string regularExtraText;
-        std::int32_t regularFrom = 1;
-        std::string yearlyExtraText;
-        std::int32_t yearlyPayment = 1;
-        std::vector<EntryText> onceExtras;
-        std::vector<EntryText> rateChanges;
-        bool recast = false;
-        bool cents = false;
-        bool accelerated = false;
-    };
-
-    enum class EntryState
-    {
-        InPlan,
-        OutOfPlan, // kept, marked, left out of the arithmetic
-        NotApplied, // a rate change of an accelerated plan
-        Invalid, // the texts are not an entry; dropped on Finish
-    };
-
-    struct EntryRow
-    {
-        std::string whenText;
-        std::string valueText;
-        EntryState state = EntryState::InPlan;
-        int payment = 0; // the payment it falls on, 0 when not in the plan
-    };
-
-    // One grid row: the date as row heading, then the columns of PlanColumnHeadings().
-    struct GridRow
-    {
-        std::string label;
-        std::string paymentText;
-        std::string extraText;
-        std::string interestText;
-        std::string principalText;
-        std::string balanceText;
-    };
-
-    // The rate statement: the rate per payment and the effective annual rate of the
-    // schedule as charged, for the start's rate and each change applied.
-    struct RateLine
-    {
-        int firstPayment = 1;
-        std::string fromText; // the first payment's date, "01 Jan 2000"
-        std::string rateText; // the quoted annual rate, amount text
-        std::string perPaymentText; // percent, four decimals: "0.8333"
-        std::string effectiveText; // percent, four decimals: "10.4713"
-    };
-
-    struct Display
-    {
-        std::string regularExtraText;
-        std::string regularFromText;
-        bool regularFromInPlan = true;
-        std::string yearlyExtraText;
-        std::string yearlyPaymentText;
-        bool yearlyPaymentInPlan = true;
-        // The yearly extra's choices, K = index + 1: "1".."52" or "1".."26", and for a
-        // monthly plan the month names from the start's month on.
-        std::vector<std::string> yearlyChoices;
-        std::vector<EntryRow> onceExtras;
-        std::vector<EntryRow> rateChanges;
-        bool recast = false;
-        bool cents = false;
-        bool accelerated = false;
-        bool acceleratedEnabled = false; // weekly and bi-weekly
-        bool recastEnabled = true; // not with accelerated
-        bool rateChangesEnabled = true; // not with accelerated
-
-        std::string scheduledPaymentText;
-        std::string paymentsText;
-        std::string payoffDateText; // "01 Jan 2000"
-        std::string lastPaymentText;
-        std::string totalInterestText;
-        std::string plainPaymentsText;
-        std::string plainInterestText;
-        std::string paymentsSavedText;
-        std::string interestSavedText;
-        std::vector<RateLine> rateStatement;
-
-        std::vector<GridRow> rows; // payments 1..rows
-        // The graph: the balance owed at the end of plan year y = 0..term years, with the
-        // plan and without it (the plain plan).
-        std::vector<double> balanceWithPlan;
-        std::vector<double> balanceWithoutPlan;
-    };
-
-    PrepaymentPlanModel(const MortgageFigures& mortgage, const PlanFigures& plan);
-
-    // The texts of the figures, then Calculate.
-    const Display& Open();
-    // Any change of a control: the inputs read, the plan and the plain plan rebuilt.
-    const Display& Calculate(const Inputs& inputs);
-    // "Finished": the inputs once more, then the plan to keep (rows that are not an entry
-    // dropped; entries out of the plan kept).
-    PlanFigures Finish(const Inputs& inputs);
-
-    const Display& display() const { return shown; }
-    PlanFigures Figures() const { return plan; }
-    const PlanSchedule& schedule() const { return withPlan; }
-    const PlanSchedule& plainSchedule() const { return plain; }
-    PlanResults results() const { return ResultsOf(withPlan, plain); }
-    Inputs CurrentInputs() const;
-
-private:
-    void ReadInputs(const Inputs& inputs);
-    void Show();
-
-    MortgageFigures mortgage;
-    PlanFigures plan;
-    std::vector<EntryText> onceTexts;
-    std::vector<EntryText> rateTexts;
-    std::vector<bool> onceValid;
-    std::vector<bool> rateValid;
-    std::string regularExtraText;
-    std::string yearlyExtraText;
-    PlanSchedule withPlan;
-    PlanSchedule plain;
-    Display shown;
-};
 
 // "Payment", "Extra", "Interest", "Principal", "Balance": the grid's columns after the
 // date; the CSV export and tallymere-calc list them so.

@@ -4,7 +4,10 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/MortgageFigures.cpp
   core/mortgage/MortgageFile.cpp
   core/mortgage/MortgageModel.cpp
+  core/mortgage/PlanSummary.cpp
   core/mortgage/PrepaymentPlan.cpp
+  core/mortgage/PrepaymentPlanFigures.cpp
+  core/mortgage/PrepaymentPlanModel.cpp
   core/mortgage/Refinance.cpp
   core/mortgage/ChargedRates.cpp
 )

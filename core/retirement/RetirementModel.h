@@ -56,26 +56,32 @@ struct RetirementStored
     std::string retireNote; // the amount text of the annual contribution
 };
 
-// The mapping to and from the document record or the view's working copy, which name
-// these fields alike.
+// Each figure beside the field of the document record or the view's working copy (which
+// name them alike) it comes from: the one list both directions of the mapping walk.
+template <typename Fields, typename Visit> void ForEachRetirementFigure(Visit&& visit)
+{
+    visit(&RetirementFigures::planName, &Fields::retirename);
+    visit(&RetirementFigures::currentIncome, &Fields::Current);
+    visit(&RetirementFigures::currentSaved, &Fields::Saved);
+    visit(&RetirementFigures::residualYears, &Fields::ResYears);
+    visit(&RetirementFigures::residual, &Fields::Residual);
+    visit(&RetirementFigures::yearsToRetirement, &Fields::Years);
+    visit(&RetirementFigures::inflation, &Fields::Inflation);
+    visit(&RetirementFigures::averageReturn, &Fields::Return);
+    visit(&RetirementFigures::requiredPercent, &Fields::Required);
+    visit(&RetirementFigures::requiredIncome, &Fields::Totalrequired);
+}
+
 template <typename Fields> RetirementFigures RetirementFiguresFrom(const Fields& f)
 {
-    return { f.retirename, f.Current, f.Saved, f.ResYears, f.Residual, f.Years, f.Inflation,
-        f.Return, f.Required, f.Totalrequired };
+    RetirementFigures r;
+    ForEachRetirementFigure<Fields>([&](auto mine, auto theirs) { r.*mine = f.*theirs; });
+    return r;
 }
 
 template <typename Fields> void TakeRetirementFigures(const RetirementFigures& r, Fields& f)
 {
-    f.retirename = r.planName;
-    f.Current = r.currentIncome;
-    f.Saved = r.currentSaved;
-    f.ResYears = r.residualYears;
-    f.Residual = r.residual;
-    f.Years = r.yearsToRetirement;
-    f.Inflation = r.inflation;
-    f.Return = r.averageReturn;
-    f.Required = r.requiredPercent;
-    f.Totalrequired = r.requiredIncome;
+    ForEachRetirementFigure<Fields>([&](auto mine, auto theirs) { f.*theirs = r.*mine; });
 }
 
 template <typename Fields> void StoreRecalculation(const RetirementStored& s, Fields& f)

@@ -14,12 +14,15 @@ std::optional<double> ParseNumberText(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && blank(text.back()))
         text.remove_suffix(1);
-    const std::string plain = WithoutInnerCommas(text);
-    if (plain.empty() || DecimalNumberLength(plain) != plain.size())
+    return ParseDecimalText(WithoutInnerCommas(text));
+}
+
+std::optional<double> ParseDecimalText(std::string_view text)
+{
+    if (text.empty() || DecimalNumberLength(text) != text.size())
         return std::nullopt;
-    std::size_t used = 0;
-    const double value = ParseCNumber(plain, &used);
-    if (used != plain.size() || !std::isfinite(value))
+    const double value = ParseCNumber(text);
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }

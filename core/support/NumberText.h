@@ -12,4 +12,11 @@ namespace tallymere {
 // number too large for a double.
 std::optional<double> ParseNumberText(std::string_view text);
 
+// The whole text as a finite decimal number as DecimalNumberLength reads one: leading
+// white space, one sign, digits with an optional "." and fraction, an optional exponent.
+// nullopt for an empty text, anything else in it (no "," separators), "nan", "inf" and a
+// number too large for a double. The numbers of the settings store and of the plan's
+// command-line values.
+std::optional<double> ParseDecimalText(std::string_view text);
+
 } // namespace tallymere

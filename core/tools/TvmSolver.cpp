@@ -804,6 +804,27 @@ TvmSchedule TvmModel::Amortize() const
     return AmortizeTvm(held);
 }
 
+std::string TvmModel::SummaryText() const
+{
+    std::string s = "Tallymere  -  Time Value Solver.\n\n";
+    for (int i = 0; i < kTvmFigureCount; ++i) {
+        const auto figure = static_cast<TvmFigure>(i);
+        if (i > 0)
+            s += "   ";
+        s += TvmFigureLabel(figure);
+        s += ": ";
+        s += TvmFigureText(held.Get(figure));
+    }
+    s += "\n" + std::to_string(held.paymentsPerYear) + " payments a year, interest compounded "
+        + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
+        + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
+        + ").\n";
+    if (outcome && outcome->solved)
+        s += StatedRatesText(outcome->rates) + "\n";
+    s += "\n\n";
+    return s;
+}
+
 TvmFigures TvmModel::Finish(const Inputs& in)
 {
     const std::int32_t solved = held.solved;

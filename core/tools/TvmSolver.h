@@ -248,6 +248,9 @@ public:
     Display SettingsChanged(const Inputs& inputs);
     // Amortize: the schedule of the figures last solved.
     TvmSchedule Amortize() const;
+    // The printout's header over that schedule: the five figures as the edits show them,
+    // the payments and compoundings a year, BEGIN or END, and the rates stated.
+    std::string SummaryText() const;
     // Finished: the texts read as figures (a text that is no number keeps the figure
     // held), for the settings store.
     TvmFigures Finish(const Inputs& inputs);

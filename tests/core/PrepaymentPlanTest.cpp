@@ -1,4 +1,5 @@
-#include "core/mortgage/PrepaymentPlan.h"
+#include "core/mortgage/PlanSummary.h"
+#include "core/mortgage/PrepaymentPlanModel.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
@@ -583,4 +584,29 @@ TEST(PlanModel, ShowsResultsAndKeepsEntriesOutOfThePlan)
     EXPECT_EQ(kept.onceExtras, (std::vector<PlanEntry> { At(100, 400) }));
     EXPECT_EQ(kept.regularExtra, 100);
     EXPECT_EQ(kept.rateChanges, (std::vector<PlanEntry> { On(6, 2029, 1, 31) }));
+}
+
+TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
+{
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
+    PlanFigures start;
+    start.cents = true;
+    start.regularExtra = 100;
+    start.onceExtras = { At(100, 400) };
+    start.rateChanges = { At(6, 61) };
+    PrepaymentPlanModel model(m, start);
+    const auto& d = model.Open();
+    const std::string rates = PlanRateStatementText(d);
+    EXPECT_EQ(rates.substr(0, rates.find('\n')),
+        "From payment 1 (31 Jan 2024): " + d.rateStatement[0].rateText
+            + " % a year, 0.8333 % a payment, effective 10.4713 % a year");
+    EXPECT_NE(rates.find("From payment 61 "), std::string::npos);
+
+    const std::string summary = PlanSummaryText(d, "Extra Payments");
+    for (const std::string& part :
+        { "Extra Payments\nRegular extra: " + d.regularExtraText + " from payment 1",
+            "One-time extra: " + d.onceExtras[0].valueText + " at 400 (not in plan)",
+            std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
+            "Total interest: " + d.totalInterestText, rates })
+        EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
 }

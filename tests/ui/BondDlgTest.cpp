@@ -57,6 +57,8 @@ private slots:
     void frequencies();
     void shorterTermBringsTheValueYearsDown();
     void termMessages();
+    void controlActions_data();
+    void controlActions();
 
 private:
     void RunBonds(const std::function<void(CBondDlg&)>& handler);
@@ -232,6 +234,72 @@ void BondDlgTest::termMessages()
     QCOMPARE(f.term, 20);
     QCOMPARE(f.valueYears, 8);
     QCOMPARE(f.couponFrequency, kBondAnnually);
+}
+
+// What typing into an edit or stepping a spin button does to the worked-out figures,
+// from 1,000.00 at 10 % against 12 % over 10 years, annually, the value after 5 years
+// (cost 887.00, value 927.90). The term's edit and the years' spin have tests of
+// their own.
+void BondDlgTest::controlActions_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // empty: a step up of the spin button
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("cost");
+    QTest::addColumn<QString>("value");
+    // Every keystroke in "Value After: Years" works the value out again.
+    QTest::newRow("type value years") << "valueYearsEdit"
+                                      << "3"
+                                      << "valueYearsEdit"
+                                      << "887.00"
+                                      << "908.72";
+    QTest::newRow("type coupon") << "couponEdit"
+                                 << "11"
+                                 << "couponEdit"
+                                 << "943.50"
+                                 << "963.95";
+    QTest::newRow("type current rate") << "currentRateEdit"
+                                       << "11"
+                                       << "currentRateEdit"
+                                       << "941.11"
+                                       << "963.04";
+    QTest::newRow("spin coupon") << "couponSpin"
+                                 << ""
+                                 << "couponEdit"
+                                 << "943.50"
+                                 << "963.95";
+    QTest::newRow("spin term") << "termSpin"
+                               << ""
+                               << "termEdit"
+                               << "881.25"
+                               << "917.77";
+    QTest::newRow("spin current rate") << "currentRateSpin"
+                                       << ""
+                                       << "currentRateEdit"
+                                       << "837.21"
+                                       << "894.48";
+}
+
+void BondDlgTest::controlActions()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, edit);
+    QFETCH(QString, cost);
+    QFETCH(QString, value);
+    ModalAnswerer answerer;
+    CBondDlg form(*store);
+    form.Initialize({ 1000, 10, 12, 10, 5, kBondAnnually });
+    form.show();
+    const QString before = Text(form, edit.toLatin1().constData());
+    if (typed.isEmpty())
+        form.findChild<CSpinButton*>(control)->Step(1);
+    else
+        Type(form, control.toLatin1().constData(), typed);
+    QVERIFY(Text(form, edit.toLatin1().constData()) != before);
+    QCOMPARE(Text(form, "costEdit"), cost);
+    QCOMPARE(Text(form, "valueEdit"), value);
+    QCOMPARE(answerer.count(), 0);
 }
 
 QTEST_MAIN(BondDlgTest)

@@ -3,20 +3,26 @@
 // goes through a form in reading order, and an edit that shows a worked-out figure looks
 // read-only.
 
+#include "TestHelpers.h"
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/wizard/Wizard.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
+#include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
+#include "ui/tools/TvmDlg.h"
 #include "ui/wizard/WizardPages.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -118,6 +124,16 @@ QList<FormCase> Forms()
                 "finishedButton", "helpButton" } },
         { "loan", [](ConfigStore& s) { return std::make_unique<CMortgageDlg>(Mortgage(true), s); },
             { "titleEdit", "scheduleGrid", "calculatorButton", "finishedButton", "helpButton" } },
+        { "extra payments",
+            [](ConfigStore& s) {
+                MortgageFigures f = Mortgage(false);
+                f.frequencyCode = kBiWeekly;
+                return std::make_unique<CPrepaymentPlanDlg>(f, PlanFigures {}, s);
+            },
+            { "regularExtraEdit", "regularFromEdit", "yearlyExtraEdit", "yearlyPaymentCombo",
+                "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
+                "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
+                "printButton", "finishedButton", "cancelButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },
@@ -129,6 +145,16 @@ QList<FormCase> Forms()
             },
             { "planNameEdit", "currentIncomeEdit", "yearsEdit", "calculateButton", "projectionGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "uncertain returns",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CSimulationDlg>(s);
+                form->Initialize(SimulationFigures {}, SimulationPlan {});
+                return form;
+            },
+            // Run and Cancel take turns while the first run goes on: neither is listed.
+            { "volatilityEdit", "pathsEdit", "seedEdit", "targetEdit", "ownSavingCheck",
+                "printButton", "nominalRadio", "bandsGrid", "calculatorButton", "finishedButton",
+                "helpButton" } },
         { "savings chooser",
             [](ConfigStore& s) { return std::make_unique<CSavingsOptionDlg>(doc, s); }, {} },
         { "effective rate",
@@ -145,6 +171,15 @@ QList<FormCase> Forms()
                 return form;
             },
             { "amountEdit", "endRadio", "savingsGrid", "calculatorButton", "finishedButton" } },
+        { "time value solver",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CTvmDlg>(s);
+                form->Initialize(TvmFigures {});
+                return form;
+            },
+            { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
+                "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
+                "calculatorButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },
@@ -178,6 +213,7 @@ class FormConventionsTest : public QObject
 private slots:
     void everyFormReadsFromTheKeyboard();
     void resultEditsLookReadOnly();
+    void leavingAFieldRunsOnceWhileTheFormIsShown();
 };
 
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
@@ -243,6 +279,54 @@ void FormConventionsTest::resultEditsLookReadOnly()
                 qPrintable(QStringLiteral("%1: %2 is read-only but looks editable")
                                .arg(QLatin1String(c.name), Describe(edit))));
         }
+    }
+}
+
+namespace {
+
+// A form of two edits whose leave step moves the focus on, as a message box handing it
+// back does, so leaving one edit makes the other leave too.
+class TwoEditForm : public QDialog
+{
+public:
+    explicit TwoEditForm(bool checkShown)
+        : checkShown(checkShown)
+    {
+        for (QLineEdit* e : { &first, &second })
+            e->installEventFilter(this);
+    }
+    QLineEdit first { this };
+    QLineEdit second { this };
+    QStringList left;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        OnLeavingField(checkShown ? this : nullptr, event, handling, [&] {
+            left << watched->objectName();
+            test::LeaveField(watched == &first ? &second : &first);
+        });
+        return QDialog::eventFilter(watched, event);
+    }
+
+private:
+    bool checkShown;
+    bool handling = false;
+};
+
+} // namespace
+
+void FormConventionsTest::leavingAFieldRunsOnceWhileTheFormIsShown()
+{
+    for (bool checkShown : { true, false }) {
+        TwoEditForm form(checkShown);
+        form.first.setObjectName(QStringLiteral("first"));
+        test::LeaveField(&form.first);
+        QCOMPARE(form.left, checkShown ? QStringList {} : QStringList { "first" });
+        form.left.clear();
+        form.show();
+        test::LeaveField(&form.first);
+        QCOMPARE(form.left, QStringList { "first" });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
+#include "ui/platform/HelpViewer.h"
 #include "ui/platform/Msacal70.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/SpinButton.h"
@@ -29,6 +30,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -91,6 +93,10 @@ private slots:
     void printWithATermThatIsNotAnIntegerStartsNoJob();
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
+    void controlActions_data();
+    void controlActions();
+    void helpTopicOfEachMode_data();
+    void helpTopicOfEachMode();
 
 private:
     QLineEdit* Edit(CMortgageDlg& d, const char* name) { return d.findChild<QLineEdit*>(name); }
@@ -106,24 +112,30 @@ void MortgageDlgTest::opening_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("termLabel");
     QTest::addColumn<QString>("titleLabel");
+    QTest::addColumn<QString>("rates");
     // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
     // States and Canada; a loan never takes the Canadian conversion.
     QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70"
                                  << "Enter Mortgage Data"
                                  << "Amortization Period:"
-                                 << "Mortgage";
-    QTest::newRow("mortgage-canada") << false << true << 100000.0 << "894.49"
-                                     << "Enter Mortgage Data"
-                                     << "Amortization Period:"
-                                     << "Mortgage";
+                                 << "Mortgage"
+                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QTest::newRow("mortgage-canada")
+        << false << true << 100000.0 << "894.49"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %";
     QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70"
                                  << "Enter Loan Data"
                                  << "Term:"
-                                 << "Loan";
+                                 << "Loan"
+                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
     QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05"
                                    << "Enter Mortgage Data"
                                    << "Amortization Period:"
-                                   << "Mortgage";
+                                   << "Mortgage"
+                                   << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
 }
 
 void MortgageDlgTest::opening()
@@ -140,6 +152,7 @@ void MortgageDlgTest::opening()
     QTEST(d.findChild<QLabel*>("termLabel")->text(), "termLabel");
     QTEST(d.findChild<QLabel*>("titleLabel")->text(), "titleLabel");
     QTEST(Edit(d, "paymentEdit")->text(), "payment");
+    QTEST(d.findChild<QLabel*>("ratesLabel")->text(), "rates");
     QCOMPARE(Edit(d, "principalEdit")->text(), Shown(FormatAmount(principal)));
     QCOMPARE(Edit(d, "rateEdit")->text(), QString("10.00"));
     QCOMPARE(Edit(d, "termEdit")->text(), QString("25"));
@@ -463,7 +476,9 @@ void MortgageDlgTest::printMakesOneDocument()
           "With payments of $1,363.05, made monthly.\n"
           "Total cost of the mortgage: $408,915.34\n\n\n";
     QCOMPARE(Shown(d.model().display().summaryText), summary);
-    QCOMPARE(d.grid()->PrintHeader(), summary);
+    // The rate charged is printed on a line of its own under the summary.
+    const QString rates = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QCOMPARE(d.grid()->PrintHeader(), summary.chopped(3) + "\n" + rates + "\n\n\n");
 
     const int pages = test::PdfPages(pdf);
     // 300 rows take several pages; the chart comes last on its own page.
@@ -475,6 +490,9 @@ void MortgageDlgTest::printMakesOneDocument()
     const QString text = *pdfText;
     QVERIFY(text.contains("Based on a mortgage of $150,000.00."));
     QVERIFY(text.contains("Total cost of the mortgage: $408,915.34"));
+    // (the PDF's text runs the spaces together and may join "ff")
+    QVERIFY(text.contains("Rate per payment: 0.8333 %"));
+    QVERIFY(text.contains("annual rate: 10.47 %"));
     QCOMPARE(int(text.count("Interest to Date")), pages - 1);
     // Every page is numbered out of the whole printout, the chart's page included, and
     // the chart's page carries the summary's first line.
@@ -672,6 +690,91 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
         FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
     QDir::setCurrent(oldCurrent);
+}
+
+// What a click on a radio button or a spin button does, from the 150,000 mortgage at
+// 10 % over 25 years, monthly. With a term that is not an integer, a click says so and
+// leaves every choice as it was.
+void MortgageDlgTest::controlActions_data()
+{
+    QTest::addColumn<QString>("termText"); // typed in the term before the click
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("frequency"); // the frequency radio checked afterwards
+    QTest::addColumn<bool>("solvesForPrincipal");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("weekly") << "25"
+                            << "weeklyRadio"
+                            << "weeklyRadio" << false << 1300 << 0;
+    QTest::newRow("bi-weekly") << "25"
+                               << "biWeeklyRadio"
+                               << "biWeeklyRadio" << false << 650 << 0;
+    QTest::newRow("solve for principal") << "25"
+                                         << "principalRadio"
+                                         << "monthlyRadio" << true << 300 << 0;
+    QTest::newRow("term spin") << "25"
+                               << "termSpin"
+                               << "monthlyRadio" << false << 312 << 0;
+    QTest::newRow("weekly after a refused term") << "2.5"
+                                                 << "weeklyRadio"
+                                                 << "monthlyRadio" << false << 300 << 1;
+    QTest::newRow("bi-weekly after a refused term") << "abc"
+                                                    << "biWeeklyRadio"
+                                                    << "monthlyRadio" << false << 300 << 1;
+    QTest::newRow("principal after a refused term") << "2.5"
+                                                    << "principalRadio"
+                                                    << "monthlyRadio" << false << 300 << 1;
+}
+
+void MortgageDlgTest::controlActions()
+{
+    QFETCH(QString, termText);
+    QFETCH(QString, control);
+    QFETCH(QString, frequency);
+    QFETCH(bool, solvesForPrincipal);
+    CMortgageDlg d(Mortgage150k(), store);
+    d.show();
+    Edit(d, "termEdit")->setText(termText);
+    ModalAnswerer answerer;
+    if (auto* spin = d.findChild<CSpinButton*>(control))
+        spin->Step(1);
+    else
+        d.findChild<QRadioButton*>(control)->click();
+    QTEST(answerer.count(), "messages");
+    for (const char* radio : { "weeklyRadio", "biWeeklyRadio", "monthlyRadio" })
+        QCOMPARE(d.findChild<QRadioButton*>(radio)->isChecked(), frequency == radio);
+    QCOMPARE(d.findChild<QRadioButton*>("principalRadio")->isChecked(), solvesForPrincipal);
+    QCOMPARE(d.findChild<QRadioButton*>("paymentRadio")->isChecked(), !solvesForPrincipal);
+    QCOMPARE(Edit(d, "principalEdit")->isReadOnly(), solvesForPrincipal);
+    QCOMPARE(Edit(d, "paymentEdit")->isReadOnly(), !solvesForPrincipal);
+    QTEST(d.grid()->GetRowCount(), "rows");
+}
+
+// The help button asks for the topic of the form's mode.
+void MortgageDlgTest::helpTopicOfEachMode_data()
+{
+    QTest::addColumn<bool>("isLoan");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("mortgage") << false << 32774;
+    QTest::newRow("loan") << true << 5001;
+}
+
+void MortgageDlgTest::helpTopicOfEachMode()
+{
+    QFETCH(bool, isLoan);
+    QFETCH(int, topic);
+    if (HelpViewer::TopicPage(32774) == HelpViewer::TopicPage(5001))
+        QSKIP("the help pages are not in the resources");
+    MortgageFigures f = Mortgage150k();
+    f.isLoan = isLoan;
+    CMortgageDlg d(f, store);
+    d.show();
+    d.findChild<QToolButton*>("helpButton")->click();
+    auto* browser = HelpViewer::Window()->findChild<QTextBrowser*>("helpBrowser");
+    QVERIFY(browser);
+    const QString page = browser->source().path();
+    HelpViewer::Window()->close();
+    QVERIFY2(page.endsWith(HelpViewer::TopicPage(topic)), qPrintable(page));
 }
 
 QTEST_MAIN(MortgageDlgTest)

@@ -66,6 +66,10 @@ private slots:
     void typingRecalculatesAndLeavingRewrites();
     void residualYearsAboveTheTableAreLimited();
     void yearsOutsideTheRangeShowTheMessage();
+    void leavingABadYearsSaysSo_data();
+    void leavingABadYearsSaysSo();
+    void typingInEachEdit_data();
+    void typingInEachEdit();
     void savedPlanOpensAgainUnchecked();
     void shortPlanChangesNothing();
     void printHoldsTheSummaryAndTheWholeGrid();
@@ -169,6 +173,86 @@ void RetirementDlgTest::yearsOutsideTheRangeShowTheMessage()
     QCOMPARE(answerer.texts(), QStringList { "Please enter an integer between 1 and 65." });
     QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
     QCOMPARE(d.grid()->GetRowCount(), 35);
+}
+
+void RetirementDlgTest::leavingABadYearsSaysSo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << "0"
+                       << "Please enter an integer between 1 and 65.";
+    QTest::newRow("66") << "66"
+                        << "Please enter an integer between 1 and 65.";
+    QTest::newRow("not an integer") << "2.5"
+                                    << "Please enter an integer.";
+    QTest::newRow("empty") << ""
+                           << "Please enter an integer.";
+}
+
+// The message comes on leaving the field, not only on Calculate, and the grid keeps
+// what the last good keystroke gave it.
+void RetirementDlgTest::leavingABadYearsSaysSo()
+{
+    QFETCH(QString, typed);
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.show();
+    QLineEdit* years = Edit(&d, "yearsEdit");
+    years->setFocus();
+    years->selectAll();
+    QTest::keyClick(years, Qt::Key_Delete);
+    QTest::keyClicks(years, typed);
+    const int rows = d.grid()->GetRowCount();
+    ModalAnswerer answerer;
+    LeaveField(years);
+    QTEST(answerer.texts().value(0), "message");
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(d.grid()->GetRowCount(), rows);
+}
+
+// Typing in each edit works the plan out again at once (the required income, the
+// residual years and Years have tests of their own).
+void RetirementDlgTest::typingInEachEdit_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("effect"); // the edit whose figure changes
+    QTest::newRow("required percent") << "requiredPercentEdit"
+                                      << "80"
+                                      << "requiredIncomeEdit";
+    QTest::newRow("current saved") << "currentSavedEdit"
+                                   << "20000"
+                                   << "annualContributionEdit";
+    QTest::newRow("inflation") << "inflationEdit"
+                               << "4"
+                               << "annualContributionEdit";
+    QTest::newRow("return") << "returnEdit"
+                            << "6"
+                            << "annualContributionEdit";
+    QTest::newRow("residual") << "residualEdit"
+                              << "100000"
+                              << "annualContributionEdit";
+    QTest::newRow("years") << "yearsEdit"
+                           << "30"
+                           << "annualContributionEdit";
+}
+
+void RetirementDlgTest::typingInEachEdit()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(QString, effect);
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.show();
+    const QString before = Edit(&d, effect.toLatin1().constData())->text();
+    QLineEdit* e = Edit(&d, edit.toLatin1().constData());
+    e->setFocus();
+    e->selectAll();
+    ModalAnswerer answerer;
+    QTest::keyClicks(e, typed);
+    QCOMPARE(answerer.count(), 0);
+    QVERIFY2(Edit(&d, effect.toLatin1().constData())->text() != before, qPrintable(before));
 }
 
 void RetirementDlgTest::savedPlanOpensAgainUnchecked()

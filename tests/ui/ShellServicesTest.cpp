@@ -216,8 +216,8 @@ void ShellServicesTest::helpTopicsTable()
         QSKIP("the help pages are not in the resources");
     QVERIFY(!HelpViewer::ContentsPage().isEmpty());
     // Every context number the program asks for has a page of its own.
-    const int used[]
-        = { 1001, 32774, 5000, 5001, 5002, 5003, 6000, 6001, 6002, 6003, 6004, 6005, 6006, 6007 };
+    const int used[] = { 1001, 32774, 5000, 5001, 5002, 5003, 5004, 5010, 6000, 6001, 6002, 6003,
+        6004, 6005, 6006, 6007 };
     for (int number : used) {
         const QString page = HelpViewer::TopicPage(number);
         QVERIFY2(!page.isEmpty() && page != HelpViewer::ContentsPage(),

@@ -38,6 +38,8 @@ private slots:
     void finishedStoresAndCancelDoesNot();
     void termMessagesKeepTheFormOpen();
     void termSpinRange();
+    void rateSpinsWorkTheYieldOut_data();
+    void rateSpinsWorkTheYieldOut();
     void emptiedSharePriceKeepsTheYield();
     void figuresComeBackAfterARestart();
     void helpOpensTheFormulasPage();
@@ -243,6 +245,41 @@ void ToolsDlgTest::termSpinRange()
             QString::number(maximum == 100 ? 1 : 101));
         QCOMPARE(form.Figures().term, maximum == 100 ? 1 : 101);
     }
+}
+
+// Each rate's spin button steps its rate by one and works the result out again: 10 %
+// less 45 % tax less 3 % inflation is 2.50 %.
+void ToolsDlgTest::rateSpinsWorkTheYieldOut_data()
+{
+    QTest::addColumn<QString>("spin");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("stepped");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("current yield") << "rateSpin"
+                                   << "rateEdit"
+                                   << "11.00"
+                                   << "3.05";
+    QTest::newRow("tax rate") << "secondRateSpin"
+                              << "secondRateEdit"
+                              << "46.00"
+                              << "2.40";
+    QTest::newRow("inflation") << "thirdRateSpin"
+                               << "thirdRateEdit"
+                               << "4.00"
+                               << "1.50";
+}
+
+void ToolsDlgTest::rateSpinsWorkTheYieldOut()
+{
+    QFETCH(QString, spin);
+    QFETCH(QString, edit);
+    CToolsDlg form(*store);
+    form.Initialize(ToolsFormula::AfterTaxInflationYield, { 1000, 10, 10, 1000, 45, 3 });
+    form.show();
+    QCOMPARE(form.findChild<QLineEdit*>("resultEdit")->text(), QString("2.50"));
+    form.findChild<CSpinButton*>(spin)->Step(1);
+    QTEST(form.findChild<QLineEdit*>(edit)->text(), "stepped");
+    QTEST(form.findChild<QLineEdit*>("resultEdit")->text(), "result");
 }
 
 void ToolsDlgTest::emptiedSharePriceKeepsTheYield()

@@ -28,6 +28,7 @@ enum CommandId : int
     kCmdAfterTaxInflationYield = 32813,
     kCmdDividendYield = 32814,
     kCmdRealRateOfReturn = 32815,
+    kCmdTimeValueSolver = 32816,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileSave = 57603,

@@ -55,6 +55,15 @@ extern "C" void OnSignal(int)
     errno = saved;
 }
 
+// A start with a print switch prints and, when it did, ends the application.
+bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName)
+{
+    if (!PrintForSwitch(file, printerName))
+        return false;
+    QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
+    return true;
+}
+
 } // namespace
 
 CCorvaleApp::CCorvaleApp(ConfigStore& configStore, QObject* parent)
@@ -103,26 +112,46 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         formFile = QFileInfo(fileArgument).absoluteFilePath();
         fileArgument.clear();
     }
-    if (!fileArgument.isEmpty()) {
-        // Read before any window exists: a file that cannot be read ends the start-up
-        // with nothing written to the store.
-        CCorvaleDoc opened = doc;
-        const QString failure = ReadDocumentFile(fileArgument, opened);
-        if (!failure.isEmpty()) {
-            QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
-            box.setInformativeText(
-                tr("The document \"%1\" could not be opened, so Tallymere will close.")
-                    .arg(ShownPath(fileArgument)));
-            box.exec();
-            return false;
-        }
-        doc = opened;
-        documentPath = QFileInfo(fileArgument).absoluteFilePath();
-    }
+    if (!fileArgument.isEmpty() && !OpenStartUpDocument(fileArgument))
+        return false;
     // A termination signal taken while a start-up message was shown ends start-up.
     if (terminatedAtStartUp)
         return false;
 
+    CreateMainWindow();
+
+    view->OnInitialUpdate();
+    UpdateTitle();
+    startingUp = false;
+    running = true;
+    frame->show();
+    passwordGate.ShowNotice(frame.get());
+
+    FinishStartUp(commandLine.SkipsTip(), formFile);
+    return true;
+}
+
+bool CCorvaleApp::OpenStartUpDocument(const QString& fileArgument)
+{
+    // Read before any window exists: a file that cannot be read ends the start-up
+    // with nothing written to the store.
+    CCorvaleDoc opened = doc;
+    const QString failure = ReadDocumentFile(fileArgument, opened);
+    if (!failure.isEmpty()) {
+        QMessageBox box(QMessageBox::Critical, tr("Tallymere"), failure, QMessageBox::Ok);
+        box.setInformativeText(
+            tr("The document \"%1\" could not be opened, so Tallymere will close.")
+                .arg(ShownPath(fileArgument)));
+        box.exec();
+        return false;
+    }
+    doc = opened;
+    documentPath = QFileInfo(fileArgument).absoluteFilePath();
+    return true;
+}
+
+void CCorvaleApp::CreateMainWindow()
+{
     frame = std::make_unique<CMainFrame>();
     frame->ApplySizeRule();
     view = new CCorvaleView(*this, frame.get());
@@ -134,17 +163,13 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
     if (!documentPath.isEmpty())
         AddRecentFile(documentPath);
     view->SetRecentFiles(recentFiles);
+}
 
-    view->OnInitialUpdate();
-    UpdateTitle();
-    startingUp = false;
-    running = true;
-    frame->show();
-    passwordGate.ShowNotice(frame.get());
-
+void CCorvaleApp::FinishStartUp(bool skipTip, const QString& formFile)
+{
     if (storeAccess != StoreAccess::Writable)
         SayStoreIsReadOnly();
-    if (!commandLine.SkipsTip())
+    if (!skipTip)
         ShowTipAtStartUp();
     if (!formFile.isEmpty()) {
         // Once the event loop runs, so start-up itself never waits on the form.
@@ -153,7 +178,6 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
                 view->OpenCalculatorFile(formFile);
         });
     }
-    return true;
 }
 
 void CCorvaleApp::ConnectCommands()
@@ -347,20 +371,6 @@ void CCorvaleApp::UpdateTitle()
     const QString name
         = documentPath.isEmpty() ? tr("Untitled") : QFileInfo(documentPath).fileName();
     frame->setWindowTitle(tr("%1 - Tallymere").arg(name));
-}
-
-QString CCorvaleApp::ReadDocumentFile(const QString& path, CCorvaleDoc& into)
-{
-    Bytes bytes;
-    FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
-    if (status == FileStatus::Done) {
-        const auto read = DeserializeDocument(bytes, into);
-        if (read)
-            into = *read;
-        else
-            status = FileStatus::BadFormat;
-    }
-    return FileMessage(status, path);
 }
 
 bool CCorvaleApp::OpenDocumentFile(const QString& path)

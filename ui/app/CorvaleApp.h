@@ -69,9 +69,6 @@ public:
     // document (or the old file) is left as it was.
     bool OpenDocumentFile(const QString& path);
     bool SaveDocumentFile(const QString& path);
-    // A document file read over into, a record of its own; empty on success, else the
-    // message for the user. into is left as it was when the file does not read.
-    static QString ReadDocumentFile(const QString& path, CCorvaleDoc& into);
 
     QString DocumentPath() const { return documentPath; }
     QStringList RecentFiles() const { return recentFiles; }
@@ -94,6 +91,12 @@ signals:
     void Finished();
 
 private:
+    // The steps of InitInstance after the gate, the store and the command line: the
+    // document named on it, the main window, and what follows its showing (the store's
+    // read-only notice, the tip, a form file opened).
+    bool OpenStartUpDocument(const QString& fileArgument);
+    void CreateMainWindow();
+    void FinishStartUp(bool skipTip, const QString& formFile);
     void ShowTipAtStartUp();
     void SayStoreIsReadOnly();
     void RaiseWindow();

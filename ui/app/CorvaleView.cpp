@@ -80,6 +80,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation" },
     { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend" },
     { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate" },
+    { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("CCorvaleView", "Time Value Solver"), nullptr },
     { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help" },
     { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary" },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr },
@@ -274,6 +275,8 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
              kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
              kCmdDividendYield, kCmdRealRateOfReturn })
         tools->addAction(Action(command));
+    tools->addSeparator();
+    tools->addAction(Action(kCmdTimeValueSolver));
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

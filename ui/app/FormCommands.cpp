@@ -6,6 +6,7 @@
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui/tools/ToolsDlg.h"
+#include "ui/tools/TvmDlg.h"
 #include "ui/wizard/WizardCommand.h"
 
 namespace tallymere {
@@ -25,6 +26,7 @@ const FormCommand kFormCommands[] = {
     { kCmdDividendYield, &RunFormulaCommand<ToolsFormula::DividendYield> },
     { kCmdRealRateOfReturn, &RunFormulaCommand<ToolsFormula::RealRateOfReturn> },
     { kCmdSavings, &RunSavingsCommand },
+    { kCmdTimeValueSolver, &RunTvmCommand },
     { 0, nullptr },
 };
 

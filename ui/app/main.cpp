@@ -74,7 +74,7 @@ int main(int argc, char** argv)
     tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TM_VERSION));
     QApplication::setWindowIcon(tallymere::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("tallymere"));
     // The program ends when its main window closes, even with the help window still open.

@@ -51,8 +51,7 @@ CLumpSumDlg::CLumpSumDlg(
 
     opening = m.Open();
     if (!opening.closed) {
-        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
-        ui->paymentsMadeSpin->SetRange(opening.spinMinimum, opening.spinMaximum);
+        ui->paymentsMadeSpin->Place(ui->paymentsMadeEdit, opening.spinMinimum, opening.spinMaximum);
         Show(opening);
         ui->paymentsMadeSpin->SetPos(m.paymentsMade());
     }
@@ -110,16 +109,14 @@ void CLumpSumDlg::Calculate()
 
 bool CLumpSumDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
             if (watched == ui->lumpSumEdit)
                 Show(m.LeaveLumpSum(*inputs));
             else if (watched == ui->paymentsMadeEdit)
                 Show(m.Recalculate(*inputs));
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/mortgage/MortgageCommands.h"
 
 #include "core/mortgage/MortgageFigures.h"
+#include "core/mortgage/PrepaymentPlan.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
@@ -15,11 +16,15 @@ void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath)
         FormHost::FormData::WorkingCopy,
         [&host, isLoan, &openPath](CMortgageDlg& form) {
             form.Initialize(MortgageFiguresFrom(host.Work(), isLoan));
+            form.SetPlan(PlanFiguresFrom(host.Work(), isLoan));
             form.SetUpdateProfile([&host, &form] { RunProfileSheet(host, &form); });
             if (!openPath.isEmpty())
                 form.OpenFile(openPath);
         },
-        [&host](CMortgageDlg& form) { TakeMortgageFigures(form.Results(), host.Work()); },
+        [&host, isLoan](CMortgageDlg& form) {
+            TakeMortgageFigures(form.Results(), host.Work());
+            TakePlanFigures(form.Plan(), isLoan, host.Work());
+        },
         host.Store(), host.Window());
 }
 

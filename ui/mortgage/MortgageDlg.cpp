@@ -2,6 +2,7 @@
 
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
@@ -71,10 +72,8 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
 
-    ui->termSpin->SetBuddy(ui->termEdit);
-    ui->termSpin->SetRange(kMinTermYears, kMaxTermYears);
-    ui->rateSpin->SetBuddy(ui->rateEdit);
-    ui->rateSpin->SetRange(0, 100);
+    ui->termSpin->Place(ui->termEdit, kMinTermYears, kMaxTermYears);
+    ui->rateSpin->Place(ui->rateEdit, 0, 100);
 
     for (QLineEdit* e : { ui->principalEdit, ui->rateEdit, ui->termEdit, ui->paymentEdit })
         e->installEventFilter(this);
@@ -93,6 +92,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->graphButton, &QPushButton::clicked, this, &CMortgageDlg::OnGraph);
     connect(ui->printButton, &QPushButton::clicked, this, &CMortgageDlg::OnPrint);
     connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
+    connect(ui->extraPaymentsButton, &QPushButton::clicked, this, &CMortgageDlg::OnExtraPayments);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -131,7 +131,7 @@ void CMortgageDlg::Initialize(const MortgageFigures& figures)
     Show(m.Open(figures));
 }
 
-std::optional<MortgageModel::Inputs> CMortgageDlg::ReadFormInputs()
+std::optional<MortgageModel::Inputs> CMortgageDlg::ReadControls()
 {
     // The term is exchanged first: when it is not a whole number nothing else is.
     const auto term = ExchangeInt(ui->termEdit);
@@ -173,6 +173,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
+    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
         FillGrid(*d.grid);
@@ -196,25 +197,25 @@ void CMortgageDlg::FillGrid(const AmortizationSchedule& s)
 
 void CMortgageDlg::OnLeaveField(Field field)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.LeaveField(field, *in));
 }
 
 void CMortgageDlg::OnSpinStep(Field field)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.SpinStep(field, *in));
 }
 
 void CMortgageDlg::OnCalculate()
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.Calculate(*in));
 }
 
 void CMortgageDlg::OnFrequency(std::int32_t code)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.ChooseFrequency(code, *in));
     else
         Show(m.display()); // the radio the model holds stays checked
@@ -222,7 +223,7 @@ void CMortgageDlg::OnFrequency(std::int32_t code)
 
 void CMortgageDlg::OnSolveFor(bool principal)
 {
-    if (const auto in = ReadFormInputs())
+    if (const auto in = ReadControls())
         Show(m.ChooseSolveFor(principal, *in));
     else
         Show(m.display());
@@ -230,8 +231,7 @@ void CMortgageDlg::OnSolveFor(bool principal)
 
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->principalEdit)
             OnLeaveField(Field::Principal);
         else if (watched == ui->rateEdit)
@@ -240,8 +240,7 @@ bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeaveField(Field::Term);
         else if (watched == ui->paymentEdit)
             OnLeaveField(Field::Payment);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 
@@ -263,7 +262,7 @@ void CMortgageDlg::OnOpen()
 
 void CMortgageDlg::OnSave()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     Show(m.Save(*in));
@@ -299,7 +298,7 @@ void CMortgageDlg::RunGraph(const MortgageModel::Display& d, PrintJob* job)
 
 void CMortgageDlg::OnGraph()
 {
-    if (const auto in = ReadFormInputs()) {
+    if (const auto in = ReadControls()) {
         Show(m.Graph(*in));
         RunGraph(m.display(), nullptr);
     }
@@ -307,14 +306,14 @@ void CMortgageDlg::OnGraph()
 
 void CMortgageDlg::PrintTo(PrintJob& job)
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     const MortgageModel::Display& d = m.Print(*in);
     Show(d);
     job.PlanPages(1); // the chart's page, after the grid's
     ui->scheduleGrid->RunPrintSequence(
-        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.summaryText));
+        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.printHeaderText));
     RunGraph(d, &job);
 }
 
@@ -322,7 +321,7 @@ void CMortgageDlg::OnPrint()
 {
     // A term that is not a whole number stops Print before the printer is asked for, so
     // its message is not followed by a blank page.
-    if (!ReadFormInputs())
+    if (!ReadControls())
         return;
     std::unique_ptr<PrintJob> job = startPrintJob
         ? startPrintJob()
@@ -333,7 +332,7 @@ void CMortgageDlg::OnPrint()
 
 void CMortgageDlg::OnAdvanced()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     const MortgageModel::Display& d = m.Advanced(*in);
@@ -355,9 +354,21 @@ void CMortgageDlg::OnAdvanced()
     m.TakeAdvancedFigures(figures);
 }
 
+void CMortgageDlg::OnExtraPayments()
+{
+    // The plan runs on the mortgage as Calculate leaves it.
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
+    if (planner.exec() == QDialog::Accepted)
+        plan = planner.Results();
+}
+
 void CMortgageDlg::OnFinished()
 {
-    const auto in = ReadFormInputs();
+    const auto in = ReadControls();
     if (!in)
         return;
     results = m.Finish(*in);

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/mortgage/MortgageModel.h"
+#include "core/mortgage/PrepaymentPlan.h"
 
 class QLineEdit;
 
@@ -41,6 +42,10 @@ public:
     void Initialize(const MortgageFigures& figures);
     // The figures as "&Finished" left them, for the view to take back.
     MortgageFigures Results() const { return results; }
+    // The plan "E&xtra Payments..." starts from, and the one it kept on its "&Finished",
+    // taken back with the figures.
+    void SetPlan(const PlanFigures& figures) { plan = figures; }
+    PlanFigures Plan() const { return plan; }
 
     const MortgageModel& model() const { return m; }
     CVCF1* grid() const;
@@ -63,7 +68,7 @@ private:
     std::function<void()> updateProfile;
     // The edits as the user left them; nullopt when the term is not a whole number (the
     // integer message has been shown and the event does not run).
-    std::optional<MortgageModel::Inputs> ReadFormInputs();
+    std::optional<MortgageModel::Inputs> ReadControls();
     void Show(const MortgageModel::Display& display);
     void ShowLoaded();
     void FillGrid(const AmortizationSchedule& schedule);
@@ -80,12 +85,14 @@ private:
     void OnGraph();
     void OnPrint();
     void OnAdvanced();
+    void OnExtraPayments();
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;
     ConfigStore& store;
     MortgageModel m;
     MortgageFigures results;
+    PlanFigures plan;
     std::uint64_t gridVersion = 0;
     bool handlingFocus = false;
 };

@@ -51,12 +51,9 @@ CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& f
 
     opening = m.Open();
     if (!opening.closed) {
-        ui->paymentsMadeSpin->SetBuddy(ui->paymentsMadeEdit);
-        ui->paymentsMadeSpin->SetRange(0, opening.spinMaximum);
-        ui->penaltyMonthsSpin->SetBuddy(ui->penaltyMonthsEdit);
-        ui->penaltyMonthsSpin->SetRange(0, opening.spinMaximum);
-        ui->newRateSpin->SetBuddy(ui->newRateEdit);
-        ui->newRateSpin->SetRange(0, 100);
+        ui->paymentsMadeSpin->Place(ui->paymentsMadeEdit, 0, opening.spinMaximum);
+        ui->penaltyMonthsSpin->Place(ui->penaltyMonthsEdit, 0, opening.spinMaximum);
+        ui->newRateSpin->Place(ui->newRateEdit, 0, 100);
         ui->newRateSpin->SetPos(opening.newRateSpinPosition);
         Show(opening);
         ui->paymentsMadeSpin->SetPos(m.paymentsMade());
@@ -150,16 +147,14 @@ void CRefinanceDlg::OnFinished()
 
 bool CRefinanceDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
             if (watched == ui->addCostEdit)
                 Show(m.LeaveAddCost(*inputs));
             else if (watched == ui->newRateEdit)
                 Show(m.LeaveNewRate(*inputs));
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -13,6 +13,9 @@ list(APPEND TM_UI_SOURCES
   ui/mortgage/MortgageDlg.cpp
   ui/mortgage/MortgageDlg.h
   ui/mortgage/MortgageDlg.ui
+  ui/mortgage/PrepaymentPlanDlg.cpp
+  ui/mortgage/PrepaymentPlanDlg.h
+  ui/mortgage/PrepaymentPlanDlg.ui
   ui/mortgage/RefinanceDlg.cpp
   ui/mortgage/RefinanceDlg.h
   ui/mortgage/RefinanceDlg.ui

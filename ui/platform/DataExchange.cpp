@@ -94,4 +94,14 @@ bool IsLeavingField(const QEvent* event)
     return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
+void OnLeavingField(
+    const QWidget* form, const QEvent* event, bool& handling, const std::function<void()>& leave)
+{
+    if (handling || (form && !form->isVisible()) || !IsLeavingField(event))
+        return;
+    handling = true;
+    leave();
+    handling = false;
+}
+
 } // namespace tallymere

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 class QEvent;
 class QLineEdit;
 class QString;
+class QWidget;
 
 // Integer edits read with the standard data-exchange behaviour: a text that is not a
 // whole number, or one outside the allowed range, shows the standard message, puts the
@@ -38,5 +40,12 @@ bool ExchangeMessageShowing();
 // rewrites and recalculates: not the focus a data-exchange message takes, nor a menu or
 // another window taking it.
 bool IsLeavingField(const QEvent* event);
+
+// The lost-focus step of a form's eventFilter: runs leave when event is the user leaving
+// a field (IsLeavingField) of form while form is shown. handling stays set while leave
+// runs, so the focus a message box of leave takes does not run it a second time. The
+// pages of a sheet, which settle a field even while hidden, pass no form.
+void OnLeavingField(
+    const QWidget* form, const QEvent* event, bool& handling, const std::function<void()>& leave);
 
 } // namespace tallymere

@@ -1,6 +1,7 @@
 #include "ui/platform/FileHelper.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/document/CorvaleDoc.h"
 #include "core/support/FileAccess.h"
 
 #include <QApplication>
@@ -162,6 +163,20 @@ FileStatus WriteWholeFile(const QString& path, const Bytes& bytes)
     WaitCursor wait;
     return ReplaceFile(QFile::encodeName(path).toStdString(), bytes).ok() ? FileStatus::Done
                                                                           : FileStatus::CannotSave;
+}
+
+QString ReadDocumentFile(const QString& path, CCorvaleDoc& into)
+{
+    Bytes bytes;
+    FileStatus status = ReadWholeFile(path, kDocumentFile.maxBytes, bytes);
+    if (status == FileStatus::Done) {
+        const auto read = DeserializeDocument(bytes, into);
+        if (read)
+            into = *read;
+        else
+            status = FileStatus::BadFormat;
+    }
+    return FileMessage(status, path);
 }
 
 QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind)

@@ -40,6 +40,7 @@ class QWidget;
 // and keeps the link.
 namespace tallymere {
 
+struct CCorvaleDoc;
 class ConfigStore;
 
 struct FileKind
@@ -81,6 +82,10 @@ FileStatus ReadWholeFile(const QString& path, qint64 maxBytes, Bytes& bytes);
 // Replaces the file (or the file a symbolic link names) with bytes through a temporary
 // file beside it, so a failure leaves the old file as it was.
 FileStatus WriteWholeFile(const QString& path, const Bytes& bytes);
+
+// A document file read over into, a record of its own; empty on success, else the
+// message for the user. into is left as it was when the file does not read.
+QString ReadDocumentFile(const QString& path, CCorvaleDoc& into);
 
 // The section of the store that holds the last folder of each kind.
 inline constexpr char kLastFolderSection[] = "Folders";

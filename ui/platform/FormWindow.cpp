@@ -5,14 +5,34 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
 namespace tallymere {
+
+QDialogButtonBox* SetUpSheetButtons(QDialog* sheet, QTabWidget* pages)
+{
+    auto* buttonBox = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, sheet);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(pages);
+    layout->addWidget(buttonBox);
+
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, sheet, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, sheet, &QDialog::reject);
+    return buttonBox;
+}
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 class QApplication;
 class QDialog;
+class QDialogButtonBox;
 class QSize;
+class QTabWidget;
 class QWidget;
 
 // Window frames shared by every form.
@@ -18,6 +20,10 @@ namespace tallymere {
 // A title bar with the close box only: no minimise, no maximise, no context help box.
 // Each group of radio buttons on the form is then one Tab stop, its checked button.
 void SetUpFormFrame(QDialog* form);
+
+// A property sheet's frame: its page tabs over OK, Cancel and Apply, Apply greyed (the
+// sheet's figures go to the document only by OK), OK accepting and Cancel rejecting it.
+QDialogButtonBox* SetUpSheetButtons(QDialog* sheet, QTabWidget* pages);
 
 // Gives every dialog of app, as it is shown, the title bar of SetUpFormFrame.
 void KeepDialogFramesPlain(QApplication& app);

@@ -71,6 +71,18 @@ void CSpinButton::SetPos(int position)
     pos = std::clamp(position, low, high);
 }
 
+void CSpinButton::Place(QLineEdit* edit, int lowValue, int highValue)
+{
+    SetBuddy(edit);
+    SetRange(lowValue, highValue);
+}
+
+void CSpinButton::ShowPos(const std::optional<int>& position)
+{
+    if (position)
+        SetPos(*position);
+}
+
 void CSpinButton::Step(int delta)
 {
     if (buddy) {

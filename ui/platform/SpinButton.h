@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLineEdit;
 class QToolButton;
 
@@ -24,8 +26,12 @@ public:
     void SetRange(int low, int high);
     int Minimum() const { return low; }
     int Maximum() const { return high; }
+    // Beside edit with the range low..high: how a form places each of its spins.
+    void Place(QLineEdit* edit, int low, int high);
     // Moves the position without touching the buddy's text (clamped to the range).
     void SetPos(int position);
+    // SetPos when a form's display gives a position; nullopt leaves the spin where it is.
+    void ShowPos(const std::optional<int>& position);
     int GetPos() const { return pos; }
 
     // One step up (+1) or down (-1): reads the buddy's number when it holds a whole

@@ -215,7 +215,7 @@ void CVtChart::RefreshChart()
     c->legend()->setVisible(true);
 }
 
-void CVtChart::PrintChart(PrintJob& job, const QString& heading)
+void PrintChartPage(PrintJob& job, QChart* c, const QString& heading)
 {
     if (!job.isActive() || !job.BeginPage())
         return;
@@ -229,10 +229,12 @@ void CVtChart::PrintChart(PrintJob& job, const QString& heading)
         p.setFont(font);
         p.setPen(Qt::black);
         const QFontMetricsF fm(font, &job.printer());
-        p.drawText(QRectF(body.left(), body.top(), body.width(), fm.height()),
-            Qt::AlignLeft | Qt::AlignTop, heading);
+        const QRectF bounds = fm.boundingRect(
+            QRectF(0, 0, body.width(), body.height()), Qt::TextWordWrap | Qt::AlignLeft, heading);
+        p.drawText(QRectF(body.left(), body.top(), body.width(), bounds.height()),
+            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading);
         p.restore();
-        body.setTop(body.top() + fm.height() * 2);
+        body.setTop(body.top() + bounds.height() + fm.height());
     }
     // Laid out at a screen-like width, then scaled onto the whole width of the page, so
     // fonts and bars keep the proportions seen on screen; as tall as the width allows
@@ -240,7 +242,6 @@ void CVtChart::PrintChart(PrintJob& job, const QString& heading)
     const qreal logicalWidth = 760;
     const qreal aspect = std::min<qreal>(0.75, body.height() / std::max<qreal>(1, body.width()));
     const QSizeF logical(logicalWidth, logicalWidth * aspect);
-    QChart* c = chart();
     const QRectF oldGeometry = c->geometry();
     c->resize(logical);
     c->scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
@@ -249,6 +250,11 @@ void CVtChart::PrintChart(PrintJob& job, const QString& heading)
     c->setGeometry(oldGeometry);
     c->scene()->setSceneRect(oldGeometry);
     job.DrawPageNumber();
+}
+
+void CVtChart::PrintChart(PrintJob& job, const QString& heading)
+{
+    PrintChartPage(job, chart(), heading);
 }
 
 void CVtChart::PrintChart(QPrinter& printer)

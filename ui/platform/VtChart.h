@@ -6,11 +6,18 @@
 
 #include <vector>
 
+class QChart;
 class QPrinter;
 
 namespace tallymere {
 
 class PrintJob;
+
+// One page of a job holding a chart across the page's width under heading (the
+// printout's title, wrapped over several lines when long; none when empty), with the
+// page number at the foot. The chart is laid out at a screen-like size for the page
+// and put back as it was.
+void PrintChartPage(PrintJob& job, QChart* chart, const QString& heading = {});
 
 // The chart of the graph form: flat grouped bars, one group per data row and one bar
 // per column (series), drawn with Qt Charts. The data are set cell by cell through the

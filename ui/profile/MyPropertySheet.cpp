@@ -102,17 +102,7 @@ CMyPropertySheet::CMyPropertySheet(ConfigStore& store, QWidget* parent)
     pageTabs->addTab(dateCountry, tr("Date and Country"));
     pageTabs->addTab(preferences, tr("Preferences"));
 
-    buttonBox = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pageTabs);
-    layout->addWidget(buttonBox);
-
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &CMyPropertySheet::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &CMyPropertySheet::reject);
+    buttonBox = SetUpSheetButtons(this, pageTabs);
 }
 
 CMyPropertySheet::~CMyPropertySheet() = default;

@@ -28,8 +28,7 @@ CProfilePage1::CProfilePage1(CProfileSheet1& sheet)
     // The age edit takes digits only; the range is checked on leaving the page.
     ui->ageEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
-    ui->ageSpin->SetBuddy(ui->ageEdit);
-    ui->ageSpin->SetRange(kMinAge, kMaxSpinAge);
+    ui->ageSpin->Place(ui->ageEdit, kMinAge, kMaxSpinAge);
     connect(ui->maleRadio, &QRadioButton::clicked, this,
         [&sheet] { sheet.OnChooseGender(kGenderMale); });
     connect(ui->femaleRadio, &QRadioButton::clicked, this,
@@ -38,7 +37,7 @@ CProfilePage1::CProfilePage1(CProfileSheet1& sheet)
 
 CProfilePage1::~CProfilePage1() = default;
 
-void CProfilePage1::ReadInputs(ProfileInputs& inputs) const
+void CProfilePage1::ReadControls(ProfileInputs& inputs) const
 {
     inputs.name = ui->nameEdit->text().toStdString();
 }
@@ -81,7 +80,7 @@ void CProfileAmountPage::AddTotalEdit(QLineEdit* edit)
     MarkResultEdit(edit);
 }
 
-void CProfileAmountPage::ReadInputs(ProfileInputs& inputs) const
+void CProfileAmountPage::ReadControls(ProfileInputs& inputs) const
 {
     for (const auto& [edit, field] : edits)
         inputs[field] = edit->text().toStdString();
@@ -95,16 +94,14 @@ void CProfileAmountPage::Show(const ProfileDisplay& display)
 
 bool CProfileAmountPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && IsLeavingField(event)) {
+    OnLeavingField(nullptr, event, handlingFocus, [&] {
         for (const auto& [edit, field] : edits) {
             if (edit == watched) {
-                handlingFocus = true;
                 sheet.OnLeaveField(field);
-                handlingFocus = false;
                 break;
             }
         }
-    }
+    });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -191,18 +188,7 @@ CProfileSheet1::CProfileSheet1(CCorvaleDoc& doc, QWidget* parent)
     pageTabs->addTab(assets, tr("Assets"));
     pageTabs->addTab(debt, tr("Debt"));
 
-    buttonBox = new QDialogButtonBox(
-        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    // The sheet's figures go to the document only by OK: Apply stays greyed.
-    buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pageTabs);
-    layout->addWidget(buttonBox);
-
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &CProfileSheet1::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &CProfileSheet1::reject);
+    buttonBox = SetUpSheetButtons(this, pageTabs);
     connect(pageTabs, &QTabWidget::currentChanged, this, &CProfileSheet1::OnCurrentChanged);
 }
 
@@ -218,14 +204,14 @@ void CProfileSheet1::showEvent(QShowEvent* event)
     }
 }
 
-ProfileInputs CProfileSheet1::ReadInputs() const
+ProfileInputs CProfileSheet1::ReadControls() const
 {
     ProfileInputs inputs;
     inputs.age = sheetModel.Figures().age;
-    general->ReadInputs(inputs);
-    income->ReadInputs(inputs);
-    assets->ReadInputs(inputs);
-    debt->ReadInputs(inputs);
+    general->ReadControls(inputs);
+    income->ReadControls(inputs);
+    assets->ReadControls(inputs);
+    debt->ReadControls(inputs);
     return inputs;
 }
 
@@ -257,7 +243,7 @@ void CProfileSheet1::Activate(int index)
         return;
     activeIndex = index;
     const auto page = static_cast<ProfilePage>(index);
-    ShowPage(page, sheetModel.ActivatePage(page, ReadInputs()));
+    ShowPage(page, sheetModel.ActivatePage(page, ReadControls()));
 }
 
 bool CProfileSheet1::LeaveActivePage()
@@ -265,7 +251,7 @@ bool CProfileSheet1::LeaveActivePage()
     if (activeIndex < 0)
         return true;
     const auto page = static_cast<ProfilePage>(activeIndex);
-    ProfileInputs inputs = ReadInputs();
+    ProfileInputs inputs = ReadControls();
     if (page == ProfilePage::General && !general->CheckAge(inputs))
         return false;
     ShowPage(page, sheetModel.LeavePage(page, inputs));
@@ -295,7 +281,7 @@ void CProfileSheet1::OnCurrentChanged(int index)
 
 void CProfileSheet1::OnLeaveField(ProfileField field)
 {
-    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadInputs()));
+    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadControls()));
 }
 
 void CProfileSheet1::OnChooseGender(std::int32_t gender)

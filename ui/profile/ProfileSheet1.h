@@ -33,7 +33,7 @@ public:
     explicit CProfilePage1(CProfileSheet1& sheet);
     ~CProfilePage1() override;
 
-    void ReadInputs(ProfileInputs& inputs) const;
+    void ReadControls(ProfileInputs& inputs) const;
     void Show(const ProfileDisplay& display);
     // The page-leaving check of the age: 1..140, with the standard message and the
     // focus back in the edit when it fails.
@@ -54,7 +54,7 @@ public:
     CProfileAmountPage(CProfileSheet1& sheet, ProfilePage page);
 
     ProfilePage Page() const { return page; }
-    void ReadInputs(ProfileInputs& inputs) const;
+    void ReadControls(ProfileInputs& inputs) const;
     virtual void Show(const ProfileDisplay& display);
 
 protected:
@@ -139,7 +139,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ProfileInputs ReadInputs() const;
+    ProfileInputs ReadControls() const;
     void ShowPage(ProfilePage page, const ProfileDisplay& display);
     void OnCurrentChanged(int index);
     // The active page's leaving step; false when the age check kept the page.

@@ -1,7 +1,7 @@
 #include "ui/retirement/ReportPrinting.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/app/CorvaleApp.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/Printing.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTimer>
 
 #include <cstdio>
 #include <ctime>
@@ -78,7 +77,7 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
     };
     // A document of its own, not the session's: only the file's figures are printed.
     CCorvaleDoc doc;
-    const QString unreadable = CCorvaleApp::ReadDocumentFile(file, doc);
+    const QString unreadable = ReadDocumentFile(file, doc);
     if (!unreadable.isEmpty())
         return failed(unreadable);
     // As the view's initial update would: the report's years count from today.
@@ -129,15 +128,12 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
     return {};
 }
 
-bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName)
+bool PrintForSwitch(const QString& file, const QString& printerName)
 {
     const ShellAnswer printed = PrintDocumentReport(file, printerName);
     if (!printed.message.empty())
         SayOnStandardError(QString::fromStdString(printed.message));
-    if (!printed.done)
-        return false;
-    QTimer::singleShot(0, &app, [&app] { emit app.Finished(); });
-    return true;
+    return printed.done;
 }
 
 } // namespace tallymere

@@ -7,7 +7,6 @@
 
 namespace tallymere {
 
-class CCorvaleApp;
 class PrintJob;
 
 // The retirement savings projection drawn into a print job: the platform's fixed-pitch
@@ -25,7 +24,7 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures);
 ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName);
 
 // A start with a print switch: PrintDocumentReport without showing a window, its message
-// on standard error, after which the application ends.
-bool RunPrintSwitch(CCorvaleApp& app, const QString& file, const QString& printerName);
+// on standard error. True when it printed, after which the application ends.
+bool PrintForSwitch(const QString& file, const QString& printerName);
 
 } // namespace tallymere

@@ -4,6 +4,7 @@
 #include "ui/platform/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
 
 namespace tallymere {
 
@@ -30,6 +31,8 @@ void RunRetirementCommandWithPlan(FormHost& host, const QString& path)
                 RunProfileSheet(host, &form);
                 form.model().SetAge(host.Document().age);
             });
+            form.SetUncertainReturns(
+                [&host, &form] { RunSimulationForm(host, form.model(), &form); });
             if (!path.isEmpty())
                 form.OpenFile(path);
         },

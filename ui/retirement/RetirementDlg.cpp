@@ -1,5 +1,6 @@
 #include "ui/retirement/RetirementDlg.h"
 
+#include "core/retirement/RetirementFields.h"
 #include "core/retirement/RetirementFile.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
@@ -52,16 +53,11 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
              ui->annualContributionEdit, ui->totalSavedEdit })
         MarkResultEdit(e);
 
-    ui->requiredPercentSpin->SetBuddy(ui->requiredPercentEdit);
-    ui->inflationSpin->SetBuddy(ui->inflationEdit);
-    ui->returnSpin->SetBuddy(ui->returnEdit);
-    ui->yearsSpin->SetBuddy(ui->yearsEdit);
-    ui->residualYearsSpin->SetBuddy(ui->residualYearsEdit);
-    ui->requiredPercentSpin->SetRange(0, 100);
-    ui->inflationSpin->SetRange(0, 100);
-    ui->returnSpin->SetRange(0, 100);
-    ui->yearsSpin->SetRange(kMinYearsToRetirement, kMaxYearsToRetirement);
-    ui->residualYearsSpin->SetRange(0, kMaxResidualYears);
+    ui->requiredPercentSpin->Place(ui->requiredPercentEdit, 0, 100);
+    ui->inflationSpin->Place(ui->inflationEdit, 0, 100);
+    ui->returnSpin->Place(ui->returnEdit, 0, 100);
+    ui->yearsSpin->Place(ui->yearsEdit, kMinYearsToRetirement, kMaxYearsToRetirement);
+    ui->residualYearsSpin->Place(ui->residualYearsEdit, 0, kMaxResidualYears);
 
     // Enabled by SetUpdateProfile: the form alone has no document to run the sheet on.
     ui->updateProfileButton->setEnabled(false);
@@ -97,6 +93,9 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->saveButton, &QPushButton::clicked, this, &CRetirementDlg::OnSave);
     connect(ui->printButton, &QPushButton::clicked, this, &CRetirementDlg::OnPrint);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CRetirementDlg::OnFinished);
+    ui->uncertainReturnsButton->setEnabled(false);
+    connect(ui->uncertainReturnsButton, &QPushButton::clicked, this,
+        &CRetirementDlg::OnUncertainReturns);
 }
 
 CRetirementDlg::~CRetirementDlg() = default;
@@ -105,6 +104,12 @@ void CRetirementDlg::SetUpdateProfile(std::function<void()> run)
 {
     updateProfile = std::move(run);
     ui->updateProfileButton->setEnabled(static_cast<bool>(updateProfile));
+}
+
+void CRetirementDlg::SetUncertainReturns(std::function<void()> run)
+{
+    uncertainReturns = std::move(run);
+    ui->uncertainReturnsButton->setEnabled(static_cast<bool>(uncertainReturns));
 }
 
 CVCF1* CRetirementDlg::grid() const
@@ -268,8 +273,7 @@ void CRetirementDlg::OnCalculate()
 
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         for (RetirementField field : { RetirementField::CurrentIncome,
                  RetirementField::RequiredPercent, RetirementField::RequiredIncome,
                  RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
@@ -281,19 +285,16 @@ bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
             else
                 OnLeaveField(field);
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 
 void CRetirementDlg::SettleFocusedField()
 {
     QWidget* focused = QApplication::focusWidget();
-    for (RetirementField field : { RetirementField::CurrentIncome, RetirementField::RequiredPercent,
-             RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
-             RetirementField::Residual }) {
-        if (focused == EditOf(field)) {
-            OnLeaveField(field);
+    for (const auto& typed : kRetirementTypedFields) {
+        if (focused == EditOf(typed.field)) {
+            OnLeaveField(typed.field);
             return;
         }
     }
@@ -361,6 +362,17 @@ void CRetirementDlg::OnPrint()
         : PrintJob::Start(this, false, QString::fromStdString(m.Show().planName), &store);
     if (job)
         PrintTo(*job);
+}
+
+// The simulation starts from the figures on show, so they are calculated first.
+void CRetirementDlg::OnUncertainReturns()
+{
+    const auto in = ReadControls(YearsCheck::WithMessages);
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    if (uncertainReturns)
+        uncertainReturns();
 }
 
 void CRetirementDlg::OnFinished()

@@ -60,6 +60,8 @@ public:
     std::function<void(const RetirementStored&)> storeToDocument;
     // "&Update Profile" runs this; the button is enabled once it is given.
     void SetUpdateProfile(std::function<void()> run);
+    // "Uncertain &Returns..." runs this after Calculate; enabled once it is given.
+    void SetUncertainReturns(std::function<void()> run);
     // Replaceable in tests: the job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
@@ -85,6 +87,7 @@ private:
     void OnSave();
     void OnPrint();
     void OnFinished();
+    void OnUncertainReturns();
     // Print first settles the field being typed in, as leaving it would.
     void SettleFocusedField();
     bool ReadPlan(const Bytes& bytes);
@@ -94,6 +97,7 @@ private:
     RetirementModel m;
     RetirementFigures finished;
     std::function<void()> updateProfile;
+    std::function<void()> uncertainReturns;
     bool showing = false;
     bool handlingFocus = false;
 };

@@ -1,4 +1,6 @@
 list(APPEND TM_UI_SOURCES
+  ui/retirement/FanChart.cpp
+  ui/retirement/FanChart.h
   ui/retirement/ReportPrinting.cpp
   ui/retirement/ReportPrinting.h
   ui/retirement/RetirementCommands.cpp
@@ -6,4 +8,7 @@ list(APPEND TM_UI_SOURCES
   ui/retirement/RetirementDlg.cpp
   ui/retirement/RetirementDlg.h
   ui/retirement/RetirementDlg.ui
+  ui/retirement/SimulationDlg.cpp
+  ui/retirement/SimulationDlg.h
+  ui/retirement/SimulationDlg.ui
 )

@@ -37,12 +37,9 @@ CBondDlg::CBondDlg(const ConfigStore& store, QWidget* parent)
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kBondHelpTopic; });
 
-    ui->couponSpin->SetBuddy(ui->couponEdit);
-    ui->couponSpin->SetRange(0, 100);
-    ui->termSpin->SetBuddy(ui->termEdit);
-    ui->termSpin->SetRange(BondModel::kMinTerm, BondModel::kMaxTerm);
-    ui->currentRateSpin->SetBuddy(ui->currentRateEdit);
-    ui->currentRateSpin->SetRange(0, 100);
+    ui->couponSpin->Place(ui->couponEdit, 0, 100);
+    ui->termSpin->Place(ui->termEdit, BondModel::kMinTerm, BondModel::kMaxTerm);
+    ui->currentRateSpin->Place(ui->currentRateEdit, 0, 100);
     ui->valueYearsSpin->SetBuddy(ui->valueYearsEdit);
     // The labels a strip bond blanks keep the width of their longest text.
     const auto keepWidth = [](QLabel* label, std::initializer_list<const char*> texts) {
@@ -126,14 +123,10 @@ void CBondDlg::Show(const BondDisplay& d)
     }
 
     ui->valueYearsSpin->SetRange(1, d.valueYearsSpinMaximum);
-    if (d.couponSpinPos)
-        ui->couponSpin->SetPos(*d.couponSpinPos);
-    if (d.currentRateSpinPos)
-        ui->currentRateSpin->SetPos(*d.currentRateSpinPos);
-    if (d.termSpinPos)
-        ui->termSpin->SetPos(*d.termSpinPos);
-    if (d.valueYearsSpinPos)
-        ui->valueYearsSpin->SetPos(*d.valueYearsSpinPos);
+    ui->couponSpin->ShowPos(d.couponSpinPos);
+    ui->currentRateSpin->ShowPos(d.currentRateSpinPos);
+    ui->termSpin->ShowPos(d.termSpinPos);
+    ui->valueYearsSpin->ShowPos(d.valueYearsSpinPos);
 }
 
 BondModel::Inputs CBondDlg::ReadControls(bool withMessages)
@@ -194,8 +187,7 @@ void CBondDlg::OnFinished()
 
 bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->faceEdit)
             OnLeave(BondField::Face);
         else if (watched == ui->couponEdit)
@@ -210,8 +202,7 @@ bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeave(BondField::Cost);
         else if (watched == ui->valueEdit)
             OnLeave(BondField::Value);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -25,10 +25,8 @@ CEffectiveRateDlg::CEffectiveRateDlg(const ConfigStore& store, QWidget* parent)
 
     MarkResultEdit(ui->resultEdit);
 
-    ui->periodsSpin->SetBuddy(ui->periodsEdit);
-    ui->periodsSpin->SetRange(kMinCompoundPeriods, kMaxCompoundPeriods);
-    ui->nominalSpin->SetBuddy(ui->nominalEdit);
-    ui->nominalSpin->SetRange(0, 100);
+    ui->periodsSpin->Place(ui->periodsEdit, kMinCompoundPeriods, kMaxCompoundPeriods);
+    ui->nominalSpin->Place(ui->nominalEdit, 0, 100);
 
     for (QLineEdit* e : { ui->nominalEdit, ui->periodsEdit })
         e->installEventFilter(this);
@@ -62,8 +60,7 @@ void CEffectiveRateDlg::Show(const EffectiveRateModel::Display& d)
     ShowText(ui->nominalEdit, d.nominalText);
     ShowText(ui->periodsEdit, d.periodsText);
     ShowText(ui->resultEdit, d.resultText);
-    if (d.rateSpinPos)
-        ui->nominalSpin->SetPos(*d.rateSpinPos);
+    ui->nominalSpin->ShowPos(d.rateSpinPos);
 }
 
 void CEffectiveRateDlg::Calculate()
@@ -89,12 +86,10 @@ void CEffectiveRateDlg::OnFinished()
 
 bool CEffectiveRateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         OnLeave(watched == ui->nominalEdit ? EffectiveRateModel::Field::NominalRate
                                            : EffectiveRateModel::Field::Periods);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -52,10 +52,8 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
         QSizePolicy keep = o.rebate->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
         o.rebate->setSizePolicy(keep);
-        o.termSpin->SetBuddy(o.term);
-        o.termSpin->SetRange(kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
-        o.rateSpin->SetBuddy(o.rate);
-        o.rateSpin->SetRange(0, 100);
+        o.termSpin->Place(o.term, kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
+        o.rateSpin->Place(o.rate, 0, 100);
         const QString n = QString::number(i + 1);
         AlignLabelColumn({ o.principalLabel, findChild<QLabel*>(QStringLiteral("termLabel") + n),
                              findChild<QLabel*>(QStringLiteral("rateLabel") + n), o.rebateLabel,
@@ -162,8 +160,7 @@ void CLoanAnalysisDlg::OnFinished()
 
 bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         for (int i = 0; i < 2; ++i) {
             const OptionWidgets& o = options[static_cast<std::size_t>(i)];
             if (watched == o.principal)
@@ -175,8 +172,7 @@ bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
             else if (watched == o.term || watched == o.first || watched == o.second)
                 Calculate();
         }
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -48,10 +48,8 @@ CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
 
     MarkResultEdit(ui->resultEdit);
 
-    ui->yearsSpin->SetBuddy(ui->yearsEdit);
-    ui->yearsSpin->SetRange(kMinSavingsYears, kMaxSavingsYears);
-    ui->rateSpin->SetBuddy(ui->rateEdit);
-    ui->rateSpin->SetRange(0, 100);
+    ui->yearsSpin->Place(ui->yearsEdit, kMinSavingsYears, kMaxSavingsYears);
+    ui->rateSpin->Place(ui->rateEdit, 0, 100);
 
     for (QLineEdit* e : { ui->amountEdit, ui->rateEdit, ui->yearsEdit })
         e->installEventFilter(this);
@@ -103,8 +101,7 @@ void CSavingsDlg::Show(const SavingsModel::Display& d)
     ShowText(ui->rateEdit, d.rateText);
     ShowText(ui->yearsEdit, d.yearsText);
     ShowText(ui->resultEdit, d.resultText);
-    if (d.rateSpinPos)
-        ui->rateSpin->SetPos(*d.rateSpinPos);
+    ui->rateSpin->ShowPos(d.rateSpinPos);
     (d.depositTiming == 1 ? ui->beginningRadio : ui->endRadio)->setChecked(true);
     FillGrid(d);
 }
@@ -185,16 +182,14 @@ void CSavingsDlg::OnFinished()
 
 bool CSavingsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->amountEdit)
             OnLeave(SavingsModel::Field::Amount);
         else if (watched == ui->rateEdit)
             OnLeave(SavingsModel::Field::Rate);
         else if (watched == ui->yearsEdit)
             OnLeave(SavingsModel::Field::Years);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

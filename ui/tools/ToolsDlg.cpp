@@ -35,12 +35,11 @@ CToolsDlg::CToolsDlg(const ConfigStore& store, QWidget* parent)
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().layout.helpTopic; });
 
-    ui->thirdRateSpin->SetBuddy(ui->thirdRateEdit);
-    ui->rateSpin->SetBuddy(ui->rateEdit);
+    ui->thirdRateSpin->Place(ui->thirdRateEdit, 0, 100);
+    ui->rateSpin->Place(ui->rateEdit, 0, 100);
+    // The term's range comes with each formula's layout.
     ui->termSpin->SetBuddy(ui->termEdit);
-    ui->secondRateSpin->SetBuddy(ui->secondRateEdit);
-    for (CSpinButton* spin : { ui->thirdRateSpin, ui->rateSpin, ui->secondRateSpin })
-        spin->SetRange(0, 100);
+    ui->secondRateSpin->Place(ui->secondRateEdit, 0, 100);
 
     for (QLineEdit* edit : { ui->amountEdit, ui->thirdRateEdit, ui->rateEdit, ui->secondAmountEdit,
              ui->termEdit, ui->secondRateEdit })
@@ -121,14 +120,10 @@ void CToolsDlg::Show(const FormulasDisplay& d)
     ShowText(ui->termEdit, d.termText);
     ShowText(ui->secondRateEdit, d.secondRateText);
     ShowText(ui->resultEdit, d.resultText);
-    if (d.termSpinPos)
-        ui->termSpin->SetPos(*d.termSpinPos);
-    if (d.rateSpinPos)
-        ui->rateSpin->SetPos(*d.rateSpinPos);
-    if (d.secondRateSpinPos)
-        ui->secondRateSpin->SetPos(*d.secondRateSpinPos);
-    if (d.thirdRateSpinPos)
-        ui->thirdRateSpin->SetPos(*d.thirdRateSpinPos);
+    ui->termSpin->ShowPos(d.termSpinPos);
+    ui->rateSpin->ShowPos(d.rateSpinPos);
+    ui->secondRateSpin->ShowPos(d.secondRateSpinPos);
+    ui->thirdRateSpin->ShowPos(d.thirdRateSpinPos);
 }
 
 FormulasModel::Inputs CToolsDlg::ReadControls()
@@ -172,8 +167,7 @@ void CToolsDlg::OnFinished()
 
 bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!handlingFocus && isVisible() && IsLeavingField(event)) {
-        handlingFocus = true;
+    OnLeavingField(this, event, handlingFocus, [&] {
         if (watched == ui->amountEdit)
             OnLeave(FormulasField::Amount);
         else if (watched == ui->thirdRateEdit)
@@ -186,8 +180,7 @@ bool CToolsDlg::eventFilter(QObject* watched, QEvent* event)
             OnLeave(FormulasField::Term);
         else if (watched == ui->secondRateEdit)
             OnLeave(FormulasField::SecondRate);
-        handlingFocus = false;
-    }
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -5,6 +5,9 @@ list(APPEND TM_UI_SOURCES
   ui/tools/ToolsDlg.cpp
   ui/tools/ToolsDlg.h
   ui/tools/ToolsDlg.ui
+  ui/tools/TvmDlg.cpp
+  ui/tools/TvmDlg.h
+  ui/tools/TvmDlg.ui
   ui/tools/EffectiveRateDlg.cpp
   ui/tools/EffectiveRateDlg.h
   ui/tools/EffectiveRateDlg.ui

@@ -232,11 +232,9 @@ CWizardInputPageBase::CWizardInputPageBase(
     for (QLabel* label : { ui->amountLabel, ui->rateLabel, ui->termLabel })
         label->buddy()->setAccessibleName(label->text().remove(QLatin1Char('&')));
 
-    ui->rateSpin->SetBuddy(ui->rateEdit);
-    ui->rateSpin->SetRange(1, 100);
-    ui->termSpin->SetBuddy(ui->termEdit);
-    ui->termSpin->SetRange(1, 30);
-    ShowDisplay();
+    ui->rateSpin->Place(ui->rateEdit, 1, 100);
+    ui->termSpin->Place(ui->termEdit, 1, 30);
+    Show(model.display());
     for (QLineEdit* edit : { ui->amountEdit, ui->termEdit })
         edit->installEventFilter(this);
     ui->amountEdit->setFocus();
@@ -245,15 +243,14 @@ CWizardInputPageBase::CWizardInputPageBase(
 
 CWizardInputPageBase::~CWizardInputPageBase() = default;
 
-WizardInputModel::Inputs CWizardInputPageBase::ReadInputs() const
+WizardInputModel::Inputs CWizardInputPageBase::ReadControls() const
 {
     return { ui->rateEdit->text().toStdString(), ui->termEdit->text().toStdString(),
         ui->amountEdit->text().toStdString() };
 }
 
-void CWizardInputPageBase::ShowDisplay()
+void CWizardInputPageBase::Show(const WizardInputModel::Display& d)
 {
-    const WizardInputModel::Display& d = model.display();
     ui->rateEdit->setText(Text(d.rateText));
     ui->termEdit->setText(Text(d.termText));
     ui->amountEdit->setText(Text(d.amountText));
@@ -276,14 +273,14 @@ bool CWizardInputPageBase::ShowRefusal(const std::optional<WizardInputModel::Ref
 
 bool CWizardInputPageBase::AcceptPage()
 {
-    const auto refused = model.Accept(ReadInputs());
+    const auto refused = model.Accept(ReadControls());
     handlingFocus = true;
     // The amount is settled either way; a refused rate or term stays in its edit as typed,
     // so the message is read over the figure it refuses.
     if (refused)
         ui->amountEdit->setText(Text(model.display().amountText));
     else
-        ShowDisplay();
+        Show(model.display());
     const bool shown = ShowRefusal(refused);
     handlingFocus = false;
     return !shown;
@@ -293,10 +290,10 @@ bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
 {
     // The Cancel button taking the focus is not the user leaving the field: Cancel always
     // works.
-    if (!handlingFocus && isVisible() && IsLeavingField(event)
-        && QApplication::focusWidget() != cancelButton()) {
-        handlingFocus = true;
-        const WizardInputModel::Inputs inputs = ReadInputs();
+    OnLeavingField(this, event, handlingFocus, [&] {
+        if (QApplication::focusWidget() == cancelButton())
+            return;
+        const WizardInputModel::Inputs inputs = ReadControls();
         if (watched == ui->amountEdit) {
             model.LeaveAmount(inputs);
             ui->amountEdit->setText(Text(model.display().amountText));
@@ -306,8 +303,7 @@ bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
                 ui->termSpin->SetPos(model.termYears());
             }
         }
-        handlingFocus = false;
-    }
+    });
     return CWizardPage::eventFilter(watched, event);
 }
 

@@ -144,8 +144,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WizardInputModel::Inputs ReadInputs() const;
-    void ShowDisplay();
+    WizardInputModel::Inputs ReadControls() const;
+    void Show(const WizardInputModel::Display& d);
     bool ShowRefusal(const std::optional<WizardInputModel::Refused>& refused);
 
     std::unique_ptr<Ui::CWizardInputPage> ui;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "core/mortgage/PrepaymentPlanModel.h"
+
+// The planner's texts that are more than one field: the rate statement under its results
+// and the summary heading its printout, both from what the form shows, so the printout
+// says what the fields say.
+namespace tallymere {
+
+// One line per rate in force: "From payment 1 (25 Dec 2026): 10.00 % a year, 0.8165 % a
+// payment, effective 10.2500 % a year".
+std::string PlanRateStatementText(const PrepaymentPlanModel::Display& d);
+
+// The printout's summary: title, the plan's inputs (entries that are not applied marked
+// "(not in plan)"), its results, then the rate statement.
+std::string PlanSummaryText(const PrepaymentPlanModel::Display& d, const std::string& title);
+
+} // namespace tallymere

@@ -1,0 +1,245 @@
+#include "core/mortgage/PrepaymentPlan.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "core/document/StoreText.h"
+#include "core/document/WorkingCopy.h"
+#include "core/support/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace tallymere {
+
+namespace {
+
+// Record is CCorvaleDoc or ViewWorkingCopy (or const): the plan's fields of one mode.
+template <typename Record> struct PlanFields
+{
+    template <typename T> using Ref = std::conditional_t<std::is_const_v<Record>, const T&, T&>;
+    Ref<double> extra;
+    Ref<std::int32_t> extraFrom;
+    Ref<double> yearly;
+    Ref<std::int32_t> yearlyPayment;
+    Ref<std::string> once;
+    Ref<std::string> rates;
+    Ref<std::int32_t> recast;
+    Ref<std::int32_t> cents;
+    Ref<std::int32_t> accelerated;
+};
+
+template <typename Record> PlanFields<Record> FieldsOf(Record& r, bool isLoan)
+{
+    if (isLoan)
+        return { r.loanPlanExtra, r.loanPlanExtraFrom, r.loanPlanYearly, r.loanPlanYearlyPayment,
+            r.loanPlanOnce, r.loanPlanRates, r.loanPlanRecast, r.loanPlanCents,
+            r.loanPlanAccelerated };
+    return { r.mortgagePlanExtra, r.mortgagePlanExtraFrom, r.mortgagePlanYearly,
+        r.mortgagePlanYearlyPayment, r.mortgagePlanOnce, r.mortgagePlanRates, r.mortgagePlanRecast,
+        r.mortgagePlanCents, r.mortgagePlanAccelerated };
+}
+
+template <typename Record> PlanFigures From(const Record& r, bool isLoan)
+{
+    const PlanFields<const Record> f = FieldsOf(r, isLoan);
+    PlanFigures plan;
+    plan.regularExtra = f.extra;
+    plan.regularFrom = f.extraFrom;
+    plan.yearlyExtra = f.yearly;
+    plan.yearlyPayment = f.yearlyPayment;
+    plan.onceExtras = ReadPlanEntries(f.once);
+    plan.rateChanges = ReadPlanEntries(f.rates);
+    plan.recast = f.recast != 0;
+    plan.cents = f.cents != 0;
+    plan.accelerated = f.accelerated != 0;
+    return plan;
+}
+
+template <typename Record> void Take(const PlanFigures& plan, bool isLoan, Record& r)
+{
+    const PlanFields<Record> f = FieldsOf(r, isLoan);
+    f.extra = plan.regularExtra;
+    f.extraFrom = plan.regularFrom;
+    f.yearly = plan.yearlyExtra;
+    f.yearlyPayment = plan.yearlyPayment;
+    f.once = PlanEntriesText(plan.onceExtras);
+    f.rates = PlanEntriesText(plan.rateChanges);
+    f.recast = plan.recast ? 1 : 0;
+    f.cents = plan.cents ? 1 : 0;
+    f.accelerated = plan.accelerated ? 1 : 0;
+}
+
+// A payment number: 1 to 9 digits, not 0.
+std::optional<std::int32_t> ParsePaymentNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    std::int32_t n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1)
+        return std::nullopt;
+    return n;
+}
+
+std::string Quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+} // namespace
+
+bool UsablePlanAmount(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
+std::string PlanWhenText(const PlanEntry& entry)
+{
+    return entry.date ? IsoDateText(*entry.date) : std::to_string(entry.payment);
+}
+
+bool ReadPlanWhen(std::string_view text, PlanEntry& entry)
+{
+    if (auto date = ParseIsoDate(text)) {
+        entry.date = date;
+        entry.payment = 0;
+        return true;
+    }
+    if (auto n = ParsePaymentNumber(text)) {
+        entry.payment = *n;
+        entry.date.reset();
+        return true;
+    }
+    return false;
+}
+
+PlanFigures PlanFiguresFrom(const CCorvaleDoc& doc, bool isLoan)
+{
+    return From(doc, isLoan);
+}
+
+PlanFigures PlanFiguresFrom(const ViewWorkingCopy& work, bool isLoan)
+{
+    return From(work, isLoan);
+}
+
+void TakePlanFigures(const PlanFigures& plan, bool isLoan, CCorvaleDoc& doc)
+{
+    Take(plan, isLoan, doc);
+}
+
+void TakePlanFigures(const PlanFigures& plan, bool isLoan, ViewWorkingCopy& work)
+{
+    Take(plan, isLoan, work);
+}
+
+std::string PlanEntriesText(const std::vector<PlanEntry>& entries)
+{
+    std::string text;
+    for (const PlanEntry& entry : entries) {
+        if (!text.empty())
+            text += ';';
+        text += StoreMoneyText(entry.value);
+        text += '@';
+        text += PlanWhenText(entry);
+    }
+    return text;
+}
+
+std::vector<PlanEntry> ReadPlanEntries(std::string_view text)
+{
+    std::vector<PlanEntry> entries;
+    while (!text.empty() && entries.size() < kMaxPlanEntries) {
+        const std::size_t end = std::min(text.find(';'), text.size());
+        const std::string_view part = text.substr(0, end);
+        text.remove_prefix(end == text.size() ? end : end + 1);
+        const std::size_t at = part.find('@');
+        if (at == std::string_view::npos)
+            continue;
+        PlanEntry entry;
+        entry.value = ReadStoreMoneyText(part.substr(0, at), -1);
+        if (!UsablePlanAmount(entry.value) || !ReadPlanWhen(part.substr(at + 1), entry))
+            continue;
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+PlanValue ParsePlanValue(PlanValueKind kind, std::string_view text)
+{
+    PlanValue result;
+    const bool isRate = kind == PlanValueKind::RateChange;
+    const std::size_t at = text.find('@');
+    const std::string_view number = text.substr(0, at);
+    const auto value = ParseDecimalText(number);
+    if (!value) {
+        result.error = Quoted(number) + (isRate ? " is not a rate" : " is not an amount");
+        return result;
+    }
+    if (*value < 0) {
+        result.error
+            = Quoted(number) + (isRate ? ": a rate" : ": an amount") + " must not be negative";
+        return result;
+    }
+    result.entry.value = *value;
+    if (at == std::string_view::npos) {
+        if (kind == PlanValueKind::RegularExtra) {
+            result.entry.payment = 1;
+            return result;
+        }
+        result.error = Quoted(text) + ": \"@\" and "
+            + (kind == PlanValueKind::YearlyExtra ? "the payment of the year"
+                                                  : "a payment number or a date")
+            + " must follow";
+        return result;
+    }
+    const std::string_view when = text.substr(at + 1);
+    if (kind == PlanValueKind::RegularExtra || kind == PlanValueKind::YearlyExtra) {
+        const auto n = ParsePaymentNumber(when);
+        if (!n)
+            result.error = Quoted(when) + " is not a payment number";
+        else
+            result.entry.payment = *n;
+        return result;
+    }
+    if (!ReadPlanWhen(when, result.entry))
+        result.error = Quoted(when) + " is neither a payment number nor a date (YYYY-MM-DD)";
+    return result;
+}
+
+std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    const LoanTerms terms = LoanTermsOf(mortgage);
+    const int n = PaymentCount(terms);
+    const int perYear = PeriodsPerYear(terms.frequencyCode);
+    const CalendarDate start = PlanStartDate(mortgage);
+    const std::string range = " is outside 1.." + std::to_string(n);
+    if (!UsablePlanAmount(plan.regularExtra) || !UsablePlanAmount(plan.yearlyExtra))
+        return "an extra must be a finite amount, not negative";
+    if (plan.regularFrom < 1 || plan.regularFrom > n)
+        return "the regular extra's first payment " + std::to_string(plan.regularFrom) + range;
+    if (plan.yearlyPayment < 1 || plan.yearlyPayment > perYear)
+        return "the payment of the year " + std::to_string(plan.yearlyPayment) + " is outside 1.."
+            + std::to_string(perYear);
+    for (const auto* list : { &plan.onceExtras, &plan.rateChanges }) {
+        for (const PlanEntry& entry : *list) {
+            if (!UsablePlanAmount(entry.value))
+                return "an amount or rate must be finite, not negative";
+            if (entry.date && *entry.date < start)
+                return IsoDateText(*entry.date) + " is before the start date " + IsoDateText(start);
+            if (!entry.date && (entry.payment < 1 || entry.payment > n))
+                return "payment " + std::to_string(entry.payment) + range;
+        }
+    }
+    if (plan.accelerated && !IsWeekBased(terms.frequencyCode))
+        return "accelerated payments need weekly or bi-weekly payments";
+    if (plan.accelerated && (plan.recast || !plan.rateChanges.empty()))
+        return "accelerated payments cannot be combined with recast or rate changes";
+    return {};
+}
+
+} // namespace tallymere

@@ -1,0 +1,212 @@
+#include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "core/document/ConfigStore.h"
+#include "ui/mortgage/MortgageDlg.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+
+#include "TestHelpers.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tallymere;
+using tallymere::test::LeaveField;
+using tallymere::test::ModalAnswerer;
+
+namespace {
+
+// 1 January 2024, noon UTC (ctest runs with TZ=UTC).
+constexpr std::int64_t kStart = 1704110400;
+
+// 100,000 at 10 % over 25 years, monthly, United States: 908.70 a month, 300 payments;
+// as the mortgage form hands them on after Calculate.
+MortgageFigures Mortgage(bool loan, std::int32_t frequency = kMonthly)
+{
+    MortgageFigures f;
+    f.isLoan = loan;
+    f.title = loan ? "Car" : "House";
+    f.principal = 100000;
+    f.annualRate = 10;
+    f.termYears = 25;
+    f.frequencyCode = frequency;
+    f.date = kStart;
+    MortgageModel model;
+    model.Open(f);
+    return model.Figures();
+}
+
+template <typename W> W* Child(const QWidget& form, const char* name)
+{
+    W* w = form.findChild<W*>(name);
+    if (!w)
+        qFatal("no %s", name);
+    return w;
+}
+
+QString Shown(const QWidget& form, const char* edit)
+{
+    return Child<QLineEdit>(form, edit)->text();
+}
+
+} // namespace
+
+class PrepaymentPlanDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void regularExtraFromTheMortgageAndLoanForms_data();
+    void regularExtraFromTheMortgageAndLoanForms();
+    void acceleratedOnlyForWeekBasedPayments();
+    void tabLeavesEachTable();
+    void escapeDropsTheChanges();
+    void printGivesSummaryGridAndGraph();
+
+private:
+    MemoryConfigStore store;
+};
+
+void PrepaymentPlanDlgTest::regularExtraFromTheMortgageAndLoanForms_data()
+{
+    QTest::addColumn<bool>("loan");
+    QTest::newRow("mortgage") << false;
+    QTest::newRow("loan") << true;
+}
+
+// "E&xtra Payments..." on the mortgage form opens the planner on the calculated mortgage;
+// 100 more each month ends it after 211 payments, and "&Finished" hands the plan to the
+// mortgage form, which gives it back with its own figures.
+void PrepaymentPlanDlgTest::regularExtraFromTheMortgageAndLoanForms()
+{
+    QFETCH(bool, loan);
+    CMortgageDlg form(Mortgage(loan), store);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QString payments;
+    QString plainPayments;
+    int gridRows = 0;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        auto* planner = qobject_cast<CPrepaymentPlanDlg*>(dialog);
+        QVERIFY(planner);
+        QLineEdit* extra = Child<QLineEdit>(*planner, "regularExtraEdit");
+        extra->setFocus();
+        extra->setText("100");
+        LeaveField(extra);
+        payments = Shown(*planner, "paymentsEdit");
+        plainPayments = Shown(*planner, "plainPaymentsEdit");
+        gridRows = planner->grid()->GetRowCount();
+        Child<QPushButton>(*planner, "finishedButton")->click();
+    });
+    Child<QPushButton>(form, "extraPaymentsButton")->click();
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(payments, QString("211"));
+    QCOMPARE(plainPayments, QString("300"));
+    QCOMPARE(gridRows, 211);
+    QCOMPARE(form.Plan().regularExtra, 100.0);
+
+    Child<QPushButton>(form, "finishedButton")->click();
+    QCOMPARE(form.Plan().regularExtra, 100.0);
+}
+
+void PrepaymentPlanDlgTest::acceleratedOnlyForWeekBasedPayments()
+{
+    const std::pair<std::int32_t, bool> cases[]
+        = { { kWeekly, true }, { kBiWeekly, true }, { kMonthly, false } };
+    for (const auto& [frequency, enabled] : cases) {
+        CPrepaymentPlanDlg d(Mortgage(false, frequency), PlanFigures {}, store);
+        auto* accelerated = Child<QCheckBox>(d, "acceleratedCheck");
+        QCOMPARE(accelerated->isEnabled(), enabled);
+        if (!enabled)
+            continue;
+        accelerated->click();
+        // Accelerated payments keep the rate and the term's end: no recast, no rate changes.
+        QVERIFY(!Child<QWidget>(d, "recastRadio")->isEnabled());
+        QVERIFY(!Child<QWidget>(d, "rateTable")->isEnabled());
+        if (frequency == kBiWeekly)
+            QCOMPARE(Shown(d, "paymentsEdit"), QString("489"));
+    }
+}
+
+// Each table is one Tab stop: the arrow keys move inside it, Tab goes on to its Add button.
+void PrepaymentPlanDlgTest::tabLeavesEachTable()
+{
+    PlanFigures plan;
+    plan.onceExtras = { { 5000, 12, {} }, { 1000, 24, {} } };
+    plan.rateChanges = { { 8, 60, {} }, { 6, 120, {} } };
+    CPrepaymentPlanDlg d(Mortgage(false), plan, store);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (const char* name : { "onceTable", "rateTable" }) {
+        auto* table = Child<QTableWidget>(d, name);
+        table->setFocus();
+        table->setCurrentCell(0, 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->currentRow(), 1);
+        QTest::keyClick(table, Qt::Key_Right);
+        QCOMPARE(table->currentColumn(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() != table, name);
+        QCOMPARE(QApplication::focusWidget()->objectName(),
+            QString(name) == "onceTable" ? QString("addOnceButton") : QString("addRateButton"));
+    }
+    // An entry typed out of the plan is kept, marked and left out of the figures.
+    auto* once = Child<QTableWidget>(d, "onceTable");
+    QCOMPARE(d.model().schedule().extraEvents.size(), std::size_t(2));
+    QVERIFY(once->item(1, 0)->toolTip().isEmpty());
+    once->item(1, 0)->setText("999");
+    QCOMPARE(d.model().schedule().extraEvents.size(), std::size_t(1));
+    QCOMPARE(once->item(1, 0)->text(), QString("999"));
+    QVERIFY(!once->item(1, 0)->toolTip().isEmpty());
+}
+
+void PrepaymentPlanDlgTest::escapeDropsTheChanges()
+{
+    PlanFigures plan;
+    plan.regularExtra = 50;
+    CPrepaymentPlanDlg d(Mortgage(false), plan, store);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QLineEdit* extra = Child<QLineEdit>(d, "regularExtraEdit");
+    extra->setFocus();
+    extra->setText("100");
+    LeaveField(extra);
+    QCOMPARE(Shown(d, "paymentsEdit"), QString("211"));
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(d.Results(), plan);
+}
+
+void PrepaymentPlanDlgTest::printGivesSummaryGridAndGraph()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("plan.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    PlanFigures plan;
+    plan.regularExtra = 100;
+    plan.cents = true;
+    CPrepaymentPlanDlg d(Mortgage(false), plan, store);
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    Child<QPushButton>(d, "printButton")->click();
+    const int pages = test::PdfPages(pdf);
+    // 211 rows take several pages; the graph comes last on its own page.
+    QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+    const std::optional<QString> text = test::PdfText(pdf);
+    if (!text)
+        return;
+    QVERIFY(text->contains("Regular extra: 100.00 from payment 1"));
+    QVERIFY(text->contains("Payments: 211 (without extras 300, saved 89)"));
+    // Every page counts the whole printout, the graph's page included.
+    QVERIFY(text->contains(QString("Page 1 of %1").arg(pages)));
+    QVERIFY(text->contains(QString("Page %1 of %1").arg(pages)));
+}
+
+QTEST_MAIN(PrepaymentPlanDlgTest)
+#include "PrepaymentPlanDlgTest.moc"

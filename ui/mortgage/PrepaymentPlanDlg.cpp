@@ -1,0 +1,376 @@
+#include "ui/mortgage/PrepaymentPlanDlg.h"
+
+#include "core/mortgage/PlanSummary.h"
+
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/DataExchange.h"
+#include "ui/platform/FormFields.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui/platform/VtChart.h"
+#include "ui_PrepaymentPlanDlg.h"
+
+#include <QColor>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kPlanHelpTopic = 5004;
+
+// The columns of the one-time extras and rate changes tables.
+constexpr int kWhenColumn = 0;
+constexpr int kValueColumn = 1;
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string CellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text().trimmed().toStdString() : std::string();
+}
+
+std::vector<PrepaymentPlanModel::EntryText> TableEntries(const QTableWidget* table)
+{
+    std::vector<PrepaymentPlanModel::EntryText> entries;
+    for (int row = 0; row < table->rowCount(); ++row)
+        entries.push_back(
+            { CellText(table, row, kWhenColumn), CellText(table, row, kValueColumn) });
+    return entries;
+}
+
+// The grid rule of the form's small tables: the arrow keys move, typing or F2 edits, and
+// Tab leaves the table (one Tab stop).
+void SetUpEntryTable(QTableWidget* table, const QString& valueHeading)
+{
+    table->setColumnCount(2);
+    table->setHorizontalHeaderLabels(
+        { QCoreApplication::translate("CPrepaymentPlanDlg", "Payment or date"), valueHeading });
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setSectionResizeMode(kWhenColumn, QHeaderView::Stretch);
+    table->verticalHeader()->setVisible(false);
+    table->setTabKeyNavigation(false);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::DoubleClicked);
+}
+
+QString EntryNote(PrepaymentPlanModel::EntryState state)
+{
+    using State = PrepaymentPlanModel::EntryState;
+    switch (state) {
+    case State::InPlan:
+        return {};
+    case State::OutOfPlan:
+        return QCoreApplication::translate("CPrepaymentPlanDlg",
+            "Not in the plan: the payment number or date is outside the payments. It is kept "
+            "and left out of the figures.");
+    case State::NotApplied:
+        return QCoreApplication::translate(
+            "CPrepaymentPlanDlg", "Not applied: accelerated payments keep the rate.");
+    case State::Invalid:
+        return QCoreApplication::translate("CPrepaymentPlanDlg",
+            "Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows "
+            "like this are dropped on Finished.");
+    }
+    return {};
+}
+
+} // namespace
+
+CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const PlanFigures& plan,
+    const ConfigStore& store, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CPrepaymentPlanDlg>())
+    , m(mortgage, plan)
+    , results(plan)
+    , isLoan(mortgage.isLoan)
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kPlanHelpTopic; });
+
+    for (QLineEdit* e : { ui->scheduledPaymentEdit, ui->paymentsEdit, ui->payoffDateEdit,
+             ui->lastPaymentEdit, ui->totalInterestEdit, ui->plainPaymentsEdit,
+             ui->plainInterestEdit, ui->paymentsSavedEdit, ui->interestSavedEdit })
+        MarkResultEdit(e);
+    // Every control is named by its label, the tables and the grid by theirs.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (QWidget* buddy = label->buddy())
+            buddy->setAccessibleName(
+                label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    }
+    ui->rateStatementLabel->setAccessibleName(tr("Rate statement"));
+
+    SetUpEntryTable(ui->onceTable, tr("Amount"));
+    SetUpEntryTable(ui->rateTable, tr("Yearly rate"));
+
+    CVCF1* g = ui->scheduleGrid;
+    const std::vector<std::string> headings = PlanColumnHeadings();
+    g->SetColumnCount(static_cast<int>(headings.size()));
+    for (std::size_t c = 0; c < headings.size(); ++c)
+        g->SetColumnHeading(static_cast<int>(c) + 1, tr(headings[c].c_str()));
+    g->SetCornerHeading(tr("Date"));
+
+    setWindowTitle(isLoan ? tr("Extra Payments and Rate Changes - Loan")
+                          : tr("Extra Payments and Rate Changes"));
+    Show(m.Open());
+    ui->regularExtraEdit->setFocus();
+
+    for (QLineEdit* e : { ui->regularExtraEdit, ui->regularFromEdit, ui->yearlyExtraEdit })
+        e->installEventFilter(this);
+    connect(ui->yearlyPaymentCombo, &QComboBox::activated, this, [this] { Calculate(); });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*> {
+             ui->keepPaymentRadio, ui->recastRadio, ui->centsCheck, ui->acceleratedCheck })
+        connect(b, &QAbstractButton::clicked, this, [this] { Calculate(); });
+    for (QTableWidget* t : { ui->onceTable, ui->rateTable })
+        connect(t, &QTableWidget::itemChanged, this, [this] {
+            if (!showing)
+                Calculate();
+        });
+    connect(ui->addOnceButton, &QPushButton::clicked, this, [this] { AddRow(ui->onceTable); });
+    connect(
+        ui->removeOnceButton, &QPushButton::clicked, this, [this] { RemoveRow(ui->onceTable); });
+    connect(ui->addRateButton, &QPushButton::clicked, this, [this] { AddRow(ui->rateTable); });
+    connect(
+        ui->removeRateButton, &QPushButton::clicked, this, [this] { RemoveRow(ui->rateTable); });
+    connect(ui->calculateButton, &QPushButton::clicked, this, &CPrepaymentPlanDlg::Calculate);
+    connect(ui->printButton, &QPushButton::clicked, this, &CPrepaymentPlanDlg::OnPrint);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CPrepaymentPlanDlg::OnFinished);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+CPrepaymentPlanDlg::~CPrepaymentPlanDlg() = default;
+
+CVCF1* CPrepaymentPlanDlg::grid() const
+{
+    return ui->scheduleGrid;
+}
+
+CVtChart* CPrepaymentPlanDlg::chart() const
+{
+    return ui->balanceChart;
+}
+
+std::optional<PrepaymentPlanModel::Inputs> CPrepaymentPlanDlg::ReadControls()
+{
+    const auto from = ExchangeInt(ui->regularFromEdit);
+    if (!from)
+        return std::nullopt;
+    PrepaymentPlanModel::Inputs in;
+    in.regularExtraText = ui->regularExtraEdit->text().toStdString();
+    in.regularFrom = *from;
+    in.yearlyExtraText = ui->yearlyExtraEdit->text().toStdString();
+    in.yearlyPayment = ui->yearlyPaymentCombo->currentIndex() + 1;
+    in.onceExtras = TableEntries(ui->onceTable);
+    in.rateChanges = TableEntries(ui->rateTable);
+    in.recast = ui->recastRadio->isChecked();
+    in.cents = ui->centsCheck->isChecked();
+    in.accelerated = ui->acceleratedCheck->isChecked();
+    return in;
+}
+
+void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
+{
+    showing = true;
+    ShowText(ui->regularExtraEdit, d.regularExtraText);
+    ShowText(ui->regularFromEdit, d.regularFromText);
+    ui->regularFromEdit->setToolTip(
+        d.regularFromInPlan ? QString() : tr("Not in the plan: the mortgage has fewer payments."));
+    ShowText(ui->yearlyExtraEdit, d.yearlyExtraText);
+
+    QStringList choices;
+    for (const std::string& choice : d.yearlyChoices)
+        choices << Text(choice);
+    QStringList shownChoices;
+    for (int i = 0; i < ui->yearlyPaymentCombo->count(); ++i)
+        shownChoices << ui->yearlyPaymentCombo->itemText(i);
+    if (choices != shownChoices) {
+        ui->yearlyPaymentCombo->clear();
+        ui->yearlyPaymentCombo->addItems(choices);
+    }
+    const int yearlyIndex = ui->yearlyPaymentCombo->findText(Text(d.yearlyPaymentText));
+    ui->yearlyPaymentCombo->setCurrentIndex(yearlyIndex >= 0 ? yearlyIndex : 0);
+    ui->yearlyPaymentCombo->setToolTip(d.yearlyPaymentInPlan
+            ? QString()
+            : tr("Not in the plan: a year of this plan has fewer payments."));
+
+    ShowEntries(ui->onceTable, d.onceExtras);
+    ShowEntries(ui->rateTable, d.rateChanges);
+    ui->rateTable->setEnabled(d.rateChangesEnabled);
+    ui->addRateButton->setEnabled(d.rateChangesEnabled);
+    ui->removeRateButton->setEnabled(d.rateChangesEnabled);
+
+    ui->keepPaymentRadio->setChecked(!d.recast);
+    ui->recastRadio->setChecked(d.recast);
+    ui->recastRadio->setEnabled(d.recastEnabled);
+    ui->centsCheck->setChecked(d.cents);
+    ui->acceleratedCheck->setChecked(d.accelerated);
+    ui->acceleratedCheck->setEnabled(d.acceleratedEnabled);
+
+    ShowText(ui->scheduledPaymentEdit, d.scheduledPaymentText);
+    ShowText(ui->paymentsEdit, d.paymentsText);
+    ShowText(ui->payoffDateEdit, d.payoffDateText);
+    ShowText(ui->lastPaymentEdit, d.lastPaymentText);
+    ShowText(ui->totalInterestEdit, d.totalInterestText);
+    ShowText(ui->plainPaymentsEdit, d.plainPaymentsText);
+    ShowText(ui->plainInterestEdit, d.plainInterestText);
+    ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
+    ShowText(ui->interestSavedEdit, d.interestSavedText);
+
+    ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
+
+    FillGrid();
+    FillChart(d);
+    showing = false;
+}
+
+void CPrepaymentPlanDlg::ShowEntries(
+    QTableWidget* table, const std::vector<PrepaymentPlanModel::EntryRow>& rows)
+{
+    table->setRowCount(static_cast<int>(rows.size()));
+    const QColor normal = table->palette().color(QPalette::Text);
+    const QColor marked = table->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const PrepaymentPlanModel::EntryRow& row = rows[static_cast<std::size_t>(r)];
+        const QString note = EntryNote(row.state);
+        const QString texts[] = { Text(row.whenText), Text(row.valueText) };
+        for (int c = kWhenColumn; c <= kValueColumn; ++c) {
+            QTableWidgetItem* item = table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                table->setItem(r, c, item);
+            }
+            if (item->text() != texts[c])
+                item->setText(texts[c]);
+            item->setForeground(note.isEmpty() ? normal : marked);
+            item->setToolTip(note);
+            item->setData(Qt::AccessibleDescriptionRole, note);
+        }
+    }
+}
+
+void CPrepaymentPlanDlg::FillGrid()
+{
+    const PlanSchedule& s = m.schedule();
+    const std::vector<PrepaymentPlanModel::GridRow>& rows = m.display().rows;
+    CVCF1* g = ui->scheduleGrid;
+    g->BeginUpdate();
+    g->SetRowCount(s.rows);
+    for (int k = 1; k <= s.rows; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        g->SetRowHeading(k, i <= rows.size() ? Text(rows[i - 1].label) : QString());
+        int column = 1;
+        for (const std::vector<double>* values :
+            { &s.payment, &s.extra, &s.interest, &s.principal, &s.balance })
+            g->SetCellNumber(k, column++, (*values)[i]);
+    }
+    g->EndUpdate();
+}
+
+void CPrepaymentPlanDlg::FillChart(const PrepaymentPlanModel::Display& d)
+{
+    CVtChart* chart = ui->balanceChart;
+    const int years
+        = static_cast<int>(std::max(d.balanceWithPlan.size(), d.balanceWithoutPlan.size()));
+    chart->SetChartRowCount(years);
+    chart->SetColumnCount(2);
+    chart->SetChartTitle(tr("Balance at the end of each year"));
+    const std::vector<double>* series[] = { &d.balanceWithPlan, &d.balanceWithoutPlan };
+    const QString names[] = { tr("With the plan"), tr("Without the plan") };
+    for (int column = 1; column <= 2; ++column) {
+        chart->SetColumn(column);
+        chart->SetColumnLabel(names[column - 1]);
+        const std::vector<double>& values = *series[column - 1];
+        for (int row = 1; row <= years; ++row) {
+            chart->SetRow(row);
+            if (column == 1)
+                chart->SetRowLabel(QString::number(row - 1));
+            const auto i = static_cast<std::size_t>(row - 1);
+            chart->SetData(QString::number(i < values.size() ? values[i] : 0.0, 'f', 2));
+        }
+    }
+    chart->RefreshChart();
+}
+
+void CPrepaymentPlanDlg::Calculate()
+{
+    if (const auto in = ReadControls())
+        Show(m.Calculate(*in));
+}
+
+void CPrepaymentPlanDlg::AddRow(QTableWidget* table)
+{
+    showing = true;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    table->setItem(row, kWhenColumn, new QTableWidgetItem);
+    table->setItem(row, kValueColumn, new QTableWidgetItem);
+    showing = false;
+    table->setFocus();
+    table->setCurrentCell(row, kWhenColumn);
+}
+
+void CPrepaymentPlanDlg::RemoveRow(QTableWidget* table)
+{
+    const int row = table->currentRow();
+    if (row < 0)
+        return;
+    showing = true;
+    table->removeRow(row);
+    showing = false;
+    Calculate();
+    table->setFocus();
+}
+
+QString CPrepaymentPlanDlg::SummaryText() const
+{
+    return Text(PlanSummaryText(m.display(), windowTitle().toStdString()));
+}
+
+void CPrepaymentPlanDlg::PrintTo(PrintJob& job)
+{
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    job.PlanPages(1); // the graph's page, after the grid's
+    ui->scheduleGrid->RunPrintSequence(
+        job, static_cast<int>(PlanColumnHeadings().size()), SummaryText());
+    ui->balanceChart->PrintChart(job, windowTitle());
+}
+
+void CPrepaymentPlanDlg::OnPrint()
+{
+    if (!ReadControls())
+        return;
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle());
+    if (job)
+        PrintTo(*job);
+}
+
+void CPrepaymentPlanDlg::OnFinished()
+{
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
+    accept();
+}
+
+bool CPrepaymentPlanDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    OnLeavingField(this, event, handlingFocus, [this] { Calculate(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace tallymere

@@ -1,0 +1,197 @@
+#include "ui/tools/TvmDlg.h"
+
+#include "core/document/CorvaleDoc.h"
+#include "ui/platform/CornerButtons.h"
+#include "ui/platform/FormFields.h"
+#include "ui/platform/FormHost.h"
+#include "ui/platform/FormWindow.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui_TvmDlg.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace tallymere {
+
+namespace {
+
+constexpr int kTvmHelpTopic = 6008;
+constexpr int kLastGridColumn = 4;
+
+QString ModelText(const std::string& text)
+{
+    return QCoreApplication::translate("TvmModel", text.c_str());
+}
+
+// Only a changed text is set, so the caret of a box being typed in stays.
+void ShowComboText(QComboBox* box, const std::string& text)
+{
+    const QString t = QString::fromStdString(text);
+    if (box->currentText() != t)
+        box->setEditText(t);
+}
+
+} // namespace
+
+CTvmDlg::CTvmDlg(ConfigStore& configStore, QWidget* parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::CTvmDlg>())
+    , store(configStore)
+{
+    ui->setupUi(this);
+    SetUpFormFrame(this);
+    setSizeGripEnabled(true);
+    SetUpCornerButtons(
+        this, ui->calculatorButton, ui->helpButton, store, [] { return kTvmHelpTopic; });
+
+    CVCF1* g = ui->scheduleGrid;
+    g->SetColumnCount(kLastGridColumn);
+    g->SetColumnHeading(1, tr("Payment"));
+    g->SetColumnHeading(2, tr("Interest"));
+    g->SetColumnHeading(3, tr("Principal"));
+    g->SetColumnHeading(4, tr("Balance"));
+    g->SetCornerHeading(tr("No."));
+    g->SetFileStore(&store);
+
+    edits = { ui->nEdit, ui->rateEdit, ui->pvEdit, ui->pmtEdit, ui->fvEdit };
+    const std::array<QPushButton*, kTvmFigureCount> solveButtons = { ui->solveNButton,
+        ui->solveRateButton, ui->solvePvButton, ui->solvePmtButton, ui->solveFvButton };
+    for (int i = 0; i < kTvmFigureCount; ++i) {
+        const auto figure = static_cast<TvmFigure>(i);
+        const auto at = static_cast<std::size_t>(i);
+        connect(
+            edits[at], &QLineEdit::textEdited, this, [this, figure] { OnFigureEdited(figure); });
+        connect(solveButtons[at], &QPushButton::clicked, this, [this, figure] { OnSolve(figure); });
+    }
+    for (QComboBox* box : { ui->perYearCombo, ui->compoundingsCombo })
+        connect(box, &QComboBox::editTextChanged, this, &CTvmDlg::OnSettingsChanged);
+    connect(ui->beginRadio, &QRadioButton::clicked, this, &CTvmDlg::OnSettingsChanged);
+    connect(ui->endRadio, &QRadioButton::clicked, this, &CTvmDlg::OnSettingsChanged);
+    connect(ui->amortizeButton, &QPushButton::clicked, this, &CTvmDlg::OnAmortize);
+    connect(ui->printButton, &QPushButton::clicked, this, &CTvmDlg::OnPrint);
+    connect(ui->finishedButton, &QPushButton::clicked, this, &CTvmDlg::OnFinished);
+}
+
+CTvmDlg::~CTvmDlg() = default;
+
+CVCF1* CTvmDlg::grid() const
+{
+    return ui->scheduleGrid;
+}
+
+void CTvmDlg::Initialize(const TvmFigures& figures)
+{
+    results = figures;
+    Show(m.Open(figures));
+}
+
+TvmModel::Inputs CTvmDlg::ReadControls() const
+{
+    TvmModel::Inputs in;
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        in.figureTexts[i] = edits[i]->text().toStdString();
+    in.perYearText = ui->perYearCombo->currentText().trimmed().toStdString();
+    in.compoundingsText = ui->compoundingsCombo->currentText().trimmed().toStdString();
+    in.begin = ui->beginRadio->isChecked();
+    return in;
+}
+
+void CTvmDlg::Show(const TvmModel::Display& d)
+{
+    showing = true;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        ShowText(edits[i], d.figureTexts[i]);
+        if (edits[i]->isReadOnly() != d.readOnly[i])
+            MarkResultEdit(edits[i], d.readOnly[i]);
+    }
+    ShowComboText(ui->perYearCombo, d.perYearText);
+    ShowComboText(ui->compoundingsCombo, d.compoundingsText);
+    (d.begin ? ui->beginRadio : ui->endRadio)->setChecked(true);
+    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
+    ui->messageLabel->setText(ModelText(d.message));
+    ui->amortizeButton->setEnabled(d.amortizeEnabled);
+    // A schedule lists the figures it was made of; once they no longer stand, it goes.
+    if (!d.amortizeEnabled)
+        ClearGrid();
+    showing = false;
+}
+
+void CTvmDlg::ClearGrid()
+{
+    ui->scheduleGrid->SetRowCount(0);
+    ui->printButton->setEnabled(false);
+}
+
+void CTvmDlg::OnSolve(TvmFigure figure)
+{
+    ClearGrid();
+    Show(m.Solve(figure, ReadControls()));
+}
+
+void CTvmDlg::OnFigureEdited(TvmFigure figure)
+{
+    if (!showing)
+        Show(m.FigureEdited(figure, ReadControls()));
+}
+
+void CTvmDlg::OnSettingsChanged()
+{
+    if (!showing)
+        Show(m.SettingsChanged(ReadControls()));
+}
+
+void CTvmDlg::OnAmortize()
+{
+    const TvmSchedule s = m.Amortize();
+    ClearGrid();
+    ui->messageLabel->setText(ModelText(s.message));
+    if (s.rows.empty())
+        return;
+    CVCF1* g = ui->scheduleGrid;
+    const int rows = static_cast<int>(s.rows.size());
+    g->BeginUpdate();
+    g->SetRowCount(rows);
+    for (int i = 1; i <= rows; ++i) {
+        const TvmScheduleRow& row = s.rows[static_cast<std::size_t>(i - 1)];
+        g->SetRowHeading(i, QString::number(row.number));
+        g->SetCellNumber(i, 1, row.payment);
+        g->SetCellNumber(i, 2, row.interest);
+        g->SetCellNumber(i, 3, row.principal);
+        g->SetCellNumber(i, 4, row.balance);
+    }
+    g->EndUpdate();
+    g->scrollToTop();
+    ui->printButton->setEnabled(true);
+}
+
+void CTvmDlg::PrintTo(PrintJob& job)
+{
+    ui->scheduleGrid->RunPrintSequence(
+        job, kLastGridColumn, QString::fromStdString(m.SummaryText()));
+}
+
+void CTvmDlg::OnPrint()
+{
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
+    if (job)
+        PrintTo(*job);
+}
+
+void CTvmDlg::OnFinished()
+{
+    results = m.Finish(ReadControls());
+    accept();
+}
+
+void RunTvmCommand(FormHost& host)
+{
+    host.RunCalculatorForm<CTvmDlg>(
+        FormHost::FormData::Document,
+        [&host](CTvmDlg& form) { form.Initialize(TvmFiguresOf(host.Document())); },
+        [&host](CTvmDlg& form) { StoreTvmFigures(form.Results(), host.Document()); }, host.Store(),
+        host.Window());
+}
+
+} // namespace tallymere

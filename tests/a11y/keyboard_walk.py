@@ -54,6 +54,7 @@ FORMS = [
     [("After Tax and Inflation Yield", ["alt+t", "t"])],
     [("Dividend Yield", ["alt+t", "d"])],
     [("Real Rate of Return", ["alt+t", "r"])],
+    [("Time Value Solver", ["alt+t", "s"])],
     [("Tip of the Day", ["alt+h", "p"])],
     [("About", ["alt+h", "a"])],
 ]
@@ -245,7 +246,29 @@ def focused(window):
         # A scroll area's viewport shares its focus but is no stop of its own.
         if found is None or state.contains(pyatspi.STATE_FOCUSABLE):
             found = (path, obj)
+    # An editable combo box hands its focus to its text; the combo box is the stop.
+    if found is not None and found[0] and in_combo_box(found[1]):
+        found = (found[0][:-1], found[1].parent)
     return found
+
+
+def in_combo_box(obj):
+    parent = obj.parent
+    return parent is not None and parent.getRole() == pyatspi.ROLE_COMBO_BOX
+
+
+def spoken_name(obj):
+    """The name a screen reader gives the control. A combo box tells its current text as
+    its name; what it is comes from the label that names it."""
+    if obj.getRole() != pyatspi.ROLE_COMBO_BOX:
+        return obj.name or ""
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                name = relation.getTarget(i).name or ""
+                if name.strip():
+                    return name
+    return ""
 
 
 def text_roles():
@@ -358,7 +381,8 @@ def inputs_of(window):
             continue
         if unchecked_in_checked_group(obj):
             continue
-        if obj.getRole() in text_roles() and state.contains(pyatspi.STATE_READ_ONLY):
+        if obj.getRole() in text_roles() and (state.contains(pyatspi.STATE_READ_ONLY)
+                                              or in_combo_box(obj)):
             continue
         inputs.append((path, obj))
     return inputs
@@ -449,7 +473,7 @@ def check_form(session, name, window):
     forward = tab_stops(session, title, window, "Tab", len(inputs))
     if forward is not None:
         for path, obj in forward:
-            if not (obj.name or "").strip():
+            if not spoken_name(obj).strip():
                 fail("%s: %s at %s has no accessible name" % (title, describe(obj), path))
         check_reading_order(title, forward)
         backward = tab_stops(session, title, window, "shift+Tab", len(inputs))

@@ -1,8 +1,12 @@
-// Draws SVG pictures into PNG files at the build, so the program shows ready pictures at
-// the sizes its bars use and parses no SVG on the way to its first window.
+// Draws SVG pictures at the build, so the program shows ready pictures at the sizes its
+// bars use and parses no SVG on the way to its first window. Each picture is its pixels
+// as they lie in a QImage of premultiplied ARGB32 (a 32-bit word per pixel in the byte
+// order of the machine that builds), rows top to bottom, no header: SIZE x SIZE x 4
+// bytes, stored uncompressed, so the program copies them and decodes nothing.
 //
-//     tallymere-rasterize OUTDIR SIZE FILE.svg...   writes OUTDIR/<name>-<SIZE>.png
+//     tallymere-rasterize OUTDIR SIZE FILE.svg...   writes OUTDIR/<name>-<SIZE>.argb
 
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -39,8 +43,12 @@ int main(int argc, char** argv)
         renderer.render(&painter);
         painter.end();
         const QString target = folder + QLatin1Char('/') + QFileInfo(source).completeBaseName()
-            + QLatin1Char('-') + QString::number(size) + QStringLiteral(".png");
-        if (!image.save(target, "PNG")) {
+            + QLatin1Char('-') + QString::number(size) + QStringLiteral(".argb");
+        QFile file(target);
+        const auto bytes = static_cast<qint64>(image.sizeInBytes());
+        if (image.bytesPerLine() != size * 4 || !file.open(QIODevice::WriteOnly)
+            || file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes
+            || !file.flush()) {
             std::fprintf(stderr, "tallymere-rasterize: cannot write %s\n", qPrintable(target));
             return 1;
         }

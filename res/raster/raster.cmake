@@ -1,5 +1,7 @@
-# The bars' and corner buttons' pictures as PNG files at 1x and 2x, drawn from the SVG
-# sources at the build and compiled into the program under ":/raster/<name>-<px>.png".
+# The bars' and corner buttons' pictures at 1x and 2x, drawn from the SVG sources at the
+# build into raw pixels (Rasterize.cpp) and compiled, uncompressed, into the program under
+# ":/raster/<name>-<px>.argb". A name with a folder ("images/tip") is res/<name>.svg,
+# otherwise res/icons/<name>.svg.
 add_executable(tallymere-rasterize ${CMAKE_CURRENT_LIST_DIR}/Rasterize.cpp)
 target_link_libraries(tallymere-rasterize PRIVATE Qt6::Gui Qt6::Svg)
 
@@ -11,6 +13,7 @@ set(TM_RASTER_GROUPS
   "32:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
   "16:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
   "28:calc-corner help-corner"
+  "48:images/tip"
   "16:tallymere" "24:tallymere" "32:tallymere" "48:tallymere" "64:tallymere")
 set(TM_RASTER_FILES)
 set(TM_RASTER_QRC "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/raster\">\n")
@@ -24,12 +27,17 @@ foreach(group ${TM_RASTER_GROUPS})
     set(sources)
     set(outputs)
     foreach(name ${names})
-      list(APPEND sources ${CMAKE_SOURCE_DIR}/res/icons/${name}.svg)
-      set(png ${TM_RASTER_DIR}/${name}-${px}.png)
-      if(NOT png IN_LIST TM_RASTER_FILES)
-        list(APPEND outputs ${png})
-        list(APPEND TM_RASTER_FILES ${png})
-        string(APPEND TM_RASTER_QRC "    <file alias=\"${name}-${px}.png\">${png}</file>\n")
+      if(name MATCHES "/")
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/res/${name}.svg)
+      else()
+        list(APPEND sources ${CMAKE_SOURCE_DIR}/res/icons/${name}.svg)
+      endif()
+      get_filename_component(base ${name} NAME)
+      set(raw ${TM_RASTER_DIR}/${base}-${px}.argb)
+      if(NOT raw IN_LIST TM_RASTER_FILES)
+        list(APPEND outputs ${raw})
+        list(APPEND TM_RASTER_FILES ${raw})
+        string(APPEND TM_RASTER_QRC "    <file alias=\"${base}-${px}.argb\">${raw}</file>\n")
       endif()
     endforeach()
     if(outputs)
@@ -43,5 +51,5 @@ endforeach()
 string(APPEND TM_RASTER_QRC "  </qresource>\n</RCC>\n")
 file(CONFIGURE OUTPUT ${TM_RASTER_DIR}/raster.qrc CONTENT "${TM_RASTER_QRC}")
 set_source_files_properties(${TM_RASTER_DIR}/raster.qrc PROPERTIES SKIP_AUTORCC ON)
-qt_add_resources(TM_RASTER_RCC ${TM_RASTER_DIR}/raster.qrc)
+qt_add_resources(TM_RASTER_RCC ${TM_RASTER_DIR}/raster.qrc OPTIONS --no-compress)
 add_custom_target(tallymere_raster DEPENDS ${TM_RASTER_FILES})

@@ -96,6 +96,37 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("MAIN/First")).toInt(), 3);
     }
 
+    // A save that finds every value as the file holds it leaves the file alone (a comment
+    // in it would not survive a rewrite); one changed value rewrites it.
+    void unchangedValuesLeaveTheFileAlone()
+    {
+        const QByteArray original = "; kept\n[main]\nfirst=1\nname=\"Car, boat\"\nempty=\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        const auto contents = [this] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        {
+            QSettingsStore store(path);
+            store.WriteInt("Main", "First", 1);
+            store.WriteText("main", "name", "Car, boat");
+            store.WriteText("main", "empty", "");
+            store.Sync();
+        }
+        QCOMPARE(contents(), original);
+        {
+            QSettingsStore store(path);
+            store.WriteInt("main", "first", 2);
+            store.Sync();
+        }
+        QVERIFY(!contents().contains("; kept"));
+        QCOMPARE(QSettingsStore(path).GetInt("main", "first", 0), 2);
+    }
+
 private:
     QTemporaryDir dir;
     QString path;

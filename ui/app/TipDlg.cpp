@@ -4,6 +4,7 @@
 
 #include "core/document/ConfigStore.h"
 #include "ui/platform/ShellServices.h"
+#include "ui/platform/ShippedIcon.h"
 #include "ui_TipDlg.h"
 
 #include <QDateTime>
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringDecoder>
-#include <QSvgRenderer>
 
 #include <filesystem>
 #include <limits>
@@ -76,12 +76,8 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     // A long word (an address) is cut at the edge rather than widening the form.
     ui->tipLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    const QString bitmapPath = QStringLiteral(":/images/tip.svg");
-    if (QFile::exists(bitmapPath)) {
-        bitmap = std::make_unique<QSvgRenderer>(bitmapPath);
-        if (!bitmap->isValid())
-            bitmap.reset();
-    }
+    // Drawn at the build at 1x and 2x; the SVG only at another scale.
+    bitmap = ShippedIcon(QStringLiteral("images/tip"), OneAndTwoTimes(kBitmapSize));
     ui->pictureArea->setFixedHeight(kBitmapSize + 2 * kPictureMargin);
     ui->pictureArea->installEventFilter(this);
 
@@ -191,8 +187,7 @@ void CTipDlg::PaintPictureArea()
     painter.fillRect(area->rect(), Qt::white);
 
     const QRect picture(kPictureMargin, kPictureMargin, kBitmapSize, kBitmapSize);
-    if (bitmap)
-        bitmap->render(&painter, picture);
+    bitmap.paint(&painter, picture);
 
     QFont font = painter.font();
     font.setBold(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <fstream>
 #include <memory>
@@ -11,8 +12,6 @@
 namespace Ui {
 class CTipDlg;
 }
-
-class QSvgRenderer;
 
 namespace tallymere {
 
@@ -52,7 +51,7 @@ private:
     QString tipText;
     std::ifstream tipsFile;
     std::optional<TipReader> reader; // set while tipsFile is open
-    std::unique_ptr<QSvgRenderer> bitmap;
+    QIcon bitmap;
 };
 
 } // namespace tallymere

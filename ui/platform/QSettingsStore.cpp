@@ -13,9 +13,25 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// True when the name has a letter that folds to another: ASCII upper case, or anything
+// beyond ASCII (folded by Qt's rules).
+bool NeedsFolding(QStringView name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+            return true;
+    }
+    return false;
+}
+
+QString FoldedName(const QString& name)
+{
+    return NeedsFolding(name) ? name.toCaseFolded() : name;
+}
+
 QString Folded(std::string_view name)
 {
-    return ToQString(name).toCaseFolded();
+    return FoldedName(ToQString(name));
 }
 
 } // namespace
@@ -56,26 +72,34 @@ QString QSettingsStore::UserFileName()
 
 // QSettings lists its keys in one order for every listing, so the spelling found first
 // here is the one a search of the sections and then of the section's keys finds first.
-// A name nested deeper ("a/b/c") makes "a" a section but "b/c" no key of it.
+// A name nested deeper ("a/b/c") makes "a" a section but "b/c" no key of it. The listing
+// is sorted, so a section's keys come together and its name is folded once; a name with
+// nothing to fold is shared, not copied.
 void QSettingsStore::IndexNames()
 {
     sections.clear();
     keys.clear();
     const QStringList all = settings->allKeys();
+    keys.reserve(all.size());
+    QString section;
     for (const QString& path : all) {
         const qsizetype slash = path.indexOf(QLatin1Char('/'));
         if (slash <= 0)
             continue;
-        const QString section = path.left(slash);
-        const QString foldedSection = section.toCaseFolded();
-        if (!sections.contains(foldedSection))
-            sections.insert(foldedSection, section);
-        const QString key = path.mid(slash + 1);
+        const QStringView spelt = QStringView(path).left(slash);
+        if (section.isNull() || spelt != section) {
+            section = spelt.toString();
+            QString foldedSection = FoldedName(section);
+            if (!sections.contains(foldedSection))
+                sections.insert(foldedSection, section);
+        }
+        const QStringView key = QStringView(path).mid(slash + 1);
         if (key.isEmpty() || key.contains(QLatin1Char('/')))
             continue;
-        const QString foldedKey = section + QLatin1Char('/') + key.toCaseFolded();
-        if (!keys.contains(foldedKey))
-            keys.insert(foldedKey, key);
+        const QString foldedPath
+            = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
+        if (!keys.contains(foldedPath))
+            keys.insert(foldedPath, path);
     }
 }
 
@@ -89,7 +113,7 @@ QString QSettingsStore::FindPath(std::string_view section, std::string_view key)
     const auto found = keys.constFind(*group + QLatin1Char('/') + Folded(key));
     if (found == keys.constEnd())
         return {};
-    return *group + QLatin1Char('/') + *found;
+    return *found;
 }
 
 QString QSettingsStore::WritePath(std::string_view section, std::string_view key)
@@ -101,9 +125,32 @@ QString QSettingsStore::WritePath(std::string_view section, std::string_view key
     auto group = sections.find(foldedSection);
     if (group == sections.end())
         group = sections.insert(foldedSection, ToQString(section));
-    const QString name = ToQString(key);
-    keys.insert(*group + QLatin1Char('/') + Folded(key), name);
-    return *group + QLatin1Char('/') + name;
+    path = *group + QLatin1Char('/') + ToQString(key);
+    keys.insert(*group + QLatin1Char('/') + Folded(key), path);
+    return path;
+}
+
+// A value the store already holds, as text, is not written again: QSettings would
+// rewrite the whole file for it, and the file would come out the same. What this store
+// wrote or found is remembered, so a key written again costs no look-up in QSettings;
+// one program at a time writes the file, so nothing else changes it meanwhile.
+void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
+{
+    const QString path = WritePath(section, key);
+    auto known = written.find(path);
+    if (known == written.end()) {
+        const QVariant held = settings->value(path);
+        const int type = held.typeId();
+        const bool same
+            = (type == QMetaType::QString || type == QMetaType::Int) && held.toString() == text;
+        known = written.insert(path, same ? text : QString());
+        if (same)
+            return;
+    } else if (*known == text && !known->isNull()) {
+        return;
+    }
+    settings->setValue(path, text);
+    *known = text.isNull() ? QStringLiteral("") : text;
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(
@@ -133,13 +180,13 @@ std::optional<std::string> QSettingsStore::ReadText(
 
 void QSettingsStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
 {
-    settings->setValue(WritePath(section, key), static_cast<int>(value));
+    Write(section, key, QString::number(value));
 }
 
 void QSettingsStore::WriteText(
     std::string_view section, std::string_view key, std::string_view value)
 {
-    settings->setValue(WritePath(section, key), ToQString(value));
+    Write(section, key, ToQString(value));
 }
 
 void QSettingsStore::Sync()

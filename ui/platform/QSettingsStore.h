@@ -41,15 +41,19 @@ public:
 
 private:
     // The names in the file, read once: folded section to its spelling, and spelt section
-    // with folded key to the key's spelling. Writes add the names they make.
+    // with folded key to the path as the file spells it. Writes add the names they make.
     void IndexNames();
     // "Section/key" as the file spells them, or empty when the file has no such key.
     QString FindPath(std::string_view section, std::string_view key) const;
     QString WritePath(std::string_view section, std::string_view key);
+    void Write(std::string_view section, std::string_view key, const QString& text);
 
     std::unique_ptr<QSettings> settings;
     QHash<QString, QString> sections;
     QHash<QString, QString> keys;
+    // Path to the text it holds, for the paths written so far; a null text when QSettings
+    // holds something else there.
+    QHash<QString, QString> written;
 };
 
 } // namespace tallymere

@@ -3,14 +3,41 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
+
+#include <cstring>
 
 namespace tallymere {
 
 namespace {
+
+// The raw pixels drawn at the build; a null pixmap when there are none of that size.
+QPixmap RasterPicture(const QString& name, int side)
+{
+    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    const QResource resource(
+        QStringLiteral(":/raster/%1-%2.argb").arg(base, QString::number(side)));
+    const qint64 bytes = qint64(side) * side * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() != bytes)
+        return {};
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || image.sizeInBytes() != bytes)
+        return {};
+    std::memcpy(image.bits(), resource.data(), std::size_t(bytes));
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
+QString SvgSource(const QString& name)
+{
+    return name.contains(QLatin1Char('/')) ? QStringLiteral(":/%1.svg").arg(name)
+                                           : QStringLiteral(":/icons/%1.svg").arg(name);
+}
 
 class ShippedIconEngine : public QIconEngine
 {
@@ -49,11 +76,10 @@ public:
             return *cached;
         QPixmap picture;
         if (sizes.contains(side))
-            picture
-                = QPixmap(QStringLiteral(":/raster/%1-%2.png").arg(name, QString::number(side)));
+            picture = RasterPicture(name, side);
         if (picture.isNull()) {
             if (svg.isNull())
-                svg = QIcon(QStringLiteral(":/icons/%1.svg").arg(name));
+                svg = QIcon(SvgSource(name));
             picture = svg.pixmap(QSize(side, side), 1.0, QIcon::Normal, state);
         }
         if (mode != QIcon::Normal && !picture.isNull()) {

@@ -7,8 +7,10 @@
 namespace tallymere {
 
 // A picture the program ships: at the sizes in pixels drawn for it at the build
-// (":/raster/<name>-<px>.png") the ready PNG, at any other size the SVG source
-// (":/icons/<name>.svg"), read the first time that size is painted.
+// (":/raster/<name>-<px>.argb", raw premultiplied ARGB32 pixels) those pixels, at any
+// other size the SVG source, read the first time that size is painted. The source is
+// ":/icons/<name>.svg", or ":/<name>.svg" for a name with a folder ("images/tip"), whose
+// raster pictures go by the last part of the name.
 QIcon ShippedIcon(const QString& name, const QList<int>& sizes);
 
 // The program's own icon, at the sizes a window manager asks for.

@@ -233,12 +233,19 @@ def showing(state):
     return state is not None and state.contains(pyatspi.STATE_SHOWING)
 
 
-def focused(window):
+def focused(window, among=None):
     """The control with the keyboard focus: the innermost focusable object that says it is
     focused (its containers may say so too), leaving out a tab widget's current tab,
-    which says so whether its tab bar has the focus or not."""
+    which says so whether its tab bar has the focus or not. among, the focusable objects
+    of the window read once, spares reading the whole tree on every look."""
+    if among is not None:
+        return focused_in(among) or focused_in(walk(window))
+    return focused_in(walk(window))
+
+
+def focused_in(objects):
     found = None
-    for path, obj in walk(window):
+    for path, obj in objects:
         state = state_of(obj)
         if state is None or not state.contains(pyatspi.STATE_FOCUSED) \
                 or obj.getRole() == pyatspi.ROLE_PAGE_TAB:
@@ -340,10 +347,14 @@ def tab_stops(session, name, window, key, candidates):
     stops = [start]
     if candidates <= 1:
         return stops  # the one control keeps the focus
+    among = [(path, obj) for path, obj in walk(window)
+             if (lambda state: state is not None and state.contains(pyatspi.STATE_FOCUSABLE))(
+                 state_of(obj))]
     for _ in range(120):
         previous = stops[-1][0]
         session.key([key])
-        now = poll(lambda: (lambda f: f if f and f[0] != previous else None)(focused(window)))
+        now = poll(lambda: (lambda f: f if f and f[0] != previous else None)(
+            focused(window, among)))
         if now is None:
             fail("%s: %s keeps the focus under %s" % (name, describe(stops[-1][1]), key))
             return None
@@ -425,9 +436,10 @@ def check_reading_order(title, stops):
                 "%s to %s" % (describe(a[1]), describe(b[1])) for a, b in back)))
 
 
-def open_next(session, name, keys, opened):
+def open_next(session, name, keys, opened, walked):
     """The form keys open from the one on top (or from the main window): added to opened
-    and returned once it has settled; None when none opens."""
+    and returned once it has the focus (and, when it is to be walked, has settled); None
+    when none opens."""
     session.key(keys)
     seen = [session.main] + opened
     window = poll(lambda: (lambda w: w if w is not None and w not in seen
@@ -436,9 +448,10 @@ def open_next(session, name, keys, opened):
         fail("%s: %s opens no form" % (name, " ".join(keys)))
         return None
     opened.append(window)
-    # The form may still be filling in as it opens: read it once it is settled.
     poll(lambda: focused(window))
-    time.sleep(0.3)
+    if walked:
+        # The form may still be filling in as it opens: read it once it is settled.
+        time.sleep(0.3)
     return window
 
 
@@ -498,7 +511,7 @@ def check_row(session, row):
     opened = []
     for name, keys in row:
         label = name or row[-1][0]
-        window = open_next(session, label, keys, opened)
+        window = open_next(session, label, keys, opened, name is not None)
         if window is None:
             break
         if name:

@@ -122,6 +122,11 @@ template <typename T> T* RecordField(CCorvaleDoc& doc, T CCorvaleDoc::*field)
     return &(doc.*field);
 }
 
+// Figures smaller than a string cannot have a Text line; leaving that branch out keeps
+// the compiler from seeing a string written past their end.
+template <typename Figures>
+inline constexpr bool kFiguresMayHoldText = sizeof(Figures) >= sizeof(std::string);
+
 // The figures the record keeps, by the table; lines the record does not hold keep what
 // figures holds.
 template <typename Figures, typename Record>
@@ -137,9 +142,11 @@ void FiguresFromRecord(const Record& record, FieldTable<Figures> table, Figures&
         } else if (f.flag && f.docInteger) {
             if (const std::int32_t* v = RecordField(record, f.docInteger))
                 figures.*f.flag = *v != 0;
-        } else if (f.text && f.docText) {
-            if (const std::string* v = RecordField(record, f.docText))
-                figures.*f.text = *v;
+        } else if constexpr (kFiguresMayHoldText<Figures>) {
+            if (f.text && f.docText) {
+                if (const std::string* v = RecordField(record, f.docText))
+                    figures.*f.text = *v;
+            }
         }
     }
 }
@@ -158,9 +165,11 @@ void FiguresToRecord(const Figures& figures, FieldTable<Figures> table, Record& 
         } else if (f.flag && f.docInteger) {
             if (std::int32_t* v = RecordField(record, f.docInteger))
                 *v = figures.*f.flag ? 1 : 0;
-        } else if (f.text && f.docText) {
-            if (std::string* v = RecordField(record, f.docText))
-                *v = figures.*f.text;
+        } else if constexpr (kFiguresMayHoldText<Figures>) {
+            if (f.text && f.docText) {
+                if (std::string* v = RecordField(record, f.docText))
+                    *v = figures.*f.text;
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "core/support/AmountText.h"
 #include "core/tools/BondFields.h"
 #include "core/tools/BondModel.h"
+#include "core/tools/FormulasFields.h"
 #include "core/tools/FormulasModel.h"
 
 namespace tallymere::cli {
@@ -85,21 +86,23 @@ ToolsFormula FormulaArgument(const std::string& text)
     return *formula;
 }
 
-// The form's edits in reading order, with the option that types into each.
+// The form's edits in reading order, with the field whose option types into each.
 struct FormulaOption
 {
-    const char* option;
+    const FieldSpec<FormulasFigures>* spec;
     FormulasField field;
     bool FormulasLayout::*shown;
+
+    std::string option() const { return std::string(FieldOptionName(*spec)); }
 };
 
 constexpr FormulaOption kFormulaOptions[] = {
-    { "third-rate", FormulasField::ThirdRate, &FormulasLayout::thirdRateShown },
-    { "amount", FormulasField::Amount, &FormulasLayout::amountShown },
-    { "rate", FormulasField::Rate, &FormulasLayout::rateShown },
-    { "second-amount", FormulasField::SecondAmount, &FormulasLayout::secondAmountShown },
-    { "term", FormulasField::Term, &FormulasLayout::termShown },
-    { "second-rate", FormulasField::SecondRate, &FormulasLayout::secondRateShown },
+    { &kFormulaThirdRate, FormulasField::ThirdRate, &FormulasLayout::thirdRateShown },
+    { &kFormulaAmount, FormulasField::Amount, &FormulasLayout::amountShown },
+    { &kFormulaRate, FormulasField::Rate, &FormulasLayout::rateShown },
+    { &kFormulaSecondAmount, FormulasField::SecondAmount, &FormulasLayout::secondAmountShown },
+    { &kFormulaTerm, FormulasField::Term, &FormulasLayout::termShown },
+    { &kFormulaSecondRate, FormulasField::SecondRate, &FormulasLayout::secondRateShown },
 };
 
 FormulasModel::Inputs FormulaInputs(const FormulasDisplay& d, std::int32_t term)
@@ -150,11 +153,10 @@ void RunFormula(const Args& args, Output& out)
     FormulasDisplay d = m.Open(formula, FormulasFiguresFromDocument(CCorvaleDoc {}, formula));
     std::int32_t term = m.Figures().term;
     for (const FormulaOption& o : kFormulaOptions) {
-        const auto given = args.Value(o.option);
+        const auto given = args.Value(o.option());
         if (!given) {
             if (layout.*o.shown)
-                throw UsageError(
-                    "missing --" + std::string(o.option) + " (" + layout.caption + " needs it)");
+                throw UsageError("missing --" + o.option() + " (" + layout.caption + " needs it)");
             continue;
         }
         FormulasModel::Inputs in = FormulaInputs(d, term);
@@ -163,7 +165,7 @@ void RunFormula(const Args& args, Output& out)
             in.term = term;
             in.termText = *given;
         } else {
-            FormulaText(in, o.field) = EditTextArgument(o.option, *given);
+            FormulaText(in, o.field) = EditTextArgument(o.option(), *given);
         }
         d = m.LeaveField(o.field, in);
     }
@@ -181,7 +183,7 @@ void RunFormula(const Args& args, Output& out)
         FormulasModel::Inputs shown = FormulaInputs(d, term);
         for (const FormulaOption& o : kFormulaOptions) {
             if (layout.*o.shown)
-                inputs[o.option] = FormulaText(shown, o.field);
+                inputs[o.option()] = FormulaText(shown, o.field);
         }
         return;
     }
@@ -189,25 +191,25 @@ void RunFormula(const Args& args, Output& out)
     FormulasModel::Inputs shown = FormulaInputs(d, term);
     for (const FormulaOption& o : kFormulaOptions) {
         if (layout.*o.shown)
-            out.Field(o.option, FormulaText(shown, o.field));
+            out.Field(o.option(), FormulaText(shown, o.field));
     }
     out.Field("result", text);
     out.Field("display", d.resultText);
 }
 
+// Each input's option: an amount or rate as typed into its edit, the term within its
+// limits.
+Check FormulaCheck(const FieldSpec<FormulasFigures>& f)
+{
+    if (f.integer)
+        return TermCheck(f);
+    return EditCheck(f);
+}
+
 void DeclareFormula(CommandOptions& o)
 {
-    const auto edit = [](const char* option) {
-        return [option](const std::string& t) { EditTextArgument(option, t); };
-    };
-    o.Value("amount", "AMOUNT", "the amount (share price for dividend)", edit("amount"));
-    o.Value("rate", "RATE", "the rate in percent", edit("rate"));
-    o.Value("term", "YEARS", "the term, 1 to 10000 years", [](const std::string& t) {
-        TermArgument(t, FormulasModel::kMinTerm, FormulasModel::kMaxTerm);
-    });
-    o.Value("second-amount", "AMOUNT", "the dividend", edit("second-amount"));
-    o.Value("second-rate", "RATE", "the tax rate or the inflation in percent", edit("second-rate"));
-    o.Value("third-rate", "RATE", "the inflation in percent", edit("third-rate"));
+    for (const FieldSpec<FormulasFigures>& f : kFormulasFields)
+        DeclareFieldOption(o, f, FormulaCheck(f));
     o.Positionals("CODE", "the formula");
 }
 

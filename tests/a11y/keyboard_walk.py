@@ -2,8 +2,9 @@
 """Drives Tallymere from the keyboard and reads it as a screen reader does.
 
 Under a virtual X server and a private accessibility bus, the program starts on a fresh
-settings folder; every form is opened from the main window by its keyboard command, the
-Tab key is taken round it and Shift+Tab back, and the accessibility tree is checked:
+settings folder; every form is opened by its keyboard command, from the main window or
+from the form that opens it, the Tab key is taken round it and Shift+Tab back, and the
+accessibility tree is checked:
 every control the focus reaches has a name, Tab and Shift+Tab reach every enabled input
 and leave every grid and chart, Escape closes the form, and no two items of the menu bar
 or controls of one form answer the same Alt+letter.
@@ -12,6 +13,7 @@ Usage: keyboard_walk.py PROGRAM
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -21,26 +23,40 @@ import time
 WAIT = 20.0  # seconds a step may take on a loaded machine before it counts as failed
 FAILURES = []
 
-# Each form as the main window opens it: its keys, pressed one after the other.
+# Each row opens forms one after the other by their keys, from the main window and then
+# from the form before; a form with a name is walked, one without is only on the way.
+# The wizard's pages follow one another, so one run walks them all.
 FORMS = [
-    ("Wizard", ["alt+w"]),
-    ("Mortgage", ["alt+m"]),
-    ("Loan", ["alt+l"]),
-    ("Savings", ["alt+s"]),
-    ("Bonds", ["alt+b"]),
-    ("Retirement", ["alt+r"]),
-    ("Preferences", ["alt+e", "p"]),
-    ("User Profile", ["alt+e", "u"]),
-    ("Future Value", ["alt+t", "f"]),
-    ("Future Value of an Annuity", ["alt+t", "a"]),
-    ("Present Value", ["alt+t", "p"]),
-    ("Present Value of an Annuity", ["alt+t", "v"]),
-    ("After Tax Yield", ["alt+t", "y"]),
-    ("After Tax and Inflation Yield", ["alt+t", "t"]),
-    ("Dividend Yield", ["alt+t", "d"]),
-    ("Real Rate of Return", ["alt+t", "r"]),
-    ("Tip of the Day", ["alt+h", "p"]),
-    ("About", ["alt+h", "a"]),
+    [("Wizard", ["alt+w"]), ("Wizard: task", ["alt+n"]), ("Wizard: solve for", ["alt+n"]),
+     ("Wizard: frequency", ["alt+n"]), ("Wizard: figures", ["alt+n"]),
+     ("Wizard: result", ["alt+n"])],
+    [("Mortgage", ["alt+m"])],
+    [(None, ["alt+m"]), ("Set Date", ["alt+d"])],
+    [(None, ["alt+m"]), ("Graph", ["alt+g"])],
+    [(None, ["alt+m"]), ("Advanced", ["alt+a"]), ("Refinance", ["alt+r"])],
+    [(None, ["alt+m"]), (None, ["alt+a"]), ("Lump Sum", ["alt+l"])],
+    [("Loan", ["alt+l"])],
+    [(None, ["alt+l"]), ("Loan Analysis", ["alt+a"])],
+    [("Savings", ["alt+s"])],
+    [(None, ["alt+s"]), ("Interest Rate Conversion", ["alt+i"])],
+    [(None, ["alt+s"]), ("Savings Onetime Investment", ["alt+s"])],
+    [(None, ["alt+s"]), ("Savings Annual Payment", ["alt+a"])],
+    [(None, ["alt+s"]), ("Savings, How Much?", ["alt+h"])],
+    [("Bonds", ["alt+b"])],
+    [("Retirement", ["alt+r"])],
+    [("Preferences", ["alt+e", "p"])],
+    [("User Profile", ["alt+e", "u"])],
+    [("Future Value", ["alt+t", "f"])],
+    [("Future Value of an Annuity", ["alt+t", "a"])],
+    [("Present Value", ["alt+t", "p"])],
+    [("Present Value of an Annuity", ["alt+t", "v"])],
+    [("After Tax Yield", ["alt+t", "y"])],
+    [("After Tax and Inflation Yield", ["alt+t", "t"])],
+    [("Dividend Yield", ["alt+t", "d"])],
+    [("Real Rate of Return", ["alt+t", "r"])],
+    [("Time Value Solver", ["alt+t", "s"])],
+    [("Tip of the Day", ["alt+h", "p"])],
+    [("About", ["alt+h", "a"])],
 ]
 
 
@@ -136,13 +152,17 @@ class Session:
         return None
 
     def focus_main(self):
-        # No window manager runs here to hand the focus to a window as it opens; forms take
-        # it themselves, the main window at start and after a form is given it.
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                        str(self.app_process.pid), "--name", " - Tallymere$", "windowfocus",
-                        "--sync"], env=self.env, check=True, stdout=subprocess.DEVNULL)
-        if not poll(lambda: self.active_window() == self.main):
-            raise RuntimeError("the main window does not take the focus")
+        self.focus(self.main)
+
+    def focus(self, window):
+        # No window manager runs here to hand the focus to a window as it opens or as the
+        # form above it closes; forms take it themselves, the others are given it.
+        subprocess.run(["xdotool", "search", "--sync", "--all", "--onlyvisible", "--pid",
+                        str(self.app_process.pid), "--name", "^" + re.escape(window.name),
+                        "windowfocus", "--sync"], env=self.env, check=True,
+                       stdout=subprocess.DEVNULL)
+        if not poll(lambda: self.active_window() == window):
+            raise RuntimeError("%s does not take the focus" % window.name)
 
     def stop(self):
         for process in reversed(self.processes):
@@ -213,12 +233,19 @@ def showing(state):
     return state is not None and state.contains(pyatspi.STATE_SHOWING)
 
 
-def focused(window):
+def focused(window, among=None):
     """The control with the keyboard focus: the innermost focusable object that says it is
     focused (its containers may say so too), leaving out a tab widget's current tab,
-    which says so whether its tab bar has the focus or not."""
+    which says so whether its tab bar has the focus or not. among, the focusable objects
+    of the window read once, spares reading the whole tree on every look."""
+    if among is not None:
+        return focused_in(among) or focused_in(walk(window))
+    return focused_in(walk(window))
+
+
+def focused_in(objects):
     found = None
-    for path, obj in walk(window):
+    for path, obj in objects:
         state = state_of(obj)
         if state is None or not state.contains(pyatspi.STATE_FOCUSED) \
                 or obj.getRole() == pyatspi.ROLE_PAGE_TAB:
@@ -226,7 +253,29 @@ def focused(window):
         # A scroll area's viewport shares its focus but is no stop of its own.
         if found is None or state.contains(pyatspi.STATE_FOCUSABLE):
             found = (path, obj)
+    # An editable combo box hands its focus to its text; the combo box is the stop.
+    if found is not None and found[0] and in_combo_box(found[1]):
+        found = (found[0][:-1], found[1].parent)
     return found
+
+
+def in_combo_box(obj):
+    parent = obj.parent
+    return parent is not None and parent.getRole() == pyatspi.ROLE_COMBO_BOX
+
+
+def spoken_name(obj):
+    """The name a screen reader gives the control. A combo box tells its current text as
+    its name; what it is comes from the label that names it."""
+    if obj.getRole() != pyatspi.ROLE_COMBO_BOX:
+        return obj.name or ""
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            for i in range(relation.getNTargets()):
+                name = relation.getTarget(i).name or ""
+                if name.strip():
+                    return name
+    return ""
 
 
 def text_roles():
@@ -298,10 +347,14 @@ def tab_stops(session, name, window, key, candidates):
     stops = [start]
     if candidates <= 1:
         return stops  # the one control keeps the focus
+    among = [(path, obj) for path, obj in walk(window)
+             if (lambda state: state is not None and state.contains(pyatspi.STATE_FOCUSABLE))(
+                 state_of(obj))]
     for _ in range(120):
         previous = stops[-1][0]
         session.key([key])
-        now = poll(lambda: (lambda f: f if f and f[0] != previous else None)(focused(window)))
+        now = poll(lambda: (lambda f: f if f and f[0] != previous else None)(
+            focused(window, among)))
         if now is None:
             fail("%s: %s keeps the focus under %s" % (name, describe(stops[-1][1]), key))
             return None
@@ -339,7 +392,8 @@ def inputs_of(window):
             continue
         if unchecked_in_checked_group(obj):
             continue
-        if obj.getRole() in text_roles() and state.contains(pyatspi.STATE_READ_ONLY):
+        if obj.getRole() in text_roles() and (state.contains(pyatspi.STATE_READ_ONLY)
+                                              or in_combo_box(obj)):
             continue
         inputs.append((path, obj))
     return inputs
@@ -382,23 +436,57 @@ def check_reading_order(title, stops):
                 "%s to %s" % (describe(a[1]), describe(b[1])) for a, b in back)))
 
 
-def check_form(session, name, keys):
+def open_next(session, name, keys, opened, walked):
+    """The form keys open from the one on top (or from the main window): added to opened
+    and returned once it has the focus (and, when it is to be walked, has settled); None
+    when none opens."""
     session.key(keys)
-    window = poll(lambda: (lambda w: w if w is not None and w != session.main
+    seen = [session.main] + opened
+    window = poll(lambda: (lambda w: w if w is not None and w not in seen
                            and w.getRoleName() != "" else None)(session.active_window()))
-    if window is None or window == session.main:
+    if window is None:
         fail("%s: %s opens no form" % (name, " ".join(keys)))
-        return
-    title = window.name or name
-
-    # The form may still be filling in as it opens; read its inputs once it is settled.
+        return None
+    opened.append(window)
     poll(lambda: focused(window))
-    time.sleep(0.3)
+    if walked:
+        # The form may still be filling in as it opens: read it once it is settled.
+        time.sleep(0.3)
+    return window
+
+
+def close_forms(session, opened):
+    """Closes what is still open of the forms, the last opened first, with Escape."""
+    for window in reversed(opened):
+        if not showing(state_of(window)):
+            continue  # closed with the form it opened, or replaced by the next
+        if session.active_window() != window:
+            session.focus(window)
+        session.key(["Escape"])
+        if not poll(lambda: not showing(state_of(window))):
+            fail("%s: Escape does not close the form" % window.name)
+            for _ in range(5):
+                if session.active_window() in (session.main, None):
+                    break
+                session.key(["alt+F4"])
+                time.sleep(0.5)
+            break
+    session.focus_main()
+
+
+def check_form(session, name, window):
+    """Takes the Tab key round the form and Shift+Tab back, and reads its names and
+    access keys."""
+    began = time.monotonic()
+    title = window.name or name
+    if title != name:
+        title = "%s (%s)" % (title, name)
+
     inputs = inputs_of(window)
     forward = tab_stops(session, title, window, "Tab", len(inputs))
     if forward is not None:
         for path, obj in forward:
-            if not (obj.name or "").strip():
+            if not spoken_name(obj).strip():
                 fail("%s: %s at %s has no accessible name" % (title, describe(obj), path))
         check_reading_order(title, forward)
         backward = tab_stops(session, title, window, "shift+Tab", len(inputs))
@@ -415,17 +503,22 @@ def check_form(session, name, keys):
                 fail("%s: Tab never reaches %s" % (title, describe(obj)))
 
     check_access_keys(title, [obj for _, obj in walk(window) if showing(state_of(obj))])
+    print("checked: %s (%d Tab stops, %.1f s)" % (title, len(forward or []),
+                                                  time.monotonic() - began), flush=True)
 
-    session.key(["Escape"])
-    if not poll(lambda: not showing(state_of(window))):
-        fail("%s: Escape does not close the form" % title)
-        for _ in range(5):
-            if session.active_window() in (session.main, None):
-                break
-            session.key(["alt+F4"])
-            time.sleep(0.5)
-    session.focus_main()
-    print("checked: %s (%d Tab stops)" % (title, len(forward or [])), flush=True)
+
+def check_row(session, row):
+    opened = []
+    for name, keys in row:
+        label = name or row[-1][0]
+        window = open_next(session, label, keys, opened, name is not None)
+        if window is None:
+            break
+        if name:
+            check_form(session, name, window)
+    # Escape closes the forms the row opened, the last one first (a wizard page closes
+    # the whole run).
+    close_forms(session, opened)
 
 
 def main():
@@ -440,8 +533,8 @@ def main():
     try:
         session.start()
         check_menu_bar(session)
-        for name, keys in FORMS:
-            check_form(session, name, keys)
+        for row in FORMS:
+            check_row(session, row)
     finally:
         session.stop()
     if FAILURES:

@@ -115,11 +115,28 @@ void LoanAnalysisDlgTest::termThatIsNotAWholeNumberAsksForAnInteger()
     CLoanAnalysisDlg d(TwoOffers(), store);
     d.show();
     ModalAnswerer answerer;
-    Edit(d, "termEdit2")->setText(QString());
-    QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Please enter an integer.") });
-    // The calculation ran on the previous term.
+    QLineEdit* term = Edit(d, "termEdit2");
+    term->setFocus();
+    term->selectAll();
+    // Emptied and retyped key by key: no message, every key kept, the figures follow
+    // each whole number; a half-typed one runs on the previous term.
+    QTest::keyClick(term, Qt::Key_Backspace);
     QCOMPARE(Edit(d, "firstResultEdit2")->text(), QStringLiteral("12,000.00"));
-    QCOMPARE(d.model().Option(1).term, 24);
+    QTest::keyClicks(term, QStringLiteral("36x"));
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(term->text(), QStringLiteral("36x"));
+    QCOMPARE(Edit(d, "firstResultEdit2")->text(), QStringLiteral("18,000.00"));
+    QCOMPARE(d.model().Option(1).term, 36);
+
+    // Leaving the field, Calculate and Finished each ask for an integer.
+    LeaveField(term);
+    QCOMPARE(answerer.texts(), QStringList { QStringLiteral("Please enter an integer.") });
+    QCOMPARE(d.focusWidget(), term);
+    d.findChild<QPushButton*>("calculateButton")->click();
+    d.findChild<QPushButton*>("finishedButton")->click();
+    QCOMPARE(answerer.count(), 3);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.model().Option(1).term, 36);
 }
 
 void LoanAnalysisDlgTest::finishedHandsBackTheTenFigures()

@@ -25,6 +25,7 @@ namespace tallymere::test {
 struct ModalAnswerer::Impl
 {
     std::function<void(QDialog*)> handler;
+    std::function<void(QMessageBox*)> seen;
     QStringList texts;
     QTimer timer;
 };
@@ -40,6 +41,8 @@ ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler)
             return;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             impl->texts << box->text();
+            if (impl->seen)
+                impl->seen(box);
             QAbstractButton* b = box->defaultButton()
                 ? static_cast<QAbstractButton*>(box->defaultButton())
                 : box->buttons().value(0);
@@ -62,6 +65,11 @@ ModalAnswerer::ModalAnswerer(std::function<void(QDialog*)> handler)
 ModalAnswerer::~ModalAnswerer()
 {
     delete impl;
+}
+
+void ModalAnswerer::OnMessage(std::function<void(QMessageBox*)> seen)
+{
+    impl->seen = std::move(seen);
 }
 
 QStringList ModalAnswerer::texts() const

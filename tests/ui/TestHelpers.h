@@ -17,6 +17,7 @@
 
 class QCalendarWidget;
 class QDialog;
+class QMessageBox;
 class QSpinBox;
 class QWidget;
 
@@ -30,6 +31,9 @@ public:
     // handler gets each modal dialog that is not a message box; it must close it.
     explicit ModalAnswerer(std::function<void(QDialog*)> handler = {});
     ~ModalAnswerer();
+
+    // seen gets each message box while it shows, before it is answered.
+    void OnMessage(std::function<void(QMessageBox*)> seen);
 
     QStringList texts() const;
     int count() const;

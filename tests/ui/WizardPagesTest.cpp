@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -139,6 +140,45 @@ private slots:
         QCOMPARE(program->app->Document().mainInterest, 10.5);
     }
 
+    void aRefusedFigureStaysInItsEditUnderTheMessage_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("refusedEdit");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("rate") << "200"
+                              << "25"
+                              << "rateEdit"
+                              << "Please enter a number between 0.1 and 100.";
+        QTest::newRow("term") << "8"
+                              << "2.5"
+                              << "termEdit"
+                              << "Please enter an integer.";
+    }
+    void aRefusedFigureStaysInItsEditUnderTheMessage()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, term);
+        QFETCH(QString, refusedEdit);
+        QFETCH(QString, message);
+        QString shownUnderMessage;
+        const auto read = [&](QMessageBox* box) {
+            if (auto* edit = box->parentWidget()->findChild<QLineEdit*>(refusedEdit))
+                shownUnderMessage = edit->text();
+        };
+        Run({ Click("nextButton"), Click("nextButton"), Click("nextButton"), Click("nextButton"),
+                [&](QDialog* page) {
+                    page->findChild<QLineEdit*>("rateEdit")->setText(rate);
+                    page->findChild<QLineEdit*>("termEdit")->setText(term);
+                    QTimer::singleShot(
+                        0, page->findChild<QPushButton*>("nextButton"), &QPushButton::click);
+                },
+                Click("cancelButton") },
+            nullptr, read);
+        QCOMPARE(lastMessage, message);
+        QCOMPARE(shownUnderMessage, refusedEdit == "rateEdit" ? rate : term);
+    }
+
     void loanButtonCarriesThePrincipalIntoTheLoanForm()
     {
         program->app->Document().frequency = 6;
@@ -205,13 +245,15 @@ private slots:
     }
 
 private:
-    void Run(std::vector<PageStep> steps, int* messages = nullptr)
+    void Run(std::vector<PageStep> steps, int* messages = nullptr,
+        std::function<void(QMessageBox*)> onMessage = {})
     {
         std::size_t next = 0;
         ModalAnswerer answerer([&](QDialog* dialog) {
             QVERIFY2(next < steps.size(), qPrintable(dialog->windowTitle()));
             steps[next++](dialog);
         });
+        answerer.OnMessage(std::move(onMessage));
         program->app->View()->Action(kCmdWizard)->trigger();
         QCOMPARE(next, steps.size());
         if (messages)

@@ -83,7 +83,7 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
 
 CLoanAnalysisDlg::~CLoanAnalysisDlg() = default;
 
-LoanAnalysisInputs CLoanAnalysisDlg::ReadControls()
+LoanAnalysisInputs CLoanAnalysisDlg::ReadControls(bool withMessages)
 {
     LoanAnalysisInputs in;
     for (int i = 0; i < 2; ++i) {
@@ -97,12 +97,14 @@ LoanAnalysisInputs CLoanAnalysisDlg::ReadControls()
         opt.term = m.Option(i).term;
     }
     // Both terms are exchanged first; the first that is not a whole number stops the
-    // exchange with its message.
+    // exchange with its message. Without messages such a term is simply not taken yet.
     for (std::size_t k = 0; k < 2; ++k) {
-        const auto term = ExchangeInt(options[k].term);
-        if (!term)
+        const auto term = withMessages ? ExchangeInt(options[k].term)
+                                       : ParseIntegerText(options[k].term->text());
+        if (term)
+            in.options[k].term = *term;
+        else if (withMessages)
             break;
-        in.options[k].term = *term;
     }
     return in;
 }
@@ -141,7 +143,9 @@ void CLoanAnalysisDlg::OnTextChanged()
 {
     if (showing || ExchangeMessageShowing() || !m.inputsComplete())
         return;
-    Show(m.TextChanged(ReadControls()));
+    // A term being typed may be empty or half a number for a moment: its message waits
+    // until the field is left, Calculate or Finished.
+    Show(m.TextChanged(ReadControls(false)));
 }
 
 void CLoanAnalysisDlg::OnFinished()

@@ -64,8 +64,9 @@ private:
     };
 
     // The controls as the user left them. A term that is not a whole number shows its
-    // message; the calculation then runs on that option's previous term.
-    LoanAnalysisInputs ReadControls();
+    // message when withMessages is set; either way the calculation then runs on that
+    // option's previous term.
+    LoanAnalysisInputs ReadControls(bool withMessages = true);
     void Show(const LoanAnalysisDisplay& d);
     void OnTextChanged();
     void OnFinished();

@@ -275,7 +275,12 @@ bool CWizardInputPageBase::AcceptPage()
 {
     const auto refused = model.Accept(ReadControls());
     handlingFocus = true;
-    Show(model.display());
+    // The amount is settled either way; a refused rate or term stays in its edit as typed,
+    // so the message is read over the figure it refuses.
+    if (refused)
+        ui->amountEdit->setText(Text(model.display().amountText));
+    else
+        Show(model.display());
     const bool shown = ShowRefusal(refused);
     handlingFocus = false;
     return !shown;

@@ -6,6 +6,7 @@
 #include "cli/FieldOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/tools/EffectiveRateFields.h"
 #include "core/tools/EffectiveRateModel.h"
 #include "core/tools/SavingsFields.h"
 #include "core/tools/SavingsModel.h"
@@ -40,10 +41,30 @@ std::int32_t ShownInteger(const std::string& digits)
     return static_cast<std::int32_t>(IntegerArgument(digits, INT32_MIN, INT32_MAX));
 }
 
+// The nominal rate as typed into its edit; the periods an integer, limited later as the
+// form does.
+std::string NominalArgument(const std::string& text)
+{
+    return EditTextArgument(text, "nominal rate");
+}
+std::int32_t PeriodsArgument(const std::string& text)
+{
+    return IntegerEditArgument(text, "periods");
+}
+
+// The effective-rate option of the field that holds member ("nominal" for nominalRate).
+template <typename T> std::string EffectiveRateOption(T EffectiveRateFigures::*member)
+{
+    return std::string(
+        FieldOptionName(FieldOf<EffectiveRateFigures>(kEffectiveRateFields, member)));
+}
+
 void RunEffectiveRate(const Args& args, Output& out)
 {
-    const std::string nominalText = EditTextArgument(args.Required("nominal"), "nominal rate");
-    const std::int32_t periods = IntegerEditArgument(args.Required("periods"), "periods");
+    const std::string nominalText
+        = NominalArgument(args.Required(EffectiveRateOption(&EffectiveRateFigures::nominalRate)));
+    const std::int32_t periods
+        = PeriodsArgument(args.Required(EffectiveRateOption(&EffectiveRateFigures::periods)));
 
     // As the form: opened with the document's first-run figures, the rate typed and
     // left, then Calculate on what the edits show.
@@ -67,14 +88,19 @@ void RunEffectiveRate(const Args& args, Output& out)
     out.Field("rate", d.resultText);
 }
 
+Check EffectiveRateCheck(const FieldSpec<EffectiveRateFigures>& f)
+{
+    if (f.integer)
+        return [](const std::string& t) { PeriodsArgument(t); };
+    return [](const std::string& t) { NominalArgument(t); };
+}
+
 void DeclareEffectiveRate(CommandOptions& o)
 {
-    o.Value("nominal", "RATE", "the nominal yearly rate in percent", [](const std::string& t) {
-         EditTextArgument(t, "nominal rate");
-     }).Required();
-    o.Value("periods", "N", "compound periods a year, limited to 1..100", [](const std::string& t) {
-         IntegerEditArgument(t, "periods");
-     }).Required();
+    for (const FieldSpec<EffectiveRateFigures>& f : kEffectiveRateFields) {
+        if (f.option)
+            DeclareFieldOption(o, f, EffectiveRateCheck(f)).Required();
+    }
 }
 
 SavingsMode ModeArgument(const std::string& text)

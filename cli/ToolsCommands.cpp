@@ -3,10 +3,13 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/document/WorkingCopy.h"
 #include "core/support/AmountText.h"
+#include "core/tools/BondFields.h"
 #include "core/tools/BondModel.h"
+#include "core/tools/FormulasFields.h"
 #include "core/tools/FormulasModel.h"
 
 namespace tallymere::cli {
@@ -32,6 +35,21 @@ std::int32_t TermArgument(const std::string& text, std::int32_t min, std::int32_
         throw UsageError("bad --term " + Quoted(text) + ": an integer between "
             + std::to_string(min) + " and " + std::to_string(max));
     }
+}
+
+// The check of an option typed into an edit: an amount or a rate.
+template <typename Figures> Check EditCheck(const FieldSpec<Figures>& f)
+{
+    return [option = std::string(FieldOptionName(f))](
+               const std::string& t) { EditTextArgument(option, t); };
+}
+
+// The check of a term: an integer within the field's range.
+template <typename Figures> Check TermCheck(const FieldSpec<Figures>& f)
+{
+    return [&f](const std::string& t) {
+        TermArgument(t, static_cast<std::int32_t>(f.low), static_cast<std::int32_t>(f.high));
+    };
 }
 
 struct FormulaName
@@ -68,21 +86,23 @@ ToolsFormula FormulaArgument(const std::string& text)
     return *formula;
 }
 
-// The form's edits in reading order, with the option that types into each.
+// The form's edits in reading order, with the field whose option types into each.
 struct FormulaOption
 {
-    const char* option;
+    const FieldSpec<FormulasFigures>* spec;
     FormulasField field;
     bool FormulasLayout::*shown;
+
+    std::string option() const { return std::string(FieldOptionName(*spec)); }
 };
 
 constexpr FormulaOption kFormulaOptions[] = {
-    { "third-rate", FormulasField::ThirdRate, &FormulasLayout::thirdRateShown },
-    { "amount", FormulasField::Amount, &FormulasLayout::amountShown },
-    { "rate", FormulasField::Rate, &FormulasLayout::rateShown },
-    { "second-amount", FormulasField::SecondAmount, &FormulasLayout::secondAmountShown },
-    { "term", FormulasField::Term, &FormulasLayout::termShown },
-    { "second-rate", FormulasField::SecondRate, &FormulasLayout::secondRateShown },
+    { &kFormulaThirdRate, FormulasField::ThirdRate, &FormulasLayout::thirdRateShown },
+    { &kFormulaAmount, FormulasField::Amount, &FormulasLayout::amountShown },
+    { &kFormulaRate, FormulasField::Rate, &FormulasLayout::rateShown },
+    { &kFormulaSecondAmount, FormulasField::SecondAmount, &FormulasLayout::secondAmountShown },
+    { &kFormulaTerm, FormulasField::Term, &FormulasLayout::termShown },
+    { &kFormulaSecondRate, FormulasField::SecondRate, &FormulasLayout::secondRateShown },
 };
 
 FormulasModel::Inputs FormulaInputs(const FormulasDisplay& d, std::int32_t term)
@@ -133,11 +153,10 @@ void RunFormula(const Args& args, Output& out)
     FormulasDisplay d = m.Open(formula, FormulasFiguresFromDocument(CCorvaleDoc {}, formula));
     std::int32_t term = m.Figures().term;
     for (const FormulaOption& o : kFormulaOptions) {
-        const auto given = args.Value(o.option);
+        const auto given = args.Value(o.option());
         if (!given) {
             if (layout.*o.shown)
-                throw UsageError(
-                    "missing --" + std::string(o.option) + " (" + layout.caption + " needs it)");
+                throw UsageError("missing --" + o.option() + " (" + layout.caption + " needs it)");
             continue;
         }
         FormulasModel::Inputs in = FormulaInputs(d, term);
@@ -146,7 +165,7 @@ void RunFormula(const Args& args, Output& out)
             in.term = term;
             in.termText = *given;
         } else {
-            FormulaText(in, o.field) = EditTextArgument(o.option, *given);
+            FormulaText(in, o.field) = EditTextArgument(o.option(), *given);
         }
         d = m.LeaveField(o.field, in);
     }
@@ -164,7 +183,7 @@ void RunFormula(const Args& args, Output& out)
         FormulasModel::Inputs shown = FormulaInputs(d, term);
         for (const FormulaOption& o : kFormulaOptions) {
             if (layout.*o.shown)
-                inputs[o.option] = FormulaText(shown, o.field);
+                inputs[o.option()] = FormulaText(shown, o.field);
         }
         return;
     }
@@ -172,25 +191,25 @@ void RunFormula(const Args& args, Output& out)
     FormulasModel::Inputs shown = FormulaInputs(d, term);
     for (const FormulaOption& o : kFormulaOptions) {
         if (layout.*o.shown)
-            out.Field(o.option, FormulaText(shown, o.field));
+            out.Field(o.option(), FormulaText(shown, o.field));
     }
     out.Field("result", text);
     out.Field("display", d.resultText);
 }
 
+// Each input's option: an amount or rate as typed into its edit, the term within its
+// limits.
+Check FormulaCheck(const FieldSpec<FormulasFigures>& f)
+{
+    if (f.integer)
+        return TermCheck(f);
+    return EditCheck(f);
+}
+
 void DeclareFormula(CommandOptions& o)
 {
-    const auto edit = [](const char* option) {
-        return [option](const std::string& t) { EditTextArgument(option, t); };
-    };
-    o.Value("amount", "AMOUNT", "the amount (share price for dividend)", edit("amount"));
-    o.Value("rate", "RATE", "the rate in percent", edit("rate"));
-    o.Value("term", "YEARS", "the term, 1 to 10000 years", [](const std::string& t) {
-        TermArgument(t, FormulasModel::kMinTerm, FormulasModel::kMaxTerm);
-    });
-    o.Value("second-amount", "AMOUNT", "the dividend", edit("second-amount"));
-    o.Value("second-rate", "RATE", "the tax rate or the inflation in percent", edit("second-rate"));
-    o.Value("third-rate", "RATE", "the inflation in percent", edit("third-rate"));
+    for (const FieldSpec<FormulasFigures>& f : kFormulasFields)
+        DeclareFieldOption(o, f, FormulaCheck(f));
     o.Positionals("CODE", "the formula");
 }
 
@@ -226,14 +245,24 @@ BondModel::Inputs BondInputs(const BondDisplay& d, std::int32_t term, std::int32
     return in;
 }
 
+// The bond option of the field that holds member ("face" for faceValue).
+template <typename T> std::string BondOption(T BondFigures::*member)
+{
+    return std::string(FieldOptionName(FieldOf<BondFigures>(kBondFields, member)));
+}
+
 void RunBond(const Args& args, Output& out)
 {
-    const std::string face = EditTextArgument("face", args.Required("face"));
-    const std::string coupon = EditTextArgument("coupon", args.Required("coupon"));
-    const std::string rate = EditTextArgument("rate", args.Required("rate"));
-    const std::string termText = args.Required("term");
+    const auto edit = [&args](double BondFigures::*member) {
+        const std::string option = BondOption(member);
+        return EditTextArgument(option, args.Required(option));
+    };
+    const std::string face = edit(&BondFigures::faceValue);
+    const std::string coupon = edit(&BondFigures::couponRate);
+    const std::string rate = edit(&BondFigures::currentRate);
+    const std::string termText = args.Required(BondOption(&BondFigures::term));
     const std::int32_t term = TermArgument(termText, BondModel::kMinTerm, BondModel::kMaxTerm);
-    const std::string yearsText = args.Required("years");
+    const std::string yearsText = args.Required(BondOption(&BondFigures::valueYears));
     std::int32_t years = 0;
     try {
         years = static_cast<std::int32_t>(IntegerArgument(yearsText,
@@ -248,7 +277,8 @@ void RunBond(const Args& args, Output& out)
     ViewWorkingCopy work;
     SyncFromDocument(CCorvaleDoc {}, work);
     BondFigures opening = BondFiguresFromWorkingCopy(work);
-    opening.couponFrequency = BondFrequencyArgument(args.Required("frequency"));
+    opening.couponFrequency
+        = BondFrequencyArgument(args.Required(BondOption(&BondFigures::couponFrequency)));
     BondDisplay d = m.Open(opening);
     std::int32_t heldTerm = opening.term;
     std::int32_t heldYears = opening.valueYears;
@@ -305,21 +335,24 @@ void RunBond(const Args& args, Output& out)
         out.Field("return", d.returnText);
 }
 
+// Each bond option with the check of its kind: an amount or rate as typed into its edit,
+// the term within its limits, the frequency by word or code; the value years any text
+// (RunBond words their message).
+Check BondCheck(const FieldSpec<BondFigures>& f)
+{
+    if (f.integer == &BondFigures::term)
+        return TermCheck(f);
+    if (f.integer == &BondFigures::couponFrequency)
+        return [](const std::string& t) { BondFrequencyArgument(t); };
+    if (f.integer)
+        return AnyFieldText;
+    return EditCheck(f);
+}
+
 void DeclareBond(CommandOptions& o)
 {
-    const auto edit = [](const char* option) {
-        return [option](const std::string& t) { EditTextArgument(option, t); };
-    };
-    o.Value("face", "AMOUNT", "the face value", edit("face")).Required();
-    o.Value("coupon", "RATE", "the coupon rate in percent", edit("coupon")).Required();
-    o.Value("rate", "RATE", "the current rate in percent", edit("rate")).Required();
-    o.Value("term", "YEARS", "the term, 1 to 100 years", [](const std::string& t) {
-         TermArgument(t, BondModel::kMinTerm, BondModel::kMaxTerm);
-     }).Required();
-    o.Value("years", "YEARS", "the years after which the value is worked out").Required();
-    o.Value("frequency", "annual|semi-annual|strip|CODE", "the coupons, or a strip bond",
-         [](const std::string& t) { BondFrequencyArgument(t); })
-        .Required();
+    for (const FieldSpec<BondFigures>& f : kBondFields)
+        DeclareFieldOption(o, f, BondCheck(f)).Required();
 }
 
 } // namespace

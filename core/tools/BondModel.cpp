@@ -6,6 +6,7 @@
 
 #include "core/document/WorkingCopy.h"
 #include "core/support/AmountText.h"
+#include "core/tools/BondFields.h"
 #include "core/tools/FormulasModel.h"
 #include "core/tools/TimeValue.h"
 
@@ -26,23 +27,13 @@ std::int32_t YearsLeft(std::int32_t term, std::int32_t years)
 BondFigures BondFiguresFromWorkingCopy(const ViewWorkingCopy& work)
 {
     BondFigures f;
-    f.couponRate = work.bondCoupon;
-    f.faceValue = work.bondFace;
-    f.term = work.bondTerm;
-    f.valueYears = work.bondYears;
-    f.currentRate = work.bondInterest;
-    f.couponFrequency = work.bondFrequency;
+    FiguresFromRecord<BondFigures>(work, kBondFields, f);
     return f;
 }
 
 void BondFiguresToWorkingCopy(const BondFigures& f, ViewWorkingCopy& work)
 {
-    work.bondCoupon = f.couponRate;
-    work.bondFace = f.faceValue;
-    work.bondTerm = f.term;
-    work.bondYears = f.valueYears;
-    work.bondInterest = f.currentRate;
-    work.bondFrequency = f.couponFrequency;
+    FiguresToRecord<BondFigures>(f, kBondFields, work);
 }
 
 void BondModel::ShowFrequency()

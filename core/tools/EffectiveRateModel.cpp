@@ -6,19 +6,20 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
 #include "core/support/SpinPosition.h"
+#include "core/tools/EffectiveRateFields.h"
 
 namespace tallymere {
 
 EffectiveRateFigures EffectiveRateFiguresFrom(const CCorvaleDoc& doc)
 {
-    return { doc.interest, doc.period, doc.rate };
+    EffectiveRateFigures f;
+    FiguresFromRecord<EffectiveRateFigures>(doc, kEffectiveRateFields, f);
+    return f;
 }
 
 void StoreEffectiveRateFigures(const EffectiveRateFigures& figures, CCorvaleDoc& doc)
 {
-    doc.interest = figures.nominalRate;
-    doc.period = figures.periods;
-    doc.rate = figures.effectiveRate;
+    FiguresToRecord<EffectiveRateFigures>(figures, kEffectiveRateFields, doc);
 }
 
 double EffectiveAnnualRate(double nominalPercent, std::int32_t periods)

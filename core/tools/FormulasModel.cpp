@@ -6,6 +6,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
 #include "core/support/SpinPosition.h"
+#include "core/tools/FormulasFields.h"
 #include "core/tools/TimeValue.h"
 
 namespace tallymere {
@@ -37,34 +38,6 @@ FormulasFigures Placeholders()
     return f;
 }
 
-// The four time-value formulas read amount, rate and term from these fields.
-struct TimeValueFields
-{
-    double CCorvaleDoc::*amount;
-    double CCorvaleDoc::*rate;
-    std::int32_t CCorvaleDoc::*term;
-};
-
-std::optional<TimeValueFields> TimeValueFieldsOf(ToolsFormula formula)
-{
-    switch (formula) {
-    case ToolsFormula::FutureValue:
-        return TimeValueFields { &CCorvaleDoc::fvifAmount, &CCorvaleDoc::fvifInterest,
-            &CCorvaleDoc::fvifTerm };
-    case ToolsFormula::FutureValueOfAnnuity:
-        return TimeValueFields { &CCorvaleDoc::fvifaAmount, &CCorvaleDoc::fvifaInterest,
-            &CCorvaleDoc::fvifaTerm };
-    case ToolsFormula::PresentValue:
-        return TimeValueFields { &CCorvaleDoc::pvifAmount, &CCorvaleDoc::pvifInterest,
-            &CCorvaleDoc::pvifTerm };
-    case ToolsFormula::PresentValueOfAnnuity:
-        return TimeValueFields { &CCorvaleDoc::pvifaAmount, &CCorvaleDoc::pvifaInterest,
-            &CCorvaleDoc::pvifaTerm };
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace
 
 std::optional<ToolsFormula> FormulaFromCode(std::int32_t code)
@@ -78,65 +51,13 @@ std::optional<ToolsFormula> FormulaFromCode(std::int32_t code)
 FormulasFigures FormulasFiguresFromDocument(const CCorvaleDoc& doc, ToolsFormula formula)
 {
     FormulasFigures f = Placeholders();
-    if (const auto fields = TimeValueFieldsOf(formula)) {
-        f.amount = doc.*fields->amount;
-        f.rate = doc.*fields->rate;
-        f.term = doc.*fields->term;
-        return f;
-    }
-    switch (formula) {
-    case ToolsFormula::AfterTaxYield:
-        f.rate = doc.aftertaxInterest;
-        f.secondRate = doc.aftertaxRate;
-        break;
-    case ToolsFormula::AfterTaxInflationYield:
-        f.rate = doc.aftertaxinInterest;
-        f.secondRate = doc.aftertaxinRate;
-        f.thirdRate = doc.aftertaxinInflation;
-        break;
-    case ToolsFormula::DividendYield:
-        f.amount = doc.sharePrice;
-        f.secondAmount = doc.dividend2;
-        break;
-    case ToolsFormula::RealRateOfReturn:
-        f.rate = doc.ratereturnNominal;
-        f.secondRate = doc.ratereturnInflation;
-        break;
-    default:
-        break;
-    }
+    FiguresFromRecord(doc, FormulaDocumentFields(formula), f);
     return f;
 }
 
 void FormulasFiguresToDocument(const FormulasFigures& f, ToolsFormula formula, CCorvaleDoc& doc)
 {
-    if (const auto fields = TimeValueFieldsOf(formula)) {
-        doc.*fields->amount = f.amount;
-        doc.*fields->rate = f.rate;
-        doc.*fields->term = f.term;
-        return;
-    }
-    switch (formula) {
-    case ToolsFormula::AfterTaxYield:
-        doc.aftertaxInterest = f.rate;
-        doc.aftertaxRate = f.secondRate;
-        break;
-    case ToolsFormula::AfterTaxInflationYield:
-        doc.aftertaxinInterest = f.rate;
-        doc.aftertaxinRate = f.secondRate;
-        doc.aftertaxinInflation = f.thirdRate;
-        break;
-    case ToolsFormula::DividendYield:
-        doc.sharePrice = f.amount;
-        doc.dividend2 = f.secondAmount;
-        break;
-    case ToolsFormula::RealRateOfReturn:
-        doc.ratereturnNominal = f.rate;
-        doc.ratereturnInflation = f.secondRate;
-        break;
-    default:
-        break;
-    }
+    FiguresToRecord(f, FormulaDocumentFields(formula), doc);
 }
 
 namespace {

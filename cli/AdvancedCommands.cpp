@@ -1,27 +1,22 @@
 #include <cctype>
-#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
-#include "core/mortgage/LumpSum.h"
+#include "core/mortgage/LumpSumFields.h"
 #include "core/mortgage/MortgageModel.h"
-#include "core/mortgage/Refinance.h"
+#include "core/mortgage/RefinanceFields.h"
 #include "core/support/AmountText.h"
-#include "core/tools/LoanAnalysis.h"
+#include "core/tools/LoanAnalysisFields.h"
 
 // refinance, lump-sum and loan-compare: the mortgage form's Advanced models and the loan
 // form's comparison, driven through the same model events as the forms.
 namespace tallymere::cli {
 namespace {
-
-std::int32_t CountOption(const std::string& text)
-{
-    return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
-}
 
 // The mortgage form as `mortgage` opens it, handed over as its Advanced button hands it.
 CurrentMortgage MortgageFromOptions(const Args& args)
@@ -57,12 +52,7 @@ void RunRefinance(const Args& args, Output& out)
     CurrentMortgage mortgage = MortgageFromOptions(args);
     // The document's first-run figures, as the form would open with them.
     RefinanceFigures figures;
-    if (const auto v = args.Value("payments-made"))
-        figures.paymentsMade = CountOption(*v);
-    if (const auto v = args.Value("penalty-months"))
-        figures.penaltyMonths = CountOption(*v);
-    if (const auto v = args.Value("add-cost"))
-        figures.addCost = AmountArgument(*v);
+    ReadFieldOptions<RefinanceFigures>(args, kRefinanceFields, figures);
     const std::optional<double> newRate = args.Value("new-rate")
         ? std::optional(AmountArgument(*args.Value("new-rate")))
         : std::nullopt;
@@ -124,21 +114,18 @@ void RunRefinance(const Args& args, Output& out)
 void RunLumpSum(const Args& args, Output& out)
 {
     CurrentMortgage mortgage = MortgageFromOptions(args);
-    const std::int32_t made = args.Value("payments-made")
-        ? CountOption(*args.Value("payments-made"))
-        : RefinanceFigures {}.paymentsMade;
-    const std::optional<double> lumpSum = args.Value("lump-sum")
-        ? std::optional(AmountArgument(*args.Value("lump-sum")))
-        : std::nullopt;
+    LumpSumFigures figures;
+    ReadFieldOptions<LumpSumFigures>(args, kLumpSumFields, figures);
 
-    LumpSumModel m(std::move(mortgage), made);
+    LumpSumModel m(std::move(mortgage), figures.paymentsMade);
     LumpSumDisplay d = m.Open();
     if (d.closed) {
         Closed(out, "");
         return;
     }
-    if (lumpSum)
-        d = m.LeaveLumpSum({ FormatAmount(*lumpSum), m.paymentsMade() });
+    // Typed into "Lump Sum:" as its amount text, then the field is left.
+    if (FieldOptionText<LumpSumFigures>(args, kLumpSumFields, &LumpSumFigures::lumpSum))
+        d = m.LeaveLumpSum({ FormatAmount(figures.lumpSum), m.paymentsMade() });
 
     if (out.json()) {
         JsonValue& root = out.root();
@@ -197,19 +184,15 @@ std::string LabelKey(const std::string& label)
 void RunLoanCompare(const Args& args, Output& out)
 {
     LoanAnalysisFigures figures = DefaultLoanAnalysisFigures();
-    for (int i = 0; i < 2; ++i) {
-        LoanOptionFigures& f = figures.options[static_cast<std::size_t>(i)];
-        const std::string n = std::to_string(i + 1);
-        if (const auto v = args.Value("mode" + n))
+    for (std::size_t i = 0; i < figures.options.size(); ++i) {
+        LoanOptionFigures& f = figures.options[i];
+        const FieldTable<LoanOptionFigures> table = LoanOptionFields(i);
+        for (const FieldSpec<LoanOptionFigures>& field : table) {
+            if (field.integer != &LoanOptionFigures::mode)
+                ReadFieldOption(args, field, f);
+        }
+        if (const auto v = FieldOptionText(args, table, &LoanOptionFigures::mode))
             f.mode = ModeOption(*v);
-        if (const auto v = args.Value("principal" + n))
-            f.principal = AmountArgument(*v);
-        if (const auto v = args.Value("rebate" + n))
-            f.rebate = AmountArgument(*v);
-        if (const auto v = args.Value("term" + n))
-            f.term = CountOption(*v);
-        if (const auto v = args.Value("rate" + n))
-            f.rate = AmountArgument(*v);
     }
     LoanAnalysisModel m(figures);
     const LoanAnalysisDisplay d = m.Open();
@@ -254,37 +237,26 @@ void RunLoanCompare(const Args& args, Output& out)
 void DeclareRefinance(CommandOptions& o)
 {
     DeclareMortgageForm(o);
-    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("penalty-months", "M", "months of interest the penalty is",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("add-cost", "AMOUNT", "the costs added to the penalty", CheckAmount);
+    DeclareFieldOptions<RefinanceFigures>(o, kRefinanceFields);
     o.Value("new-rate", "RATE", "the new yearly rate in percent", CheckAmount);
 }
 
 void DeclareLumpSum(CommandOptions& o)
 {
     DeclareMortgageForm(o);
-    o.Value("payments-made", "K", "payments made, limited to 0..the mortgage's payments",
-        CheckInteger(INT32_MIN, INT32_MAX));
-    o.Value("lump-sum", "AMOUNT", "the lump sum paid", CheckAmount);
+    DeclareFieldOptions<LumpSumFigures>(o, kLumpSumFields);
 }
 
 void DeclareLoanCompare(CommandOptions& o)
 {
     // The Loan Analysis form's two options, the same edits each.
-    static const char* const kNames[][5] = {
-        { "mode1", "principal1", "rebate1", "term1", "rate1" },
-        { "mode2", "principal2", "rebate2", "term2", "rate2" },
-    };
-    for (const auto& n : kNames) {
-        o.Value(n[0], "payment|principal", "what the option works out",
-            [](const std::string& t) { ModeOption(t); });
-        o.Value(
-            n[1], "AMOUNT", "the principal, or the monthly payment in principal mode", CheckAmount);
-        o.Value(n[2], "AMOUNT", "the rebate", CheckAmount);
-        o.Value(n[3], "MONTHS", "the term, limited to 1..120", CheckInteger(INT32_MIN, INT32_MAX));
-        o.Value(n[4], "RATE", "the yearly rate in percent", CheckAmount);
+    for (std::size_t i = 0; i < 2; ++i) {
+        for (const FieldSpec<LoanOptionFigures>& f : LoanOptionFields(i)) {
+            if (f.integer == &LoanOptionFigures::mode)
+                DeclareFieldOption(o, f, [](const std::string& t) { ModeOption(t); });
+            else
+                DeclareFieldOption(o, f);
+        }
     }
 }
 

@@ -107,8 +107,8 @@ RetirementDisplay TypeIntoPlanner(const Args& args, RetirementModel& m)
         in.residualYears = *residualYears;
         in = InputsOf(m.ChangeResidualYears(in));
     }
-    for (const auto& [field, spec] : kRetirementTypedFields) {
-        if (ReadFieldOption(args, spec, in))
+    for (const auto& [field, line] : kRetirementTypedFields) {
+        if (ReadFieldOption(args, line, in))
             in = InputsOf(m.LeaveField(field, in));
     }
     if (args.Flag("indexed"))
@@ -178,7 +178,7 @@ void DeclareRetirement(CommandOptions& o)
 {
     const auto amount = [](const std::string& t) { CheckedAmount(t); };
     for (const auto& typed : kRetirementTypedFields)
-        DeclareFieldOption(o, typed.spec, amount);
+        DeclareFieldOption(o, typed.line, amount);
     o.Value("years", "YEARS", "years to retirement, 1 to 65",
         [](const std::string& t) { IntegerEdit(t, kMinYearsToRetirement, kMaxYearsToRetirement); });
     o.Value("residual-years", "YEARS", "years the savings last, limited to 0..50",

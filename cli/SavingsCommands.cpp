@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
 #include "core/tools/EffectiveRateModel.h"
+#include "core/tools/SavingsFields.h"
 #include "core/tools/SavingsModel.h"
 
 namespace tallymere::cli {
@@ -89,9 +91,12 @@ SavingsMode ModeArgument(const std::string& text)
 void RunSavings(const Args& args, Output& out)
 {
     const SavingsMode mode = ModeArgument(args.Required("mode"));
-    const std::int32_t years = IntegerEditArgument(args.Required("years"), "years");
-    const std::string rateText = EditTextArgument(args.Required("rate"), "rate");
-    const std::string amountText = EditTextArgument(args.Required("amount"), "amount");
+    const FieldTable<SavingsFigures> table = SavingsFields(mode);
+    const auto given
+        = [&](auto member) { return args.Required(FieldOptionName(FieldOf(table, member))); };
+    const std::int32_t years = IntegerEditArgument(given(&SavingsFigures::years), "years");
+    const std::string rateText = EditTextArgument(given(&SavingsFigures::rate), "rate");
+    const std::string amountText = EditTextArgument(given(&SavingsFigures::amount), "amount");
     std::int32_t timing = 0;
     if (const auto t = args.Value("timing")) {
         if (*t == "beginning")
@@ -153,15 +158,13 @@ void DeclareSavings(CommandOptions& o)
     o.Value("mode", "one-time|annual|goal|CODE", "what the form works out",
          [](const std::string& t) { ModeArgument(t); })
         .Required();
-    o.Value("years", "N", "the years, limited to 1..100", [](const std::string& t) {
-         IntegerEditArgument(t, "years");
-     }).Required();
-    o.Value("rate", "RATE", "the yearly rate in percent, limited to 0..100",
-         [](const std::string& t) { EditTextArgument(t, "rate"); })
-        .Required();
-    o.Value("amount", "AMOUNT", "the investment, or the goal", [](const std::string& t) {
-         EditTextArgument(t, "amount");
-     }).Required();
+    // The edits' own checks, each message naming its field.
+    for (const FieldSpec<SavingsFigures>& f : SavingsFields(OneTimeInvestment)) {
+        const Check check = f.kind == FieldKind::Int
+            ? Check([&f](const std::string& t) { IntegerEditArgument(t, f.name); })
+            : Check([&f](const std::string& t) { EditTextArgument(t, f.name); });
+        DeclareFieldOption(o, f, check).Required();
+    }
     o.Value("timing", "end|beginning", "when the annual mode's deposit is made",
         CheckOneOf({ "end", "beginning" }));
 }

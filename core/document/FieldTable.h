@@ -132,6 +132,17 @@ template <typename T> T* RecordField(CCorvaleDoc& doc, T CCorvaleDoc::*field)
     return &(doc.*field);
 }
 
+// Figures smaller than a string hold none: their text lines are left out, so the
+// compiler does not look for a string member such figures cannot have.
+template <typename Figures>
+inline constexpr bool kMayHoldText = sizeof(Figures) >= sizeof(std::string);
+
+// GCC follows a line's member pointer into figures that have no member of its kind (a
+// flag line in figures without a flag) and warns of a read it cannot prove
+// initialised; the pointer is null there and never followed.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 // The figures the record keeps, by the table; lines the record does not hold keep what
 // figures holds.
 template <typename Figures, typename Record>
@@ -147,9 +158,11 @@ void FiguresFromRecord(const Record& record, FieldTable<Figures> table, Figures&
         } else if (f.flag && f.docInteger) {
             if (const std::int32_t* v = RecordField(record, f.docInteger))
                 figures.*f.flag = *v != 0;
-        } else if (f.text && f.docText) {
-            if (const std::string* v = RecordField(record, f.docText))
-                figures.*f.text = *v;
+        } else if constexpr (kMayHoldText<Figures>) {
+            if (f.text && f.docText) {
+                if (const std::string* v = RecordField(record, f.docText))
+                    figures.*f.text = *v;
+            }
         }
     }
 }
@@ -168,12 +181,16 @@ void FiguresToRecord(const Figures& figures, FieldTable<Figures> table, Record& 
         } else if (f.flag && f.docInteger) {
             if (std::int32_t* v = RecordField(record, f.docInteger))
                 *v = figures.*f.flag ? 1 : 0;
-        } else if (f.text && f.docText) {
-            if (std::string* v = RecordField(record, f.docText))
-                *v = figures.*f.text;
+        } else if constexpr (kMayHoldText<Figures>) {
+            if (f.text && f.docText) {
+                if (std::string* v = RecordField(record, f.docText))
+                    *v = figures.*f.text;
+            }
         }
     }
 }
+
+#pragma GCC diagnostic pop
 
 // The text a Number field is stored as: the shortest decimal that reads back as the
 // same double, so a rate survives a restart bit for bit.

@@ -14,6 +14,14 @@ namespace tallymere {
 
 inline constexpr double kOpeningLumpSum = 10000;
 
+// The figures the form opens with (their table is LumpSumFields.h): the payments made
+// the refinance form keeps, and the lump sum, which is not kept.
+struct LumpSumFigures
+{
+    std::int32_t paymentsMade = RefinanceFigures {}.paymentsMade;
+    double lumpSum = kOpeningLumpSum;
+};
+
 // The editable controls as the user left them ("Payments Made:" through the form's
 // data exchange).
 struct LumpSumInputs

@@ -54,27 +54,13 @@ std::optional<double> MaximumRenegotiationRate(double newBalance, int remaining,
     bool isCanada, double currentRate, double currentPayment);
 
 // The figures the refinance form edits and hands back on "&Finished" (document fields
-// addCost, penaltyMonths, paymentsMade).
+// addCost, penaltyMonths, paymentsMade; their table is RefinanceFields.h).
 struct RefinanceFigures
 {
     double addCost = 500;
     std::int32_t penaltyMonths = 6;
     std::int32_t paymentsMade = 24;
 };
-
-// The three figures of a record that names them as the document does (CCorvaleDoc, the
-// view's working copy, the mortgage form's fields).
-template <typename Record> RefinanceFigures RefinanceFiguresOf(const Record& r)
-{
-    return { r.addCost, r.penaltyMonths, r.paymentsMade };
-}
-
-template <typename Record> void StoreRefinanceFigures(const RefinanceFigures& f, Record& r)
-{
-    r.addCost = f.addCost;
-    r.penaltyMonths = f.penaltyMonths;
-    r.paymentsMade = f.paymentsMade;
-}
 
 // The editable controls as the user left them. The integer edits have been through the
 // form's data exchange.

@@ -12,7 +12,7 @@ namespace tallymere {
 struct RetirementTypedField
 {
     RetirementField field;
-    FieldSpec<RetirementInputs> spec;
+    FieldSpec<RetirementInputs> line;
 };
 
 namespace detail {

@@ -35,6 +35,7 @@ struct LoanOptionFigures
     std::int32_t mode = kCalculatePayment;
 };
 
+// The two offers' figures; their tables are LoanAnalysisFields.h.
 struct LoanAnalysisFigures
 {
     std::array<LoanOptionFigures, 2> options;
@@ -42,31 +43,6 @@ struct LoanAnalysisFigures
 
 // The document's first-run offers.
 LoanAnalysisFigures DefaultLoanAnalysisFigures();
-
-// The ten figures of a record that names them as the document does (CCorvaleDoc, the
-// view's working copy, the loan form's fields): laPrincipal1, laRebate1, laTerm1,
-// laInterest1, laMode1 and the same with 2.
-template <typename Record> LoanAnalysisFigures LoanAnalysisFiguresOf(const Record& r)
-{
-    LoanAnalysisFigures f;
-    f.options[0] = { r.laPrincipal1, r.laRebate1, r.laTerm1, r.laInterest1, r.laMode1 };
-    f.options[1] = { r.laPrincipal2, r.laRebate2, r.laTerm2, r.laInterest2, r.laMode2 };
-    return f;
-}
-
-template <typename Record> void StoreLoanAnalysisFigures(const LoanAnalysisFigures& f, Record& r)
-{
-    r.laPrincipal1 = f.options[0].principal;
-    r.laRebate1 = f.options[0].rebate;
-    r.laTerm1 = f.options[0].term;
-    r.laInterest1 = f.options[0].rate;
-    r.laMode1 = f.options[0].mode;
-    r.laPrincipal2 = f.options[1].principal;
-    r.laRebate2 = f.options[1].rebate;
-    r.laTerm2 = f.options[1].term;
-    r.laInterest2 = f.options[1].rate;
-    r.laMode2 = f.options[1].mode;
-}
 
 // One option's edits as the user left them; the term has been through the form's
 // integer exchange.

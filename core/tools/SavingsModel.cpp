@@ -5,6 +5,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
 #include "core/tools/EffectiveRateModel.h"
+#include "core/tools/SavingsFields.h"
 
 namespace tallymere {
 
@@ -40,37 +41,14 @@ ModeTexts TextsOf(SavingsMode mode)
 
 SavingsFigures SavingsFiguresFrom(const CCorvaleDoc& doc, SavingsMode mode)
 {
-    switch (mode) {
-    case AnnualInvestment:
-        return { doc.years3, doc.interest3, doc.amount3 };
-    case SavingsGoal:
-        return { doc.years4, doc.interest4, doc.amount4 };
-    case OneTimeInvestment:
-    default:
-        return { doc.years2, doc.interest2, doc.amount2 };
-    }
+    SavingsFigures f;
+    FiguresFromRecord(doc, SavingsFields(mode), f);
+    return f;
 }
 
 void StoreSavingsFigures(const SavingsFigures& figures, SavingsMode mode, CCorvaleDoc& doc)
 {
-    switch (mode) {
-    case AnnualInvestment:
-        doc.years3 = figures.years;
-        doc.interest3 = figures.rate;
-        doc.amount3 = figures.amount;
-        break;
-    case SavingsGoal:
-        doc.years4 = figures.years;
-        doc.interest4 = figures.rate;
-        doc.amount4 = figures.amount;
-        break;
-    case OneTimeInvestment:
-    default:
-        doc.years2 = figures.years;
-        doc.interest2 = figures.rate;
-        doc.amount2 = figures.amount;
-        break;
-    }
+    FiguresToRecord(figures, SavingsFields(mode), doc);
 }
 
 void SavingsModel::ReadInputs(const Inputs& in)

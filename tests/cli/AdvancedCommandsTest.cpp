@@ -6,17 +6,6 @@
 
 namespace {
 
-std::string Field(const std::string& out, const std::string& key)
-{
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ": ", 0) == 0)
-            return line.substr(key.size() + 2);
-    }
-    return "<none>";
-}
-
 std::vector<std::string> With(std::vector<std::string> args, std::vector<std::string> more)
 {
     args.insert(args.end(), more.begin(), more.end());

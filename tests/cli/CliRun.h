@@ -35,6 +35,19 @@ inline bool IsOneLineUsageError(const CliResult& r)
         && r.err.find('\n') == r.err.size() - 1;
 }
 
+// The value of the "key: value" line of a command's text output; "<none>" when no line
+// has that key.
+inline std::string Field(const std::string& out, const std::string& key)
+{
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.rfind(key + ": ", 0) == 0)
+            return line.substr(key.size() + 2);
+    }
+    return "<none>";
+}
+
 // A fixture with a folder of its own for each test, named by process and test so that
 // parallel test processes never share one; removed afterwards.
 class TestFolder : public testing::Test

@@ -13,17 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Field(const std::string& out, const std::string& key)
-{
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ": ", 0) == 0)
-            return line.substr(key.size() + 2);
-    }
-    return "<none>";
-}
-
 struct MortgageCase
 {
     const char* name;

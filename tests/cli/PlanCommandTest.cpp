@@ -23,17 +23,6 @@ std::vector<std::string> Plan(std::vector<std::string> more)
     return args;
 }
 
-std::string Field(const std::string& out, const std::string& key)
-{
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.rfind(key + ": ", 0) == 0)
-            return line.substr(key.size() + 2);
-    }
-    return "<none>";
-}
-
 struct FigureCase
 {
     const char* name;

@@ -1,6 +1,7 @@
 #include "core/tools/LoanAnalysis.h"
 
 #include "core/document/CorvaleDoc.h"
+#include "core/tools/LoanAnalysisFields.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/Amortization.h"
+#include "core/mortgage/RefinanceFields.h"
 #include "core/support/AmountText.h"
 
 #include <gtest/gtest.h>

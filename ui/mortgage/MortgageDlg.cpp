@@ -1,5 +1,7 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "core/mortgage/RefinanceFields.h"
+#include "core/tools/LoanAnalysisFields.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
 #include "cli/FileIo.h"
 #include "cli/MortgageOptions.h"
 #include "core/document/Codes.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/ChargedRates.h"
+#include "core/mortgage/MortgageFields.h"
 #include "core/mortgage/MortgageFigures.h"
 #include "core/mortgage/MortgageFile.h"
 #include "core/mortgage/MortgageModel.h"
@@ -47,19 +49,21 @@ std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
 
 void DeclareMortgageForm(CommandOptions& o)
 {
-    o.Value("principal", "AMOUNT", "the amount borrowed, as typed in the edit (\"150,000\")",
-        CheckAmount);
-    o.Value("rate", "RATE", "the yearly rate in percent", CheckAmount).Required();
-    o.Value("years", "YEARS", "the term, clamped to 1..30", CheckInteger(INT32_MIN, INT32_MAX))
+    // Both modes take the same options; the mortgage's lines name them.
+    const FieldTable<MortgageFigures> terms = MortgageTermTable(false);
+    const FieldTable<MortgageFigures> mortgageOnly = kMortgageOnlyFields;
+    DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::principal), CheckAmount);
+    DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::annualRate), CheckAmount).Required();
+    DeclareFieldOption(
+        o, FieldOf(terms, &MortgageFigures::termYears), CheckInteger(INT32_MIN, INT32_MAX))
         .Required();
-    o.Value("frequency", "weekly|bi-weekly|monthly|CODE", "how often a payment is made",
+    DeclareFieldOption(o, FieldOf(mortgageOnly, &MortgageFigures::frequencyCode),
         [](const std::string& t) { FrequencyArgument(t); });
     o.Value("country", "canada|us|CODE", "canada compounds the rate twice a year",
         [](const std::string& t) { CountryArgument(t); });
     o.Value(
         "solve", "payment|principal", "what is worked out", CheckOneOf({ "payment", "principal" }));
-    o.Value("payment", "AMOUNT", "the payment, to solve for the principal", CheckAmount)
-        .Needs("solve");
+    DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::payment), CheckAmount).Needs("solve");
     o.Value("start", "YYYY-MM-DD", "the first payment's date",
         [](const std::string& t) { DateArgument(t, 1900, 9999); });
 }
@@ -82,16 +86,22 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
     // The loan command never hands the form the country.
     figures.isCanada = !isLoan && IsCanada(country);
 
-    figures.annualRate = AmountArgument(args.Required("rate"));
-    figures.termYears
-        = static_cast<std::int32_t>(IntegerArgument(args.Required("years"), INT32_MIN, INT32_MAX));
+    const FieldTable<MortgageFigures> terms = MortgageTermTable(false);
+    const auto optionOf = [&](auto member) { return FieldOptionName(FieldOf(terms, member)); };
+    figures.annualRate = AmountArgument(args.Required(optionOf(&MortgageFigures::annualRate)));
+    figures.termYears = static_cast<std::int32_t>(IntegerArgument(
+        args.Required(optionOf(&MortgageFigures::termYears)), INT32_MIN, INT32_MAX));
+    const std::string_view principalName = optionOf(&MortgageFigures::principal);
+    const std::string_view paymentName = optionOf(&MortgageFigures::payment);
     const auto principalText
-        = solveForPrincipal ? args.Value("principal") : args.Required("principal");
+        = solveForPrincipal ? args.Value(principalName) : args.Required(principalName);
     figures.principal = principalText ? AmountArgument(*principalText) : 0;
-    const auto paymentText = solveForPrincipal ? args.Required("payment") : args.Value("payment");
+    const auto paymentText
+        = solveForPrincipal ? args.Required(paymentName) : args.Value(paymentName);
     const double typedPayment = paymentText ? AmountArgument(*paymentText) : 2.0;
-    figures.frequencyCode
-        = args.Value("frequency") ? FrequencyArgument(*args.Value("frequency")) : kMonthly;
+    const auto frequencyText = FieldOptionText<MortgageFigures>(
+        args, kMortgageOnlyFields, &MortgageFigures::frequencyCode);
+    figures.frequencyCode = frequencyText ? FrequencyArgument(*frequencyText) : kMonthly;
     figures.date = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Now();
 
     // As the form: opened with these figures, then (solving for the principal) the typed

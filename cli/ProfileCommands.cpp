@@ -6,31 +6,11 @@
 
 #include "cli/Commands.h"
 #include "core/profile/Password.h"
+#include "core/profile/ProfileFields.h"
 #include "core/profile/ProfileModel.h"
 
 namespace tallymere::cli {
 namespace {
-
-struct FieldOption
-{
-    std::string_view option;
-    ProfileField field;
-};
-
-constexpr FieldOption kFieldOptions[] = {
-    { "salary", ProfileField::Salary },
-    { "investment", ProfileField::Investment },
-    { "other-income", ProfileField::OtherIncome },
-    { "home", ProfileField::Home },
-    { "car", ProfileField::Car },
-    { "boat", ProfileField::Boat },
-    { "other-assets", ProfileField::OtherAssets },
-    { "home-debt", ProfileField::HomeDebt },
-    { "car-debt", ProfileField::CarDebt },
-    { "boat-debt", ProfileField::BoatDebt },
-    { "card-debt", ProfileField::CreditCardDebt },
-    { "other-debt", ProfileField::OtherDebt },
-};
 
 // An amount as typed into one of the sheet's edits: empty (the edit emptied, which the
 // sheet counts as zero) or what an amount edit takes.
@@ -47,9 +27,10 @@ void CheckAmountText(std::string_view option, const std::string& text)
 
 void DeclareProfile(CommandOptions& o)
 {
-    for (const FieldOption& f : kFieldOptions) {
+    for (const ProfileAmountLine& f : kProfileAmountLines) {
         o.Value(f.option, "AMOUNT", "the amount typed into the sheet's edit (empty counts as 0)",
-            [name = f.option](const std::string& t) { CheckAmountText(name, t); });
+            [name = std::string_view(f.option)](
+                const std::string& t) { CheckAmountText(name, t); });
     }
 }
 
@@ -67,9 +48,9 @@ void RunProfile(const Args& args, Output& out)
     ProfileInputs inputs;
     for (ProfilePage page : { ProfilePage::Income, ProfilePage::Assets, ProfilePage::Debt }) {
         inputs.texts = model.ActivatePage(page, inputs).texts;
-        for (const FieldOption& f : kFieldOptions) {
+        for (const ProfileAmountLine& f : kProfileAmountLines) {
             const auto value = args.Value(f.option);
-            if (!value || PageOf(f.field) != page)
+            if (!value || f.page != page)
                 continue;
             CheckAmountText(f.option, *value);
             inputs[f.field] = *value;

@@ -111,6 +111,16 @@ constexpr FieldSpec<Figures> DocumentTextField(const char* name, const char* sto
     return f;
 }
 
+// A text of the form's figures that the document keeps (a title, for instance).
+template <typename Figures>
+constexpr FieldSpec<Figures> TextField(const char* name, const char* storeKey, const char* option,
+    const char* help, std::string Figures::*member, std::string CCorvaleDoc::*doc)
+{
+    FieldSpec<Figures> f = DocumentTextField<Figures>(name, storeKey, option, help, doc);
+    f.text = member;
+    return f;
+}
+
 // The record's member for the document's: the document's own. (The view's working copy
 // has its overload in WorkingCopy.h.)
 template <typename T> const T* RecordField(const CCorvaleDoc& doc, T CCorvaleDoc::*field)

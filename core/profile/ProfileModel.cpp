@@ -1,5 +1,6 @@
 #include "core/profile/ProfileModel.h"
 
+#include "core/profile/ProfileFields.h"
 #include "core/support/AmountText.h"
 
 #include <cmath>
@@ -7,22 +8,6 @@
 namespace tallymere {
 
 namespace {
-
-// Each amount edit's document field, in ProfileField order.
-constexpr double CCorvaleDoc::*kDocumentField[kProfileFieldCount] = {
-    &CCorvaleDoc::UserSalary,
-    &CCorvaleDoc::UserInvestment,
-    &CCorvaleDoc::UserOtherincome,
-    &CCorvaleDoc::UserHome,
-    &CCorvaleDoc::UserCar,
-    &CCorvaleDoc::UserBoat,
-    &CCorvaleDoc::UserOtherassets,
-    &CCorvaleDoc::UserHomedebt,
-    &CCorvaleDoc::UserCardebt,
-    &CCorvaleDoc::UserBoatdebt,
-    &CCorvaleDoc::UserCreditcarddebt,
-    &CCorvaleDoc::UserOtherdebt,
-};
 
 constexpr ProfileField kIncomeFields[]
     = { ProfileField::Salary, ProfileField::Investment, ProfileField::OtherIncome };
@@ -45,47 +30,23 @@ std::string AgeText(std::int32_t age)
 
 ProfilePage PageOf(ProfileField field)
 {
-    switch (field) {
-    case ProfileField::Salary:
-    case ProfileField::Investment:
-    case ProfileField::OtherIncome:
-        return ProfilePage::Income;
-    case ProfileField::Home:
-    case ProfileField::Car:
-    case ProfileField::Boat:
-    case ProfileField::OtherAssets:
-        return ProfilePage::Assets;
-    default:
-        return ProfilePage::Debt;
-    }
+    return kProfileAmountLines[Index(field)].page;
 }
 
 ProfileFigures ProfileFiguresFromDocument(const CCorvaleDoc& doc)
 {
     ProfileFigures f;
-    f.name = doc.name;
-    f.age = doc.age;
-    f.gender = doc.gender;
-    for (int i = 0; i < kProfileFieldCount; ++i)
-        f.amounts[i] = doc.*kDocumentField[i];
-    f.totalIncome = doc.UserTotalincome;
-    f.totalAssets = doc.UserTotalassets;
-    f.totalDebt = doc.UserTotaldebt;
-    f.netWorth = doc.UserNetworth;
+    FiguresFromRecord<ProfileFigures>(doc, kProfileFields, f);
+    for (const ProfileAmountLine& line : kProfileAmountLines)
+        f[line.field] = doc.*line.doc;
     return f;
 }
 
 void ProfileFiguresToDocument(const ProfileFigures& f, CCorvaleDoc& doc)
 {
-    doc.name = f.name;
-    doc.age = f.age;
-    doc.gender = f.gender;
-    for (int i = 0; i < kProfileFieldCount; ++i)
-        doc.*kDocumentField[i] = f.amounts[i];
-    doc.UserTotalincome = f.totalIncome;
-    doc.UserTotalassets = f.totalAssets;
-    doc.UserTotaldebt = f.totalDebt;
-    doc.UserNetworth = f.netWorth;
+    FiguresToRecord<ProfileFigures>(f, kProfileFields, doc);
+    for (const ProfileAmountLine& line : kProfileAmountLines)
+        doc.*line.doc = f[line.field];
 }
 
 std::string NetWorthText(double netWorth)

@@ -89,11 +89,11 @@ ToolsFormula FormulaArgument(const std::string& text)
 // The form's edits in reading order, with the field whose option types into each.
 struct FormulaOption
 {
-    const FieldSpec<FormulasFigures>* spec;
+    const FieldSpec<FormulasFigures>* line;
     FormulasField field;
     bool FormulasLayout::*shown;
 
-    std::string option() const { return std::string(FieldOptionName(*spec)); }
+    std::string option() const { return std::string(FieldOptionName(*line)); }
 };
 
 constexpr FormulaOption kFormulaOptions[] = {
@@ -251,6 +251,8 @@ template <typename T> std::string BondOption(T BondFigures::*member)
     return std::string(FieldOptionName(FieldOf<BondFigures>(kBondFields, member)));
 }
 
+void WriteBond(const BondModel& m, const BondDisplay& d, Output& out);
+
 void RunBond(const Args& args, Output& out)
 {
     const auto edit = [&args](double BondFigures::*member) {
@@ -303,8 +305,13 @@ void RunBond(const Args& args, Output& out)
         in.valueYearsText = yearsText;
     });
     d = m.Calculate(BondInputs(d, heldTerm, heldYears));
-    const bool strip = m.isStripBond();
+    WriteBond(m, d, out);
+}
 
+// What the bond form shows after Calculate; a strip bond has no rate and no return.
+void WriteBond(const BondModel& m, const BondDisplay& d, Output& out)
+{
+    const bool strip = m.isStripBond();
     if (out.json()) {
         JsonValue& root = out.root();
         root["frequency"] = static_cast<int>(m.Figures().couponFrequency);

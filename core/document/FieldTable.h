@@ -141,7 +141,9 @@ inline constexpr bool kMayHoldText = sizeof(Figures) >= sizeof(std::string);
 // flag line in figures without a flag) and warns of a read it cannot prove
 // initialised; the pointer is null there and never followed.
 #pragma GCC diagnostic push
+#if !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 
 // The figures the record keeps, by the table; lines the record does not hold keep what
 // figures holds.

@@ -1,5 +1,7 @@
 #include "core/mortgage/MortgageModel.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -116,13 +118,6 @@ BENCHMARK(BM_Ratios);
 
 int main(int argc, char** argv)
 {
-    // Row labels are local dates; measure in a fixed zone unless one is given.
-    setenv("TZ", "UTC", 0);
-    tzset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    UseFixedTimeZone();
+    return RunBenchmarks(argc, argv);
 }

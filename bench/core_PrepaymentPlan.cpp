@@ -1,5 +1,7 @@
 #include "core/mortgage/PrepaymentPlan.h"
 
+#include "BenchMain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -109,13 +111,6 @@ BENCHMARK(BM_Ratios);
 
 int main(int argc, char** argv)
 {
-    // Payment dates are local dates; measure in a fixed zone unless one is given.
-    setenv("TZ", "UTC", 0);
-    tzset();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    UseFixedTimeZone();
+    return RunBenchmarks(argc, argv);
 }

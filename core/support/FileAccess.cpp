@@ -1,4 +1,5 @@
 #include "core/support/FileAccess.h"
+#include "core/support/Descriptor.h"
 
 #include <atomic>
 #include <cerrno>
@@ -16,31 +17,6 @@ namespace {
 
 // Enough for any chain of links a user makes; the kernel's own limit is 40 as well.
 constexpr int kMaxLinkHops = 40;
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd)
-        : fd(fd)
-    { }
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd; }
-    int release()
-    {
-        const int f = fd;
-        fd = -1;
-        return f;
-    }
-
-private:
-    int fd;
-};
 
 std::string FolderOf(const std::string& path)
 {

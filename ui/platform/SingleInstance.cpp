@@ -1,33 +1,43 @@
 #include "ui/platform/SingleInstance.h"
 
+#include "core/support/Descriptor.h"
 #include "core/support/FileAccess.h"
 #include "ui/platform/StoreLock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QPointer>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
 
-#include <memory>
+#include <cerrno>
+#include <chrono>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tallymere {
 
 namespace {
 
-constexpr int kConnectMs = 2000;
-constexpr int kAnswerMs = 5000;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kConnect(2000);
+constexpr milliseconds kAnswer(5000);
 // A print request is answered once the report is printed.
-constexpr int kPrintAnswerMs = 120000;
-// A connection that has not sent its request by then is dropped.
+constexpr milliseconds kPrintAnswer(120000);
+// A connection that has not sent its request by then, or not taken its answer, is dropped.
 constexpr int kReceiveMs = 5000;
+// Bytes read from a connection at a time; a frame is checked after each read, so what
+// one connection holds stays within a frame's limit and one read.
+constexpr std::size_t kChunkBytes = 4096;
+// When connections cannot be taken (no descriptors left), the next try waits this long
+// instead of waking the event loop again at once.
+constexpr int kAcceptPauseMs = 200;
 constexpr int kStartLockMs = 10000;
 // While a running program is closing down, its socket refuses requests for a moment.
 constexpr int kClosingAttempts = 30;
@@ -53,13 +63,114 @@ bool IsPrint(const ShellRequest& request)
     return request.kind == ShellRequest::Kind::Print || request.kind == ShellRequest::Kind::PrintTo;
 }
 
-void SendAnswer(QLocalSocket* socket, const ShellAnswer& answer)
+// One start's connection to the running program: its request read as it comes, then
+// the answer written and the connection closed. Closing deletes it later, from the
+// event loop.
+class Connection : public QObject
 {
-    const std::string frame = EncodeShellAnswer(answer);
-    socket->write(frame.data(), static_cast<qint64>(frame.size()));
-    socket->flush();
-    socket->disconnectFromServer();
-}
+public:
+    Connection(int fd, QObject* parent)
+        : QObject(parent)
+        , fd(fd)
+        , reading(fd, QSocketNotifier::Read)
+        , writing(fd, QSocketNotifier::Write)
+    {
+        writing.setEnabled(false);
+        connect(&reading, &QSocketNotifier::activated, this, &Connection::Receive);
+        connect(&writing, &QSocketNotifier::activated, this, &Connection::Send);
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, this, &Connection::Close);
+        deadline.start(kReceiveMs);
+    }
+    ~Connection() override { Shut(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Called once with the request; the answer is given now or later.
+    std::function<void(const ShellRequest&)> taken;
+
+    void Answer(const ShellAnswer& answer)
+    {
+        if (fd < 0)
+            return;
+        pending = EncodeShellAnswer(answer);
+        deadline.start(kReceiveMs);
+        Send();
+    }
+
+    // Without an answer, if none was given: its sender tries again or runs alone.
+    void Close()
+    {
+        if (fd < 0)
+            return;
+        Shut();
+        deleteLater();
+    }
+
+private:
+    void Shut()
+    {
+        if (fd < 0)
+            return;
+        reading.setEnabled(false);
+        writing.setEnabled(false);
+        deadline.stop();
+        ::close(fd);
+        fd = -1;
+    }
+
+    void Receive()
+    {
+        char chunk[kChunkBytes];
+        for (;;) {
+            std::size_t count = 0;
+            const LocalIo io = ReceiveSome(fd, chunk, sizeof chunk, count);
+            if (io == LocalIo::Again)
+                return;
+            if (io != LocalIo::Done) {
+                Close();
+                return;
+            }
+            received.append(chunk, count);
+            const ShellRequestFrame frame = ReadShellRequestFrame(received);
+            if (frame.state == ShellRequestFrame::State::Incomplete)
+                continue;
+            if (frame.state == ShellRequestFrame::State::Bad) {
+                Close();
+                return;
+            }
+            // The request is in; nothing more is read.
+            reading.setEnabled(false);
+            deadline.stop();
+            received.clear();
+            taken(frame.request);
+            return;
+        }
+    }
+
+    void Send()
+    {
+        while (fd >= 0 && !pending.empty()) {
+            std::size_t count = 0;
+            const LocalIo io = SendSome(fd, pending, count);
+            if (io == LocalIo::Again) {
+                writing.setEnabled(true);
+                return;
+            }
+            if (io != LocalIo::Done)
+                break;
+            pending.erase(0, count);
+        }
+        Close();
+    }
+
+    int fd;
+    QSocketNotifier reading;
+    QSocketNotifier writing;
+    QTimer deadline;
+    std::string received;
+    std::string pending;
+};
 
 } // namespace
 
@@ -104,66 +215,85 @@ QString SingleInstance::ServerName()
 
 SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request)
 {
-    const QFileInfo socketFile(serverName);
-    if (!socketFile.exists())
+    const std::string path = QFile::encodeName(serverName).toStdString();
+    struct stat info = {};
+    if (::stat(path.c_str(), &info) != 0)
         return HandOver::NoServer;
     // A socket of another user (in a shared temporary folder) is never told a file name.
-    if (!OwnedByUs(socketFile))
+    if (info.st_uid != getuid())
         return HandOver::NoAnswer;
 
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(kConnectMs)) {
-        const auto error = socket.error();
-        if (error == QLocalSocket::ServerNotFoundError
-            || error == QLocalSocket::ConnectionRefusedError)
-            return HandOver::NoServer;
+    int fd = -1;
+    switch (ConnectLocal(path, std::chrono::steady_clock::now() + kConnect, fd)) {
+    case LocalConnect::Connected:
+        break;
+    case LocalConnect::NoListener:
+        return HandOver::NoServer;
+    case LocalConnect::NoAnswer:
         return HandOver::NoAnswer;
     }
-    const std::string frame = EncodeShellRequest(request);
-    socket.write(frame.data(), static_cast<qint64>(frame.size()));
-    socket.flush();
+    const Descriptor socket(fd);
+    const LocalDeadline answerBy
+        = std::chrono::steady_clock::now() + (IsPrint(request) ? kPrintAnswer : kAnswer);
 
-    const int answerMs = IsPrint(request) ? kPrintAnswerMs : kAnswerMs;
+    const std::string frame = EncodeShellRequest(request);
+    std::string_view unsent = frame;
+    while (!unsent.empty()) {
+        std::size_t count = 0;
+        switch (SendSome(fd, unsent, count)) {
+        case LocalIo::Done:
+            unsent.remove_prefix(count);
+            break;
+        case LocalIo::Again:
+            if (!WaitLocal(fd, true, answerBy))
+                return HandOver::NoAnswer;
+            break;
+        case LocalIo::Closed:
+            return HandOver::ServerGone;
+        case LocalIo::Failed:
+            return HandOver::NoAnswer;
+        }
+    }
+
     std::string received;
-    QElapsedTimer clock;
-    clock.start();
+    char chunk[kChunkBytes];
     for (;;) {
-        const ShellAnswerFrame frame = ReadShellAnswerFrame(received);
-        if (frame.state == ShellAnswerFrame::State::Complete) {
-            answer = frame.answer;
+        const ShellAnswerFrame answerFrame = ReadShellAnswerFrame(received);
+        if (answerFrame.state == ShellAnswerFrame::State::Complete) {
+            answer = answerFrame.answer;
             return HandOver::Done;
         }
-        if (frame.state == ShellAnswerFrame::State::Bad)
+        if (answerFrame.state == ShellAnswerFrame::State::Bad)
             return HandOver::NoAnswer;
-        const int left = answerMs - static_cast<int>(clock.elapsed());
-        if (socket.bytesAvailable() == 0 && (left <= 0 || !socket.waitForReadyRead(left))) {
-            if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
-                return received.empty() ? HandOver::ServerGone : HandOver::NoAnswer;
-            if (socket.bytesAvailable() == 0)
-                return HandOver::NoAnswer;
+        if (!WaitLocal(fd, false, answerBy))
+            return HandOver::NoAnswer;
+        std::size_t count = 0;
+        switch (ReceiveSome(fd, chunk, sizeof chunk, count)) {
+        case LocalIo::Done:
+            received.append(chunk, count);
+            break;
+        case LocalIo::Again:
+            break;
+        case LocalIo::Closed:
+            return received.empty() ? HandOver::ServerGone : HandOver::NoAnswer;
+        case LocalIo::Failed:
+            return HandOver::NoAnswer;
         }
-        const QByteArray bytes = socket.readAll();
-        received.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     }
 }
 
 bool SingleInstance::Listen(bool mayReplace)
 {
-    server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::AcceptConnections);
-    // Listening puts the socket in place of any file of its name. Only the holder of the
-    // start lock, having found nothing listening, knows such a file was left by a program
-    // that is gone; without the lock an existing one may belong to a program just started.
-    if (mayReplace)
-        QLocalServer::removeServer(serverName);
-    else if (QFileInfo::exists(serverName))
+    // Listening puts the socket in place of a socket file of its name. Only the holder of
+    // the start lock, having found nothing listening, knows such a file was left by a
+    // program that is gone; without the lock an existing one may belong to a program just
+    // started. Any other kind of file there is kept, and the start runs alone.
+    listener = ListenLocal(QFile::encodeName(serverName).toStdString(), mayReplace, socketFile);
+    if (listener < 0)
         return false;
-    if (server->listen(serverName))
-        return true;
-    server.reset();
-    return false;
+    accepting = new QSocketNotifier(listener, QSocketNotifier::Read, this);
+    connect(accepting, &QSocketNotifier::activated, this, &SingleInstance::AcceptConnections);
+    return true;
 }
 
 SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool listen)
@@ -197,53 +327,50 @@ SingleInstance::Outcome SingleInstance::Start(const ShellRequest& request, bool 
 
 void SingleInstance::StopListening()
 {
-    if (server)
-        server->close();
+    if (listener >= 0) {
+        delete accepting;
+        accepting = nullptr;
+        ::close(listener);
+        listener = -1;
+        RemoveLocalSocket(QFile::encodeName(serverName).toStdString(), socketFile);
+    }
     // Connections not answered yet go unanswered: their senders try again and find no
     // program, rather than hand a file to one that is ending.
-    for (QLocalSocket* socket : findChildren<QLocalSocket*>())
-        socket->abort();
-    server.reset();
+    for (QObject* child : children()) {
+        if (auto* connection = dynamic_cast<Connection*>(child))
+            connection->Close();
+    }
 }
 
 void SingleInstance::AcceptConnections()
 {
-    while (QLocalSocket* socket = server->nextPendingConnection()) {
-        socket->setParent(this);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        auto* receiving = new QTimer(socket);
-        receiving->setSingleShot(true);
-        connect(receiving, &QTimer::timeout, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-        receiving->start(kReceiveMs);
-        auto received = std::make_shared<std::string>();
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket, receiving, received] {
-            if (!receiving->isActive())
-                return; // the request is in; nothing more is read
-            const QByteArray bytes = socket->readAll();
-            received->append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            const ShellRequestFrame frame = ReadShellRequestFrame(*received);
-            if (frame.state == ShellRequestFrame::State::Incomplete)
-                return;
-            if (frame.state == ShellRequestFrame::State::Bad) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
-            receiving->stop();
-            if (IsPrint(frame.request) && printHandler) {
-                // Not inside the socket's handler; the start that asked waits for the
-                // outcome.
-                QTimer::singleShot(0, socket, [this, socket, request = frame.request] {
-                    SendAnswer(socket, printHandler(request));
+    for (;;) {
+        const int fd = AcceptLocal(listener);
+        if (fd < 0) {
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                accepting->setEnabled(false);
+                QTimer::singleShot(kAcceptPauseMs, accepting, [notifier = accepting] {
+                    notifier->setEnabled(true);
                 });
+            }
+            return;
+        }
+        auto* connection = new Connection(fd, this);
+        connection->taken = [this, connection](const ShellRequest& request) {
+            if (IsPrint(request) && printHandler) {
+                // Not inside the socket's handler; the start that asked waits for the
+                // outcome. The connection may be closed while the report prints.
+                QTimer::singleShot(0, connection,
+                    [this, guard = QPointer<Connection>(connection), request] {
+                        const ShellAnswer printed = printHandler(request);
+                        if (guard)
+                            guard->Answer(printed);
+                    });
                 return;
             }
-            SendAnswer(socket, {});
-            emit RequestReceived(frame.request);
-        });
+            connection->Answer({});
+            emit RequestReceived(request);
+        };
     }
 }
 

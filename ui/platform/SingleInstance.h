@@ -5,16 +5,18 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 #include "core/app/ShellRequest.h"
+#include "core/support/LocalSocket.h"
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace tallymere {
 
 // One program per user, display and configuration store. The first start listens on a
-// local socket; a later one hands its request over and ends.
+// local socket; a later one hands its request over and ends. The listening side reads
+// from the event loop and never waits; a start handing over waits at most a few seconds
+// for each step, whatever the other side does.
 //
 // A lock file beside the socket decides who becomes the first, so two programs started
 // at the same moment never both listen; a socket left behind by a program that was
@@ -73,7 +75,9 @@ private:
 
     QString serverName;
     QLockFile startLock;
-    std::unique_ptr<QLocalServer> server;
+    int listener = -1;
+    QSocketNotifier* accepting = nullptr;
+    LocalSocketFile socketFile;
     ShellAnswer answer;
     PrintHandler printHandler;
 };

@@ -22,9 +22,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <cstring>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace tallymere;
@@ -463,6 +469,165 @@ private slots:
             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // Whatever the running program does with a connection, a later start ends within the
+    // wait for an answer and runs on its own.
+    void peerThatDoesNotAnswerEndsTheStartInTime_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("hangUp");
+        QTest::addColumn<int>("withinMs"); // a silent peer is waited for, a bad one not
+        const QByteArray half = QByteArray::fromStdString(EncodeShellAnswer({})).left(6);
+        QTest::newRow("takes the request, never answers") << QByteArray() << false << 8000;
+        QTest::newRow("half an answer, then silence") << half << false << 8000;
+        QTest::newRow("half an answer, then hangs up") << half << true << 2000;
+        QTest::newRow("a length past any answer")
+            << QByteArray("\x00\x10\x00\x00tallymere", 13) << false << 2000;
+    }
+    void peerThatDoesNotAnswerEndsTheStartInTime()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, hangUp);
+        QFETCH(int, withinMs);
+        const QString name = Runtime() + QStringLiteral("/tallymere-peer");
+        const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = AddressOf(name);
+        QVERIFY(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(listen(listener, 1) == 0);
+        int taken = -1;
+        std::thread peer([&] {
+            pollfd waiting { listener, POLLIN, 0 };
+            if (poll(&waiting, 1, 20000) != 1)
+                return;
+            taken = accept(listener, nullptr, nullptr);
+            send(taken, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
+            if (hangUp)
+                close(std::exchange(taken, -1));
+        });
+        SingleInstance start(name);
+        QElapsedTimer clock;
+        clock.start();
+        const SingleInstance::Outcome outcome = start.Start({}, true);
+        const qint64 waited = clock.elapsed();
+        peer.join();
+        close(taken);
+        close(listener);
+        QCOMPARE(outcome, SingleInstance::Outcome::Alone);
+        QVERIFY2(waited < withinMs, qPrintable(QString::number(waited)));
+    }
+
+    // A connection that sends more than a request holds is closed once its bytes pass the
+    // frame's limit, not read on until its time is up.
+    void peerSendingPastAFrameIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("a length past any request") << QByteArray("\x00\x10\x00\x00", 4);
+        QTest::newRow("a frame that never ends") << QByteArray("\x00\x01\x00\x00", 4);
+    }
+    void peerSendingPastAFrameIsDropped()
+    {
+        QFETCH(QByteArray, header);
+        const QString name = Runtime() + QStringLiteral("/tallymere-flood");
+        SingleInstance running(name);
+        QCOMPARE(running.Start({}, true), SingleInstance::Outcome::First);
+        QSignalSpy received(&running, &SingleInstance::RequestReceived);
+
+        constexpr std::size_t kFlood = 16 * 1024 * 1024;
+        std::atomic<bool> ended = false;
+        std::size_t sent = 0;
+        std::thread flood([&] {
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_un address = AddressOf(name);
+            if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                std::string chunk(64 * 1024, 'x');
+                chunk.replace(0, std::size_t(header.size()), header.toStdString());
+                while (sent < kFlood) {
+                    const ssize_t n = send(fd, chunk.data() + (sent == 0 ? 0 : header.size()),
+                        chunk.size() - (sent == 0 ? 0 : std::size_t(header.size())), MSG_NOSIGNAL);
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n <= 0)
+                        break;
+                    sent += std::size_t(n);
+                }
+            }
+            close(fd);
+            ended = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 30000);
+        flood.join();
+        QVERIFY2(sent > 0 && sent < kFlood, qPrintable(QString::number(sent)));
+        QCOMPARE(received.count(), 0);
+    }
+
+    // Answering a start that has already gone must not end the program (SIGPIPE).
+    void startGoneBeforeItsAnswerLeavesTheProgramRunning()
+    {
+        const QString name = Runtime() + QStringLiteral("/tallymere-gone");
+        SingleInstance running(name);
+        QCOMPARE(running.Start({}, true), SingleInstance::Outcome::First);
+        QSignalSpy received(&running, &SingleInstance::RequestReceived);
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const sockaddr_un address = AddressOf(name);
+        QVERIFY(::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+        const std::string request = EncodeShellRequest({});
+        QCOMPARE(send(fd, request.data(), request.size(), MSG_NOSIGNAL), ssize_t(request.size()));
+        close(fd);
+        QTRY_COMPARE(received.count(), 1);
+    }
+
+    // Only a socket left by a program that is gone is replaced; the listener's socket is
+    // the user's only and goes when it stops.
+    void onlyASocketIsReplacedAtTheSocketsName_data()
+    {
+        QTest::addColumn<QString>("left"); // what lies at the socket's name
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("socket of a program gone")
+            << QStringLiteral("socket") << int(SingleInstance::Outcome::First);
+        QTest::newRow("regular file")
+            << QStringLiteral("file") << int(SingleInstance::Outcome::Alone);
+        QTest::newRow("folder") << QStringLiteral("folder") << int(SingleInstance::Outcome::Alone);
+        QTest::newRow("name too long for a socket")
+            << QStringLiteral("long") << int(SingleInstance::Outcome::Alone);
+    }
+    void onlyASocketIsReplacedAtTheSocketsName()
+    {
+        QFETCH(QString, left);
+        QFETCH(int, outcome);
+        QString name = Runtime() + QStringLiteral("/tallymere-left");
+        const QByteArray path = QFile::encodeName(name);
+        if (left == QLatin1String("socket")) {
+            const int gone = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            const sockaddr_un address = AddressOf(name);
+            QVERIFY(bind(gone, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0);
+            close(gone);
+        }
+        if (left == QLatin1String("file")) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        if (left == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(name));
+        if (left == QLatin1String("long"))
+            name = Runtime() + QStringLiteral("/tallymere-") + QString(110, QLatin1Char('n'));
+        {
+            SingleInstance start(name);
+            QCOMPARE(int(start.Start({}, true)), outcome);
+            struct stat info = {};
+            if (outcome == int(SingleInstance::Outcome::First)) {
+                QVERIFY(lstat(path.constData(), &info) == 0);
+                QVERIFY(S_ISSOCK(info.st_mode));
+                QCOMPARE(info.st_mode & 0777, mode_t(0600));
+            }
+        }
+        QFile file(name);
+        QCOMPARE(file.exists(), left == QLatin1String("file") || left == QLatin1String("folder"));
+        if (left == QLatin1String("file")) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("kept"));
+        }
+    }
+
     void tipAtStartUp_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -574,6 +739,16 @@ private:
         const bool connected = socket.waitForConnected(1000);
         socket.abort();
         return connected;
+    }
+
+    static sockaddr_un AddressOf(const QString& name)
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(name);
+        std::memcpy(address.sun_path, path.constData(),
+            std::min(std::size_t(path.size()), sizeof address.sun_path - 1));
+        return address;
     }
 
     std::unique_ptr<QTemporaryDir> root;

@@ -349,9 +349,8 @@ void SingleInstance::AcceptConnections()
         if (fd < 0) {
             if (errno != EAGAIN && errno != EWOULDBLOCK) {
                 accepting->setEnabled(false);
-                QTimer::singleShot(kAcceptPauseMs, accepting, [notifier = accepting] {
-                    notifier->setEnabled(true);
-                });
+                QTimer::singleShot(kAcceptPauseMs, accepting,
+                    [notifier = accepting] { notifier->setEnabled(true); });
             }
             return;
         }
@@ -360,8 +359,8 @@ void SingleInstance::AcceptConnections()
             if (IsPrint(request) && printHandler) {
                 // Not inside the socket's handler; the start that asked waits for the
                 // outcome. The connection may be closed while the report prints.
-                QTimer::singleShot(0, connection,
-                    [this, guard = QPointer<Connection>(connection), request] {
+                QTimer::singleShot(
+                    0, connection, [this, guard = QPointer<Connection>(connection), request] {
                         const ShellAnswer printed = printHandler(request);
                         if (guard)
                             guard->Answer(printed);

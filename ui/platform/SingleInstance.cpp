@@ -98,6 +98,8 @@ public:
         Send();
     }
 
+    bool IsOpen() const { return fd >= 0; }
+
     // Without an answer, if none was given: its sender tries again or runs alone.
     void Close()
     {
@@ -358,9 +360,13 @@ void SingleInstance::AcceptConnections()
         connection->taken = [this, connection](const ShellRequest& request) {
             if (IsPrint(request) && printHandler) {
                 // Not inside the socket's handler; the start that asked waits for the
-                // outcome. The connection may be closed while the report prints.
+                // outcome. A connection closed meanwhile, by the program ending, is not
+                // printed for: its start prints by itself. It may also be closed while the
+                // report prints.
                 QTimer::singleShot(
                     0, connection, [this, guard = QPointer<Connection>(connection), request] {
+                        if (!guard || !guard->IsOpen())
+                            return;
                         const ShellAnswer printed = printHandler(request);
                         if (guard)
                             guard->Answer(printed);

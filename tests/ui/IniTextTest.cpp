@@ -126,7 +126,7 @@ private slots:
         QTest::newRow("keys before any section") << QByteArray("top=1\n[a]\nk=v\n") << true;
         QTest::newRow("general section later") << QByteArray("[a]\nk=v\n[general]\ng=1\n") << true;
         QTest::newRow("a section named General")
-            << QByteArray("[%General]\nx=1\n[General]\ny=2\n") << true;
+            << QByteArray("[%General]\nx=1\n[General]\ny=2\n[%GENERAL]\nz=3\n") << true;
         QTest::newRow("empty section dropped") << QByteArray("[a]\n[b]\nk=1\n") << true;
         QTest::newRow("escaped names") << QByteArray("[Recent%20File%20List]\nFile1=a\n"
                                                      "[%U20ACx]\nK%3Dy=1\n")

@@ -321,7 +321,7 @@ std::optional<IniText> IniText::Parse(QByteArrayView text)
             if (raw.compare("general", Qt::CaseInsensitive) == 0)
                 section.clear();
             else if (raw.compare("%general", Qt::CaseInsensitive) == 0)
-                section = QStringLiteral("General");
+                section = QString::fromLatin1(raw.sliced(1)); // as spelt, "GENERAL" too
             else if (!UnescapeName(raw, section))
                 return std::nullopt;
             if (sectionsSeen.contains(section))

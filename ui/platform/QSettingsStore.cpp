@@ -1,8 +1,16 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <cerrno>
+
+#include "core/support/FileAccess.h"
 
 namespace tallymere {
 
@@ -34,29 +42,76 @@ QString Folded(std::string_view name)
     return FoldedName(ToQString(name));
 }
 
+// A settings file larger than this is left to QSettings.
+constexpr std::uint64_t kIniBytes = 16 * 1024 * 1024;
+// How long a save waits for QSettings' own lock on the file, held by a program that
+// writes the file through QSettings at the same moment.
+constexpr int kIniLockWaitMs = 5000;
+
 } // namespace
 
 QSettingsStore::QSettingsStore()
-    : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-        QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere")))
 {
+#ifdef Q_OS_WIN
+    settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+#else
+    if (!ReadIni(UserFileName()))
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+#endif
     IndexNames();
 }
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
-    : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
+    if (!ReadIni(iniFile))
+        settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
     IndexNames();
 }
 
 QSettingsStore::~QSettingsStore()
 {
-    settings->sync();
+    Sync();
+}
+
+// A missing file is an empty store; one that cannot be read, or holds more than the plain
+// INI IniText takes, is QSettings' to read (and to fail on, as it always has). Anything
+// but a regular file is an empty store that never replaces it.
+bool QSettingsStore::ReadIni(const QString& file)
+{
+    Bytes bytes;
+    const FileOutcome read
+        = ReadRegularFile(QFile::encodeName(file).toStdString(), kIniBytes, bytes);
+    if (read.fault == FileFault::NotRegular
+        || (read.fault == FileFault::System && read.error == ENOENT)) {
+        ini.emplace();
+    } else if (read.ok()) {
+        ini = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    if (ini)
+        iniFile = file;
+    return ini.has_value();
+}
+
+// As QSettings saves: under its lock "<file>.lock", into a new file put in place of the
+// old one, the folder made first when missing. A failed save keeps the values to try
+// again at the next.
+void QSettingsStore::WriteIni()
+{
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(kIniLockWaitMs))
+        return;
+    const QByteArray text = ini->Serialize();
+    const Bytes bytes(text.cbegin(), text.cend());
+    if (ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes).ok())
+        iniChanged = false;
 }
 
 QString QSettingsStore::FileName() const
 {
-    return settings->fileName();
+    return settings ? settings->fileName() : iniFile;
 }
 
 QString QSettingsStore::UserFileName()
@@ -79,55 +134,63 @@ void QSettingsStore::IndexNames()
 {
     sections.clear();
     keys.clear();
+    QString section;
+    if (ini) {
+        keys.reserve(ini->Values().size());
+        for (auto it = ini->Values().cbegin(); it != ini->Values().cend(); ++it)
+            IndexPath(it.key(), section, &it.value());
+        return;
+    }
     const QStringList all = settings->allKeys();
     keys.reserve(all.size());
-    QString section;
-    for (const QString& path : all) {
-        const qsizetype slash = path.indexOf(QLatin1Char('/'));
-        if (slash <= 0)
-            continue;
-        const QStringView spelt = QStringView(path).left(slash);
-        if (section.isNull() || spelt != section) {
-            section = spelt.toString();
-            QString foldedSection = FoldedName(section);
-            if (!sections.contains(foldedSection))
-                sections.insert(foldedSection, section);
-        }
-        const QStringView key = QStringView(path).mid(slash + 1);
-        if (key.isEmpty() || key.contains(QLatin1Char('/')))
-            continue;
-        const QString foldedPath
-            = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
-        if (!keys.contains(foldedPath))
-            keys.insert(foldedPath, path);
+    for (const QString& path : all)
+        IndexPath(path, section, nullptr);
+}
+
+void QSettingsStore::IndexPath(const QString& path, QString& section, const QString* text)
+{
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return;
+    const QStringView spelt = QStringView(path).left(slash);
+    if (section.isNull() || spelt != section) {
+        section = spelt.toString();
+        QString foldedSection = FoldedName(section);
+        if (!sections.contains(foldedSection))
+            sections.insert(foldedSection, section);
     }
+    const QStringView key = QStringView(path).mid(slash + 1);
+    if (key.isEmpty() || key.contains(QLatin1Char('/')))
+        return;
+    const QString foldedPath
+        = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
+    if (!keys.contains(foldedPath))
+        keys.insert(foldedPath, { path, text });
 }
 
 // Names are ASCII words of the program's own; a "/" would make QSettings nest groups,
 // so it is never part of a name looked up here.
-QString QSettingsStore::FindPath(std::string_view section, std::string_view key) const
+const QSettingsStore::KnownKey* QSettingsStore::FindKey(
+    std::string_view section, std::string_view key) const
 {
     const auto group = sections.constFind(Folded(section));
     if (group == sections.constEnd())
-        return {};
+        return nullptr;
     const auto found = keys.constFind(*group + QLatin1Char('/') + Folded(key));
-    if (found == keys.constEnd())
-        return {};
-    return *found;
+    return found == keys.constEnd() ? nullptr : &*found;
 }
 
-QString QSettingsStore::WritePath(std::string_view section, std::string_view key)
+QSettingsStore::KnownKey& QSettingsStore::WriteKey(std::string_view section, std::string_view key)
 {
-    QString path = FindPath(section, key);
-    if (!path.isEmpty())
-        return path;
     const QString foldedSection = Folded(section);
     auto group = sections.find(foldedSection);
     if (group == sections.end())
         group = sections.insert(foldedSection, ToQString(section));
-    path = *group + QLatin1Char('/') + ToQString(key);
-    keys.insert(*group + QLatin1Char('/') + Folded(key), path);
-    return path;
+    const QString foldedPath = *group + QLatin1Char('/') + Folded(key);
+    auto found = keys.find(foldedPath);
+    if (found == keys.end())
+        found = keys.insert(foldedPath, { *group + QLatin1Char('/') + ToQString(key), nullptr });
+    return *found;
 }
 
 // A value the store already holds, as text, is not written again: QSettings would
@@ -136,31 +199,41 @@ QString QSettingsStore::WritePath(std::string_view section, std::string_view key
 // one program at a time writes the file, so nothing else changes it meanwhile.
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
-    const QString path = WritePath(section, key);
-    auto known = written.find(path);
-    if (known == written.end()) {
-        const QVariant held = settings->value(path);
-        const int type = held.typeId();
+    KnownKey& known = WriteKey(section, key);
+    const QString& path = known.path;
+    if (ini) {
+        if (known.text && *known.text == text)
+            return;
+        ini->Set(path, text.isNull() ? QStringLiteral("") : text);
+        known.text = ini->Find(path);
+        iniChanged = true;
+        return;
+    }
+    auto held = written.find(path);
+    if (held == written.end()) {
+        const QVariant stored = settings->value(path);
+        const int type = stored.typeId();
         const bool same
-            = (type == QMetaType::QString || type == QMetaType::Int) && held.toString() == text;
-        known = written.insert(path, same ? text : QString());
+            = (type == QMetaType::QString || type == QMetaType::Int) && stored.toString() == text;
+        held = written.insert(path, same ? text : QString());
         if (same)
             return;
-    } else if (*known == text && !known->isNull()) {
+    } else if (*held == text && !held->isNull()) {
         return;
     }
     settings->setValue(path, text);
-    *known = text.isNull() ? QStringLiteral("") : text;
+    *held = text.isNull() ? QStringLiteral("") : text;
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(
     std::string_view section, std::string_view key) const
 {
-    const QString path = FindPath(section, key);
-    if (path.isEmpty())
+    const KnownKey* known = FindKey(section, key);
+    if (!known)
         return std::nullopt;
+    const QString text = known->text ? *known->text : settings->value(known->path).toString();
     bool ok = false;
-    const int value = settings->value(path).toString().trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     if (!ok)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
@@ -169,10 +242,12 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(
 std::optional<std::string> QSettingsStore::ReadText(
     std::string_view section, std::string_view key) const
 {
-    const QString path = FindPath(section, key);
-    if (path.isEmpty())
+    const KnownKey* known = FindKey(section, key);
+    if (!known)
         return std::nullopt;
-    const QVariant value = settings->value(path);
+    if (known->text)
+        return known->text->toStdString();
+    const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
     return value.toString().toStdString();
@@ -191,7 +266,10 @@ void QSettingsStore::WriteText(
 
 void QSettingsStore::Sync()
 {
-    settings->sync();
+    if (settings)
+        settings->sync();
+    else if (iniChanged)
+        WriteIni();
 }
 
 } // namespace tallymere

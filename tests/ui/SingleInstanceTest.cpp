@@ -499,6 +499,15 @@ private slots:
             if (poll(&waiting, 1, 20000) != 1)
                 return;
             taken = accept(listener, nullptr, nullptr);
+            // The whole request is read first, so the start has sent it before any reply.
+            char request[256];
+            std::size_t read = 0;
+            while (read < EncodeShellRequest({}).size()) {
+                const ssize_t n = recv(taken, request, sizeof request, 0);
+                if (n <= 0)
+                    break;
+                read += std::size_t(n);
+            }
             send(taken, reply.constData(), std::size_t(reply.size()), MSG_NOSIGNAL);
             if (hangUp)
                 close(std::exchange(taken, -1));

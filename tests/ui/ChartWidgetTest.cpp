@@ -38,6 +38,7 @@ void ChartWidgetTest::niceScale_data()
     QTest::newRow("huge") << 0.0 << 1e15 << 5 << 0.0 << 1e15 << 2e14;
     QTest::newRow("not a number") << nan << nan << 5 << 0.0 << 1.0 << 1.0;
     QTest::newRow("infinite") << -inf << inf << 5 << 0.0 << 1.0 << 1.0;
+    QTest::newRow("span past the largest double") << -1.7e308 << 1.7e308 << 5 << 0.0 << 1.0 << 1.0;
 }
 
 // The axis starts at 0 or below the smallest value, ends at or above the largest, in

@@ -127,6 +127,49 @@ private slots:
         QCOMPARE(QSettingsStore(path).GetInt("main", "first", 0), 2);
     }
 
+    void savesAsQSettingsWould_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("out of order")
+            << QByteArray("[zeta]\nb=1\na=2\n[main]\nfirst=7\n[empty]\n[General]\ntop=1\n");
+        QTest::newRow("escaped") << QByteArray(
+            "[Recent%20File%20List]\nFile1=\"/home/a b/plan, one.tmd\"\n[main]\ncdir=C:\\\\x\n");
+        QTest::newRow("left to QSettings") << QByteArray("; note\n[main]\nfirst=1\nlist=a,b\n");
+    }
+
+    // The same writes through the store and through QSettings give the same file (names
+    // spelt as the file has them: folding is the store's own).
+    void savesAsQSettingsWould()
+    {
+        QFETCH(QByteArray, text);
+        const QString other = path + QStringLiteral(".qsettings");
+        for (const QString& file : { path, other }) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(text);
+        }
+        {
+            QSettingsStore store(path);
+            store.WriteInt("main", "first", 2);
+            store.WriteText("Recent File List", "File2", " a, b ");
+            store.WriteText("zeta", "c", "@home");
+            store.WriteText("Amortization", "Title", "Zoë\tBrontë");
+        }
+        {
+            QSettings settings(other, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("main/first"), 2);
+            settings.setValue(QStringLiteral("Recent File List/File2"), QStringLiteral(" a, b "));
+            settings.setValue(QStringLiteral("zeta/c"), QStringLiteral("@home"));
+            settings.setValue(QStringLiteral("Amortization/Title"), QStringLiteral("Zoë\tBrontë"));
+        }
+        const auto contents = [](const QString& file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        QCOMPARE(contents(path), contents(other));
+    }
+
 private:
     QTemporaryDir dir;
     QString path;

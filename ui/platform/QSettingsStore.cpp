@@ -1,8 +1,16 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+
+#include <cerrno>
+
+#include "core/support/FileAccess.h"
 
 namespace tallymere {
 
@@ -34,29 +42,76 @@ QString Folded(std::string_view name)
     return FoldedName(ToQString(name));
 }
 
+// A settings file larger than this is left to QSettings.
+constexpr std::uint64_t kIniBytes = 16 * 1024 * 1024;
+// How long a save waits for QSettings' own lock on the file, held by a program that
+// writes the file through QSettings at the same moment.
+constexpr int kIniLockWaitMs = 5000;
+
 } // namespace
 
 QSettingsStore::QSettingsStore()
-    : settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-        QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere")))
 {
+#ifdef Q_OS_WIN
+    settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+        QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+#else
+    if (!ReadIni(UserFileName()))
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+            QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+#endif
     IndexNames();
 }
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
-    : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
+    if (!ReadIni(iniFile))
+        settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
     IndexNames();
 }
 
 QSettingsStore::~QSettingsStore()
 {
-    settings->sync();
+    Sync();
+}
+
+// A missing file is an empty store; one that cannot be read, or holds more than the plain
+// INI IniText takes, is QSettings' to read (and to fail on, as it always has). Anything
+// but a regular file is an empty store that never replaces it.
+bool QSettingsStore::ReadIni(const QString& file)
+{
+    Bytes bytes;
+    const FileOutcome read
+        = ReadRegularFile(QFile::encodeName(file).toStdString(), kIniBytes, bytes);
+    if (read.fault == FileFault::NotRegular
+        || (read.fault == FileFault::System && read.error == ENOENT)) {
+        ini.emplace();
+    } else if (read.ok()) {
+        ini = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    if (ini)
+        iniFile = file;
+    return ini.has_value();
+}
+
+// As QSettings saves: under its lock "<file>.lock", into a new file put in place of the
+// old one, the folder made first when missing. A failed save keeps the values to try
+// again at the next.
+void QSettingsStore::WriteIni()
+{
+    QDir().mkpath(QFileInfo(iniFile).absolutePath());
+    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(kIniLockWaitMs))
+        return;
+    const QByteArray text = ini->Serialize();
+    const Bytes bytes(text.cbegin(), text.cend());
+    if (ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes).ok())
+        iniChanged = false;
 }
 
 QString QSettingsStore::FileName() const
 {
-    return settings->fileName();
+    return settings ? settings->fileName() : iniFile;
 }
 
 QString QSettingsStore::UserFileName()
@@ -79,28 +134,38 @@ void QSettingsStore::IndexNames()
 {
     sections.clear();
     keys.clear();
+    QString section;
+    if (ini) {
+        keys.reserve(ini->Values().size());
+        for (auto it = ini->Values().keyBegin(); it != ini->Values().keyEnd(); ++it)
+            IndexPath(*it, section);
+        return;
+    }
     const QStringList all = settings->allKeys();
     keys.reserve(all.size());
-    QString section;
-    for (const QString& path : all) {
-        const qsizetype slash = path.indexOf(QLatin1Char('/'));
-        if (slash <= 0)
-            continue;
-        const QStringView spelt = QStringView(path).left(slash);
-        if (section.isNull() || spelt != section) {
-            section = spelt.toString();
-            QString foldedSection = FoldedName(section);
-            if (!sections.contains(foldedSection))
-                sections.insert(foldedSection, section);
-        }
-        const QStringView key = QStringView(path).mid(slash + 1);
-        if (key.isEmpty() || key.contains(QLatin1Char('/')))
-            continue;
-        const QString foldedPath
-            = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
-        if (!keys.contains(foldedPath))
-            keys.insert(foldedPath, path);
+    for (const QString& path : all)
+        IndexPath(path, section);
+}
+
+void QSettingsStore::IndexPath(const QString& path, QString& section)
+{
+    const qsizetype slash = path.indexOf(QLatin1Char('/'));
+    if (slash <= 0)
+        return;
+    const QStringView spelt = QStringView(path).left(slash);
+    if (section.isNull() || spelt != section) {
+        section = spelt.toString();
+        QString foldedSection = FoldedName(section);
+        if (!sections.contains(foldedSection))
+            sections.insert(foldedSection, section);
     }
+    const QStringView key = QStringView(path).mid(slash + 1);
+    if (key.isEmpty() || key.contains(QLatin1Char('/')))
+        return;
+    const QString foldedPath
+        = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
+    if (!keys.contains(foldedPath))
+        keys.insert(foldedPath, path);
 }
 
 // Names are ASCII words of the program's own; a "/" would make QSettings nest groups,
@@ -137,6 +202,11 @@ QString QSettingsStore::WritePath(std::string_view section, std::string_view key
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
     const QString path = WritePath(section, key);
+    if (ini) {
+        if (ini->Set(path, text.isNull() ? QStringLiteral("") : text))
+            iniChanged = true;
+        return;
+    }
     auto known = written.find(path);
     if (known == written.end()) {
         const QVariant held = settings->value(path);
@@ -159,8 +229,13 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(
     const QString path = FindPath(section, key);
     if (path.isEmpty())
         return std::nullopt;
+    QString text;
+    if (!ini)
+        text = settings->value(path).toString();
+    else if (const QString* held = ini->Find(path))
+        text = *held;
     bool ok = false;
-    const int value = settings->value(path).toString().trimmed().toInt(&ok);
+    const int value = text.trimmed().toInt(&ok);
     if (!ok)
         return std::nullopt;
     return static_cast<std::int32_t>(value);
@@ -172,6 +247,10 @@ std::optional<std::string> QSettingsStore::ReadText(
     const QString path = FindPath(section, key);
     if (path.isEmpty())
         return std::nullopt;
+    if (ini) {
+        const QString* held = ini->Find(path);
+        return held ? std::optional<std::string>(held->toStdString()) : std::nullopt;
+    }
     const QVariant value = settings->value(path);
     if (!value.isValid())
         return std::nullopt;
@@ -191,7 +270,10 @@ void QSettingsStore::WriteText(
 
 void QSettingsStore::Sync()
 {
-    settings->sync();
+    if (settings)
+        settings->sync();
+    else if (iniChanged)
+        WriteIni();
 }
 
 } // namespace tallymere

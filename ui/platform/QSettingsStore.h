@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 #include "core/document/ConfigStore.h"
+#include "ui/platform/IniText.h"
 
 class QSettings;
 
@@ -43,12 +45,20 @@ private:
     // The names in the file, read once: folded section to its spelling, and spelt section
     // with folded key to the path as the file spells it. Writes add the names they make.
     void IndexNames();
+    void IndexPath(const QString& path, QString& lastSection);
+    // Reads the INI file into ini when IniText takes it.
+    bool ReadIni(const QString& file);
+    void WriteIni();
     // "Section/key" as the file spells them, or empty when the file has no such key.
     QString FindPath(std::string_view section, std::string_view key) const;
     QString WritePath(std::string_view section, std::string_view key);
     void Write(std::string_view section, std::string_view key, const QString& text);
 
+    // Exactly one of the two holds the store.
     std::unique_ptr<QSettings> settings;
+    std::optional<IniText> ini;
+    QString iniFile;
+    bool iniChanged = false;
     QHash<QString, QString> sections;
     QHash<QString, QString> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings

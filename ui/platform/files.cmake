@@ -14,6 +14,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/FormWindow.h
   ui/platform/HelpViewer.cpp
   ui/platform/HelpViewer.h
+  ui/platform/IniText.cpp
+  ui/platform/IniText.h
   ui/platform/MachineInfo.cpp
   ui/platform/MachineInfo.h
   ui/platform/Msacal70.cpp

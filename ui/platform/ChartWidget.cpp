@@ -95,6 +95,15 @@ QString ChartNumber(double value)
     return GroupingLocale().toString(value, 'f', 0);
 }
 
+void CChartWidget::ValueSpan::Take(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    smallest = any ? std::min(smallest, value) : value;
+    largest = any ? std::max(largest, value) : value;
+    any = true;
+}
+
 CChartWidget::CChartWidget(QWidget* parent)
     : QWidget(parent)
 {
@@ -146,10 +155,10 @@ CChartWidget::Layout CChartWidget::Arrange(const QRectF& area, const QFont& font
 
     // Labels two lines apart at least, and five steps at most.
     // A little room past the outermost value, so a line on it is not lost in the frame.
-    double smallest = 0;
-    double largest = 0;
-    if (!ValueRange(smallest, largest))
-        smallest = largest = 0;
+    ValueSpan span;
+    TakeValues(span);
+    double smallest = span.smallest;
+    double largest = span.largest;
     const double room = (std::max(0.0, largest) - std::min(0.0, smallest)) * 0.03;
     if (std::isfinite(room)) {
         largest += largest > 0 ? room : 0;

@@ -74,10 +74,19 @@ protected:
         ChartScale scale;
     };
 
+    // The smallest and largest of the values a plot shows, leaving out those that are
+    // not finite numbers (a plot draws nothing for them).
+    struct ValueSpan
+    {
+        bool any = false;
+        double smallest = 0;
+        double largest = 0;
+        void Take(double value);
+    };
+
     virtual QString Title() const = 0;
     virtual std::vector<LegendEntry> Legend() const = 0;
-    // The smallest and largest finite value the plot shows; false when there is none.
-    virtual bool ValueRange(double& smallest, double& largest) const = 0;
+    virtual void TakeValues(ValueSpan& span) const = 0;
     // Lines of text the band under the plot holds.
     virtual int LabelLines() const { return 1; }
     // The plot inside layout.plot over the grid already drawn, and its labels in

@@ -162,17 +162,10 @@ std::vector<CChartWidget::LegendEntry> CVtChart::Legend() const
     return entries;
 }
 
-bool CVtChart::ValueRange(double& smallest, double& largest) const
+void CVtChart::TakeValues(ValueSpan& span) const
 {
-    bool any = false;
-    for (double v : shown.values) {
-        if (!std::isfinite(v))
-            continue;
-        smallest = any ? std::min(smallest, v) : v;
-        largest = any ? std::max(largest, v) : v;
-        any = true;
-    }
-    return any;
+    for (double v : shown.values)
+        span.Take(v);
 }
 
 QRectF CVtChart::BarRect(const Layout& layout, int row, int column) const
@@ -308,6 +301,7 @@ void CVtChart::PrintChart(PrintJob& job, const QString& heading)
 {
     PrintChartPage(job, *this, heading);
 }
+
 void CVtChart::PrintChart(QPrinter& printer)
 {
     PrintJob job(printer);

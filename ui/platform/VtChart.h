@@ -71,7 +71,7 @@ public:
 protected:
     QString Title() const override;
     std::vector<LegendEntry> Legend() const override;
-    bool ValueRange(double& smallest, double& largest) const override;
+    void TakeValues(ValueSpan& span) const override;
     void DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const override;
 
     bool event(QEvent* event) override;

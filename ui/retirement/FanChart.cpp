@@ -74,25 +74,13 @@ std::vector<CChartWidget::LegendEntry> CFanChart::Legend() const
         { tr("Plan at the average return"), kPlanColour, kPlanColour } };
 }
 
-bool CFanChart::ValueRange(double& smallest, double& largest) const
+void CFanChart::TakeValues(ValueSpan& span) const
 {
-    bool any = false;
-    const auto take = [&](double v) {
-        v /= kScale;
-        if (!std::isfinite(v))
-            return;
-        smallest = any ? std::min(smallest, v) : v;
-        largest = any ? std::max(largest, v) : v;
-        any = true;
-    };
-    for (const YearBand& b : bands) {
-        take(b.p10);
-        take(b.p50);
-        take(b.p90);
-    }
+    for (const YearBand& b : bands)
+        for (double v : { b.p10, b.p50, b.p90 })
+            span.Take(v / kScale);
     for (double v : plan)
-        take(v);
-    return any;
+        span.Take(v / kScale);
 }
 
 void CFanChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const
@@ -106,9 +94,13 @@ void CFanChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) c
             plot.bottom() - s.Fraction(point.y()) * plot.height());
     };
 
-    // Ticks on round years: every 5 years, every 10 over a long plan.
-    const int interval = last - first > 40 ? 10 : 5;
+    // Ticks on round years: every 5 years, every 10 over a long plan, and twice as far
+    // apart again while the labels would touch.
     const QFontMetricsF fm(font);
+    const qreal labelWidth = fm.horizontalAdvance(QStringLiteral("0000"));
+    int interval = last - first > 40 ? 10 : 5;
+    while (interval < last - first && interval * plot.width() / (last - first) < labelWidth * 1.5)
+        interval *= 2;
     p.setFont(font);
     const int anchor
         = static_cast<int>(std::ceil(first / static_cast<double>(interval))) * interval;
@@ -117,7 +109,8 @@ void CFanChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) c
         p.setPen(QPen(kGridColour, 1));
         p.drawLine(QPointF(x.x(), plot.top()), QPointF(x.x(), plot.bottom()));
         p.setPen(kTextColour);
-        p.drawText(QRectF(x.x() - 50, layout.labels.top() + fm.height() * 0.3, 100, fm.height()),
+        p.drawText(QRectF(x.x() - labelWidth, layout.labels.top() + fm.height() * 0.3,
+                       labelWidth * 2, fm.height()),
             Qt::AlignHCenter | Qt::AlignTop, QString::number(year));
     }
     QFont bold = font;

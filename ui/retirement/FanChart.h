@@ -37,7 +37,7 @@ public:
 protected:
     QString Title() const override;
     std::vector<LegendEntry> Legend() const override;
-    bool ValueRange(double& smallest, double& largest) const override;
+    void TakeValues(ValueSpan& span) const override;
     int LabelLines() const override { return 2; }
     void DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const override;
 

@@ -338,9 +338,12 @@ std::optional<IniText> IniText::Parse(QByteArrayView text)
         if (!inHeaderedSection && section.isEmpty())
             sectionsSeen.insert(section);
         QString path = section.isEmpty() ? name : section + QLatin1Char('/') + name;
-        if (ini.values.contains(path))
+        // A file QSettings wrote is in the order of its paths, nearly always: inserted at
+        // the end, each key costs no search of the keys before it.
+        const qsizetype before = ini.values.size();
+        ini.values.insert(ini.values.cend(), std::move(path), value);
+        if (ini.values.size() == before)
             return std::nullopt;
-        ini.values.insert(std::move(path), value);
     }
     return ini;
 }

@@ -27,6 +27,12 @@ class IniText
 public:
     // The empty store.
     IniText() = default;
+    // Not copied: a copy would share the map, and a change to either would move every
+    // value of the one changed, where callers may hold on to them.
+    IniText(const IniText&) = delete;
+    IniText& operator=(const IniText&) = delete;
+    IniText(IniText&&) = default;
+    IniText& operator=(IniText&&) = default;
     // The values of the file's text, or none when the text is not of the plain part.
     static std::optional<IniText> Parse(QByteArrayView text);
 
@@ -34,7 +40,8 @@ public:
     // for keys without a section, keys by name, a blank line between sections.
     QByteArray Serialize() const;
 
-    // Path to value, in QSettings' order of paths (its allKeys()).
+    // Path to value, in QSettings' order of paths (its allKeys()). A value stays where it
+    // is while the text lives.
     const QMap<QString, QString>& Values() const { return values; }
     const QString* Find(const QString& path) const;
     // True when the value is new or differs from the one held.

@@ -137,17 +137,17 @@ void QSettingsStore::IndexNames()
     QString section;
     if (ini) {
         keys.reserve(ini->Values().size());
-        for (auto it = ini->Values().keyBegin(); it != ini->Values().keyEnd(); ++it)
-            IndexPath(*it, section);
+        for (auto it = ini->Values().cbegin(); it != ini->Values().cend(); ++it)
+            IndexPath(it.key(), section, &it.value());
         return;
     }
     const QStringList all = settings->allKeys();
     keys.reserve(all.size());
     for (const QString& path : all)
-        IndexPath(path, section);
+        IndexPath(path, section, nullptr);
 }
 
-void QSettingsStore::IndexPath(const QString& path, QString& section)
+void QSettingsStore::IndexPath(const QString& path, QString& section, const QString* text)
 {
     const qsizetype slash = path.indexOf(QLatin1Char('/'));
     if (slash <= 0)
@@ -165,34 +165,32 @@ void QSettingsStore::IndexPath(const QString& path, QString& section)
     const QString foldedPath
         = NeedsFolding(key) ? section + QLatin1Char('/') + key.toString().toCaseFolded() : path;
     if (!keys.contains(foldedPath))
-        keys.insert(foldedPath, path);
+        keys.insert(foldedPath, { path, text });
 }
 
 // Names are ASCII words of the program's own; a "/" would make QSettings nest groups,
 // so it is never part of a name looked up here.
-QString QSettingsStore::FindPath(std::string_view section, std::string_view key) const
+const QSettingsStore::KnownKey* QSettingsStore::FindKey(
+    std::string_view section, std::string_view key) const
 {
     const auto group = sections.constFind(Folded(section));
     if (group == sections.constEnd())
-        return {};
+        return nullptr;
     const auto found = keys.constFind(*group + QLatin1Char('/') + Folded(key));
-    if (found == keys.constEnd())
-        return {};
-    return *found;
+    return found == keys.constEnd() ? nullptr : &*found;
 }
 
-QString QSettingsStore::WritePath(std::string_view section, std::string_view key)
+QSettingsStore::KnownKey& QSettingsStore::WriteKey(std::string_view section, std::string_view key)
 {
-    QString path = FindPath(section, key);
-    if (!path.isEmpty())
-        return path;
     const QString foldedSection = Folded(section);
     auto group = sections.find(foldedSection);
     if (group == sections.end())
         group = sections.insert(foldedSection, ToQString(section));
-    path = *group + QLatin1Char('/') + ToQString(key);
-    keys.insert(*group + QLatin1Char('/') + Folded(key), path);
-    return path;
+    const QString foldedPath = *group + QLatin1Char('/') + Folded(key);
+    auto found = keys.find(foldedPath);
+    if (found == keys.end())
+        found = keys.insert(foldedPath, { *group + QLatin1Char('/') + ToQString(key), nullptr });
+    return *found;
 }
 
 // A value the store already holds, as text, is not written again: QSettings would
@@ -201,39 +199,39 @@ QString QSettingsStore::WritePath(std::string_view section, std::string_view key
 // one program at a time writes the file, so nothing else changes it meanwhile.
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
-    const QString path = WritePath(section, key);
+    KnownKey& known = WriteKey(section, key);
+    const QString& path = known.path;
     if (ini) {
-        if (ini->Set(path, text.isNull() ? QStringLiteral("") : text))
-            iniChanged = true;
+        if (known.text && *known.text == text)
+            return;
+        ini->Set(path, text.isNull() ? QStringLiteral("") : text);
+        known.text = ini->Find(path);
+        iniChanged = true;
         return;
     }
-    auto known = written.find(path);
-    if (known == written.end()) {
-        const QVariant held = settings->value(path);
-        const int type = held.typeId();
+    auto held = written.find(path);
+    if (held == written.end()) {
+        const QVariant stored = settings->value(path);
+        const int type = stored.typeId();
         const bool same
-            = (type == QMetaType::QString || type == QMetaType::Int) && held.toString() == text;
-        known = written.insert(path, same ? text : QString());
+            = (type == QMetaType::QString || type == QMetaType::Int) && stored.toString() == text;
+        held = written.insert(path, same ? text : QString());
         if (same)
             return;
-    } else if (*known == text && !known->isNull()) {
+    } else if (*held == text && !held->isNull()) {
         return;
     }
     settings->setValue(path, text);
-    *known = text.isNull() ? QStringLiteral("") : text;
+    *held = text.isNull() ? QStringLiteral("") : text;
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(
     std::string_view section, std::string_view key) const
 {
-    const QString path = FindPath(section, key);
-    if (path.isEmpty())
+    const KnownKey* known = FindKey(section, key);
+    if (!known)
         return std::nullopt;
-    QString text;
-    if (!ini)
-        text = settings->value(path).toString();
-    else if (const QString* held = ini->Find(path))
-        text = *held;
+    const QString text = known->text ? *known->text : settings->value(known->path).toString();
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
@@ -244,14 +242,12 @@ std::optional<std::int32_t> QSettingsStore::ReadInt(
 std::optional<std::string> QSettingsStore::ReadText(
     std::string_view section, std::string_view key) const
 {
-    const QString path = FindPath(section, key);
-    if (path.isEmpty())
+    const KnownKey* known = FindKey(section, key);
+    if (!known)
         return std::nullopt;
-    if (ini) {
-        const QString* held = ini->Find(path);
-        return held ? std::optional<std::string>(held->toStdString()) : std::nullopt;
-    }
-    const QVariant value = settings->value(path);
+    if (known->text)
+        return known->text->toStdString();
+    const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
     return value.toString().toStdString();

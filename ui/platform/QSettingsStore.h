@@ -45,13 +45,19 @@ private:
     // The names in the file, read once: folded section to its spelling, and spelt section
     // with folded key to the path as the file spells it. Writes add the names they make.
     void IndexNames();
-    void IndexPath(const QString& path, QString& lastSection);
+    void IndexPath(const QString& path, QString& lastSection, const QString* text);
     // Reads the INI file into ini when IniText takes it.
     bool ReadIni(const QString& file);
     void WriteIni();
-    // "Section/key" as the file spells them, or empty when the file has no such key.
-    QString FindPath(std::string_view section, std::string_view key) const;
-    QString WritePath(std::string_view section, std::string_view key);
+    struct KnownKey
+    {
+        QString path; // "Section/key" as the file spells them
+        // The value where IniText keeps it (its map never moves a value); null for QSettings.
+        const QString* text = nullptr;
+    };
+    // The key, or null when the file has no such key.
+    const KnownKey* FindKey(std::string_view section, std::string_view key) const;
+    KnownKey& WriteKey(std::string_view section, std::string_view key);
     void Write(std::string_view section, std::string_view key, const QString& text);
 
     // Exactly one of the two holds the store.
@@ -60,7 +66,7 @@ private:
     QString iniFile;
     bool iniChanged = false;
     QHash<QString, QString> sections;
-    QHash<QString, QString> keys;
+    QHash<QString, KnownKey> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings
     // holds something else there.
     QHash<QString, QString> written;

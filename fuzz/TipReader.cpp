@@ -1,7 +1,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "core/app/AboutInfo.h"
@@ -21,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         size -= sizeof offset;
     }
     const std::string text(reinterpret_cast<const char*>(data), size);
-    std::istringstream in(text, std::ios::in | std::ios::binary);
-    TipReader reader(in);
+    TipReader reader(text);
     if (reader.Seek(offset)) {
         for (int i = 0; i < 4; ++i) {
             const TipReader::Result r = reader.Next();

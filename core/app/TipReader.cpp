@@ -1,55 +1,37 @@
 #include "core/app/TipReader.h"
 
+#include <algorithm>
+
 #include "core/support/Dates.h"
 
 namespace tallymere {
 
-TipReader::TipReader(std::istream& in)
-    : in(in)
+TipReader::TipReader(std::string_view text)
+    : text(text)
 { }
 
-bool TipReader::Seek(std::int64_t offset)
+bool TipReader::Seek(std::int64_t to)
 {
-    if (offset < 0)
+    if (to < 0)
         return false;
-    in.clear();
-    in.seekg(static_cast<std::streamoff>(offset));
-    if (in.fail()) {
-        in.clear();
-        return false;
-    }
+    offset = to;
     return true;
-}
-
-std::int64_t TipReader::Position()
-{
-    in.clear();
-    const std::streamoff pos = in.tellg();
-    return pos < 0 ? 0 : static_cast<std::int64_t>(pos);
 }
 
 std::optional<std::string> TipReader::ReadLine()
 {
-    std::string line;
-    std::streambuf* buf = in.rdbuf();
-    if (!buf)
+    if (offset >= static_cast<std::int64_t>(text.size()))
         return std::nullopt;
-    bool any = false;
-    for (;;) {
-        const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof())
-            break;
-        any = true;
-        if (c == '\n') {
-            line.push_back('\n');
-            return line;
-        }
-        if (line.size() < kMaxTipLine)
-            line.push_back(static_cast<char>(c));
+    const std::size_t start = static_cast<std::size_t>(offset);
+    const std::size_t end = text.find('\n', start);
+    const std::size_t length = (end == std::string_view::npos ? text.size() : end) - start;
+    std::string line(text.substr(start, std::min(length, kMaxTipLine)));
+    if (end == std::string_view::npos) {
+        offset = static_cast<std::int64_t>(text.size());
+    } else {
+        line.push_back('\n');
+        offset = static_cast<std::int64_t>(end + 1);
     }
-    in.setstate(std::ios::eofbit);
-    if (!any)
-        return std::nullopt;
     return line;
 }
 
@@ -63,8 +45,7 @@ TipReader::Result TipReader::Next()
         }
         if (wrapped)
             return { Status::NoTip, {} };
-        if (!Seek(0))
-            return { Status::RewindFailed, {} };
+        offset = 0;
         wrapped = true;
     }
 }

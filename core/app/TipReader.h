@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Reading tips out of "tips.txt": one tip per line; a line beginning with a tab, a blank,
 // ";" or a line end (a blank line, an indented line, a comment) is skipped. Reading goes
@@ -17,18 +17,17 @@ inline constexpr std::size_t kMaxTipLine = 999;
 class TipReader
 {
 public:
-    // in must be opened in binary mode and outlive the reader.
-    explicit TipReader(std::istream& in);
+    // text is the whole tips file, as its bytes; it must outlive the reader.
+    explicit TipReader(std::string_view text);
 
-    // Moves to a byte offset; false when the stream cannot go there (a negative offset).
-    // An offset past the end is allowed and wraps at the next read.
+    // Moves to a byte offset; false for a negative one. An offset past the end is
+    // allowed and wraps at the next read.
     bool Seek(std::int64_t offset);
 
     enum class Status
     {
         Tip, // tip holds the next tip
         NoTip, // a whole pass over the file found no tip
-        RewindFailed, // the end was reached and the stream could not go back
     };
     struct Result
     {
@@ -40,13 +39,14 @@ public:
     Result Next();
 
     // The byte offset of the next read (what is stored between runs).
-    std::int64_t Position();
+    std::int64_t Position() const { return offset; }
 
 private:
     // One line of at most kMaxTipLine bytes plus its "\n"; nullopt at the end of the file.
     std::optional<std::string> ReadLine();
 
-    std::istream& in;
+    std::string_view text;
+    std::int64_t offset = 0;
 };
 
 // True for the lines that are not tips.

@@ -5,9 +5,6 @@
 
 #include "TestHelpers.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
@@ -68,13 +65,15 @@ void GraphDlgTest::rowsAndSeries()
     QCOMPARE(c->Data(3, 3), 1610.0);
     QCOMPARE(c->BarText(2, 2), QString("Total Paid, year 2: 7,740"));
 
-    auto* series = qobject_cast<QBarSeries*>(c->chart()->series().value(0));
-    QVERIFY(series);
-    QCOMPARE(series->count(), 3);
-    QCOMPARE(series->barSets().at(0)->label(), QString("Principal Owed"));
-    QCOMPARE(series->barSets().at(1)->label(), QString("Total Paid"));
-    QCOMPARE(series->barSets().at(2)->label(), QString("Interest Paid"));
-    QCOMPARE(series->barSets().at(2)->at(1), 1240.0);
+    // Drawn: three bars a year, named in the legend, each as tall as its value.
+    QCOMPARE(c->BarCount(), 9);
+    QCOMPARE(c->LegendNames(), QStringList({ "Principal Owed", "Total Paid", "Interest Paid" }));
+    const ChartScale axis = c->ValueScale();
+    QCOMPARE(axis.low, 0.0);
+    QVERIFY(axis.high >= 11610);
+    const QRectF owed = c->BarRect(1, 1);
+    QVERIFY(!owed.isEmpty());
+    QCOMPARE(qRound(c->BarRect(2, 3).height() * 10000 / owed.height()), 1240);
     QCOMPARE(dialog.findChild<QLabel*>("hintLabel")->text(),
         QString("Point at a bar to see its value."));
     for (const char* name : { "cancelButton", "changeButton", "resetButton" }) {
@@ -108,8 +107,8 @@ void GraphDlgTest::printModeClosesByItself()
     QVERIFY(file.size() > 1000);
 }
 
-// The view asks its scene for a tool tip once the pointer has rested; the bars carry
-// none, and the value shown on entering the bar must survive that request.
+// The widget is asked for its tool tip once the pointer has rested; the value shown on
+// entering the bar must survive that request, and go when the pointer leaves the bar.
 void GraphDlgTest::barValueStaysWhilePointerRests()
 {
     CVtChart chart;
@@ -126,17 +125,21 @@ void GraphDlgTest::barValueStaysWhilePointerRests()
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
 
-    auto* series = qobject_cast<QBarSeries*>(chart.chart()->series().value(0));
-    QVERIFY(series);
-    emit series->barSets().at(1)->hovered(true, 1);
-    const QPoint at(200, 150);
-    QHelpEvent rested(QEvent::ToolTip, at, chart.viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(chart.viewport(), &rested);
+    const auto moveTo = [&chart](QPointF at) {
+        QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(&chart, &move);
+    };
+    const QPointF bar = chart.BarRect(2, 2).center();
+    moveTo(bar);
+    QCOMPARE(QToolTip::text(), QString("Total Paid, year 2: 7,740"));
+    QHelpEvent rested(QEvent::ToolTip, bar.toPoint(), chart.mapToGlobal(bar.toPoint()));
+    QCoreApplication::sendEvent(&chart, &rested);
     // A tool tip told to hide goes after 300 ms.
     QTest::qWait(500);
     QCOMPARE(QToolTip::text(), QString("Total Paid, year 2: 7,740"));
 
-    emit series->barSets().at(1)->hovered(false, 1);
+    moveTo(QPointF(bar.x(), chart.BarRect(2, 2).top() - 5));
     QTRY_VERIFY(QToolTip::text().isEmpty());
 }
 

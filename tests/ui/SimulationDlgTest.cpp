@@ -6,6 +6,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/platform/ChartWidget.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/retirement/FanChart.h"
@@ -98,6 +99,13 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     const double nominal = *g->GetCellNumber(35, 4);
     QVERIFY(*g->GetCellNumber(35, 3) < nominal && nominal < *g->GetCellNumber(35, 5));
     QCOMPARE(d.chart()->MedianAt(34), nominal);
+    // The balance axis, in thousands, holds the whole band.
+    const ChartScale axis = d.chart()->ValueScale();
+    QCOMPARE(axis.low, 0.0);
+    for (int row = 1; row <= 60; ++row)
+        QVERIFY(axis.high >= *g->GetCellNumber(row, 5) / 1000);
+    QCOMPARE(d.chart()->LegendNames(),
+        QStringList({ "10th to 90th percentile", "Median", "Plan at the average return" }));
 
     d.findChild<QRadioButton*>("realRadio")->click();
     const double real = *g->GetCellNumber(35, 4);

@@ -3,6 +3,7 @@
 #include "ui/platform/FormWindow.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/support/FileAccess.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/ShippedIcon.h"
 #include "ui_TipDlg.h"
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 
-#include <filesystem>
 #include <limits>
 
 namespace tallymere {
@@ -41,14 +41,8 @@ QString TipLineText(const std::string& line)
     return decoded;
 }
 
-std::filesystem::path LocalPath(const QString& path)
-{
-#if defined(Q_OS_WIN)
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
+// Far more than any tips file; a larger one is not read.
+constexpr std::uint64_t kMaxTipsBytes = 4 * 1024 * 1024;
 
 } // namespace
 
@@ -88,15 +82,16 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     std::int64_t position = store.GetInt("Tip", "FilePos", 0);
 
     const QString path = ShellServices::FindDataFile(QStringLiteral("tips.txt"));
-    if (!path.isEmpty())
-        tipsFile.open(LocalPath(path), std::ios::in | std::ios::binary);
-    if (!tipsFile.is_open()) {
+    Bytes bytes;
+    if (path.isEmpty()
+        || !ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxTipsBytes, bytes).ok()) {
         tipText = tr("Tips file does not exist in the prescribed directory");
         ui->nextTipButton->setEnabled(false);
         ShowTip();
         return;
     }
-    reader.emplace(tipsFile);
+    tips.assign(bytes.begin(), bytes.end());
+    reader.emplace(tips);
 
     // An edited file is read again from its start.
     const QDateTime modified = QFileInfo(path).lastModified();
@@ -120,7 +115,6 @@ CTipDlg::~CTipDlg()
             static_cast<std::int32_t>(
                 std::min<std::int64_t>(position, std::numeric_limits<std::int32_t>::max())));
         reader.reset();
-        tipsFile.close();
     }
 }
 
@@ -146,9 +140,6 @@ void CTipDlg::ReadNextTip()
         break;
     case TipReader::Status::NoTip:
         tipText.clear();
-        break;
-    case TipReader::Status::RewindFailed:
-        ShowTroubleMessage();
         break;
     }
 }

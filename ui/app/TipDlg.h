@@ -3,9 +3,9 @@
 #include <QDialog>
 #include <QIcon>
 #include <QString>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/app/TipReader.h"
 
@@ -49,8 +49,8 @@ private:
     std::unique_ptr<Ui::CTipDlg> ui;
     ConfigStore& store;
     QString tipText;
-    std::ifstream tipsFile;
-    std::optional<TipReader> reader; // set while tipsFile is open
+    std::string tips; // the tips file's bytes
+    std::optional<TipReader> reader; // over tips, when the file was read
     QIcon bitmap;
 };
 

@@ -40,8 +40,6 @@ CGraphDlg::CGraphDlg(QWidget* parent)
     }
     c->SetChartTitle(tr("Mortgage Data"));
     c->setAccessibleName(tr("Mortgage Data"));
-    // The chart is one stop of the Tab key, not two: its drawing area takes no focus.
-    c->viewport()->setFocusPolicy(Qt::NoFocus);
     connect(ui->printButton, &QPushButton::clicked, this, &CGraphDlg::Print);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CGraphDlg::accept);
     connect(ui->cancelButton, &QPushButton::clicked, this, &CGraphDlg::reject);

@@ -2,22 +2,14 @@
 
 #include "ui/platform/Printing.h"
 
-#include <QApplication>
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
 #include <QCursor>
-#include <QFont>
+#include <QEvent>
 #include <QFontMetricsF>
-#include <QGraphicsScene>
 #include <QHelpEvent>
-#include <QLegend>
-#include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -29,22 +21,25 @@ namespace {
 constexpr int kMaxChartRows = 1000;
 constexpr int kMaxChartColumns = 16;
 
-const QLocale& GroupingLocale()
+// The series' colours, in order, again from the first after the last.
+constexpr QColor kSeriesColours[] = { { 0x20, 0x9f, 0xdf }, { 0x99, 0xca, 0x53 },
+    { 0xf6, 0xa6, 0x25 }, { 0x6d, 0x5f, 0xd5 }, { 0xbf, 0x59, 0x3e } };
+
+QColor SeriesColour(int column)
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    constexpr int count = static_cast<int>(std::size(kSeriesColours));
+    return kSeriesColours[(column - 1) % count];
 }
+
+// Of each group's width, the share its bars take; the rest parts the groups.
+constexpr double kBarShare = 0.8;
 
 } // namespace
 
 CVtChart::CVtChart(QWidget* parent)
-    : QChartView(parent)
+    : CChartWidget(parent)
 {
-    setRenderHint(QPainter::Antialiasing);
-    chart()->setLocale(GroupingLocale());
-    chart()->setLocalizeNumbers(true);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
-    chart()->setAnimationOptions(QChart::NoAnimation);
+    setMouseTracking(true);
     setMinimumSize(320, 240);
 }
 
@@ -82,7 +77,6 @@ void CVtChart::SetColumnCount(int columns)
 void CVtChart::SetChartTitle(const QString& text)
 {
     title = text;
-    chart()->setTitle(text);
 }
 
 void CVtChart::SetRow(int row)
@@ -139,122 +133,173 @@ QString CVtChart::ColumnLabel(int column) const
 QString CVtChart::BarText(int row, int column) const
 {
     return tr("%1, year %2: %3")
-        .arg(ColumnLabel(column), RowLabel(row),
-            GroupingLocale().toString(Data(row, column), 'f', 0));
+        .arg(ColumnLabel(column), RowLabel(row), ChartNumber(Data(row, column)));
 }
 
-void CVtChart::ShowBarTip(bool over, int index, int column)
+int CVtChart::BarCount() const
 {
-    hoveredRow = over ? index + 1 : 0;
-    hoveredColumn = over ? column : 0;
-    if (over)
-        QToolTip::showText(QCursor::pos(), BarText(hoveredRow, hoveredColumn), this);
+    return shown.rows * shown.columns;
+}
+
+double CVtChart::ShownValue(int row, int column) const
+{
+    if (row < 1 || row > shown.rows || column < 1 || column > shown.columns)
+        return std::nan("");
+    return shown.values[static_cast<std::size_t>((row - 1) * shown.columns + column - 1)];
+}
+
+QString CVtChart::Title() const
+{
+    return shown.title;
+}
+
+std::vector<CChartWidget::LegendEntry> CVtChart::Legend() const
+{
+    std::vector<LegendEntry> entries;
+    for (int column = 1; column <= shown.columns; ++column)
+        entries.push_back(
+            { shown.columnLabels.value(column - 1), SeriesColour(column), SeriesColour(column) });
+    return entries;
+}
+
+void CVtChart::TakeValues(ValueSpan& span) const
+{
+    for (double v : shown.values)
+        span.Take(v);
+}
+
+QRectF CVtChart::BarRect(const Layout& layout, int row, int column) const
+{
+    const double v = ShownValue(row, column);
+    if (!std::isfinite(v))
+        return {};
+    const QRectF& plot = layout.plot;
+    const qreal group = plot.width() / shown.rows;
+    const qreal bar = group * kBarShare / shown.columns;
+    const qreal left
+        = plot.left() + (row - 1) * group + group * (1 - kBarShare) / 2 + (column - 1) * bar;
+    const ChartScale& s = layout.scale;
+    const qreal zero = plot.bottom() - s.Fraction(0) * plot.height();
+    const qreal at = plot.bottom() - s.Fraction(v) * plot.height();
+    return QRectF(QPointF(left, std::min(zero, at)), QPointF(left + bar, std::max(zero, at)));
+}
+
+QRectF CVtChart::BarRect(int row, int column) const
+{
+    return BarRect(ScreenLayout(), row, column);
+}
+
+void CVtChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const
+{
+    if (shown.rows == 0)
+        return;
+    const QRectF& plot = layout.plot;
+    const qreal group = plot.width() / shown.rows;
+    p.setPen(QPen(kGridColour, 1));
+    for (int row = 1; row < shown.rows; ++row) {
+        const qreal x = plot.left() + row * group;
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    p.setPen(Qt::NoPen);
+    p.setClipRect(plot);
+    for (int column = 1; column <= shown.columns; ++column) {
+        p.setBrush(SeriesColour(column));
+        for (int row = 1; row <= shown.rows; ++row) {
+            const QRectF r = BarRect(layout, row, column);
+            if (!r.isNull())
+                p.drawRect(r);
+        }
+    }
+    p.setClipping(false);
+
+    // Under each group its row's label; where the labels would touch, only every
+    // second, third, ... of them, from the first.
+    QFont small = font;
+    if (shown.rows > 20) {
+        if (small.pixelSize() > 0)
+            small.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(small.pixelSize() * 0.85))));
+        else
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+    }
+    const QFontMetricsF fm(small);
+    qreal widest = 0;
+    for (const QString& label : shown.rowLabels)
+        widest = std::max(widest, fm.horizontalAdvance(label));
+    const int every
+        = std::max(1, static_cast<int>(std::ceil((widest + fm.height() * 0.5) / group)));
+    p.setFont(small);
+    p.setPen(kTextColour);
+    for (int row = 1; row <= shown.rows; row += every) {
+        const qreal centre = plot.left() + (row - 0.5) * group;
+        p.drawText(QRectF(centre - widest, layout.labels.top() + fm.height() * 0.3, widest * 2,
+                       fm.height()),
+            Qt::AlignHCenter | Qt::AlignTop, shown.rowLabels.value(row - 1));
+    }
+}
+
+void CVtChart::ShowBarTip(int row, int column)
+{
+    if (row == hoveredRow && column == hoveredColumn)
+        return;
+    hoveredRow = row;
+    hoveredColumn = column;
+    if (row > 0)
+        QToolTip::showText(QCursor::pos(), BarText(row, column), this);
     else
         QToolTip::hideText();
 }
 
-bool CVtChart::viewportEvent(QEvent* event)
+void CVtChart::mouseMoveEvent(QMouseEvent* event)
 {
-    // Once the pointer has rested a moment the view asks its scene for a tool tip; the
-    // bars carry none, so the scene would hide the value just shown.
-    if (event->type() == QEvent::ToolTip && hoveredRow > 0) {
+    const Layout layout = ScreenLayout();
+    const QPointF at = event->position();
+    for (int row = 1; row <= shown.rows; ++row)
+        for (int column = 1; column <= shown.columns; ++column)
+            if (BarRect(layout, row, column).contains(at)) {
+                ShowBarTip(row, column);
+                return;
+            }
+    ShowBarTip(0, 0);
+}
+
+void CVtChart::leaveEvent(QEvent* event)
+{
+    ShowBarTip(0, 0);
+    CChartWidget::leaveEvent(event);
+}
+
+bool CVtChart::event(QEvent* event)
+{
+    // Once the pointer has rested a moment the widget is asked for its tool tip: the
+    // value of the bar under it, and none elsewhere.
+    if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), BarText(hoveredRow, hoveredColumn), this);
+        if (hoveredRow > 0)
+            QToolTip::showText(help->globalPos(), BarText(hoveredRow, hoveredColumn), this);
+        else
+            QToolTip::hideText();
         return true;
     }
-    return QChartView::viewportEvent(event);
+    return CChartWidget::event(event);
 }
 
 void CVtChart::RefreshChart()
 {
     hoveredRow = 0;
     hoveredColumn = 0;
-    QChart* c = chart();
-    c->removeAllSeries();
-    for (QAbstractAxis* axis : c->axes()) {
-        c->removeAxis(axis);
-        delete axis;
-    }
-
-    auto* series = new QBarSeries;
-    series->setBarWidth(0.8);
-    double top = 0;
-    for (int column = 1; column <= columnCount; ++column) {
-        auto* set = new QBarSet(ColumnLabel(column));
-        QList<qreal> bars;
-        bars.reserve(rowCount);
-        for (int row = 1; row <= rowCount; ++row) {
-            bars.append(Data(row, column));
-            top = std::max(top, Data(row, column));
-        }
-        set->append(bars);
-        connect(set, &QBarSet::hovered, this,
-            [this, column](bool over, int index) { ShowBarTip(over, index, column); });
-        series->append(set);
-    }
-    c->addSeries(series);
-
-    auto* categories = new QBarCategoryAxis;
-    categories->append(rowLabels);
-    categories->setTruncateLabels(false);
-    QFont small = categories->labelsFont();
-    if (rowCount > 20)
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-    categories->setLabelsFont(small);
-    c->addAxis(categories, Qt::AlignBottom);
-    series->attachAxis(categories);
-
-    auto* valueAxis = new QValueAxis;
-    valueAxis->setLabelFormat(QStringLiteral("%.0f"));
-    valueAxis->setRange(0, top > 0 ? top * 1.05 : 1);
-    valueAxis->applyNiceNumbers();
-    c->addAxis(valueAxis, Qt::AlignLeft);
-    series->attachAxis(valueAxis);
-
-    c->setTitle(title);
-    c->legend()->setVisible(true);
-}
-
-void PrintChartPage(PrintJob& job, QChart* c, const QString& heading)
-{
-    if (!job.isActive() || !job.BeginPage())
-        return;
-    QPainter& p = job.painter();
-    QRectF body = job.BodyRect();
-    if (!heading.isEmpty()) {
-        QFont font = QApplication::font();
-        font.setPointSizeF(11);
-        font.setBold(true);
-        p.save();
-        p.setFont(font);
-        p.setPen(Qt::black);
-        const QFontMetricsF fm(font, &job.printer());
-        const QRectF bounds = fm.boundingRect(
-            QRectF(0, 0, body.width(), body.height()), Qt::TextWordWrap | Qt::AlignLeft, heading);
-        p.drawText(QRectF(body.left(), body.top(), body.width(), bounds.height()),
-            Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, heading);
-        p.restore();
-        body.setTop(body.top() + bounds.height() + fm.height());
-    }
-    // Laid out at a screen-like width, then scaled onto the whole width of the page, so
-    // fonts and bars keep the proportions seen on screen; as tall as the width allows
-    // at 4:3, and never past the foot of the page.
-    const qreal logicalWidth = 760;
-    const qreal aspect = std::min<qreal>(0.75, body.height() / std::max<qreal>(1, body.width()));
-    const QSizeF logical(logicalWidth, logicalWidth * aspect);
-    const QRectF oldGeometry = c->geometry();
-    c->resize(logical);
-    c->scene()->setSceneRect(QRectF(QPointF(0, 0), logical));
-    const QRectF target(body.topLeft(), QSizeF(body.width(), body.width() * aspect));
-    c->scene()->render(&p, target, QRectF(QPointF(0, 0), logical), Qt::IgnoreAspectRatio);
-    c->setGeometry(oldGeometry);
-    c->scene()->setSceneRect(oldGeometry);
-    job.DrawPageNumber();
+    shown.rows = rowCount;
+    shown.columns = columnCount;
+    shown.values = values;
+    shown.rowLabels = rowLabels;
+    shown.columnLabels = columnLabels.mid(0, columnCount);
+    shown.title = title;
+    update();
 }
 
 void CVtChart::PrintChart(PrintJob& job, const QString& heading)
 {
-    PrintChartPage(job, chart(), heading);
+    PrintChartPage(job, *this, heading);
 }
 
 void CVtChart::PrintChart(QPrinter& printer)

@@ -1,29 +1,23 @@
 #pragma once
 
-#include <QChartView>
+#include "ui/platform/ChartWidget.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-class QChart;
 class QPrinter;
 
 namespace tallymere {
 
 class PrintJob;
 
-// One page of a job holding a chart across the page's width under heading (the
-// printout's title, wrapped over several lines when long; none when empty), with the
-// page number at the foot. The chart is laid out at a screen-like size for the page
-// and put back as it was.
-void PrintChartPage(PrintJob& job, QChart* chart, const QString& heading = {});
-
 // The chart of the graph form: flat grouped bars, one group per data row and one bar
-// per column (series), drawn with Qt Charts. The data are set cell by cell through the
-// chart operations (1-based current row and column, then SetData) and shown by
-// RefreshChart. Resting the pointer on a bar shows its value.
-class CVtChart : public QChartView
+// per column (series). The data are set cell by cell through the chart operations
+// (1-based current row and column, then SetData) and shown by RefreshChart. Resting
+// the pointer on a bar shows its value.
+class CVtChart : public CChartWidget
 {
     Q_OBJECT
 
@@ -68,11 +62,37 @@ public:
     // The value text the pointer shows over a bar, "Total Paid, year 3: 41,225".
     QString BarText(int row, int column) const;
 
+    // The bars the last RefreshChart drew: rows x columns.
+    int BarCount() const;
+    // Where the bar of a row and column is drawn at the widget's present size; empty when
+    // it is not drawn.
+    QRectF BarRect(int row, int column) const;
+
 protected:
-    bool viewportEvent(QEvent* event) override;
+    QString Title() const override;
+    std::vector<LegendEntry> Legend() const override;
+    void TakeValues(ValueSpan& span) const override;
+    void DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const override;
+
+    bool event(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
-    void ShowBarTip(bool over, int index, int column);
+    // The figures RefreshChart drew, kept apart from the cells set since.
+    struct Shown
+    {
+        int rows = 0;
+        int columns = 0;
+        std::vector<double> values; // row-major
+        QStringList rowLabels;
+        QStringList columnLabels;
+        QString title;
+    };
+
+    double ShownValue(int row, int column) const;
+    QRectF BarRect(const Layout& layout, int row, int column) const;
+    void ShowBarTip(int row, int column);
 
     int chartType = 1;
     int rowCount = 0;
@@ -87,6 +107,7 @@ private:
     std::vector<double> values; // row-major, rowCount x columnCount
     QStringList rowLabels;
     QStringList columnLabels;
+    Shown shown;
 };
 
 } // namespace tallymere

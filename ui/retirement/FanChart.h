@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QChartView>
+#include "ui/platform/ChartWidget.h"
+
 #include <QString>
 
 #include <vector>
 
 #include "core/retirement/ReturnSimulation.h"
-
-class QAreaSeries;
-class QLineSeries;
-class QValueAxis;
 
 namespace tallymere {
 
@@ -18,7 +15,7 @@ class PrintJob;
 // The fan chart of the simulation of returns: the band from the 10th to the 90th
 // percentile of the balance, the median line and the plan's own line, year by year.
 // Balances are shown in thousands.
-class CFanChart : public QChartView
+class CFanChart : public CChartWidget
 {
     Q_OBJECT
 
@@ -37,14 +34,17 @@ public:
     // One page of the job with the chart under heading.
     void PrintTo(PrintJob& job, const QString& heading);
 
+protected:
+    QString Title() const override;
+    std::vector<LegendEntry> Legend() const override;
+    void TakeValues(ValueSpan& span) const override;
+    int LabelLines() const override { return 2; }
+    void DrawPlot(QPainter& p, const Layout& layout, const QFont& font) const override;
+
 private:
-    QLineSeries* low;
-    QLineSeries* high;
-    QAreaSeries* band;
-    QLineSeries* median;
-    QLineSeries* planLine;
-    QValueAxis* years;
-    QValueAxis* balances;
+    std::vector<YearBand> bands;
+    std::vector<double> plan; // one per band at most
+    bool real = false;
 };
 
 } // namespace tallymere

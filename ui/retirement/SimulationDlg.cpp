@@ -58,7 +58,6 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
     ui->fanChart->setAccessibleName(tr("Fan chart of the balance by year"));
     // The chart takes no keys; the grid under it holds the same figures for the keyboard.
     ui->fanChart->setFocusPolicy(Qt::NoFocus);
-    ui->fanChart->viewport()->setFocusPolicy(Qt::NoFocus);
     ui->cancelButton->setEnabled(false);
     // Shown only while a run lasts longer than a moment; its place is kept meanwhile.
     QSizePolicy kept = ui->progressBar->sizePolicy();

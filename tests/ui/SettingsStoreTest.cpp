@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace tallymere;
 
 class SettingsStoreTest : public QObject
@@ -168,6 +170,39 @@ private slots:
             return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
         };
         QCOMPARE(contents(path), contents(other));
+    }
+
+    // A FIFO or a read-only file at the store's name is never waited on and never
+    // replaced; the store then holds only what this run wrote.
+    void specialFilesStayAsTheyAre()
+    {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        {
+            QSettingsStore store(path);
+            store.WriteInt("main", "first", 2);
+            QCOMPARE(store.ReadInt("main", "first"), std::optional<std::int32_t>(2));
+        }
+        struct stat info
+        {
+        };
+        QVERIFY(::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+
+        init();
+        const QByteArray original = "[main]\nfirst=1\n";
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        {
+            QSettingsStore store(path);
+            QCOMPARE(store.ReadInt("main", "first"), std::optional<std::int32_t>(1));
+            store.WriteInt("main", "first", 2);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), original);
     }
 
 private:

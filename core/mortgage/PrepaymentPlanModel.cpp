@@ -1,8 +1,8 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
 #include "core/support/AmountText.h"
+#include "core/support/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -12,12 +12,7 @@ namespace {
 
 std::string FixedText(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return "0.0";
-    char buf[64];
-    const auto result
-        = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    return std::string(buf, result.ptr);
+    return FixedDecimalText(value, decimals, "0.0");
 }
 
 std::string DateText(const CalendarDate& date)

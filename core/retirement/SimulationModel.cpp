@@ -1,6 +1,5 @@
 #include "core/retirement/ReturnSimulation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/retirement/RetirementModel.h"
@@ -16,10 +15,7 @@ namespace {
 
 std::string PercentText(double share)
 {
-    char buffer[32];
-    const auto r
-        = std::to_chars(buffer, buffer + sizeof buffer, share * 100, std::chars_format::fixed, 1);
-    return std::string(buffer, r.ptr) + " %";
+    return FixedDecimalText(share * 100, 1, "-") + " %";
 }
 
 } // namespace

@@ -83,12 +83,29 @@ struct YearBand
     double p90 = 0;
 };
 
+// When the money runs out, over all paths: the ages by which 10 %, half and 90 % of them
+// have run out (nearest rank, a path that never runs out counting as later than every
+// age; nullopt where fewer than that share ever run out).
+struct RunOutAges
+{
+    double share = 0; // of all paths, 0..1
+    std::optional<std::int32_t> p10;
+    std::optional<std::int32_t> p50;
+    std::optional<std::int32_t> p90;
+};
+
 struct SimulationResult
 {
     bool cancelled = false;
     std::int32_t paths = 0;
+    // A success never runs out (no year ends more than a cent below 0) and ends at or above
+    // the residual, less a cent.
     std::int32_t successes = 0;
     double success = 0; // successes / paths
+    double margin = 0; // the 95 % margin of success: 1.96 sqrt(p (1 - p) / K)
+    std::int32_t neverRunOut = 0; // paths whose balance never ran out
+    double neverRunsOut = 0; // neverRunOut / paths
+    RunOutAges runOut;
     double yearlySaving = 0; // the saving simulated
     std::vector<YearBand> bands; // t = 1..Y+Z
     std::vector<YearBand> realBands; // divided by (1 + inflation/100)^t
@@ -97,7 +114,8 @@ struct SimulationResult
     // The smallest saving to the cent whose chance is at least the target (0 when the
     // target is met with none); nullopt without a target.
     std::optional<double> savingForTarget;
-    // Walks over the drawn paths: the first, and those of the target search.
+    // Walks over all paths: the first, and those of the target search that looked
+    // farther from its first guess than the paths near it reach.
     int walks = 0;
 };
 
@@ -110,29 +128,63 @@ struct LognormalReturn
 };
 LognormalReturn LognormalReturnOf(double averageReturn, double volatility);
 
-// Standard normal numbers from a std::mt19937_64, by the polar method written out here
-// so that every standard library gives the same sequence: pairs are drawn and used
-// first value, then second.
+// Standard normal numbers from a std::mt19937_64 by a ziggurat of 256 layers, written
+// out here so that every standard library gives the same sequence. Each number takes one
+// 64-bit draw (the layer from its low 8 bits, the sign from bit 8, a 53-bit uniform from
+// its top bits) but for the 1.2 % that fall in a layer's wedge or the tail past 3.654.
 class NormalSource
 {
 public:
-    explicit NormalSource(std::uint64_t seed)
-        : engine(seed)
-    { }
+    explicit NormalSource(std::uint64_t seed);
     double Next();
 
 private:
+    double Uniform();
+    // A draw that fell outside its layer's inner rectangle: the number, or nullopt to
+    // draw again.
+    std::optional<double> Edge(std::size_t layer, double x);
+
     std::mt19937_64 engine;
-    double spare = 0;
-    bool hasSpare = false;
+    const double* widths; // the layers' right edges, 257 of them
+    const double* heights; // the density at each edge
 };
 
-// The whole simulation. The paths are drawn once, path after path from one generator
-// seeded with the seed, each path's Y + Z returns in year order; the target search walks
-// the same returns again and draws nothing. Memory: the returns, 8 bytes each, and a few
-// numbers per path.
+// The growth factors 1 + R = exp(m + s z) of one stream of paths, in the order drawn.
+class ReturnStream
+{
+public:
+    ReturnStream(const LognormalReturn& lognormal, std::uint64_t seed);
+    void Fill(double* into, std::size_t count);
+
+private:
+    LognormalReturn lognormal;
+    NormalSource normal;
+};
+
+// The paths are drawn in streams of this many, each from its own generator; a stream
+// draws its paths' first year, then their second ... so that a run needs only one year
+// of returns at a time, and a path's returns can be drawn again from its stream alone.
+inline constexpr std::int32_t kPathsPerStream = 1024;
+
+// The seed of stream n of a run seeded with seed (splitmix64 of both).
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t n);
+
+// One path's growth factors 1 + R, years 1..years, as a run of paths paths draws them.
+std::vector<double> DrawnPathGrowth(const LognormalReturn& lognormal, std::uint64_t seed,
+    std::int32_t paths, std::int32_t years, std::int32_t path);
+
+// The whole simulation, streamed: each year's returns of all paths are drawn, walked and
+// summed into that year's band, then dropped. The target search takes each path's
+// smallest saving from the same walk and walks again only the paths near the saving it
+// finds, drawn again from their streams. Memory: about ten numbers a path.
 SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSettings& settings,
     const SimulationControl& control = {});
+
+// The smallest whole number of cents at which reaches holds, searched a cent at a time up
+// from start until it holds, then down while a cent less still holds, in at most maxTries
+// calls: the smallest found, or nullopt when none held.
+std::optional<double> SmallestCentsReaching(
+    double start, int maxTries, const std::function<bool(double)>& reaches);
 
 // The plan at the average return, year by year: what SimulateReturns gives every path
 // at a volatility of 0.

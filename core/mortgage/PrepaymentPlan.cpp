@@ -71,12 +71,35 @@ int FirstPaymentOnOrAfter(
     return static_cast<int>(std::min<std::int64_t>(k, INT_MAX));
 }
 
+PlanPlace PlanEntryPlace(const PlanEntry& entry, const CalendarDate& start,
+    std::int32_t frequencyCode, int totalPayments)
+{
+    if (!entry.date)
+        return entry.payment >= 1 && entry.payment <= totalPayments ? PlanPlace::InPlan
+                                                                    : PlanPlace::NumberOutside;
+    if (*entry.date < start)
+        return PlanPlace::BeforeStart;
+    if (FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) > totalPayments)
+        return PlanPlace::AfterLastPayment;
+    return PlanPlace::InPlan;
+}
+
+bool RegularFromInPlan(std::int32_t from, int totalPayments)
+{
+    return from >= 1 && from <= totalPayments;
+}
+
+bool YearlyPaymentInPlan(std::int32_t payment, int periodsPerYear)
+{
+    return payment >= 1 && payment <= periodsPerYear;
+}
+
 int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
     int totalPayments)
 {
-    const int k
-        = entry.date ? FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) : entry.payment;
-    return k >= 1 && k <= totalPayments ? k : 0;
+    if (PlanEntryPlace(entry, start, frequencyCode, totalPayments) != PlanPlace::InPlan)
+        return 0;
+    return entry.date ? FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) : entry.payment;
 }
 
 namespace {
@@ -246,9 +269,9 @@ PlanStepper::PlanStepper(const PlanRules& rules, const MortgageFigures& mortgage
     , step(StepDays(terms.frequencyCode))
 {
     regular = withPlan && plan.regularExtra > 0 && std::isfinite(plan.regularExtra)
-        && plan.regularFrom >= 1 && plan.regularFrom <= n;
+        && RegularFromInPlan(plan.regularFrom, n);
     yearly = withPlan && plan.yearlyExtra > 0 && std::isfinite(plan.yearlyExtra)
-        && plan.yearlyPayment >= 1 && plan.yearlyPayment <= perYear;
+        && YearlyPaymentInPlan(plan.yearlyPayment, perYear);
     regularFrom = plan.regularFrom;
     yearlyPayment = plan.yearlyPayment;
 

@@ -89,9 +89,9 @@ struct PlanValue
 PlanValue ParsePlanValue(PlanValueKind kind, std::string_view text);
 
 // The first reason the plan cannot be run on the mortgage as the command line gives it,
-// or "": a payment number outside 1..N, a date before the start date, K outside 1..the
-// periods per year, acceleration of monthly payments or together with recast or rate
-// changes, a negative or non-finite figure.
+// or "": a payment number outside 1..N, a date before the start date or after the last
+// payment, K outside 1..the periods per year, acceleration of monthly payments or together with
+// recast or rate changes, a negative or non-finite figure.
 std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage);
 
 // Payment dates and the payment a date falls on.
@@ -100,8 +100,24 @@ CalendarDate PlanPaymentDate(const CalendarDate& start, std::int32_t frequencyCo
 // The first payment dated on or after date, counted from 1; 0 for a date before start.
 int FirstPaymentOnOrAfter(
     const CalendarDate& start, std::int32_t frequencyCode, const CalendarDate& date);
+// Where an entry falls in a plan of N payments. This, with the two checks below it, is
+// the one rule by which the form marks an entry out of the plan and tallymere-calc
+// refuses it: a date on the first payment's day is in, as is a date on payment N's.
+enum class PlanPlace
+{
+    InPlan,
+    BeforeStart, // a date before the first payment
+    AfterLastPayment, // a date after payment N
+    NumberOutside, // a payment number outside 1..N
+};
+PlanPlace PlanEntryPlace(const PlanEntry& entry, const CalendarDate& start,
+    std::int32_t frequencyCode, int totalPayments);
+// The regular extra's first payment, 1..N; the yearly extra's payment of the year,
+// 1..the periods a year (12 on a monthly plan).
+bool RegularFromInPlan(std::int32_t from, int totalPayments);
+bool YearlyPaymentInPlan(std::int32_t payment, int periodsPerYear);
 // The payment number the entry falls on, or 0 when it is out of the plan of N payments
-// (a number beyond N, a date before the start or after payment N).
+// (PlanEntryPlace is not InPlan).
 int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
     int totalPayments);
 

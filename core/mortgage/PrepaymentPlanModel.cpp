@@ -79,10 +79,10 @@ void ShowExtraFields(Display& d, const PlanFigures& plan, const PlanShape& shape
 {
     d.regularExtraText = regularExtraText;
     d.regularFromText = std::to_string(plan.regularFrom);
-    d.regularFromInPlan = plan.regularFrom >= 1 && plan.regularFrom <= shape.n;
+    d.regularFromInPlan = RegularFromInPlan(plan.regularFrom, shape.n);
     d.yearlyExtraText = yearlyExtraText;
     d.yearlyPaymentText = std::to_string(plan.yearlyPayment);
-    d.yearlyPaymentInPlan = plan.yearlyPayment >= 1 && plan.yearlyPayment <= shape.perYear;
+    d.yearlyPaymentInPlan = YearlyPaymentInPlan(plan.yearlyPayment, shape.perYear);
     d.yearlyChoices.clear();
     for (int k = 0; k < shape.perYear; ++k)
         d.yearlyChoices.push_back(shape.weekBased ? std::to_string(k + 1)

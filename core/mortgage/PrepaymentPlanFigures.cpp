@@ -206,8 +206,8 @@ std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage
     }
     if (plan.accelerated && !IsWeekBased(terms.frequencyCode))
         return "accelerated payments need weekly or bi-weekly payments";
-    if (plan.accelerated && (plan.recast || !plan.rateChanges.empty()))
-        return "accelerated payments cannot be combined with recast or rate changes";
+    if (plan.accelerated && plan.recast)
+        return "accelerated payments cannot be combined with recast";
     return {};
 }
 

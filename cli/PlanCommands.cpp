@@ -141,6 +141,7 @@ void RunPlan(const Args& args, Output& out)
         root["plainInterest"] = r.plainInterest;
         root["paymentsSaved"] = r.paymentsSaved;
         root["interestSaved"] = r.interestSaved;
+        root["paymentAfterChanges"] = r.paymentAfterChanges;
         JsonValue& rows = root["rows"] = JsonValue::array();
         for (int k = 1; k <= withPlan.rows; ++k) {
             JsonValue row = JsonValue::object();
@@ -163,6 +164,7 @@ void RunPlan(const Args& args, Output& out)
     out.Field("plainInterest", FigureText(r.plainInterest, cents));
     out.Field("paymentsSaved", r.paymentsSaved);
     out.Field("interestSaved", FigureText(r.interestSaved, cents));
+    out.Field("paymentAfterChanges", FigureText(r.paymentAfterChanges, cents));
     out.Line("");
     out.Line("n,date,payment,extra,interest,principal,balance");
     for (int k = 1; k <= withPlan.rows; ++k) {
@@ -182,11 +184,14 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "Prints what the Extra Payments and Rate Changes form shows for the mortgage of the\n"
     "`mortgage` options: the payments, the last payment, the payoff date and the total\n"
     "interest of the plan, the same without the extras (plainPayments, plainInterest)\n"
-    "and what the plan saves, then the schedule as CSV. Extras on the same payment add\n"
-    "up; a rate change re-amortizes over what is left of the term. --accelerated pays a\n"
-    "half (bi-weekly) or a quarter (weekly) of the monthly payment and is not combined\n"
-    "with --recast or --rate-change. With --cents every figure is a whole number of\n"
-    "cents and the last payment settles the balance.\n",
+    "and what the plan saves, the scheduled payment after the last recast or rate change\n"
+    "(paymentAfterChanges), then the schedule as CSV. Extras on the same payment add up.\n"
+    "A rate change keeps the payment, rising only as far as needed to end within the\n"
+    "term; with --recast it re-amortizes what is owed over what is left of the term.\n"
+    "--accelerated pays a half (bi-weekly) or a quarter (weekly) of the monthly payment,\n"
+    "kept over rate changes as any payment, and is not combined with --recast. With\n"
+    "--cents every figure is a whole number of cents and the last payment settles the\n"
+    "balance.\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

@@ -50,16 +50,22 @@ void DeclarePlan(CommandOptions& o)
 {
     o.Flag("loan", "the loan form: the rate never compounded twice a year");
     DeclareMortgageForm(o);
+    DeclarePlanOptions(o, true, {});
+}
+
+} // namespace
+
+void DeclarePlanOptions(CommandOptions& o, bool cents, std::string_view needs)
+{
     for (const FieldSpec<PlanFigures>& f : kPlanOptions) {
-        if (!f.option)
+        if (!f.option || (!cents && f.flag == &PlanFigures::cents))
             continue;
         const auto kind = ValueKindOf(f);
-        if (f.kind == FieldKind::Text) // an entry list: the option as many times as wanted
-            o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind));
-        else if (kind)
-            DeclareFieldOption(o, f, CheckPlanValue(*kind));
-        else
-            DeclareFieldOption(o, f);
+        OptionRef option = f.kind == FieldKind::Text // an entry list: as many times as wanted
+            ? o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind))
+            : kind ? DeclareFieldOption(o, f, CheckPlanValue(*kind)) : DeclareFieldOption(o, f);
+        if (!needs.empty())
+            option.Needs(needs);
     }
 }
 
@@ -101,6 +107,8 @@ PlanFigures PlanArguments(const Args& args)
     }
     return plan;
 }
+
+namespace {
 
 // The text of a figure: in cents mode the cents as currency ("909.41"), else every digit.
 std::string FigureText(double value, bool cents)

@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -286,6 +289,51 @@ private slots:
 
         QVERIFY(store.Sync().ok);
         QVERIFY(contents().startsWith("[main]\nfirst=1\nname=xxxx"));
+    }
+
+    // A lock that is not a regular file, planted after the store was read, fails the save
+    // at once (it is never opened), for the file the store holds and for one QSettings
+    // holds; the next save after it is gone writes the values.
+    void saveLockThatIsNotARegularFileFailsTheSave_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fifo"); // else a link to a lock elsewhere
+        QTest::newRow("fifo") << QByteArray("[main]\nfirst=1\n") << true;
+        QTest::newRow("link") << QByteArray("[main]\nfirst=1\n") << false;
+        QTest::newRow("fifo, file left to QSettings")
+            << QByteArray("; a\n[main]\nfirst=1\n") << true;
+    }
+    void saveLockThatIsNotARegularFileFailsTheSave()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, fifo);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QSettingsStore store(path);
+        store.WriteInt("main", "first", 2);
+        const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+        QVERIFY(fifo ? ::mkfifo(lock.constData(), 0600) == 0
+                     : ::symlink(QFile::encodeName(path + QStringLiteral(".other")).constData(),
+                           lock.constData())
+                    == 0);
+        // A save that opened the FIFO would never return: the test ends rather than hang.
+        auto saving = std::async(std::launch::async, [&store] { return store.Sync(); });
+        if (saving.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            qCritical("the save waits on the lock");
+            std::_Exit(1);
+        }
+        const StoreSaveOutcome failed = saving.get();
+        QVERIFY(!failed.ok);
+        QVERIFY2(
+            QString::fromStdString(failed.reason).contains(QStringLiteral("is not a regular file")),
+            failed.reason.c_str());
+        QVERIFY(::unlink(lock.constData()) == 0);
+        QVERIFY(store.Sync().ok);
+        QCOMPARE(
+            QSettings(path, QSettings::IniFormat).value(QStringLiteral("main/first")).toInt(), 2);
     }
 
 private:

@@ -376,6 +376,22 @@ private slots:
         QVERIFY(S_ISFIFO(info.st_mode));
     }
 
+    // A FIFO put at the save lock while the program runs: the exit does not wait on it,
+    // and says on standard error that the figures were not saved.
+    void fifoSaveLockAfterTheStartLetsTheExitEnd()
+    {
+        NoTipAtStart();
+        QProcess& program = Launch({});
+        QVERIFY(WaitForSocket());
+        const QByteArray lock = QFile::encodeName(StoreFile() + QStringLiteral(".lock"));
+        QVERIFY(mkfifo(lock.constData(), 0600) == 0);
+        QCOMPARE(Terminate(program), 0);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(said.contains("your settings could not be saved"), said.constData());
+        struct stat info = {};
+        QVERIFY(lstat(lock.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+
     void readOnlyMessageNamesItsReason_data()
     {
         QTest::addColumn<int>("access");

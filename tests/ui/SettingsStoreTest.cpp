@@ -138,6 +138,41 @@ private slots:
         QCOMPARE(QSettingsStore(path).GetInt("main", "first", 0), 2);
     }
 
+    // A value typed by hand with commas is a list to QSettings; the store keeps its text
+    // and, when the file is written, writes it as QSettings writes that text.
+    void valueWithCommasKeepsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("read by the store")
+            << QByteArray("[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+        QTest::newRow("left to QSettings")
+            << QByteArray("; by hand\n[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+    }
+    void valueWithCommasKeepsItsText()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        {
+            QSettingsStore store(path);
+            QCOMPARE(store.GetText("name", "name", "x"), std::string("a, b, c"));
+            store.WriteText("name", "name", store.GetText("name", "name", ""));
+            store.WriteInt("main", "first", 1);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("name/name")),
+            QVariant(QStringLiteral("a, b, c")));
+    }
+
     void savesAsQSettingsWould_data()
     {
         QTest::addColumn<QByteArray>("text");

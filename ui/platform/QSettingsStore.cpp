@@ -295,6 +295,10 @@ std::optional<std::string> QSettingsStore::ReadText(
     const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
+    // An unquoted value with commas, in a file only QSettings reads: its parts, joined as
+    // such a value is usually typed.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     return value.toString().toStdString();
 }
 

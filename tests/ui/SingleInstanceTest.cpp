@@ -10,12 +10,14 @@
 #include "TestHelpers.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +27,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
@@ -278,6 +282,47 @@ private slots:
         QVERIFY(!other.TryLock(0));
     }
 
+    // A lock made on another computer names a process no one here can look for: it is
+    // taken over once its file is older than the bound, and one that is held is kept
+    // young by its holder.
+    void lockFromAnotherComputerIsTakenOverOnceOld_data()
+    {
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<int>("access");
+        QTest::newRow("a minute old") << 60 << int(StoreAccess::InUse);
+        QTest::newRow("just under the bound")
+            << StoreLock::kOtherHostStaleSeconds - 60 << int(StoreAccess::InUse);
+        QTest::newRow("past the bound")
+            << StoreLock::kOtherHostStaleSeconds + 60 << int(StoreAccess::Writable);
+    }
+    void lockFromAnotherComputerIsTakenOverOnceOld()
+    {
+        QFETCH(int, ageSeconds);
+        QFETCH(int, access);
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        const QString lockFile = StoreLock::LockFileName(StoreFile());
+        {
+            QFile file(lockFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4242\nTallymere\nelsewhere.example\n");
+        }
+        const auto setAge = [&lockFile](int seconds) {
+            const timespec then { std::time(nullptr) - seconds, 0 };
+            const timespec times[2] = { then, then };
+            return utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0) == 0;
+        };
+        QVERIFY(setAge(ageSeconds));
+        StoreLock lock(StoreFile());
+        QCOMPARE(int(lock.Take(0)), access);
+        if (access == int(StoreAccess::InUse)) {
+            QCOMPARE(lock.ProblemFile(), lockFile);
+            return;
+        }
+        QVERIFY(setAge(2 * StoreLock::kOtherHostStaleSeconds));
+        lock.Refresh();
+        QVERIFY(QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) < 60);
+    }
+
     void storeHeldByAnotherProgramIsNeverWritten()
     {
         NoTipAtStart();
@@ -376,31 +421,59 @@ private slots:
         QVERIFY(S_ISFIFO(info.st_mode));
     }
 
+    // A FIFO put at the save lock while the program runs: the exit does not wait on it,
+    // and says on standard error that the figures were not saved.
+    void fifoSaveLockAfterTheStartLetsTheExitEnd()
+    {
+        NoTipAtStart();
+        QProcess& program = Launch({});
+        QVERIFY(WaitForSocket());
+        const QByteArray lock = QFile::encodeName(StoreFile() + QStringLiteral(".lock"));
+        QVERIFY(mkfifo(lock.constData(), 0600) == 0);
+        QCOMPARE(Terminate(program), 0);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(said.contains("your settings could not be saved"), said.constData());
+        struct stat info = {};
+        QVERIFY(lstat(lock.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+
     void readOnlyMessageNamesItsReason_data()
     {
         QTest::addColumn<int>("access");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("advised"); // in the informative text
+        const QString saveAs = QStringLiteral("save it to a file with File");
         QTest::newRow("in use") << int(StoreAccess::InUse)
-                                << QStringLiteral("Another Tallymere is already using");
+                                << QStringLiteral("Another Tallymere is already using")
+                                << QStringLiteral("the lock \"/x/Quennick\" was left by one "
+                                                  "that did not end (on another computer, "
+                                                  "say): remove that file");
         QTest::newRow("folder") << int(StoreAccess::FolderNotWritable)
                                 << QStringLiteral(
-                                       "The settings folder \"/x/Quennick\" cannot be written");
-        QTest::newRow("special file") << int(StoreAccess::NotRegularFile)
-                                      << QStringLiteral("\"/x/Quennick\" is not a regular file");
+                                       "The settings folder \"/x/Quennick\" cannot be written")
+                                << saveAs;
+        QTest::newRow("special file")
+            << int(StoreAccess::NotRegularFile)
+            << QStringLiteral("\"/x/Quennick\" is not a regular file") << saveAs;
     }
     void readOnlyMessageNamesItsReason()
     {
         QFETCH(int, access);
         QFETCH(QString, said);
+        QFETCH(QString, advised);
         MemoryConfigStore user;
         user.WriteInt("Tip", "StartUp", 1);
         ReadOnlyStore store(user);
         test::ModalAnswerer answerer;
+        QString informative;
+        answerer.OnMessage(
+            [&informative](QMessageBox* box) { informative = box->informativeText(); });
         CCorvaleApp app(store);
         app.SetStoreReadOnly(StoreAccess(access), QStringLiteral("/x/Quennick"));
         QVERIFY(app.InitInstance({}));
         QCOMPARE(answerer.count(), 1);
         QVERIFY2(answerer.texts().first().contains(said), qPrintable(answerer.texts().first()));
+        QVERIFY2(informative.contains(advised), qPrintable(informative));
         app.Frame()->close();
     }
 

@@ -222,9 +222,16 @@ void CCorvaleApp::SayStoreIsReadOnly()
                   "save its figures to them.");
         break;
     }
+    QString advice = tr("To keep what you do here, save it to a file with File \"Save As...\".");
+    if (storeAccess == StoreAccess::InUse && !file.isEmpty())
+        advice += QLatin1Char(' ')
+            + tr("If no other Tallymere is running, the lock \"%1\" was left by one that did "
+                 "not end (on another computer, say): remove that file and start Tallymere "
+                 "again. A lock left on another computer is taken over by itself once it is "
+                 "an hour old.")
+                  .arg(file);
     QMessageBox box(QMessageBox::Information, tr("Tallymere"), text, QMessageBox::Ok, frame.get());
-    box.setInformativeText(tr("To keep what you do here, save it to a file with File "
-                              "\"Save As...\"."));
+    box.setInformativeText(advice);
     box.exec();
 }
 

@@ -37,6 +37,9 @@ enum class TvmFigure : std::int32_t
 inline constexpr int kTvmFigureCount = 5;
 inline constexpr std::int32_t kMinTvmPerYear = 1;
 inline constexpr std::int32_t kMaxTvmPerYear = 365;
+// The highest I/YR taken, in percent a year: compounded 365 times a year it still has a
+// finite effective rate, and every figure solved from it stays a number.
+inline constexpr double kMaxTvmRate = 1000;
 // The longest schedule Amortize lists.
 inline constexpr int kMaxTvmScheduleRows = 10000;
 // The rates the solver searches, as rates per payment.

@@ -22,6 +22,7 @@ namespace tallymere::cli {
     X(kRefinanceCommand)                                                                           \
     X(kLumpSumCommand)                                                                             \
     X(kPlanCommand)                                                                                \
+    X(kCostCommand)                                                                                \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \

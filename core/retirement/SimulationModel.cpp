@@ -1,6 +1,5 @@
 #include "core/retirement/ReturnSimulation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/retirement/RetirementModel.h"
@@ -14,24 +13,16 @@ namespace tallymere {
 
 namespace {
 
-std::string FixedText(double value, int decimals)
-{
-    char buffer[32];
-    const auto r
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return r.ec == std::errc() ? std::string(buffer, r.ptr) : std::string("?");
-}
-
 std::string PercentText(double share)
 {
-    return FixedText(share * 100, 1) + " %";
+    return FixedDecimalText(share * 100, 1, "-") + " %";
 }
 
 } // namespace
 
 std::string ChanceText(double share, double margin)
 {
-    return PercentText(share) + " \u00b1 " + FixedText(margin * 100, 1);
+    return PercentText(share) + " \u00b1 " + FixedDecimalText(margin * 100, 1, "-");
 }
 
 std::string RunOutText(const RunOutAges& ages)

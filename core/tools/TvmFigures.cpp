@@ -204,6 +204,8 @@ std::string TvmFigureText(double value)
         result = std::to_chars(
             buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     }
+    if (result.ec != std::errc {})
+        return "";
     std::string text(buffer, result.ptr);
     const std::size_t exponent = text.find('e');
     std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);

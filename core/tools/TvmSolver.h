@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -113,6 +114,22 @@ struct RateSolution
     int evaluations = 0;
 };
 RateSolution SolveRatePerPayment(const TvmEquation& e);
+
+// The same search for the rate of any series of cash flows. The equation is given as
+// its value f at a rate per period j divided by the sum t of its terms' sizes (so the
+// quotient lies in -1..1 and the acceptance is kRateResidualShare of it), with the
+// quotient's derivative in j; RateQuotientOf makes both from f, t and their
+// derivatives (NaN where t is not a positive finite size). The function may scale f
+// and t by any positive factor (to keep them finite for rates below 0): the quotient is
+// the same.
+struct RateQuotient
+{
+    double value = 0;
+    double slope = 0;
+};
+using RateQuotientFunction = std::function<RateQuotient(double ratePerPeriod)>;
+RateQuotient RateQuotientOf(double f, double df, double t, double dt);
+RateSolution SolveRateOf(const RateQuotientFunction& quotient);
 
 // Every rule of a solve: the four given figures checked, the fifth solved, the rates
 // stated. message is empty when solved, otherwise the reason (kNoRateMessage, ...).

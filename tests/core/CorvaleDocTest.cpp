@@ -161,7 +161,16 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     EXPECT_EQ(std::vector<std::string>(store.order.end() - 6, store.order.end()),
         (std::vector<std::string> {
             "time/myear", "time/mmonth", "time/mday", "time/lyear", "time/lmonth", "time/lday" }));
-    EXPECT_EQ(store.order[112], "tvm/N");
+    // Every key in the layout's order (a date as its three keys).
+    std::vector<std::string> layout;
+    for (const StoreKey& k : DocumentStoreKeys()) {
+        layout.push_back(std::string(k.section) + "/" + k.key);
+        if (k.kind == StoreKind::Date) {
+            layout.push_back(std::string(k.section) + "/" + k.monthKey);
+            layout.push_back(std::string(k.section) + "/" + k.dayKey);
+        }
+    }
+    EXPECT_EQ(store.order, layout);
 
     // Every key read back gives the figures again.
     CCorvaleDoc back;

@@ -109,6 +109,7 @@ TEST(TvmSolver, RatesOfAnEquationWithTwoOrNone)
         { "-10 % and 20 %", Figures(2, 0, -100, 210, -318), -0.10 },
         { "20 % and -30 %", Figures(2, 0, -100, 190, -274), 0.20 },
         { "-2 % and -6 %", Figures(2, 0, -100, 192, -284.12), -0.02 },
+        { "-46.15 % and 53.67 %", Figures(2, 0, -100, 207.52, -290.27), -0.461513 },
         { "10 % and 10.01 %, closer than any probe", Figures(2, 0, -100, 220.01, -341.021), 0.10 },
         { "a double root at 10 %", Figures(2, 0, -100, 220, -341), 0.10 },
         { "all received", Figures(10, 0, 100, 100, 100), std::nullopt },

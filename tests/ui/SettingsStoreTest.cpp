@@ -1,11 +1,17 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallymere;
 
@@ -203,6 +209,83 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), original);
+    }
+
+    // A save the system refuses names the file and the reason, leaves the file as it was
+    // and keeps the values, which the next save that may write puts in the file.
+    void failedSaveSaysWhyAndKeepsTheValues_data()
+    {
+        QTest::addColumn<bool>("full"); // else an unwritable folder behind a link
+        QTest::newRow("file system full") << true;
+        QTest::newRow("unwritable folder behind a link") << false;
+    }
+    void failedSaveSaysWhyAndKeepsTheValues()
+    {
+        QFETCH(bool, full);
+        const QString real = dir.filePath(QStringLiteral("real%1").arg(counter));
+        const QString linked = dir.filePath(QStringLiteral("linked%1").arg(counter));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(real, linked));
+        path = linked + QStringLiteral("/Tallymere.conf");
+        const QByteArray original = "[main]\nfirst=1\n";
+        const auto contents = [this] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray folderName = QFile::encodeName(real);
+        // root writes any folder: it gets a file system that is read-only instead.
+        const bool mounted = !full && ::geteuid() == 0;
+        if (mounted && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no read-only file system to write to");
+        struct Unmount
+        {
+            const QByteArray& folder;
+            bool mounted;
+            ~Unmount()
+            {
+                if (mounted)
+                    ::umount(folder.constData());
+            }
+        } unmount { folderName, mounted };
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        QSettingsStore store(path);
+        store.WriteText("main", "name", std::string(4000, 'x'));
+
+        rlimit before {};
+        int expected = EFBIG;
+        if (full) {
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+            const rlimit small { 1024, before.rlim_max };
+            std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        } else if (mounted) {
+            expected = EROFS;
+            QVERIFY(
+                ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)
+                == 0);
+        } else {
+            expected = EACCES;
+            QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const StoreSaveOutcome failed = store.Sync();
+        if (full)
+            ::setrlimit(RLIMIT_FSIZE, &before);
+        else if (mounted)
+            ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT, nullptr);
+        else
+            QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!failed.ok);
+        QCOMPARE(QString::fromStdString(failed.file), path);
+        QCOMPARE(failed.reason, std::string(std::strerror(expected)));
+        QCOMPARE(contents(), original);
+        QCOMPARE(store.GetText("main", "name", "").size(), std::size_t(4000));
+
+        QVERIFY(store.Sync().ok);
+        QVERIFY(contents().startsWith("[main]\nfirst=1\nname=xxxx"));
     }
 
 private:

@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -274,7 +275,30 @@ void CCorvaleApp::ProcessShellRequests()
 void CCorvaleApp::SaveDocumentToStore()
 {
     SaveSettings(doc, store);
-    store.Sync();
+    SayIfSaveFailed(store.Sync(), false);
+}
+
+void CCorvaleApp::SayIfSaveFailed(const StoreSaveOutcome& saved, bool atExit)
+{
+    if (saved.ok)
+        return;
+    const QString file = QString::fromStdString(saved.file);
+    const QString reason = QString::fromStdString(saved.reason);
+    if (atExit) {
+        const QString line
+            = tr("tallymere: your settings could not be saved to \"%1\": %2").arg(file, reason);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        return;
+    }
+    if (saveFailureSaid)
+        return;
+    saveFailureSaid = true;
+    QMessageBox box(QMessageBox::Warning, tr("Tallymere"),
+        tr("Your settings could not be saved to \"%1\": %2.").arg(file, reason), QMessageBox::Ok,
+        frame.get());
+    box.setInformativeText(tr("Tallymere keeps your figures and tries again at the next save "
+                              "and when it closes."));
+    box.exec();
 }
 
 void CCorvaleApp::ExitInstance()
@@ -286,7 +310,7 @@ void CCorvaleApp::ExitInstance()
     view->SyncToDocument();
     SaveSettings(doc, store);
     WriteRecentFiles();
-    store.Sync();
+    SayIfSaveFailed(store.Sync(), true);
     emit Finished();
 }
 

@@ -566,18 +566,18 @@ std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t n)
     return SplitMix64(SplitMix64(seed) + n);
 }
 
-std::vector<double> DrawnPathGrowth(const LognormalReturn& lognormal, std::uint64_t seed,
-    std::int32_t paths, std::int32_t years, std::int32_t path)
+std::vector<double> DrawnGrowth(
+    const LognormalReturn& lognormal, std::uint64_t seed, std::int32_t paths, std::int32_t years)
 {
-    const std::int32_t stream = path / kPathsPerStream;
-    const std::int32_t first = stream * kPathsPerStream;
-    const std::size_t count = static_cast<std::size_t>(std::min(kPathsPerStream, paths - first));
-    ReturnStream draws(lognormal, StreamSeed(seed, static_cast<std::uint64_t>(stream)));
-    std::vector<double> year(count);
-    std::vector<double> out;
-    for (std::int32_t t = 0; t < years; ++t) {
-        draws.Fill(year.data(), count);
-        out.push_back(year[static_cast<std::size_t>(path - first)]);
+    const std::size_t k = static_cast<std::size_t>(std::max(paths, 0));
+    const std::size_t n = static_cast<std::size_t>(std::max(years, 0));
+    PathStreams streams(lognormal, seed, paths);
+    std::vector<double> year(k);
+    std::vector<double> out(k * n);
+    for (std::size_t t = 0; t < n; ++t) {
+        streams.DrawYear(year.data());
+        for (std::size_t i = 0; i < k; ++i)
+            out[i * n + t] = year[i];
     }
     return out;
 }

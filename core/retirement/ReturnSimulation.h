@@ -171,9 +171,10 @@ inline constexpr std::int32_t kPathsPerStream = 1024;
 // The seed of stream n of a run seeded with seed (splitmix64 of both).
 std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t n);
 
-// One path's growth factors 1 + R, years 1..years, as a run of paths paths draws them.
-std::vector<double> DrawnPathGrowth(const LognormalReturn& lognormal, std::uint64_t seed,
-    std::int32_t paths, std::int32_t years, std::int32_t path);
+// Every path's growth factors 1 + R as a run of paths paths draws them, path by path:
+// path i's year t (from 0) at i * years + t.
+std::vector<double> DrawnGrowth(
+    const LognormalReturn& lognormal, std::uint64_t seed, std::int32_t paths, std::int32_t years);
 
 // The whole simulation, streamed: each year's returns of all paths are drawn, walked and
 // summed into that year's band, then dropped. The target search takes each path's
@@ -191,6 +192,26 @@ std::optional<double> SmallestCentsReaching(
 // The plan at the average return, year by year: what SimulateReturns gives every path
 // at a volatility of 0.
 std::vector<double> PlanBalances(const SimulationPlan& plan);
+
+// "37.9 % ± 1.0": a share 0..1 in percent to one decimal with its margin in points.
+std::string ChanceText(double share, double margin);
+// "Runs out: 10 % of futures by age 78, half by 86, 90 % never": the first share that
+// never runs out ends the line.
+std::string RunOutText(const RunOutAges& ages);
+
+// Why a plan that works at the average return fails in many futures, in one sentence.
+inline constexpr const char* kVaryingReturnsNote
+    = "Returns that vary grow the typical balance less than their average does, so a plan "
+      "that works at the average return runs short in many futures.";
+// What the chance of success counts.
+inline constexpr const char* kChanceDefinition
+    = "The chance of success is the share of the drawn futures that never run out and end "
+      "with the residual; the margin is its 95 % margin for the number of futures drawn.";
+// What the model leaves out.
+inline constexpr const char* kModelOmissions
+    = "The model draws each year's return on its own, lognormal, with the average return "
+      "as its mean; it leaves out inflation that varies, taxes, fees, returns that follow "
+      "one another and the length of a life.";
 
 // The settings' faults, in one line: paths outside 100..200,000, a volatility below 0
 // or above 100, a target outside 1..99, a saving below 0, a figure not finite.
@@ -263,7 +284,11 @@ public:
         std::string savingText;
         bool savingEnabled = false;
         bool real = false;
-        std::string chanceText; // "87.3 %", large type; empty before a run
+        std::string chanceText; // "37.9 % ± 1.0" (the 95 % margin), large type; empty before a run
+        std::string neverRunsOutText; // the chance of never running out, "41.2 %"
+        std::string runOutText; // "Runs out: 10 % of futures by age 78, half by 86, 90 % never"
+        // The results are of other inputs: an input changed after the run.
+        bool stale = false;
         std::string savingForTargetText; // the saving needed for the target chance
         std::string savingUsedText; // the yearly saving simulated
         std::string message; // a fault of the inputs, or "Cancelled."
@@ -287,6 +312,8 @@ public:
     Display Run(const Inputs& inputs, const SimulationControl& control = {});
     // The Nominal/Real switch.
     Display ChooseView(bool real);
+    // An input typed or switched after a run: the results shown no longer match them.
+    Display InputsChanged();
     // "Own saving" switched on or off.
     Display ChooseOwnSaving(bool own, const Inputs& inputs);
     // Finished or closed: the figures read (a text that is not a number keeps the

@@ -152,9 +152,9 @@ TEST(ReturnSimulation, PercentilesByNearestRank)
     for (std::int32_t k : { 101, 10000 }) {
         const SimulationResult r = SimulateReturns(plan, Settings(20, k, 5));
         const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 20);
-        std::vector<double> balances;
-        for (std::int32_t i = 0; i < k; ++i)
-            balances.push_back(1000 * DrawnPathGrowth(lognormal, 5, k, 1, i)[0] + 100);
+        std::vector<double> balances = DrawnGrowth(lognormal, 5, k, 1);
+        for (double& b : balances)
+            b = 1000 * b + 100;
         double sum = 0;
         for (double b : balances)
             sum += b;
@@ -284,6 +284,65 @@ TEST(ReturnSimulation, FixedSeedFigures)
             EXPECT_EQ(got.p50, want.p50) << c.paths << " t " << got.t;
             EXPECT_EQ(got.p90, want.p90) << c.paths << " t " << got.t;
         }
+    }
+}
+
+// Each path walked here from its own drawn returns: the chance, the share that never
+// runs out and the ages by which 10 %, half and 90 % of all paths have run out, by
+// nearest rank with a path that never runs out later than every age.
+TEST(ReturnSimulation, ChancesAndRunOutAgesOverAllPaths)
+{
+    struct Case
+    {
+        double income;
+        std::int32_t paths;
+    };
+    // Most paths run out; about a third; a few (fewer than 10 %: every age is "never").
+    for (const Case c : { Case { 130000, 1500 }, Case { 95000, 1000 }, Case { 60000, 400 } }) {
+        SimulationPlan plan;
+        plan.currentSaved = 20000;
+        plan.yearlySaving = 6500;
+        plan.residual = 100000;
+        plan.countsResidual = true;
+        plan.incomeAtRetirement = c.income;
+        plan.age = 30;
+        const SimulationResult r = SimulateReturns(plan, Settings(15, c.paths, 4));
+        const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 15);
+        const std::int32_t years = plan.yearsToRetirement + plan.retirementYears;
+        const std::vector<double> drawn = DrawnGrowth(lognormal, 4, c.paths, years);
+        std::vector<std::int32_t> runOutAge; // 1000: never
+        std::int32_t successes = 0;
+        for (std::int32_t i = 0; i < c.paths; ++i) {
+            const double* g = drawn.data() + static_cast<std::size_t>(i * years);
+            double b = plan.currentSaved;
+            std::int32_t age = 1000;
+            for (std::int32_t t = 0; t < years; ++t) {
+                if (t < plan.yearsToRetirement) {
+                    b = b * g[t] + plan.yearlySaving;
+                    continue;
+                }
+                b = b * g[t] - plan.incomeAtRetirement;
+                if (b < -0.01 && age == 1000)
+                    age = plan.age + t;
+                b = std::max(b, 0.0);
+            }
+            runOutAge.push_back(age);
+            successes += age == 1000 && b >= plan.residual - 0.01 ? 1 : 0;
+        }
+        std::sort(runOutAge.begin(), runOutAge.end());
+        auto at = [&](double share) -> std::optional<std::int32_t> {
+            const std::int32_t age
+                = runOutAge[static_cast<std::size_t>(std::ceil(share * c.paths)) - 1];
+            return age == 1000 ? std::nullopt : std::optional(age);
+        };
+        const auto never = std::count(runOutAge.begin(), runOutAge.end(), 1000);
+        EXPECT_EQ(r.successes, successes) << c.income;
+        EXPECT_EQ(r.neverRunOut, never) << c.income;
+        EXPECT_DOUBLE_EQ(r.runOut.share, 1 - static_cast<double>(never) / c.paths) << c.income;
+        EXPECT_EQ(r.runOut.p10, at(0.1)) << c.income;
+        EXPECT_EQ(r.runOut.p50, at(0.5)) << c.income;
+        EXPECT_EQ(r.runOut.p90, at(0.9)) << c.income;
+        EXPECT_DOUBLE_EQ(r.margin, 1.96 * std::sqrt(r.success * (1 - r.success) / c.paths));
     }
 }
 
@@ -485,6 +544,25 @@ TEST(ReturnSimulation, RequestsAndTheirRanges)
         EXPECT_NE(b.r.error, "") << b.name;
 }
 
+TEST(SimulationModel, ChanceWithItsMarginAndRunOutLine)
+{
+    EXPECT_EQ(ChanceText(0.379, 0.0098), "37.9 % \u00b1 1.0");
+    EXPECT_EQ(ChanceText(1, 0), "100.0 % \u00b1 0.0");
+    struct Case
+    {
+        RunOutAges ages;
+        const char* text;
+    };
+    const Case cases[] = {
+        { { 0.95, 78, 86, 95 }, "Runs out: 10 % of futures by age 78, half by 86, 90 % by 95" },
+        { { 0.6, 78, 86, {} }, "Runs out: 10 % of futures by age 78, half by 86, 90 % never" },
+        { { 0.3, 81, {}, {} }, "Runs out: 10 % of futures by age 81, half never" },
+        { { 0.05, {}, {}, {} }, "Runs out: 10 % of futures never" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunOutText(c.ages), c.text);
+}
+
 TEST(SimulationModel, RunsAndKeepsItsFigures)
 {
     const Planned p;
@@ -504,6 +582,24 @@ TEST(SimulationModel, RunsAndKeepsItsFigures)
     const double nominal = d.bands.back().p90;
     d = m.ChooseView(true);
     EXPECT_LT(d.bands.back().p90, nominal);
+
+    // The real view puts the plan's line in today's money too.
+    ASSERT_EQ(d.planLine.size(), d.bands.size());
+    const SimulationResult& r = *m.lastResult();
+    double deflator = 1;
+    for (std::size_t t = 0; t < d.planLine.size(); ++t) {
+        deflator *= 1 + p.plan.inflation / 100;
+        EXPECT_NEAR(d.planLine[t], r.planLine[t] / deflator, 1e-9 * r.planLine[t]) << t;
+    }
+    EXPECT_LT(d.planLine.back(), r.planLine.back());
+    d = m.ChooseView(false);
+    EXPECT_EQ(d.planLine, r.planLine);
+
+    // An input changed after the run: the results are marked until the next run.
+    EXPECT_FALSE(d.stale);
+    EXPECT_TRUE(m.InputsChanged().stale);
+    EXPECT_TRUE(m.ChooseOwnSaving(true, in).stale);
+    EXPECT_FALSE(m.Run(in).stale);
 
     in.pathsText = "50";
     d = m.Run(in);

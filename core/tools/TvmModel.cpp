@@ -32,11 +32,17 @@ void TvmModel::Unsolve()
 {
     outcome.reset();
     shown.solved.reset();
-    shown.readOnly = {};
     shown.ratesText.clear();
     shown.message.clear();
     shown.amortizeEnabled = false;
     held.solved = -1;
+}
+
+void TvmModel::ClearSolved()
+{
+    if (shown.solved)
+        shown.figureTexts[static_cast<std::size_t>(*shown.solved)].clear();
+    Unsolve();
 }
 
 TvmModel::Display TvmModel::Open(const TvmFigures& figures)
@@ -95,7 +101,6 @@ TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
     // What the edit shows is the figure from now on.
     held.Set(figure, *ParseNumberText(shown.figureTexts[at]));
     shown.solved = figure;
-    shown.readOnly[at] = true;
     shown.ratesText = StatedRatesText(result.rates);
     shown.amortizeEnabled = true;
     outcome = std::move(result);
@@ -106,15 +111,17 @@ TvmModel::Display TvmModel::FigureEdited(TvmFigure figure, const Inputs& in)
 {
     const std::optional<TvmFigure> solved = shown.solved;
     TakeInputs(in);
-    if (!solved || *solved != figure)
+    if (solved && *solved == figure)
         Unsolve();
+    else
+        ClearSolved();
     return shown;
 }
 
 TvmModel::Display TvmModel::SettingsChanged(const Inputs& in)
 {
     TakeInputs(in);
-    Unsolve();
+    ClearSolved();
     return shown;
 }
 

@@ -202,8 +202,8 @@ public:
     struct Display
     {
         std::array<std::string, kTvmFigureCount> figureTexts;
-        // The figure solved is read-only until another figure is typed.
-        std::array<bool, kTvmFigureCount> readOnly {};
+        // The figure shown as solved, until it is typed over or a given figure changes
+        // (then its text is cleared, so no answer to other figures stays on show).
         std::optional<TvmFigure> solved;
         std::string perYearText;
         std::string compoundingsText;
@@ -217,14 +217,17 @@ public:
     static constexpr std::array<std::int32_t, 8> kPerYearChoices = { 1, 2, 4, 12, 24, 26, 52, 365 };
 
     // Opening: the texts of the figures; the figure last solved is solved again so its
-    // rates are stated (and shown read-only).
+    // rates are stated (and shown as solved).
     Display Open(const TvmFigures& figures);
     // A Solve button: the other four read, the figure solved and shown, or the message.
     Display Solve(TvmFigure figure, const Inputs& inputs);
-    // The user typed in a figure's edit: a figure other than the one solved makes every
-    // edit editable again and clears the rates, the message and Amortize.
+    // The user typed in a figure's edit, as on a handheld's keys: the figure typed is a
+    // given figure from now on, the solved one included. Typing over the solved figure
+    // keeps the other texts; typing in a given figure clears the solved figure's text.
+    // Either way the rates, the message and Amortize go.
     Display FigureEdited(TvmFigure figure, const Inputs& inputs);
-    // BEGIN/END, P/YR or C/YR changed: the solved figure no longer answers the others.
+    // BEGIN/END, P/YR or C/YR changed: the solved figure no longer answers the others,
+    // and its text is cleared.
     Display SettingsChanged(const Inputs& inputs);
     // Amortize: the schedule of the figures last solved.
     TvmSchedule Amortize() const;
@@ -242,6 +245,8 @@ public:
 private:
     void TakeInputs(const Inputs& inputs);
     void Unsolve();
+    // A given figure changed: the solved figure's text is cleared, then Unsolve.
+    void ClearSolved();
 
     TvmFigures held;
     std::optional<TvmOutcome> outcome;

@@ -219,32 +219,59 @@ TEST(TvmSolver, RequestsFromTheCommandLine)
         EXPECT_EQ(b.r.error.rfind(b.start, 0), 0u) << b.name << ": " << b.r.error;
 }
 
-TEST(TvmModel, SolvedFigureIsShownReadOnlyUntilAnotherIsTyped)
+// The handheld's keys: a figure typed is a given figure, the solved one included; a given
+// figure typed clears the solved one, so no answer of other figures stays on show.
+TEST(TvmModel, TypingMakesAGivenFigureAndClearsTheAnswer)
 {
     TvmModel m;
     TvmFigures f = Figures(300, 10, 100000, 0, 0, 12, 2);
     TvmModel::Display d = m.Open(f);
     EXPECT_EQ(d.solved, TvmFigure::PMT);
     EXPECT_EQ(d.figureTexts[3], "-894.4872249");
-    EXPECT_TRUE(d.readOnly[3]);
     EXPECT_EQ(d.ratesText, "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %");
     EXPECT_TRUE(d.amortizeEnabled);
 
+    // -1000 typed over the solved payment, then Solve N: 208.50 payments.
     TvmModel::Inputs in { d.figureTexts, d.perYearText, d.compoundingsText, d.begin };
+    in.figureTexts[3] = "-1000";
+    d = m.FigureEdited(TvmFigure::PMT, in);
+    EXPECT_FALSE(d.solved);
+    EXPECT_EQ(d.figureTexts[0], "300");
+    EXPECT_EQ(d.ratesText, "");
+    d = m.Solve(TvmFigure::N, in);
+    EXPECT_EQ(d.solved, TvmFigure::N);
+    EXPECT_NEAR(std::stod(d.figureTexts[0]), 208.50, 0.005);
+    EXPECT_EQ(d.figureTexts[3], "-1000");
+
+    in = { d.figureTexts, d.perYearText, d.compoundingsText, d.begin };
     in.figureTexts[1] = "";
     d = m.Solve(TvmFigure::Rate, in);
-    EXPECT_EQ(d.figureTexts[1], "10");
-    EXPECT_TRUE(d.readOnly[1]);
-    EXPECT_FALSE(d.readOnly[3]);
+    EXPECT_NEAR(std::stod(d.figureTexts[1]), 10, 1e-8);
+    EXPECT_EQ(d.solved, TvmFigure::Rate);
 
+    // A given figure typed: the solved rate is cleared with its statement.
     in.figureTexts = d.figureTexts;
     in.figureTexts[0] = "360";
     d = m.FigureEdited(TvmFigure::N, in);
     EXPECT_FALSE(d.solved);
-    EXPECT_FALSE(d.readOnly[1]);
+    EXPECT_EQ(d.figureTexts[1], "");
+    EXPECT_EQ(d.figureTexts[0], "360");
     EXPECT_EQ(d.ratesText, "");
     EXPECT_FALSE(d.amortizeEnabled);
     EXPECT_EQ(m.Amortize().message, kNothingToAmortizeMessage);
+
+    // So is it when BEGIN/END, P/YR or C/YR changes.
+    in.figureTexts = d.figureTexts;
+    in.figureTexts[1] = "10";
+    d = m.Solve(TvmFigure::PMT, in);
+    ASSERT_EQ(d.solved, TvmFigure::PMT);
+    in.figureTexts = d.figureTexts;
+    in.begin = true;
+    d = m.SettingsChanged(in);
+    EXPECT_EQ(d.figureTexts[3], "");
+    EXPECT_FALSE(d.solved);
+    in.begin = false;
+    in.figureTexts[3] = "-894.4872249";
 
     in.figureTexts[2] = "lots";
     d = m.Solve(TvmFigure::PMT, in);

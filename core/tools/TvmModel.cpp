@@ -33,6 +33,7 @@ void TvmModel::Unsolve()
     outcome.reset();
     shown.solved.reset();
     shown.ratesText.clear();
+    shown.otherRatesText.clear();
     shown.message.clear();
     shown.amortizeEnabled = false;
     held.solved = -1;
@@ -102,6 +103,7 @@ TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
     held.Set(figure, *ParseNumberText(shown.figureTexts[at]));
     shown.solved = figure;
     shown.ratesText = StatedRatesText(result.rates);
+    shown.otherRatesText = OtherRatesText(result.otherRates);
     shown.amortizeEnabled = true;
     outcome = std::move(result);
     return shown;
@@ -150,8 +152,11 @@ std::string TvmModel::SummaryText() const
         + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
         + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
         + ").\n";
-    if (outcome && outcome->solved)
+    if (outcome && outcome->solved) {
         s += StatedRatesText(outcome->rates) + "\n";
+        if (!outcome->otherRates.empty())
+            s += OtherRatesText(outcome->otherRates) + ".\n";
+    }
     s += "\n\n";
     return s;
 }

@@ -47,6 +47,9 @@ inline constexpr double kRateResidualShare = 1e-9;
 
 inline constexpr std::string_view kNoRateMessage = "No interest rate gives these figures.";
 inline constexpr std::string_view kNoTermMessage = "No number of payments gives these figures.";
+inline constexpr std::string_view kInterestOnlyMessage = "The payment does not cover more than a "
+                                                         "period's interest: no number of "
+                                                         "payments pays it off.";
 
 // "n", "rate", "pv", "pmt", "fv" and back; nullopt for any other word.
 std::optional<TvmFigure> TvmFigureFromWord(std::string_view word);
@@ -114,6 +117,12 @@ struct RateSolution
 };
 RateSolution SolveRatePerPayment(const TvmEquation& e);
 
+// The rates per payment in the same range, other than best, that also solve the
+// equation, in increasing order: the sign changes of the equation on a fixed ladder of
+// rates from 0 outward, each refined. Two roots closer together than the ladder's rungs
+// show as none.
+std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best);
+
 // Every rule of a solve: the four given figures checked, the fifth solved, the rates
 // stated. message is empty when solved, otherwise the reason (kNoRateMessage, ...).
 struct TvmOutcome
@@ -122,6 +131,8 @@ struct TvmOutcome
     TvmFigures figures; // the four given and, when solved, the one solved
     double ratePerPayment = 0;
     StatedRates rates;
+    // A rate solved: the other I/YR that solve the figures too, in increasing order.
+    std::vector<double> otherRates;
     std::string message;
     int evaluations = 0;
 };
@@ -132,6 +143,10 @@ struct TvmOutcome
 std::optional<std::string> TvmFiguresFault(const TvmFigures& figures, TvmFigure solve);
 
 TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve);
+
+// "9.79 % also solves these figures", "9.79 % and 25.00 % also solve these figures";
+// empty for none. The rates are I/YR, two decimals.
+std::string OtherRatesText(const std::vector<double>& rates);
 
 // One row of the Amortize schedule. Amounts carry the equation's signs: with PV
 // received, the payment, its interest and its principal are negative and the balance
@@ -209,6 +224,8 @@ public:
         std::string compoundingsText;
         bool begin = false;
         std::string ratesText; // StatedRatesText of the last solve; empty before one
+        // The other rates that solve the figures: "9.79 % also solves these figures".
+        std::string otherRatesText;
         std::string message; // why nothing was solved; empty otherwise
         bool amortizeEnabled = false;
     };

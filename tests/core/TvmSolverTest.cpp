@@ -135,12 +135,57 @@ TEST(TvmSolver, RatesOfAnEquationWithTwoOrNone)
     }
 }
 
+// The rate nearest 0 is the one solved; every other rate that solves the figures is named.
+// One payment a year compounded once: I/YR is 100 j.
+TEST(TvmSolver, OtherRatesThatSolveTheFigures)
+{
+    struct Case
+    {
+        const char* name;
+        TvmFigures figures;
+        double rate;
+        std::vector<double> others;
+    };
+    const Case cases[] = {
+        { "10 % and 20 %", Figures(2, 0, -100, 230, -362, 1, 1), 10, { 20 } },
+        { "-10 % and 20 %", Figures(2, 0, -100, 210, -318, 1, 1), -10, { 20 } },
+        { "20 % and -30 %", Figures(2, 0, -100, 190, -274, 1, 1), 20, { -30 } },
+        { "-46.15 % and 53.67 %", Figures(2, 0, -100, 207.52, -290.27, 1, 1), -46.1513,
+            { 53.6713 } },
+        { "a loan: one rate", Figures(300, 0, 100000, -894.48722, 0, 12, 2), 10, {} },
+        { "a double root", Figures(2, 0, -100, 220, -341, 1, 1), 10, {} },
+    };
+    for (const Case& c : cases) {
+        const TvmOutcome o = SolveTvm(c.figures, TvmFigure::Rate);
+        ASSERT_TRUE(o.solved) << c.name;
+        EXPECT_NEAR(o.figures.rate, c.rate, 1e-2) << c.name;
+        ASSERT_EQ(o.otherRates.size(), c.others.size()) << c.name;
+        for (std::size_t i = 0; i < c.others.size(); ++i)
+            EXPECT_NEAR(o.otherRates[i], c.others[i], 1e-3) << c.name;
+    }
+    EXPECT_EQ(OtherRatesText({ 9.7866 }), "9.79 % also solves these figures");
+    EXPECT_EQ(OtherRatesText({ -30, 9.7866 }), "-30.00 % and 9.79 % also solve these figures");
+    EXPECT_EQ(OtherRatesText({}), "");
+
+    TvmModel m;
+    TvmFigures f = Figures(2, 0, -100, 230, -362, 1, 1);
+    f.solved = static_cast<std::int32_t>(TvmFigure::Rate);
+    EXPECT_EQ(m.Open(f).otherRatesText, "20.00 % also solves these figures");
+}
+
 TEST(TvmSolver, NoTermWhenThePaymentDoesNotCoverTheInterest)
 {
-    // 833.33 of interest a month; 800 never pays it off, 834 does.
+    // 833.33 of interest a month; 800 never pays it off, nor does the interest alone; 834
+    // does.
     const TvmOutcome short_ = SolveTvm(Figures(0, 10, 100000, -800, 0), TvmFigure::N);
     EXPECT_FALSE(short_.solved);
-    EXPECT_EQ(short_.message, kNoTermMessage);
+    EXPECT_EQ(short_.message, kInterestOnlyMessage);
+    const double interest = 100000 * RatePerPayment(10, 12, 12);
+    EXPECT_EQ(
+        SolveTvm(Figures(0, 10, 100000, -interest, 0), TvmFigure::N).message, kInterestOnlyMessage);
+    EXPECT_EQ(std::string(kInterestOnlyMessage),
+        "The payment does not cover more than a period's interest: no number of payments pays "
+        "it off.");
     EXPECT_TRUE(SolveTvm(Figures(0, 10, 100000, -834, 0), TvmFigure::N).solved);
     // At a zero rate the payment must have the other sign.
     EXPECT_FALSE(SolveTvm(Figures(0, 0, 1000, 10, 0), TvmFigure::N).solved);

@@ -144,7 +144,10 @@ void CTvmDlg::Show(const TvmModel::Display& d)
     ShowComboText(ui->perYearCombo, d.perYearText);
     ShowComboText(ui->compoundingsCombo, d.compoundingsText);
     (d.begin ? ui->beginRadio : ui->endRadio)->setChecked(true);
-    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
+    QString rates = QString::fromStdString(d.ratesText);
+    if (!d.otherRatesText.empty())
+        rates += QLatin1Char('\n') + ModelText(d.otherRatesText);
+    ui->ratesLabel->setText(rates);
     ui->messageLabel->setText(ModelText(d.message));
     ui->amortizeButton->setEnabled(d.amortizeEnabled);
     // A schedule lists the figures it was made of; once they no longer stand, it goes.

@@ -5,6 +5,7 @@
 #include "core/mortgage/PlanFields.h"
 #include "core/retirement/SimulationFields.h"
 #include "core/support/Dates.h"
+#include "core/tools/CashFlowFields.h"
 #include "core/tools/TvmFields.h"
 
 namespace tallymere {
@@ -162,7 +163,8 @@ constexpr StoreKey kDateKeys[] = {
 constexpr auto kStoreKeys
     = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
         StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
-        StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
+        StoreKeysOf(kSimulationSection, kSimulationFields),
+        StoreKeysOf(kCashFlowSection, kCashFlowFields), std::to_array(kDateKeys));
 
 } // namespace
 

@@ -155,6 +155,13 @@ struct CCorvaleDoc
     std::int32_t simOwnSaving = 0; // 1: simulate simSaving instead of the plan's saving
     double simSaving = 0;
     std::int32_t simReal = 0; // 1: the simulation shows its bands in today's money
+    // The cash-flow worksheet, kept in the settings store: the flows as their store text
+    // (FlowStoreText), 1 for dated flows, the rates in percent.
+    std::int32_t cashByDate = 0;
+    std::string cashFlows = "-10000 3000 4200 6800";
+    double cashRate = 10;
+    double cashFinanceRate = 10;
+    double cashReinvestRate = 10;
 
     bool operator==(const CCorvaleDoc&) const = default;
 };

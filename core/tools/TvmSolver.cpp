@@ -392,7 +392,8 @@ std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best)
     if (OneSigned(e) || !(e.n > 0))
         return others;
     static const std::vector<double> ladder = RateLadder();
-    RateFunction sampler(e);
+    const RateQuotientFunction quotient = [&e](double j) { return TvmQuotient(e, j); };
+    RateFunction sampler(quotient);
     std::vector<Ratio> samples;
     samples.reserve(ladder.size());
     for (const double j : ladder)
@@ -415,7 +416,7 @@ std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best)
         }
         if (i == 0 || !std::isfinite(samples[i - 1].r) || !Opposite(samples[i - 1], b))
             continue;
-        RateFunction fn(e); // each root its own budget
+        RateFunction fn(quotient); // each root its own budget
         if (const std::optional<double> root = Refine(fn, samples[i - 1], b))
             add(*root);
     }

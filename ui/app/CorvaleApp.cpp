@@ -217,6 +217,16 @@ void CCorvaleApp::SayStoreIsReadOnly()
                   "to your settings.")
                    .arg(file);
         break;
+    case StoreAccess::DanglingLink:
+        text = tr("\"%1\" is a link to a file that does not exist, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
+    case StoreAccess::OthersFile:
+        text = tr("\"%1\" is a link to a file of another user's, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
     default:
         text = tr("Another Tallymere is already using your settings, so this window will not "
                   "save its figures to them.");

@@ -82,13 +82,26 @@ void StoreLock::Refresh()
 
 StoreAccess StoreLock::Take(int waitMs)
 {
+    problem = storeFile;
+    switch (StoreFileState(QFile::encodeName(storeFile).toStdString())) {
+    case StoreFile::Absent:
+    case StoreFile::Regular:
+        break;
+    case StoreFile::DanglingLink:
+        return StoreAccess::DanglingLink;
+    case StoreFile::OthersFile:
+        return StoreAccess::OthersFile;
+    case StoreFile::NotRegular:
+        return StoreAccess::NotRegularFile;
+    }
     // QSettings takes "<store>.lock" while it writes.
-    for (const QString& file : { storeFile, path, storeFile + QStringLiteral(".lock") }) {
-        if (!IsAbsentOrRegularFile(QFile::encodeName(file).toStdString())) {
+    for (const QString& file : { path, storeFile + QStringLiteral(".lock") }) {
+        if (!IsAbsentOrOwnRegularFile(QFile::encodeName(file).toStdString())) {
             problem = file;
             return StoreAccess::NotRegularFile;
         }
     }
+    problem.clear();
     const QString folder = QFileInfo(path).absolutePath();
     if (TryLock(waitMs))
         return StoreAccess::Writable;

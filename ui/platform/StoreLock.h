@@ -18,7 +18,9 @@ enum class StoreAccess
     Writable,
     InUse, // another program holds it
     FolderNotWritable, // the store's folder cannot be made or written
-    NotRegularFile // the store or a lock of it is a FIFO, a device, a folder...
+    NotRegularFile, // the store or a lock of it is a FIFO, a device, a folder, a lock a link
+    DanglingLink, // the store is a link to nothing
+    OthersFile // the store is a link to another user's file
 };
 
 // Makes sure one program at a time writes the user's store: a lock file beside the store,
@@ -47,8 +49,9 @@ public:
     bool IsHeld() const { return held; }
 
     // TryLock, after making sure the store and its locks are regular files where they
-    // exist (a link counts as what it points to): a FIFO is never opened, a device never
-    // replaced. The store is written only when this answers Writable.
+    // exist: a FIFO is never opened, a device never replaced. The store may be a link to a
+    // regular file of the user's own (StoreFileState); a lock is never a link. The store
+    // is written only when this answers Writable.
     StoreAccess Take(int waitMs);
     // The file that made Take answer NotRegularFile, the lock file when it answered InUse,
     // else the store's folder.

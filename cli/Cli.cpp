@@ -29,6 +29,7 @@ namespace tallymere::cli {
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kTvmCommand)                                                                                 \
+    X(kDebtsCommand)                                                                               \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

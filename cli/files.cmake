@@ -3,6 +3,7 @@ set(TM_CLI_SOURCES
   cli/AmountCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
+  cli/DebtsCommands.cpp
   cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp

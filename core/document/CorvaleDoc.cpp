@@ -1,5 +1,6 @@
 #include "core/document/CorvaleDoc.h"
 
+#include "core/debts/DebtFields.h"
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
 #include "core/mortgage/PlanFields.h"
@@ -162,7 +163,8 @@ constexpr StoreKey kDateKeys[] = {
 constexpr auto kStoreKeys
     = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
         StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
-        StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
+        StoreKeysOf(kSimulationSection, kSimulationFields), StoreKeysOf(kDebtsSection, kDebtFields),
+        std::to_array(kDateKeys));
 
 } // namespace
 

@@ -155,6 +155,13 @@ struct CCorvaleDoc
     std::int32_t simOwnSaving = 0; // 1: simulate simSaving instead of the plan's saving
     double simSaving = 0;
     std::int32_t simReal = 0; // 1: the simulation shows its bands in today's money
+    // The debt payoff: the debts as one text (DebtListText), the monthly budget, the
+    // method chosen (DebtMethod) and the first month (MonthIndex; 0: the current month).
+    std::string debtsList = "Store card:800.00:12:25.00:Credit card:3200.00:24:96.00:"
+                            "Car loan:5000.00:6:150.00";
+    double debtsBudget = 471;
+    std::int32_t debtsMethod = 0;
+    std::int32_t debtsFirstMonth = 0;
 
     bool operator==(const CCorvaleDoc&) const = default;
 };

@@ -30,6 +30,7 @@ namespace tallymere::cli {
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kTvmCommand)                                                                                 \
+    X(kCashFlowCommand)                                                                            \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

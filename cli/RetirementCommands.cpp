@@ -14,6 +14,7 @@
 #include "core/retirement/RetirementFile.h"
 #include "core/retirement/RetirementModel.h"
 #include "core/retirement/RetirementReport.h"
+#include "core/support/AmountText.h"
 #include "core/support/Dates.h"
 
 namespace tallymere::cli {
@@ -108,6 +109,12 @@ RetirementDisplay TypeIntoPlanner(const Args& args, RetirementModel& m)
         in = InputsOf(m.ChangeResidualYears(in));
     }
     for (const auto& [field, line] : kRetirementTypedFields) {
+        // The range the form refuses past, checked on the text as the edit would read it.
+        if (const auto text = args.Value(FieldOptionName(line))) {
+            if (const FigureLimit* limit = RetirementFieldLimit(field);
+                limit && !limit->Holds(ParseAmount(*text)))
+                throw UsageError(OptionLimitText(*limit, *text));
+        }
         if (ReadFieldOption(args, line, in))
             in = InputsOf(m.LeaveField(field, in));
     }

@@ -1,6 +1,7 @@
 set(TM_CLI_SOURCES
   cli/AdvancedCommands.cpp
   cli/AmountCommands.cpp
+  cli/CashFlowCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
   cli/CostCommands.cpp

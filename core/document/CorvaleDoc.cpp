@@ -8,6 +8,7 @@
 #include "core/mortgage/PlanFields.h"
 #include "core/retirement/SimulationFields.h"
 #include "core/support/Dates.h"
+#include "core/tools/CashFlowFields.h"
 #include "core/tools/TvmFields.h"
 
 namespace tallymere {
@@ -91,7 +92,8 @@ constexpr auto OwnKeys()
 constexpr auto kStoreKeys
     = JoinStoreKeys(OwnKeys(), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
         StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
-        StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
+        StoreKeysOf(kSimulationSection, kSimulationFields),
+        StoreKeysOf(kCashFlowSection, kCashFlowFields), std::to_array(kDateKeys));
 
 // Whether the layout stores the member: a Form line whose form's table has no line for it
 // would be a figure the store silently never keeps.

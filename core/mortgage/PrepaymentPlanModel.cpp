@@ -1,5 +1,6 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
+#include "core/mortgage/PlanLimits.h"
 #include "core/support/AmountText.h"
 #include "core/support/NumberText.h"
 
@@ -235,14 +236,16 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     plan.recast = in.recast;
     plan.cents = in.cents;
     plan.accelerated = in.accelerated;
+    // A new rate outside what a plan can use is refused as a text that is no rate.
     const auto readTable = [](const std::vector<EntryText>& rows, std::vector<PlanEntry>& entries,
-                               std::vector<bool>& valid) {
+                               std::vector<bool>& valid, const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             PlanEntry entry;
             const auto value = FieldAmount(rows[r].valueText);
-            if (!value || !ReadPlanWhen(rows[r].whenText, entry))
+            if (!value || (limit && !limit->Holds(*value))
+                || !ReadPlanWhen(rows[r].whenText, entry))
                 continue;
             entry.value = *value;
             entries.push_back(entry);
@@ -251,8 +254,8 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     };
     onceTexts = in.onceExtras;
     rateTexts = in.rateChanges;
-    readTable(onceTexts, plan.onceExtras, onceValid);
-    readTable(rateTexts, plan.rateChanges, rateValid);
+    readTable(onceTexts, plan.onceExtras, onceValid, nullptr);
+    readTable(rateTexts, plan.rateChanges, rateValid, &kPlanRateChangeLimit);
 }
 
 const PrepaymentPlanModel::Display& PrepaymentPlanModel::Calculate(const Inputs& inputs)

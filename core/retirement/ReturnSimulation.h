@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/FigureLimits.h"
+
 // Retirement under uncertain returns: the planner's figures walked through many drawn
 // futures, each year's return lognormal with the plan's average return as its mean and
 // the volatility as its standard deviation. Out come the chance that the plan lasts,
@@ -225,6 +227,10 @@ struct SimulationRequestTexts
     std::optional<std::string> target;
     std::optional<std::string> contribution;
 };
+
+// The yearly saving simulated instead of the plan's: the planner's amounts' range.
+inline constexpr FigureLimit kSimulatedSavingLimit { "The yearly saving", "--contribution", 0,
+    1e9 };
 
 struct SimulationRequest
 {

@@ -120,6 +120,10 @@ SimulationRequest ParseSimulationRequest(const SimulationRequestTexts& texts)
         out.contribution = number(texts.contribution, "--contribution", 0);
         if (!out.contribution)
             return out;
+        if (!kSimulatedSavingLimit.Holds(*out.contribution)) {
+            out.error = OptionLimitText(kSimulatedSavingLimit, *texts.contribution);
+            return out;
+        }
     }
     if (auto fault = SimulationSettingsFault(*volatility, paths, target, out.contribution)) {
         out.error = *fault;

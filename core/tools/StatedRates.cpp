@@ -25,6 +25,11 @@ StatedRates StatedRatesOf(double ratePerPayment, std::int32_t perYear)
     return { 100.0 * ratePerPayment, EffectiveAnnualPercent(ratePerPayment, perYear) };
 }
 
+std::string StatedPercentText(double percent, int decimals)
+{
+    return Fixed(percent, decimals);
+}
+
 std::string StatedRatesText(const StatedRates& rates)
 {
     return "Rate per payment: " + Fixed(rates.perPaymentPercent, 4)

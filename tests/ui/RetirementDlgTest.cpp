@@ -67,6 +67,7 @@ private slots:
     void typingRecalculatesAndLeavingRewrites();
     void residualYearsAboveTheTableAreLimited();
     void yearsOutsideTheRangeShowTheMessage();
+    void figuresOutsideTheirRangeAreRefused();
     void leavingABadYearsSaysSo_data();
     void leavingABadYearsSaysSo();
     void typingInEachEdit_data();
@@ -175,6 +176,31 @@ void RetirementDlgTest::yearsOutsideTheRangeShowTheMessage()
     QCOMPARE(answerer.texts(), QStringList { "Please enter an integer between 1 and 65." });
     QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
     QCOMPARE(d.grid()->GetRowCount(), 35);
+}
+
+// A figure past its range is refused with its range, left or calculated, and its edit
+// goes back to the figure last used.
+void RetirementDlgTest::figuresOutsideTheirRangeAreRefused()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.show();
+    const QString before = Edit(&d, "annualContributionEdit")->text();
+    Edit(&d, "returnEdit")->setText("1e308");
+    {
+        ModalAnswerer answerer;
+        QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+        QCOMPARE(answerer.texts(), QStringList { "The yearly return must be from -50 to 100." });
+    }
+    QCOMPARE(Edit(&d, "returnEdit")->text(), QString("8.00"));
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
+
+    Edit(&d, "inflationEdit")->setText("-51");
+    ModalAnswerer answerer;
+    LeaveField(Edit(&d, "inflationEdit"));
+    QCOMPARE(answerer.texts(), QStringList { "The inflation must be from -50 to 100." });
+    QCOMPARE(Edit(&d, "inflationEdit")->text(), QString("3.00"));
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
 }
 
 void RetirementDlgTest::leavingABadYearsSaysSo_data()

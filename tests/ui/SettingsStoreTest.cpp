@@ -6,8 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <future>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -133,6 +136,41 @@ private slots:
         }
         QVERIFY(!contents().contains("; kept"));
         QCOMPARE(QSettingsStore(path).GetInt("main", "first", 0), 2);
+    }
+
+    // A value typed by hand with commas is a list to QSettings; the store keeps its text
+    // and, when the file is written, writes it as QSettings writes that text.
+    void valueWithCommasKeepsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("read by the store")
+            << QByteArray("[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+        QTest::newRow("left to QSettings")
+            << QByteArray("; by hand\n[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+    }
+    void valueWithCommasKeepsItsText()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        {
+            QSettingsStore store(path);
+            QCOMPARE(store.GetText("name", "name", "x"), std::string("a, b, c"));
+            store.WriteText("name", "name", store.GetText("name", "name", ""));
+            store.WriteInt("main", "first", 1);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("name/name")),
+            QVariant(QStringLiteral("a, b, c")));
     }
 
     void savesAsQSettingsWould_data()
@@ -286,6 +324,51 @@ private slots:
 
         QVERIFY(store.Sync().ok);
         QVERIFY(contents().startsWith("[main]\nfirst=1\nname=xxxx"));
+    }
+
+    // A lock that is not a regular file, planted after the store was read, fails the save
+    // at once (it is never opened), for the file the store holds and for one QSettings
+    // holds; the next save after it is gone writes the values.
+    void saveLockThatIsNotARegularFileFailsTheSave_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fifo"); // else a link to a lock elsewhere
+        QTest::newRow("fifo") << QByteArray("[main]\nfirst=1\n") << true;
+        QTest::newRow("link") << QByteArray("[main]\nfirst=1\n") << false;
+        QTest::newRow("fifo, file left to QSettings")
+            << QByteArray("; a\n[main]\nfirst=1\n") << true;
+    }
+    void saveLockThatIsNotARegularFileFailsTheSave()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, fifo);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QSettingsStore store(path);
+        store.WriteInt("main", "first", 2);
+        const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+        QVERIFY(fifo ? ::mkfifo(lock.constData(), 0600) == 0
+                     : ::symlink(QFile::encodeName(path + QStringLiteral(".other")).constData(),
+                           lock.constData())
+                    == 0);
+        // A save that opened the FIFO would never return: the test ends rather than hang.
+        auto saving = std::async(std::launch::async, [&store] { return store.Sync(); });
+        if (saving.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            qCritical("the save waits on the lock");
+            std::_Exit(1);
+        }
+        const StoreSaveOutcome failed = saving.get();
+        QVERIFY(!failed.ok);
+        QVERIFY2(
+            QString::fromStdString(failed.reason).contains(QStringLiteral("is not a regular file")),
+            failed.reason.c_str());
+        QVERIFY(::unlink(lock.constData()) == 0);
+        QVERIFY(store.Sync().ok);
+        QCOMPARE(
+            QSettings(path, QSettings::IniFormat).value(QStringLiteral("main/first")).toInt(), 2);
     }
 
 private:

@@ -217,14 +217,31 @@ void CCorvaleApp::SayStoreIsReadOnly()
                   "to your settings.")
                    .arg(file);
         break;
+    case StoreAccess::DanglingLink:
+        text = tr("\"%1\" is a link to a file that does not exist, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
+    case StoreAccess::OthersFile:
+        text = tr("\"%1\" is a link to a file of another user's, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
     default:
         text = tr("Another Tallymere is already using your settings, so this window will not "
                   "save its figures to them.");
         break;
     }
+    QString advice = tr("To keep what you do here, save it to a file with File \"Save As...\".");
+    if (storeAccess == StoreAccess::InUse && !file.isEmpty())
+        advice += QLatin1Char(' ')
+            + tr("If no other Tallymere is running, the lock \"%1\" was left by one that did "
+                 "not end (on another computer, say): remove that file and start Tallymere "
+                 "again. A lock left on another computer is taken over by itself once it is "
+                 "an hour old.")
+                  .arg(file);
     QMessageBox box(QMessageBox::Information, tr("Tallymere"), text, QMessageBox::Ok, frame.get());
-    box.setInformativeText(tr("To keep what you do here, save it to a file with File "
-                              "\"Save As...\"."));
+    box.setInformativeText(advice);
     box.exec();
 }
 

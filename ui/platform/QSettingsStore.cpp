@@ -72,6 +72,21 @@ QString LockFailure(const QLockFile& lock)
         .arg(name);
 }
 
+// QLockFile reads a lock it finds to learn its holder: a FIFO put there (since the start,
+// say) would hold the save, and the exit, for good. Checked at every save, never opened
+// through a link, and never waited on.
+bool LockMayBeTaken(const QString& lockName)
+{
+    return IsAbsentOrOwnRegularFile(QFile::encodeName(lockName).toStdString());
+}
+
+QString LockNotRegular(const QString& lockName)
+{
+    return QCoreApplication::translate(
+        "QSettingsStore", "its lock \"%1\" is not a regular file of yours")
+        .arg(QDir::toNativeSeparators(lockName));
+}
+
 } // namespace
 
 QSettingsStore::QSettingsStore()
@@ -124,7 +139,10 @@ bool QSettingsStore::ReadIni(const QString& file)
 StoreSaveOutcome QSettingsStore::WriteIni()
 {
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    const QString lockName = iniFile + QStringLiteral(".lock");
+    if (!LockMayBeTaken(lockName))
+        return Failed(iniFile, LockNotRegular(lockName));
+    QLockFile lock(lockName);
     if (!lock.tryLock(kIniLockWaitMs))
         return Failed(iniFile, LockFailure(lock));
     const QByteArray text = ini->Serialize();
@@ -277,6 +295,10 @@ std::optional<std::string> QSettingsStore::ReadText(
     const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
+    // An unquoted value with commas, in a file only QSettings reads: its parts, joined as
+    // such a value is usually typed.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     return value.toString().toStdString();
 }
 
@@ -294,6 +316,10 @@ void QSettingsStore::WriteText(
 StoreSaveOutcome QSettingsStore::Sync()
 {
     if (settings) {
+        // QSettings takes the same lock to write.
+        const QString lockName = settings->fileName() + QStringLiteral(".lock");
+        if (!LockMayBeTaken(lockName))
+            return Failed(settings->fileName(), LockNotRegular(lockName));
         settings->sync();
         if (settings->status() == QSettings::AccessError)
             return Failed(settings->fileName(),

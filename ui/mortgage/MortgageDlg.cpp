@@ -347,10 +347,10 @@ void CMortgageDlg::OnAdvanced()
         StoreLoanAnalysisFigures(comparison, figures);
     } else {
         RefinanceFigures refinance = RefinanceFiguresOf(figures);
-        RunMortgageAdvanced(this,
-            MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment, figures.annualRate,
-                figures.isCanada, m.schedule()),
-            refinance, store);
+        CurrentMortgage mortgage = MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment,
+            figures.annualRate, figures.isCanada, m.schedule());
+        mortgage.canadianExact = figures.canadianExact;
+        RunMortgageAdvanced(this, mortgage, refinance, store);
         StoreRefinanceFigures(refinance, figures);
     }
     m.TakeAdvancedFigures(figures);

@@ -1,8 +1,9 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
+#include "core/mortgage/PlanLimits.h"
 #include "core/support/AmountText.h"
+#include "core/support/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -12,12 +13,7 @@ namespace {
 
 std::string FixedText(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return "0.0";
-    char buf[64];
-    const auto result
-        = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    return std::string(buf, result.ptr);
+    return FixedDecimalText(value, decimals, "0.0");
 }
 
 std::string DateText(const CalendarDate& date)
@@ -240,14 +236,16 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     plan.recast = in.recast;
     plan.cents = in.cents;
     plan.accelerated = in.accelerated;
+    // A new rate outside what a plan can use is refused as a text that is no rate.
     const auto readTable = [](const std::vector<EntryText>& rows, std::vector<PlanEntry>& entries,
-                               std::vector<bool>& valid) {
+                               std::vector<bool>& valid, const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             PlanEntry entry;
             const auto value = FieldAmount(rows[r].valueText);
-            if (!value || !ReadPlanWhen(rows[r].whenText, entry))
+            if (!value || (limit && !limit->Holds(*value))
+                || !ReadPlanWhen(rows[r].whenText, entry))
                 continue;
             entry.value = *value;
             entries.push_back(entry);
@@ -256,8 +254,8 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     };
     onceTexts = in.onceExtras;
     rateTexts = in.rateChanges;
-    readTable(onceTexts, plan.onceExtras, onceValid);
-    readTable(rateTexts, plan.rateChanges, rateValid);
+    readTable(onceTexts, plan.onceExtras, onceValid, nullptr);
+    readTable(rateTexts, plan.rateChanges, rateValid, &kPlanRateChangeLimit);
 }
 
 const PrepaymentPlanModel::Display& PrepaymentPlanModel::Calculate(const Inputs& inputs)

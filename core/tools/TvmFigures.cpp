@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/support/FigureLimits.h"
 #include "core/support/IntegerText.h"
 #include "core/support/NumberText.h"
 
@@ -93,6 +94,8 @@ std::optional<std::string> TvmFiguresFault(const TvmFigures& f, TvmFigure solve)
         return std::string("N must be above 0.");
     if (solve != TvmFigure::Rate && !(f.rate > -100.0 * f.compoundingsPerYear))
         return "I/YR must be above " + std::to_string(-100 * f.compoundingsPerYear) + ".";
+    if (solve != TvmFigure::Rate && f.rate > kMaxTvmRate)
+        return std::string("I/YR must be at most 1,000.");
     return std::nullopt;
 }
 
@@ -228,6 +231,8 @@ std::string TvmFigureText(double value)
         result = std::to_chars(
             buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     }
+    if (result.ec != std::errc {})
+        return "";
     std::string text(buffer, result.ptr);
     const std::size_t exponent = text.find('e');
     std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
@@ -294,6 +299,12 @@ TvmRequest ParseTvmRequest(const TvmRequestTexts& texts)
     out.figures.paymentsPerYear = *py;
     out.figures.compoundingsPerYear = *cy;
     out.figures.begin = texts.begin;
+    if (*solve != TvmFigure::Rate && out.figures.rate > kMaxTvmRate) {
+        out.error = "--rate "
+            + texts.figures[static_cast<std::size_t>(TvmFigure::Rate)].value_or("") + " is above "
+            + LimitNumberText(kMaxTvmRate) + " (percent a year)";
+        return out;
+    }
     if (auto fault = TvmFiguresFault(out.figures, *solve))
         out.error = *fault;
     return out;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ enum class TvmFigure : std::int32_t
 inline constexpr int kTvmFigureCount = 5;
 inline constexpr std::int32_t kMinTvmPerYear = 1;
 inline constexpr std::int32_t kMaxTvmPerYear = 365;
+// The highest I/YR taken, in percent a year: compounded 365 times a year it still has a
+// finite effective rate, and every figure solved from it stays a number.
+inline constexpr double kMaxTvmRate = 1000;
 // The longest schedule Amortize lists.
 inline constexpr int kMaxTvmScheduleRows = 10000;
 // The rates the solver searches, as rates per payment.
@@ -116,6 +120,22 @@ struct RateSolution
     int evaluations = 0;
 };
 RateSolution SolveRatePerPayment(const TvmEquation& e);
+
+// The same search for the rate of any series of cash flows. The equation is given as
+// its value f at a rate per period j divided by the sum t of its terms' sizes (so the
+// quotient lies in -1..1 and the acceptance is kRateResidualShare of it), with the
+// quotient's derivative in j; RateQuotientOf makes both from f, t and their
+// derivatives (NaN where t is not a positive finite size). The function may scale f
+// and t by any positive factor (to keep them finite for rates below 0): the quotient is
+// the same.
+struct RateQuotient
+{
+    double value = 0;
+    double slope = 0;
+};
+using RateQuotientFunction = std::function<RateQuotient(double ratePerPeriod)>;
+RateQuotient RateQuotientOf(double f, double df, double t, double dt);
+RateSolution SolveRateOf(const RateQuotientFunction& quotient);
 
 // The rates per payment in the same range, other than best, that also solve the
 // equation, in increasing order: the sign changes of the equation on a fixed ladder of

@@ -684,6 +684,22 @@ TEST(PlanModel, NotesThePaymentAfterTheChanges)
     EXPECT_NE(notes[1].find(" at payment 61 to end within the term."), std::string::npos);
 }
 
+// A new rate the plan cannot use is refused as the command refuses it: out of the plan,
+// marked as a text that is no rate; the highest one taken still gives finite figures.
+TEST(PlanModel, ANewRateOutsideItsRangeIsRefused)
+{
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
+    PrepaymentPlanModel model(m, PlanFigures {});
+    PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+    in.rateChanges = { { "2", "1e20" }, { "3", "100" } };
+    const auto& d = model.Calculate(in);
+    ASSERT_EQ(d.rateChanges.size(), 2u);
+    EXPECT_EQ(d.rateChanges[0].state, PrepaymentPlanModel::EntryState::Invalid);
+    EXPECT_EQ(d.rateChanges[1].state, PrepaymentPlanModel::EntryState::InPlan);
+    EXPECT_EQ(d.totalInterestText.find_first_not_of("0123456789,."), std::string::npos)
+        << d.totalInterestText;
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));

@@ -55,6 +55,19 @@ TEST(TvmSolver, ReferenceFigures)
     EXPECT_NEAR(bond.figures.rate, 6.69, 0.005);
 }
 
+// A rate whose compounding leaves no finite figure is refused, not solved to inf; the
+// highest rate taken compounds daily to a finite effective rate.
+TEST(TvmSolver, RateAboveItsLimitIsRefused)
+{
+    const TvmOutcome huge = SolveTvm(Figures(0, 1e300, -100, 0, 200, 12, 12), TvmFigure::N);
+    EXPECT_FALSE(huge.solved);
+    EXPECT_EQ(huge.message, "I/YR must be at most 1,000.");
+    const TvmOutcome highest = SolveTvm(Figures(0, 1000, -100, 0, 200, 365, 365), TvmFigure::N);
+    ASSERT_TRUE(highest.solved);
+    EXPECT_TRUE(std::isfinite(highest.rates.effectiveAnnualPercent));
+    EXPECT_TRUE(std::isfinite(highest.figures.n));
+}
+
 // Solve the payment, then each other figure back from it.
 TEST(TvmSolver, RoundTrips)
 {

@@ -4,6 +4,8 @@ set(TM_CLI_SOURCES
   cli/CashFlowCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
+  cli/CostCommands.cpp
+  cli/DebtsCommands.cpp
   cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp

@@ -15,6 +15,13 @@ std::string InputText(double value)
     return value == 0 ? "0" : FormatAmount(value);
 }
 
+// A typed figure as its edit shows it once left: written out, or as typed when it is
+// refused (a negative amount would be written out as 0.0).
+std::string ShownText(double value, const std::string& typedText)
+{
+    return std::isfinite(value) && value >= 0 ? InputText(value) : typedText;
+}
+
 // A typed amount or percent: what the edit's text reads as (nothing typed is 0).
 double TypedAmount(const std::string& text)
 {
@@ -105,14 +112,16 @@ void LoanCostModel::ReadInputs(const Inputs& in)
 void LoanCostModel::Work()
 {
     Display d;
-    d.pointsText = typed.pointsText;
-    d.feeTexts = typed.feeTexts;
+    // Amounts as every form writes them out once the field is left.
+    d.pointsText = ShownText(held.points, typed.pointsText);
+    d.feeTexts = { ShownText(held.fee1, typed.feeTexts[0]), ShownText(held.fee2, typed.feeTexts[1]),
+        ShownText(held.fee3, typed.feeTexts[2]) };
     d.feeFinanced = typed.feeFinanced;
     d.oddDaysText = std::to_string(typed.oddDays);
-    d.taxText = typed.taxText;
-    d.insuranceText = typed.insuranceText;
-    d.homeValueText = typed.homeValueText;
-    d.mortgageInsuranceText = typed.mortgageInsuranceText;
+    d.taxText = ShownText(held.propertyTax, typed.taxText);
+    d.insuranceText = ShownText(held.homeInsurance, typed.insuranceText);
+    d.homeValueText = ShownText(held.homeValue, typed.homeValueText);
+    d.mortgageInsuranceText = ShownText(held.mortgageInsurance, typed.mortgageInsuranceText);
     d.canadian = given.isCanada && !given.isLoan;
     d.planEnabled = hasPlan;
     d.withPlan = held.withPlan && hasPlan;

@@ -63,8 +63,10 @@ TEST(LoanCostModel, RefusedChargesShowTheirMessageAndNoFigures)
     m.Open({});
     LoanCostModel::Inputs in = m.CurrentInputs();
     in.feeTexts[2] = "-50";
+    in.taxText = "2400";
     const LoanCostModel::Display& d = m.Calculate(in);
     EXPECT_EQ(d.message, kFeeProblem);
+    EXPECT_EQ(d.taxText, "2,400.00");
     EXPECT_EQ(d.aprText, "");
     EXPECT_TRUE(d.rows.empty());
     EXPECT_EQ(d.feeTexts[2], "-50");

@@ -97,8 +97,13 @@ void LoanCostsDlgTest::opensFromTheMortgageForm()
         }
         dialog->reject();
     });
-    QTest::keyClick(form.focusWidget(), Qt::Key_T, Qt::AltModifier);
-    QTRY_COMPARE(payment, QString("908.70"));
+    // A principal typed and not yet left counts, as Calculate would take it.
+    QLineEdit* principal = Child<QLineEdit>(form, "principalEdit");
+    principal->setFocus();
+    principal->selectAll();
+    QTest::keyClicks(principal, "200000");
+    QTest::keyClick(principal, Qt::Key_T, Qt::AltModifier);
+    QTRY_COMPARE(payment, QString("1,817.40"));
     QCOMPARE(title, QString("Loan Costs - Mortgage"));
 }
 

@@ -30,6 +30,8 @@ namespace tallymere::cli {
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kTvmCommand)                                                                                 \
+    X(kCashFlowCommand)                                                                            \
+    X(kDebtsCommand)                                                                               \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

@@ -6,6 +6,7 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/MortgageFigures.cpp
   core/mortgage/MortgageFile.cpp
   core/mortgage/MortgageModel.cpp
+  core/mortgage/PlanLimits.cpp
   core/mortgage/PlanSummary.cpp
   core/mortgage/PrepaymentPlan.cpp
   core/mortgage/PrepaymentPlanFigures.cpp

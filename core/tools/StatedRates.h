@@ -23,4 +23,8 @@ StatedRates StatedRatesOf(double ratePerPayment, std::int32_t perYear);
 // rate that rounds to zero.
 std::string StatedRatesText(const StatedRates& rates);
 
+// A percentage with that many decimals as the rates are stated: the "C" locale's point,
+// no sign on a value that rounds to zero, "-" for one that cannot be shown.
+std::string StatedPercentText(double percent, int decimals);
+
 } // namespace tallymere

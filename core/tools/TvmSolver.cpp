@@ -367,7 +367,61 @@ std::optional<double> SearchRate(RateFunction& fn, const Ratio& zero)
     return std::nullopt;
 }
 
+// The ladder of OtherRatesPerPayment: 0, then rungs 1.5 times apart from 1e-6 out to
+// each search limit.
+std::vector<double> RateLadder()
+{
+    std::vector<double> ladder { 0 };
+    for (const int side : { 1, -1 }) {
+        const double limit = SideLimit(side);
+        for (double d = 1e-6;; d *= 1.5) {
+            ladder.push_back(side * std::min(d, limit));
+            if (d >= limit)
+                break;
+        }
+    }
+    std::sort(ladder.begin(), ladder.end());
+    return ladder;
+}
+
 } // namespace
+
+std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best)
+{
+    std::vector<double> others;
+    if (OneSigned(e) || !(e.n > 0))
+        return others;
+    static const std::vector<double> ladder = RateLadder();
+    const RateQuotientFunction quotient = [&e](double j) { return TvmQuotient(e, j); };
+    RateFunction sampler(quotient);
+    std::vector<Ratio> samples;
+    samples.reserve(ladder.size());
+    for (const double j : ladder)
+        samples.push_back(sampler(j));
+    const auto add = [&](double root) {
+        if (std::fabs(root - best) <= 1e-7 * std::max(1.0, std::fabs(best)))
+            return;
+        if (!others.empty()
+            && std::fabs(root - others.back()) <= 1e-7 * std::max(1.0, std::fabs(root)))
+            return;
+        others.push_back(root);
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Ratio& b = samples[i];
+        if (!std::isfinite(b.r))
+            continue;
+        if (b.r == 0) {
+            add(b.j);
+            continue;
+        }
+        if (i == 0 || !std::isfinite(samples[i - 1].r) || !Opposite(samples[i - 1], b))
+            continue;
+        RateFunction fn(quotient); // each root its own budget
+        if (const std::optional<double> root = Refine(fn, samples[i - 1], b))
+            add(*root);
+    }
+    return others;
+}
 
 double RatePerPayment(double nominalPercent, std::int32_t perYear, std::int32_t compoundings)
 {

@@ -49,8 +49,7 @@ TEST_F(RetirementCommands, OptionsAsTyped)
         { "oneYear", { "--years", "1", "--age", "64" }, "\"rows\":[{\"year\":" },
         { "zeroRatesExact", { "--return", "0", "--inflation", "0" },
             "\"totalSaved\":\"1,375,000.00\"" },
-        { "infiniteText", { "--inflation", "1e20" }, "\"annualContribution\":\"Out of Range\"" },
-        { "infiniteNumber", { "--inflation", "1e20" }, "\"totalSaved\":\"inf\"" },
+        { "inflationAtItsLimit", { "--inflation", "100" }, "\"inflation\":100" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

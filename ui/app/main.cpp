@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <optional>
@@ -119,6 +120,13 @@ int main(int argc, char** argv)
     tallymere::ConfigStore& store = access == tallymere::StoreAccess::Writable
         ? static_cast<tallymere::ConfigStore&>(*userStore)
         : static_cast<tallymere::ConfigStore&>(readOnlyStore);
+
+    // A lock that stays untouched is taken over by a program on another computer.
+    QTimer lockRefresh;
+    lockRefresh.setInterval(tallymere::StoreLock::kRefreshSeconds * 1000);
+    QObject::connect(&lockRefresh, &QTimer::timeout, [&storeLock] { storeLock.Refresh(); });
+    if (storeLock.IsHeld())
+        lockRefresh.start();
 
     tallymere::CCorvaleApp app(store);
     app.SetStoreReadOnly(access, storeLock.ProblemFile());

@@ -1,5 +1,6 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "core/support/FileAccess.h"
 
@@ -47,6 +50,42 @@ constexpr std::uint64_t kIniBytes = 16 * 1024 * 1024;
 // How long a save waits for QSettings' own lock on the file, held by a program that
 // writes the file through QSettings at the same moment.
 constexpr int kIniLockWaitMs = 5000;
+
+StoreSaveOutcome Failed(const QString& file, const QString& reason)
+{
+    return { false, QDir::toNativeSeparators(file).toStdString(), reason.toStdString() };
+}
+
+// Why QSettings' lock on the file could not be taken: held too long, or the system's
+// reason the folder cannot take a new file.
+QString LockFailure(const QLockFile& lock)
+{
+    const QString name = QDir::toNativeSeparators(lock.fileName());
+    if (lock.error() == QLockFile::LockFailedError)
+        return QCoreApplication::translate(
+            "QSettingsStore", "another program held its lock \"%1\" too long")
+            .arg(name);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lock.fileName()).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QCoreApplication::translate("QSettingsStore", "its lock \"%1\" could not be made")
+        .arg(name);
+}
+
+// QLockFile reads a lock it finds to learn its holder: a FIFO put there (since the start,
+// say) would hold the save, and the exit, for good. Checked at every save, never opened
+// through a link, and never waited on.
+bool LockMayBeTaken(const QString& lockName)
+{
+    return IsAbsentOrOwnRegularFile(QFile::encodeName(lockName).toStdString());
+}
+
+QString LockNotRegular(const QString& lockName)
+{
+    return QCoreApplication::translate(
+        "QSettingsStore", "its lock \"%1\" is not a regular file of yours")
+        .arg(QDir::toNativeSeparators(lockName));
+}
 
 } // namespace
 
@@ -97,16 +136,22 @@ bool QSettingsStore::ReadIni(const QString& file)
 // As QSettings saves: under its lock "<file>.lock", into a new file put in place of the
 // old one, the folder made first when missing. A failed save keeps the values to try
 // again at the next.
-void QSettingsStore::WriteIni()
+StoreSaveOutcome QSettingsStore::WriteIni()
 {
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    const QString lockName = iniFile + QStringLiteral(".lock");
+    if (!LockMayBeTaken(lockName))
+        return Failed(iniFile, LockNotRegular(lockName));
+    QLockFile lock(lockName);
     if (!lock.tryLock(kIniLockWaitMs))
-        return;
+        return Failed(iniFile, LockFailure(lock));
     const QByteArray text = ini->Serialize();
     const Bytes bytes(text.cbegin(), text.cend());
-    if (ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes).ok())
-        iniChanged = false;
+    const FileOutcome written = ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes);
+    if (!written.ok())
+        return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
+    iniChanged = false;
+    return {};
 }
 
 QString QSettingsStore::FileName() const
@@ -250,6 +295,10 @@ std::optional<std::string> QSettingsStore::ReadText(
     const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
+    // An unquoted value with commas, in a file only QSettings reads: its parts, joined as
+    // such a value is usually typed.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     return value.toString().toStdString();
 }
 
@@ -264,12 +313,22 @@ void QSettingsStore::WriteText(
     Write(section, key, ToQString(value));
 }
 
-void QSettingsStore::Sync()
+StoreSaveOutcome QSettingsStore::Sync()
 {
-    if (settings)
+    if (settings) {
+        // QSettings takes the same lock to write.
+        const QString lockName = settings->fileName() + QStringLiteral(".lock");
+        if (!LockMayBeTaken(lockName))
+            return Failed(settings->fileName(), LockNotRegular(lockName));
         settings->sync();
-    else if (iniChanged)
-        WriteIni();
+        if (settings->status() == QSettings::AccessError)
+            return Failed(settings->fileName(),
+                QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
+        return {};
+    }
+    if (!iniChanged)
+        return {};
+    return WriteIni();
 }
 
 } // namespace tallymere

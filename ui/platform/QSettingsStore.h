@@ -35,7 +35,9 @@ public:
         std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
-    void Sync() override;
+    // A failed save names the file and why; what was written stays here and goes to the
+    // file at the next save.
+    StoreSaveOutcome Sync() override;
 
     QString FileName() const;
     // The user's store's file, found without opening it.
@@ -48,7 +50,7 @@ private:
     void IndexPath(const QString& path, QString& lastSection, const QString* text);
     // Reads the INI file into ini when IniText takes it.
     bool ReadIni(const QString& file);
-    void WriteIni();
+    StoreSaveOutcome WriteIni();
     struct KnownKey
     {
         QString path; // "Section/key" as the file spells them

@@ -50,7 +50,8 @@ public:
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
 private:
-    TvmModel::Inputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<TvmModel::Inputs> ReadControls(bool withMessages = true) const;
     void Show(const TvmModel::Display& display);
     void ClearGrid();
 

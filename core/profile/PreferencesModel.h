@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/document/ConfigStore.h"
 
@@ -14,6 +15,8 @@ namespace tallymere {
 inline constexpr char kMainSection[] = "Main";
 inline constexpr char kPasswordProtectKey[] = "passwordProtect";
 inline constexpr char kBackgroundKey[] = "background";
+inline constexpr char kLanguageKey[] = "language";
+inline constexpr char kNumberFormatKey[] = "numberFormat";
 inline constexpr char kPasswordSection[] = "init";
 inline constexpr char kPasswordKey[] = "pw";
 
@@ -58,6 +61,15 @@ BackgroundAfterPreferences BackgroundAfterSheet(int before, int now);
 
 // Check states of the Preferences page as the store holds them. Protection counts as
 // on only for 1, the one value the start-up gate honours.
+// The Language page's two choices, read at start. The language: "" as the system, "en"
+// or "fr"; the number format: "" as the system or one of kKnownNumberFormats. A value
+// not among them reads as "". The keys are written only when the user makes a choice,
+// so a store that never had one keeps its bytes.
+std::string LanguageChoice(const ConfigStore& store);
+std::string NumberFormatChoice(const ConfigStore& store);
+void SetLanguageChoice(ConfigStore& store, const std::string& language);
+void SetNumberFormatChoice(ConfigStore& store, const std::string& format);
+
 bool PasswordProtectOn(const ConfigStore& store);
 bool BackgroundOn(const ConfigStore& store);
 void SetPasswordProtect(ConfigStore& store, bool on);

@@ -51,6 +51,8 @@ TEST(StoreNames, PreferencesWriteTheDesignedNames)
     SetPasswordProtect(store, true);
     SetBackground(store, false);
     SetCanadianExact(store, true);
+    SetLanguageChoice(store, "fr");
+    SetNumberFormatChoice(store, "fr_CA");
     ASSERT_TRUE(StoreNewPassword(store, "secret"));
     EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("preferences")), "") << "not listed";
     EXPECT_EQ(test::NamesNotIn(designed.Of("preferences"), store.names), "") << "not written";

@@ -3,20 +3,33 @@
 // goes through a form in reading order, and an edit that shows a worked-out figure looks
 // read-only.
 
+#include "AdvancedFormsFixture.h"
 #include "TestHelpers.h"
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/wizard/Wizard.h"
+#include "ui/app/AboutDlg.h"
+#include "ui/app/TipDlg.h"
+#include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LumpSumDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/mortgage/RefinanceDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/profile/ChangePasswordDlg.h"
+#include "ui/profile/MyPropertySheet.h"
+#include "ui/profile/PasswordDlg.h"
+#include "ui/profile/ProfileSheet1.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
+#include "ui/tools/BondDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
+#include "ui/tools/LoanAnalysisDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
+#include "ui/tools/ToolsDlg.h"
 #include "ui/tools/TvmDlg.h"
 #include "ui/wizard/WizardPages.h"
 
@@ -214,6 +227,7 @@ private slots:
     void everyFormReadsFromTheKeyboard();
     void resultEditsLookReadOnly();
     void leavingAFieldRunsOnceWhileTheFormIsShown();
+    void everyFormFitsTheScreenAndResizes();
 };
 
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
@@ -328,6 +342,67 @@ void FormConventionsTest::leavingAFieldRunsOnceWhileTheFormIsShown()
         test::LeaveField(&form.first);
         QCOMPARE(form.left, QStringList { "first" });
     }
+}
+
+// At its default size every form fits a 1366 by 768 screen with its window frame (at
+// most 700 pixels high, a title bar and borders of a window manager included), every
+// button inside it, and it can be made larger and smaller.
+void FormConventionsTest::everyFormFitsTheScreenAndResizes()
+{
+    constexpr int kFrameWidth = 2 * 4; // left and right borders
+    constexpr int kFrameHeight = 30 + 4; // title bar and bottom border
+    static CCorvaleDoc doc;
+    // The forms the list above leaves out, for their size only.
+    QList<FormCase> forms = Forms();
+    forms += QList<FormCase> {
+        { "about", [](ConfigStore&) { return std::make_unique<CAboutDlg>(); }, {} },
+        { "tip of the day", [](ConfigStore& s) { return std::make_unique<CTipDlg>(s); }, {} },
+        { "advanced", [](ConfigStore&) { return std::make_unique<CAdvancedDlg>(); }, {} },
+        { "lump sum",
+            [](ConfigStore& s) { return std::make_unique<CLumpSumDlg>(Mortgage150k(), 0, s); },
+            {} },
+        { "refinance",
+            [](ConfigStore& s) {
+                return std::make_unique<CRefinanceDlg>(Mortgage150k(), RefinanceFigures {}, s);
+            },
+            {} },
+        { "bonds", [](ConfigStore& s) { return std::make_unique<CBondDlg>(s); }, {} },
+        { "loan comparison",
+            [](ConfigStore& s) {
+                return std::make_unique<CLoanAnalysisDlg>(LoanAnalysisFigures {}, s);
+            },
+            {} },
+        { "tools", [](ConfigStore& s) { return std::make_unique<CToolsDlg>(s); }, {} },
+        { "profile", [](ConfigStore&) { return std::make_unique<CProfileSheet1>(doc); }, {} },
+        { "settings", [](ConfigStore& s) { return std::make_unique<CMyPropertySheet>(s); }, {} },
+        { "password", [](ConfigStore& s) { return std::make_unique<CPasswordDlg>(s); }, {} },
+        { "change password", [](ConfigStore& s) { return std::make_unique<CChangePasswordDlg>(s); },
+            {} },
+    };
+    QStringList problems;
+    for (const FormCase& c : forms) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QSize size = form->size();
+        const QString name = QLatin1String(c.name);
+        if (size.height() + kFrameHeight > 700 || size.width() + kFrameWidth > 1366)
+            problems
+                << QStringLiteral("%1 is %2 by %3").arg(name).arg(size.width()).arg(size.height());
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(form.get()) || button->window() != form.get())
+                continue;
+            const QRect at(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+            if (!form->rect().contains(at))
+                problems
+                    << QStringLiteral("%1: %2 lies outside the form").arg(name, Describe(button));
+        }
+        if (form->minimumSize() == form->maximumSize()
+            || (form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint))
+            problems << QStringLiteral("%1 cannot be resized").arg(name);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(FormConventionsTest)

@@ -264,6 +264,7 @@ private slots:
     void leavingAFieldRunsOnceWhileTheFormIsShown();
     void textStandsOutInBothLooks_data();
     void textStandsOutInBothLooks();
+    void everyFormFitsTheScreenAndResizes();
 };
 
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
@@ -566,4 +567,65 @@ void FormConventionsTest::textStandsOutInBothLooks()
 }
 
 QTEST_MAIN(FormConventionsTest)
+// At its default size every form fits a 1366 by 768 screen with its window frame (at
+// most 700 pixels high, a title bar and borders of a window manager included), every
+// button inside it, and it can be made larger and smaller.
+void FormConventionsTest::everyFormFitsTheScreenAndResizes()
+{
+    constexpr int kFrameWidth = 2 * 4; // left and right borders
+    constexpr int kFrameHeight = 30 + 4; // title bar and bottom border
+    static CCorvaleDoc doc;
+    // The forms the list above leaves out, for their size only.
+    QList<FormCase> forms = Forms();
+    forms += QList<FormCase> {
+        { "about", [](ConfigStore&) { return std::make_unique<CAboutDlg>(); }, {} },
+        { "tip of the day", [](ConfigStore& s) { return std::make_unique<CTipDlg>(s); }, {} },
+        { "advanced", [](ConfigStore&) { return std::make_unique<CAdvancedDlg>(); }, {} },
+        { "lump sum",
+            [](ConfigStore& s) { return std::make_unique<CLumpSumDlg>(Mortgage150k(), 0, s); },
+            {} },
+        { "refinance",
+            [](ConfigStore& s) {
+                return std::make_unique<CRefinanceDlg>(Mortgage150k(), RefinanceFigures {}, s);
+            },
+            {} },
+        { "bonds", [](ConfigStore& s) { return std::make_unique<CBondDlg>(s); }, {} },
+        { "loan comparison",
+            [](ConfigStore& s) {
+                return std::make_unique<CLoanAnalysisDlg>(LoanAnalysisFigures {}, s);
+            },
+            {} },
+        { "tools", [](ConfigStore& s) { return std::make_unique<CToolsDlg>(s); }, {} },
+        { "profile", [](ConfigStore&) { return std::make_unique<CProfileSheet1>(doc); }, {} },
+        { "settings", [](ConfigStore& s) { return std::make_unique<CMyPropertySheet>(s); }, {} },
+        { "password", [](ConfigStore& s) { return std::make_unique<CPasswordDlg>(s); }, {} },
+        { "change password", [](ConfigStore& s) { return std::make_unique<CChangePasswordDlg>(s); },
+            {} },
+    };
+    QStringList problems;
+    for (const FormCase& c : forms) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QSize size = form->size();
+        const QString name = QLatin1String(c.name);
+        if (size.height() + kFrameHeight > 700 || size.width() + kFrameWidth > 1366)
+            problems
+                << QStringLiteral("%1 is %2 by %3").arg(name).arg(size.width()).arg(size.height());
+        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(form.get()) || button->window() != form.get())
+                continue;
+            const QRect at(button->mapTo(form.get(), QPoint(0, 0)), button->size());
+            if (!form->rect().contains(at))
+                problems
+                    << QStringLiteral("%1: %2 lies outside the form").arg(name, Describe(button));
+        }
+        if (form->minimumSize() == form->maximumSize()
+            || (form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint))
+            problems << QStringLiteral("%1 cannot be resized").arg(name);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
 #include "FormConventionsTest.moc"

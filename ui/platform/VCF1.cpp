@@ -98,10 +98,20 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return FormatGridNumber(v);
+        return CellText(index.row(), index.column());
     if (role == Qt::EditRole)
         return v;
     return {};
+}
+
+QString CVCF1Model::CellText(int row, int column) const
+{
+    const std::optional<double> v = Number(row, column);
+    if (!v)
+        return {};
+    if (column == numberColumn)
+        return QString::number(std::llround(*v));
+    return FormatGridNumber(*v);
 }
 
 QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int role) const
@@ -358,11 +368,8 @@ QString CVCF1::ToTabText() const
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
         out += cellModel->RowHeading(r);
-        for (int c = 0; c < cellModel->columnCount(); ++c) {
-            out += QLatin1Char('\t');
-            if (auto v = cellModel->Number(r, c))
-                out += FormatGridNumber(*v);
-        }
+        for (int c = 0; c < cellModel->columnCount(); ++c)
+            out += QLatin1Char('\t') + cellModel->CellText(r, c);
         out += QLatin1Char('\n');
     }
     return out;
@@ -370,13 +377,26 @@ QString CVCF1::ToTabText() const
 
 QString CVCF1::ToCsv() const
 {
-    QString out = CsvField(cornerText);
-    for (int c = 0; c < cellModel->columnCount(); ++c)
-        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    const int lead = cellModel->NumberColumn();
+    QString out;
+    if (lead >= 0)
+        out += CsvField(cellModel->headerData(lead, Qt::Horizontal).toString()) + QLatin1Char(',');
+    out += CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c) {
+        if (c != lead)
+            out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    }
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
+        if (lead >= 0) {
+            if (auto v = cellModel->Number(r, lead); v && std::isfinite(*v))
+                out += QString::number(std::llround(*v));
+            out += QLatin1Char(',');
+        }
         out += CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
+            if (c == lead)
+                continue;
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
                 out += QString::number(std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', 2);
@@ -384,6 +404,11 @@ QString CVCF1::ToCsv() const
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+void CVCF1::SetNumberColumn(int column)
+{
+    cellModel->SetNumberColumn(column - 1);
 }
 
 void CVCF1::CopyToClipboard() const

@@ -129,7 +129,7 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     const QStringList csv = g->ToCsv().split('\n');
     QCOMPARE(csv[0], QString("No.,Year,Age,Mean,10th,Median,90th"));
     QVERIFY2(csv[35].startsWith("35,2060,64.00,"), qPrintable(csv[35]));
-    QCOMPARE(g->gridModel()->CellText(34, 0), QString("35"));
+    QCOMPARE(g->gridModel()->data(g->gridModel()->index(34, 0)).toString(), QString("35"));
 }
 
 void SimulationDlgTest::ownSavingAndAFaultyEdit()

@@ -55,12 +55,10 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
-    // The column of the rows' numbers (a payment's, a year's), shown whole; -1: none.
+    // The column of the rows' numbers (a payment's, a year's), first in the CSV export;
+    // -1: none.
     void SetNumberColumn(int column) { numberColumn = column; }
     int NumberColumn() const { return numberColumn; }
-    // A cell as the grid shows it: empty, a whole number in the number column, else
-    // FormatGridNumber.
-    QString CellText(int row, int column) const;
 
 private:
     std::size_t Slot(int row, int column) const;
@@ -105,8 +103,8 @@ public:
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;
-    // Column (1-based) holds the rows' numbers: shown whole, and first in the CSV export,
-    // before the row headings, so that a spreadsheet reads each row by its number.
+    // Column (1-based) holds the rows' numbers: a whole column, and first in the CSV
+    // export, before the row headings, so that a spreadsheet reads each row by its number.
     void SetNumberColumn(int column);
 
     // Brackets a bulk fill: the view is told once, at the end.

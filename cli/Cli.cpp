@@ -31,6 +31,7 @@ namespace tallymere::cli {
     X(kSavingsCommand)                                                                             \
     X(kTvmCommand)                                                                                 \
     X(kCashFlowCommand)                                                                            \
+    X(kDebtsCommand)                                                                               \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

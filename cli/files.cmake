@@ -5,6 +5,7 @@ set(TM_CLI_SOURCES
   cli/Cli.cpp
   cli/Commands.cpp
   cli/CostCommands.cpp
+  cli/DebtsCommands.cpp
   cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/debts/DebtFields.h"
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
 #include "core/mortgage/PlanFields.h"
@@ -93,7 +94,8 @@ constexpr auto kStoreKeys
     = JoinStoreKeys(OwnKeys(), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
         StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
         StoreKeysOf(kSimulationSection, kSimulationFields),
-        StoreKeysOf(kCashFlowSection, kCashFlowFields), std::to_array(kDateKeys));
+        StoreKeysOf(kCashFlowSection, kCashFlowFields), StoreKeysOf(kDebtsSection, kDebtFields),
+        std::to_array(kDateKeys));
 
 // Whether the layout stores the member: a Form line whose form's table has no line for it
 // would be a figure the store silently never keeps.

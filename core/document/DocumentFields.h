@@ -163,6 +163,14 @@
     X(double, cashRate, 10, No, -1, Form, nullptr, nullptr)                                        \
     X(double, cashFinanceRate, 10, No, -1, Form, nullptr, nullptr)                                 \
     X(double, cashReinvestRate, 10, No, -1, Form, nullptr, nullptr)                                \
+    /* The debt payoff: the debts as one text (DebtListText), the monthly budget, the */        \
+    /* method chosen (DebtMethod) and the first month (MonthIndex; 0: the current month). */   \
+    X(std::string, debtsList,                                                                      \
+        "Store card:800.00:12:25.00:Credit card:3200.00:24:96.00:Car loan:5000.00:6:150.00", No,   \
+        -1, Form, nullptr, nullptr)                                                                \
+    X(double, debtsBudget, 471, No, -1, Form, nullptr, nullptr)                                    \
+    X(std::int32_t, debtsMethod, 0, No, -1, Form, nullptr, nullptr)                                \
+    X(std::int32_t, debtsFirstMonth, 0, No, -1, Form, nullptr, nullptr)                            \
     X(std::int64_t, today, 0, No, 13, None, nullptr, nullptr)                                      \
     X(std::string, retireNote, {}, Both, -1, None, nullptr, nullptr) /* not stored */              \
     X(std::int64_t, mortgageDate, 0, Both, 14, Date, "time", "m")                                  \

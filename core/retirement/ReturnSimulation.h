@@ -324,13 +324,15 @@ public:
     const Display& display() const { return shown; }
     const std::optional<SimulationResult>& lastResult() const { return result; }
     const SimulationFigures& figures() const { return held; }
+    // The planner's figures the form opened with.
+    const SimulationPlan& plan() const { return planFigures; }
 
 private:
     void TakeInputs(const Inputs& inputs);
     void ShowView();
 
     SimulationFigures held;
-    SimulationPlan plan;
+    SimulationPlan planFigures;
     std::optional<SimulationResult> result;
     Display shown;
 };

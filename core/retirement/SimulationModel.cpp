@@ -161,10 +161,10 @@ void SimulationModel::TakeInputs(const Inputs& in)
 }
 
 SimulationModel::Display SimulationModel::Open(
-    const SimulationFigures& figures, const SimulationPlan& planFigures)
+    const SimulationFigures& figures, const SimulationPlan& opened)
 {
     held = figures;
-    plan = planFigures;
+    planFigures = opened;
     result.reset();
     shown = Display {};
     shown.volatilityText = FormatAmount(figures.volatility);
@@ -173,7 +173,7 @@ SimulationModel::Display SimulationModel::Open(
     shown.targetText = FormatAmount(figures.target);
     shown.ownSaving = figures.ownSaving;
     shown.savingEnabled = figures.ownSaving;
-    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : plan.yearlySaving);
+    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : planFigures.yearlySaving);
     shown.real = figures.real;
     return shown;
 }
@@ -207,7 +207,7 @@ std::optional<SimulationModel::Request> SimulationModel::Prepare(const Inputs& i
         shown.message = message;
         return std::nullopt;
     }
-    Request request { plan, parsed.settings };
+    Request request { planFigures, parsed.settings };
     if (parsed.contribution)
         request.plan.yearlySaving = *parsed.contribution;
     return request;
@@ -278,7 +278,7 @@ SimulationModel::Display SimulationModel::ChooseOwnSaving(bool own, const Inputs
     shown.stale = result && !result->cancelled;
     held.ownSaving = own;
     if (!own)
-        shown.savingText = FormatAmount(plan.yearlySaving);
+        shown.savingText = FormatAmount(planFigures.yearlySaving);
     return shown;
 }
 

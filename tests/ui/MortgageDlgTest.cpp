@@ -94,6 +94,7 @@ private slots:
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
     void exactCanadianPreferenceReachesTheForm();
+    void savedDocumentHoldsThePaymentAsWorkedOut();
     void controlActions_data();
     void controlActions();
     void helpTopicOfEachMode_data();
@@ -733,6 +734,47 @@ void MortgageDlgTest::exactCanadianPreferenceReachesTheForm()
         QCOMPARE(rates.contains("see Preferences"), !exact);
         app.reset();
     }
+    QDir::setCurrent(oldCurrent);
+}
+
+// Money is rounded to the cent only where it reaches the store: after Finished, the
+// document (and so a .tmd saved from it) holds the payment as the form worked it out.
+void MortgageDlgTest::savedDocumentHoldsThePaymentAsWorkedOut()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    CCorvaleApp app(settings);
+    QVERIFY(app.InitInstance({}));
+    app.Document().country = 13;
+    {
+        ModalAnswerer answerer([](QDialog* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>("principalEdit");
+            edit->setText("250000");
+            LeaveField(edit);
+            dialog->findChild<QRadioButton*>("monthlyRadio")->click();
+            // Finished while an edit holds the focus settles that edit first.
+            edit->setFocus();
+            dialog->findChild<QPushButton*>("finishedButton")->click();
+        });
+        app.View()->Action(kCmdMortgage)->trigger();
+    }
+    const CCorvaleDoc& doc = app.Document();
+    const double worked = PaymentFromPrincipal(
+        250000, LoanTerms { doc.mainInterest, doc.mainTerm, kMonthly, false, false });
+    QVERIFY(worked != std::round(worked * 100) / 100); // the case shows the difference
+    QCOMPARE(doc.mainPayment, worked);
+
+    const QString path = folder.filePath("plan.tmd");
+    QVERIFY(app.SaveDocumentFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto saved = DeserializeDocument(Bytes(bytes.begin(), bytes.end()), CCorvaleDoc {});
+    QVERIFY(saved);
+    QCOMPARE(saved->mainPayment, worked);
     QDir::setCurrent(oldCurrent);
 }
 

@@ -126,6 +126,7 @@ const BadCase kBad[] = {
     { "OncePaymentZero", { "--extra-once", "500@0" } },
     { "OncePaymentBeyondTerm", { "--extra-once", "500@301" } },
     { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" } },
+    { "OnceAfterTheLastPayment", { "--extra-once", "500@2024-12-02" } },
     { "RateChangeBeyondTerm", { "--rate-change", "5@400" } },
     { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" } },
     { "YearlyK13", { "--extra-yearly", "100@13" } },

@@ -56,6 +56,9 @@ struct PlanFigures
     bool operator==(const PlanFigures&) const = default;
 };
 
+// A plan is attached to the mortgage when it differs from the empty plan in any figure.
+bool PlanIsAttached(const PlanFigures& plan);
+
 // The mortgage's (isLoan false) or the loan's plan from the document or the view's
 // working copy, and back.
 PlanFigures PlanFiguresFrom(const CCorvaleDoc& doc, bool isLoan);

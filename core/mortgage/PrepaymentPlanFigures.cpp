@@ -55,6 +55,11 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
+bool PlanIsAttached(const PlanFigures& plan)
+{
+    return !(plan == PlanFigures {});
+}
+
 bool UsablePlanAmount(double value)
 {
     return std::isfinite(value) && value >= 0;

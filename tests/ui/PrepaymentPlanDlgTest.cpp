@@ -105,8 +105,16 @@ void PrepaymentPlanDlgTest::regularExtraFromTheMortgageAndLoanForms()
         gridRows = planner->grid()->GetRowCount();
         Child<QPushButton>(*planner, "finishedButton")->click();
     });
-    Child<QPushButton>(form, "extraPaymentsButton")->click();
+    auto* button = Child<QPushButton>(form, "extraPaymentsButton");
+    QCOMPARE(button->text(), QString("E&xtra Payments..."));
+    button->click();
     QCOMPARE(answerer.count(), 0);
+    // The mortgage form shows that a plan is attached.
+    QCOMPARE(button->text(), QString("E&xtra Payments (on)..."));
+    const PlanFigures kept = form.Plan();
+    form.SetPlan(PlanFigures {});
+    QCOMPARE(button->text(), QString("E&xtra Payments..."));
+    form.SetPlan(kept);
     QCOMPARE(payments, QString("211"));
     QCOMPARE(plainPayments, QString("300"));
     QCOMPARE(gridRows, 211);

@@ -1,5 +1,6 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
+#include "core/mortgage/ChargedRates.h"
 #include "core/mortgage/PlanLimits.h"
 #include "core/support/AmountText.h"
 #include "core/support/NumberText.h"
@@ -152,18 +153,40 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
     std::vector<EntryRow> rows;
     std::size_t next = 0;
     for (std::size_t r = 0; r < texts.size(); ++r) {
-        EntryRow row { texts[r].whenText, texts[r].valueText, EntryState::Invalid, 0, problems[r],
-            faults[r] };
+        EntryRow row;
+        row.whenText = texts[r].whenText;
+        row.valueText = texts[r].valueText;
+        row.state = EntryState::Invalid;
+        row.problem = problems[r];
+        row.fault = faults[r];
         if (valid[r]) {
             const PlanEntry& entry = entries[next++];
             row.payment = PlanEntryPayment(entry, shape.start, shape.terms.frequencyCode, shape.n);
             row.state = row.payment == 0 ? EntryState::OutOfPlan : EntryState::InPlan;
             row.problem = OutOfPlanText(entry, shape);
             row.fault = row.payment == 0 ? EntryFault::Outside : EntryFault::None;
+            row.amountText = FormatAmount(entry.value);
+            if (row.payment > 0)
+                row.dateText = DateText(
+                    PlanPaymentDate(shape.start, shape.terms.frequencyCode, row.payment));
+            else if (entry.date)
+                row.dateText = DateText(*entry.date);
         }
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string MortgageText(const MortgageFigures& m, const PlanShape& shape)
+{
+    std::string text = std::string(m.isLoan ? "Loan: " : "Mortgage: ") + FormatAmount(m.principal)
+        + " at " + FormatAmount(m.annualRate) + " % over "
+        + std::to_string(ClampTermYears(m.termYears)) + " years, " + FrequencyWord(m.frequencyCode);
+    if (!m.isLoan)
+        text += m.isCanada ? ", Canada (compounded twice a year)" : ", United States";
+    if (m.isCanada && !m.isLoan && m.canadianExact)
+        text += ", exactly at every payment frequency";
+    return text + ", first payment " + DateText(shape.start);
 }
 
 // "2 entries fall outside this mortgage": the entries kept but out of the plan.
@@ -217,6 +240,7 @@ void ShowRateStatement(
         line.perPaymentText = FixedText(period.ratePerPayment * 100, 4);
         line.effectiveText
             = FixedText((std::pow(1 + period.ratePerPayment, shape.perYear) - 1) * 100, 4);
+        line.compoundingText = CompoundingWords(shape.terms);
         d.rateStatement.push_back(std::move(line));
     }
 }
@@ -389,6 +413,7 @@ void PrepaymentPlanModel::Show()
 {
     const PlanShape shape = ShapeOf(mortgage);
     Display& d = shown;
+    d.mortgageText = MortgageText(mortgage, shape);
     ShowExtraFields(d, plan, shape, regularExtraText, yearlyExtraText);
     ShowSwitches(d, plan, shape.weekBased);
     d.regularExtraProblem = regularExtraProblem;

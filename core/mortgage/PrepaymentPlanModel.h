@@ -60,6 +60,11 @@ public:
         // the plan, and for a row with both texts empty (nothing typed yet).
         std::string problem;
         EntryFault fault = EntryFault::None;
+        // An entry read: its amount or rate as amount text, and its date as the results
+        // show dates ("15 Jan 2029": the date of the payment it falls on, or the date
+        // given when that is out of the plan). Empty for a row that is not an entry.
+        std::string amountText;
+        std::string dateText;
     };
 
     // One grid row: the date as row heading, then the columns of PlanColumnHeadings().
@@ -82,10 +87,14 @@ public:
         std::string rateText; // the quoted annual rate, amount text
         std::string perPaymentText; // percent, four decimals: "0.8333"
         std::string effectiveText; // percent, four decimals: "10.4713"
+        std::string compoundingText; // "twice a year", "monthly" (CompoundingWords)
     };
 
     struct Display
     {
+        // The mortgage the plan is on, the printout's first line: "Mortgage: 100,000.00 at
+        // 10.00 % over 25 years, monthly, United States, first payment 15 Jan 2024".
+        std::string mortgageText;
         std::string regularExtraText;
         std::string regularFromText;
         bool regularFromInPlan = true;

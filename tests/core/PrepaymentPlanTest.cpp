@@ -771,6 +771,16 @@ TEST(PlanModel, RefusesEachTextItCannotReadWithItsReason)
     EXPECT_EQ(d.onceExtras[2].fault, PrepaymentPlanModel::EntryFault::None);
 }
 
+TEST(PlanModel, CanadianPlanNamesItsCompounding)
+{
+    PrepaymentPlanModel model(
+        Mortgage(100000, 10, 25, kBiWeekly, true, Day(2024, 1, 31)), PlanFigures {});
+    const auto& d = model.Open();
+    EXPECT_EQ(d.rateStatement[0].compoundingText, "twice a year");
+    EXPECT_NE(d.mortgageText.find("bi-weekly, Canada (compounded twice a year)"), std::string::npos)
+        << d.mortgageText;
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
@@ -784,14 +794,19 @@ TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
     const std::string rates = PlanRateStatementText(d);
     EXPECT_EQ(rates.substr(0, rates.find('\n')),
         "From payment 1 (31 Jan 2024): " + d.rateStatement[0].rateText
-            + " % a year, 0.8333 % a payment, effective 10.4713 % a year");
+            + " % a year compounded monthly, 0.8333 % a payment, effective 10.4713 % a year");
     EXPECT_NE(rates.find("From payment 61 "), std::string::npos);
 
+    // The printout begins with the mortgage, and gives the entries as the form does: in
+    // amount text, with their payment and its date.
     const std::string summary = PlanSummaryText(d, "Extra Payments");
-    for (const std::string& part :
-        { "Extra Payments\nRegular extra: " + d.regularExtraText + " from payment 1",
-            "One-time extra: " + d.onceExtras[0].valueText + " at 400 (not in plan)",
-            std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
-            "Total interest: " + d.totalInterestText, rates })
+    for (const std::string& part : { "Extra Payments\nMortgage: 100,000.00 at 10.00 % over 25 "
+                                     "years, monthly, United States, first payment 31 Jan "
+                                     "2024\nRegular extra: "
+                 + d.regularExtraText + " from payment 1",
+             std::string("One-time extra: 100.00 on payment 400 (not in plan)"),
+             std::string("Rate change: 6.00 % on payment 61, 31 Jan 2029\n"),
+             std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
+             "Total interest: " + d.totalInterestText, rates })
         EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
 }

@@ -66,6 +66,7 @@ private slots:
     void acceleratedOnlyForWeekBasedPayments();
     void tabLeavesEachTable();
     void refusesWhatItCannotReadWhereItIsTyped();
+    void csvBeginsWithThePaymentsNumberAndDate();
     void escapeDropsTheChanges();
     void printGivesSummaryGridAndGraph();
 
@@ -178,6 +179,22 @@ void PrepaymentPlanDlgTest::tabLeavesEachTable()
     QCOMPARE(once->item(1, 0)->text(), QString("999"));
     QVERIFY(!once->item(1, 0)->toolTip().isEmpty());
     QVERIFY(Child<QLabel>(d, "notesLabel")->text().contains("1 entry falls outside this mortgage"));
+}
+
+// The schedule a spreadsheet reads: each CSV row begins with the payment's number and its
+// ISO date; the screen keeps its date headings.
+void PrepaymentPlanDlgTest::csvBeginsWithThePaymentsNumberAndDate()
+{
+    PlanFigures plan;
+    plan.cents = true;
+    CPrepaymentPlanDlg d(Mortgage(false, kBiWeekly), plan, store);
+    const QString csv = d.grid()->ToCsv();
+    QVERIFY2(csv.startsWith("No.,Date,Payment,Extra,Interest,Principal,Balance\n"
+                            "1,2024-01-01,419.19,0.00,384.62,34.57,99965.43\n"
+                            "2,2024-01-15,"),
+        qPrintable(csv.left(200)));
+    QCOMPARE(d.grid()->GetRowHeading(2), QString("15/01/24"));
+    QCOMPARE(csv.count(QLatin1Char('\n')), 651);
 }
 
 // A text the plan cannot read is refused where it is typed, and kept as typed; Finished

@@ -125,6 +125,14 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
     for (std::size_t c = 0; c < headings.size(); ++c)
         g->SetColumnHeading(static_cast<int>(c) + 1, tr(headings[c].c_str()));
     g->SetCornerHeading(tr("Date"));
+    // A spreadsheet keys the rows by the payment's number and its ISO date.
+    g->SetCsvLead({ tr("No."), tr("Date") }, [this](int row) {
+        const PlanSchedule& s = m.schedule();
+        if (row < 1 || row > s.rows || static_cast<std::size_t>(row) >= s.dates.size())
+            return QStringList { QString::number(row), QString() };
+        return QStringList { QString::number(row),
+            QString::fromStdString(IsoDateText(s.dates[static_cast<std::size_t>(row)])) };
+    });
 
     setWindowTitle(isLoan ? tr("Extra Payments and Rate Changes - Loan")
                           : tr("Extra Payments and Rate Changes"));

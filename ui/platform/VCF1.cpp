@@ -368,14 +368,26 @@ QString CVCF1::ToTabText() const
     return out;
 }
 
+void CVCF1::SetCsvLead(QStringList headings, std::function<QStringList(int row)> fields)
+{
+    csvLeadHeadings = std::move(headings);
+    csvLead = std::move(fields);
+}
+
 QString CVCF1::ToCsv() const
 {
-    QString out = CsvField(cornerText);
+    const auto joined = [](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << CsvField(field);
+        return quoted.join(QLatin1Char(','));
+    };
+    QString out = csvLead ? joined(csvLeadHeadings) : CsvField(cornerText);
     for (int c = 0; c < cellModel->columnCount(); ++c)
         out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        out += CsvField(cellModel->RowHeading(r));
+        out += csvLead ? joined(csvLead(r + 1)) : CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))

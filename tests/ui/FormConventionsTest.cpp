@@ -14,6 +14,7 @@
 #include "ui/app/TipDlg.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/LumpSumDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
@@ -30,6 +31,7 @@
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/BondDlg.h"
+#include "ui/tools/CashFlowDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/LoanAnalysisDlg.h"
 #include "ui/tools/SavingsDlg.h"
@@ -161,6 +163,16 @@ QList<FormCase> Forms()
                 "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
                 "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
                 "printButton", "finishedButton", "cancelButton" } },
+        { "loan costs",
+            [](ConfigStore& s) {
+                PlanFigures plan;
+                plan.regularExtra = 100;
+                return std::make_unique<CLoanCostsDlg>(Mortgage(false), plan, s);
+            },
+            { "pointsEdit", "fee1Edit", "fee1FinancedCheck", "oddDaysEdit", "mortgageInsuranceEdit",
+                "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
+                "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
+                "cancelButton", "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },
@@ -207,6 +219,15 @@ QList<FormCase> Forms()
             { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
                 "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "cash flows",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CCashFlowDlg>(s);
+                form->Initialize(CashFlowFigures {});
+                return form;
+            },
+            { "byPeriodRadio", "flowTable", "addRowButton", "openButton", "saveButton", "rateEdit",
+                "reinvestRateEdit", "npvEdit", "discountedPaybackEdit", "calculatorButton",
+                "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

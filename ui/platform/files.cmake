@@ -24,6 +24,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/MachineInfo.h
   ui/platform/Msacal70.cpp
   ui/platform/Msacal70.h
+  ui/platform/NumberFormat.cpp
+  ui/platform/NumberFormat.h
   ui/platform/Printing.cpp
   ui/platform/Printing.h
   ui/platform/QSettingsStore.cpp

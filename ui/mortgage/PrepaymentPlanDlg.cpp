@@ -1,4 +1,5 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/platform/Appearance.h"
 
 #include "core/mortgage/PlanSummary.h"
 
@@ -260,7 +261,7 @@ void CPrepaymentPlanDlg::ShowEntries(
 {
     table->setRowCount(static_cast<int>(rows.size()));
     const QColor normal = table->palette().color(QPalette::Text);
-    const QColor marked = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor marked = MutedText(table->palette());
     for (int r = 0; r < table->rowCount(); ++r) {
         const PrepaymentPlanModel::EntryRow& row = rows[static_cast<std::size_t>(r)];
         const QString note = EntryNote(row.state);

@@ -1,4 +1,5 @@
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/platform/Appearance.h"
 
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/CashFlowFields.h"
@@ -200,12 +201,8 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
         { d.byDate ? tr("Date") : tr("Period"), tr("Amount"), tr("Repeat") });
     t->setColumnHidden(kRepeatColumn, d.byDate);
     t->setRowCount(static_cast<int>(d.rows.size()));
-    // Marked by the font, not a paler colour, so the text keeps its contrast in every
-    // look: a worked-out cell in italics, a row the worksheet cannot read in bold.
-    QFont workedOut = t->font();
-    workedOut.setItalic(true);
-    QFont refused = t->font();
-    refused.setBold(true);
+    const QColor normal = t->palette().color(QPalette::Text);
+    const QColor marked = MutedText(t->palette());
     for (int r = 0; r < t->rowCount(); ++r) {
         const CashFlowModel::Row& row = d.rows[static_cast<std::size_t>(r)];
         const CashFlowModel::RowInfo& info = d.rowInfo[static_cast<std::size_t>(r)];
@@ -230,9 +227,8 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
                 item->setFlags(flags);
             if (c != kWhenColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setFont(info.state == CashFlowModel::RowState::Invalid
-                    ? refused
-                    : (editable ? t->font() : workedOut));
+            item->setForeground(
+                info.state == CashFlowModel::RowState::Invalid || !editable ? marked : normal);
             item->setToolTip(note);
             item->setData(Qt::AccessibleDescriptionRole, note);
         }

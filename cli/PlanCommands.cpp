@@ -220,7 +220,11 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "up; a rate change re-amortizes over what is left of the term. --accelerated pays a\n"
     "half (bi-weekly) or a quarter (weekly) of the monthly payment and is not combined\n"
     "with --recast or --rate-change. With --cents every figure is a whole number of\n"
-    "cents and the last payment settles the balance.\n",
+    "cents and the last payment settles the balance. A plan is built only on figures\n"
+    "it can use: --principal 0 to 10,000,000, --payment 0 to 100,000, --rate and\n"
+    "each --rate-change 0 to 100, a --start whose term ends by 9999; past them it\n"
+    "exits 2 naming the option and its range. A principal of 0 has nothing to pay\n"
+    "off: payments 0 and \"Nothing to pay off.\" (JSON: payoffDate null, message).\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

@@ -51,16 +51,22 @@ void DeclarePlan(CommandOptions& o)
 {
     o.Flag("loan", "the loan form: the rate never compounded twice a year");
     DeclareMortgageForm(o);
+    DeclarePlanOptions(o, true, {});
+}
+
+} // namespace
+
+void DeclarePlanOptions(CommandOptions& o, bool cents, std::string_view needs)
+{
     for (const FieldSpec<PlanFigures>& f : kPlanOptions) {
-        if (!f.option)
+        if (!f.option || (!cents && f.flag == &PlanFigures::cents))
             continue;
         const auto kind = ValueKindOf(f);
-        if (f.kind == FieldKind::Text) // an entry list: the option as many times as wanted
-            o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind));
-        else if (kind)
-            DeclareFieldOption(o, f, CheckPlanValue(*kind));
-        else
-            DeclareFieldOption(o, f);
+        OptionRef option = f.kind == FieldKind::Text // an entry list: as many times as wanted
+            ? o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind))
+            : kind ? DeclareFieldOption(o, f, CheckPlanValue(*kind)) : DeclareFieldOption(o, f);
+        if (!needs.empty())
+            option.Needs(needs);
     }
 }
 
@@ -103,6 +109,8 @@ PlanFigures PlanArguments(const Args& args)
     return plan;
 }
 
+namespace {
+
 // The text of a figure: in cents mode the cents as currency ("909.41"), else every digit.
 std::string FigureText(double value, bool cents)
 {
@@ -114,6 +122,41 @@ std::string FigureText(double value, bool cents)
     if (fraction.size() < 2)
         fraction.insert(0, 1, '0');
     return (c < 0 ? "-" : "") + std::to_string(whole / 100) + "." + fraction;
+}
+
+// The option a problem of the plan comes from: the plan's parts tried one at a time, in
+// the order the problems are looked for.
+std::string OptionOfProblem(const PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    using Part = std::pair<const char*, void (*)(const PlanFigures&, PlanFigures&)>;
+    static constexpr Part kParts[] = {
+        { "--extra",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.regularExtra = from.regularExtra;
+                to.regularFrom = from.regularFrom;
+            } },
+        { "--extra-yearly",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.yearlyExtra = from.yearlyExtra;
+                to.yearlyPayment = from.yearlyPayment;
+            } },
+        { "--extra-once",
+            [](const PlanFigures& from, PlanFigures& to) { to.onceExtras = from.onceExtras; } },
+        { "--rate-change",
+            [](const PlanFigures& from, PlanFigures& to) { to.rateChanges = from.rateChanges; } },
+        { "--accelerated",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.accelerated = from.accelerated;
+                to.recast = from.recast;
+            } },
+    };
+    for (const auto& [option, take] : kParts) {
+        PlanFigures only;
+        take(plan, only);
+        if (!PlanProblem(only, mortgage).empty())
+            return option;
+    }
+    return {};
 }
 
 void RunPlan(const Args& args, Output& out)
@@ -142,8 +185,10 @@ void RunPlan(const Args& args, Output& out)
             + ": the last payment of a " + std::to_string(ClampTermYears(mortgage.termYears))
             + "-year term falls by " + std::to_string(kPlanLastYear));
     }
-    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty())
-        throw UsageError(problem);
+    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty()) {
+        const std::string option = OptionOfProblem(plan, mortgage);
+        throw UsageError(option.empty() ? problem : option + ": " + problem);
+    }
     if (mortgage.principal == 0) {
         if (out.json()) {
             JsonValue& root = out.root();
@@ -175,6 +220,7 @@ void RunPlan(const Args& args, Output& out)
         root["plainInterest"] = r.plainInterest;
         root["paymentsSaved"] = r.paymentsSaved;
         root["interestSaved"] = r.interestSaved;
+        root["paymentAfterChanges"] = r.paymentAfterChanges;
         JsonValue& rows = root["rows"] = JsonValue::array();
         for (int k = 1; k <= withPlan.rows; ++k) {
             JsonValue row = JsonValue::object();
@@ -197,6 +243,7 @@ void RunPlan(const Args& args, Output& out)
     out.Field("plainInterest", FigureText(r.plainInterest, cents));
     out.Field("paymentsSaved", r.paymentsSaved);
     out.Field("interestSaved", FigureText(r.interestSaved, cents));
+    out.Field("paymentAfterChanges", FigureText(r.paymentAfterChanges, cents));
     out.Line("");
     out.Line("n,date,payment,extra,interest,principal,balance");
     for (int k = 1; k <= withPlan.rows; ++k) {
@@ -216,15 +263,18 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "Prints what the Extra Payments and Rate Changes form shows for the mortgage of the\n"
     "`mortgage` options: the payments, the last payment, the payoff date and the total\n"
     "interest of the plan, the same without the extras (plainPayments, plainInterest)\n"
-    "and what the plan saves, then the schedule as CSV. Extras on the same payment add\n"
-    "up; a rate change re-amortizes over what is left of the term. --accelerated pays a\n"
-    "half (bi-weekly) or a quarter (weekly) of the monthly payment and is not combined\n"
-    "with --recast or --rate-change. With --cents every figure is a whole number of\n"
-    "cents and the last payment settles the balance. A plan is built only on figures\n"
-    "it can use: --principal 0 to 10,000,000, --payment 0 to 100,000, --rate and\n"
-    "each --rate-change 0 to 100, a --start whose term ends by 9999; past them it\n"
-    "exits 2 naming the option and its range. A principal of 0 has nothing to pay\n"
-    "off: payments 0 and \"Nothing to pay off.\" (JSON: payoffDate null, message).\n",
+    "and what the plan saves, the scheduled payment after the last recast or rate change\n"
+    "(paymentAfterChanges), then the schedule as CSV. Extras on the same payment add up.\n"
+    "A rate change keeps the payment, rising only as far as needed to end within the\n"
+    "term; with --recast it re-amortizes what is owed over what is left of the term.\n"
+    "--accelerated pays a half (bi-weekly) or a quarter (weekly) of the monthly payment,\n"
+    "kept over rate changes as any payment, and is not combined with --recast. With\n"
+    "--cents every figure is a whole number of cents and the last payment settles the\n"
+    "balance. A plan is built only on figures it can use: --principal 0 to 10,000,000,\n"
+    "--payment 0 to 100,000, --rate and each --rate-change 0 to 100, a --start whose\n"
+    "term ends by 9999; past them it exits 2 naming the option and its range. A\n"
+    "principal of 0 has nothing to pay off: payments 0 and \"Nothing to pay off.\"\n"
+    "(JSON: payoffDate null, message).\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

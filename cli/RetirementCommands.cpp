@@ -348,12 +348,18 @@ extern const Command kRetirementCommand
           "return as its mean and --volatility (percent, default 10, 0 to 100) as its\n"
           "standard deviation, drawn from --seed (default 1). --contribution simulates that\n"
           "yearly saving instead of the plan's; --target (1 to 99 percent) also finds the\n"
-          "smallest yearly saving, to the cent, whose chance of success reaches it. Text\n"
-          "output adds the chance of success and the bands (mean, standard deviation and the\n"
-          "10th, 50th and 90th percentiles of the balance each year) as CSV, nominal and in\n"
-          "today's money. With --json: simulation (paths, seed, volatility, success 0..1,\n"
-          "contributionForTarget, null without --target, bands and realBands: t, year,\n"
-          "mean, sd, p10, p50, p90).",
+          "smallest yearly saving, to the cent, whose chance of success reaches it. A\n"
+          "success never runs out (no year ends more than a cent below 0) and ends with the\n"
+          "residual. Returns that vary grow the typical balance less than their average\n"
+          "does, so a plan that works at the average return runs short in many futures.\n"
+          "Text output adds the chance of success, its 95 % margin, the chance of never\n"
+          "running out, the ages by which 10 %, half and 90 % of all futures have run out,\n"
+          "and the bands (mean, standard deviation and the 10th, 50th and 90th percentiles\n"
+          "of the balance each year) as CSV, nominal and in today's money. With --json:\n"
+          "simulation (paths, seed, volatility, success 0..1, margin, neverRunsOut 0..1,\n"
+          "runOut: share of all futures 0..1, p10Age, p50Age, p90Age, null where fewer\n"
+          "futures run out; contributionForTarget, null without --target; bands and\n"
+          "realBands: t, year, mean, sd, p10, p50, p90).",
           DeclareRetirement, RunRetirement };
 
 extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",

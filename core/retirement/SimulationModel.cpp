@@ -20,6 +20,30 @@ std::string PercentText(double share)
 
 } // namespace
 
+std::string ChanceText(double share, double margin)
+{
+    return PercentText(share) + " \u00b1 " + FixedDecimalText(margin * 100, 1, "-");
+}
+
+std::string RunOutText(const RunOutAges& ages)
+{
+    const std::pair<const char*, const std::optional<std::int32_t>*> parts[] = {
+        { "10 % of futures", &ages.p10 },
+        { "half", &ages.p50 },
+        { "90 %", &ages.p90 },
+    };
+    std::string text = "Runs out: ";
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += parts[i].first;
+        if (!*parts[i].second)
+            return text + " never";
+        text += (i == 0 ? " by age " : " by ") + std::to_string(**parts[i].second);
+    }
+    return text;
+}
+
 SimulationPlan SimulationPlanOf(const RetirementModel& planner)
 {
     SimulationPlan plan;
@@ -42,14 +66,14 @@ std::optional<std::string> SimulationSettingsFault(double volatility, std::int64
     std::optional<double> target, std::optional<double> saving)
 {
     if (paths < kMinSimulationPaths || paths > kMaxSimulationPaths)
-        return std::string("The paths must be a whole number from 100 to 200,000.");
+        return std::string("--paths must be a whole number from 100 to 200,000.");
     if (!std::isfinite(volatility) || volatility < 0 || volatility > kMaxVolatility)
-        return std::string("The volatility must be from 0 to 100 %.");
+        return std::string("--volatility must be from 0 to 100 %.");
     if (target
         && (!std::isfinite(*target) || *target < kMinTargetChance || *target > kMaxTargetChance))
-        return std::string("The target chance must be from 1 to 99 %.");
+        return std::string("--target must be from 1 to 99 %.");
     if (saving && (!std::isfinite(*saving) || *saving < 0))
-        return std::string("The yearly saving must be a number not below 0.");
+        return std::string("--contribution must be a number not below 0.");
     return std::nullopt;
 }
 
@@ -137,10 +161,10 @@ void SimulationModel::TakeInputs(const Inputs& in)
 }
 
 SimulationModel::Display SimulationModel::Open(
-    const SimulationFigures& figures, const SimulationPlan& planFigures)
+    const SimulationFigures& figures, const SimulationPlan& opened)
 {
     held = figures;
-    plan = planFigures;
+    planFigures = opened;
     result.reset();
     shown = Display {};
     shown.volatilityText = FormatAmount(figures.volatility);
@@ -149,7 +173,7 @@ SimulationModel::Display SimulationModel::Open(
     shown.targetText = FormatAmount(figures.target);
     shown.ownSaving = figures.ownSaving;
     shown.savingEnabled = figures.ownSaving;
-    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : plan.yearlySaving);
+    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : planFigures.yearlySaving);
     shown.real = figures.real;
     return shown;
 }
@@ -183,7 +207,7 @@ std::optional<SimulationModel::Request> SimulationModel::Prepare(const Inputs& i
         shown.message = message;
         return std::nullopt;
     }
-    Request request { plan, parsed.settings };
+    Request request { planFigures, parsed.settings };
     if (parsed.contribution)
         request.plan.yearlySaving = *parsed.contribution;
     return request;
@@ -204,12 +228,17 @@ SimulationModel::Display SimulationModel::Finished(const SimulationResult& r)
     result = r;
     shown.message.clear();
     shown.chanceText.clear();
+    shown.neverRunsOutText.clear();
+    shown.runOutText.clear();
     shown.savingForTargetText.clear();
     shown.savingUsedText.clear();
+    shown.stale = false;
     if (r.cancelled) {
         shown.message = "Cancelled.";
     } else {
-        shown.chanceText = PercentText(r.success);
+        shown.chanceText = ChanceText(r.success, r.margin);
+        shown.neverRunsOutText = PercentText(r.neverRunsOut);
+        shown.runOutText = RunOutText(r.runOut);
         shown.savingUsedText = FormatAmountFine(r.yearlySaving);
         if (r.savingForTarget)
             shown.savingForTargetText = FormatAmountFine(*r.savingForTarget);
@@ -235,14 +264,21 @@ SimulationModel::Display SimulationModel::ChooseView(bool real)
     return shown;
 }
 
+SimulationModel::Display SimulationModel::InputsChanged()
+{
+    shown.stale = result && !result->cancelled;
+    return shown;
+}
+
 SimulationModel::Display SimulationModel::ChooseOwnSaving(bool own, const Inputs& in)
 {
     TakeInputs(in);
     shown.ownSaving = own;
     shown.savingEnabled = own;
+    shown.stale = result && !result->cancelled;
     held.ownSaving = own;
     if (!own)
-        shown.savingText = FormatAmount(plan.yearlySaving);
+        shown.savingText = FormatAmount(planFigures.yearlySaving);
     return shown;
 }
 

@@ -115,8 +115,14 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
     switch (solve) {
     case TvmFigure::N:
         value = SolvePaymentCount(e, j);
-        if (!value)
-            out.message = kNoTermMessage;
+        if (!value) {
+            // A balance that the payment does not shrink: owed and paid have opposite
+            // signs, and the payment is at most the interest of a period on it.
+            const double pay = e.pmt * (1 + j * (e.begin ? 1 : 0));
+            const bool interestOnly = j > 0 && e.pv != 0 && (pay + e.pv * j) * e.pv >= 0
+                && pay * e.pv <= 0 && e.fv * e.pv <= 0;
+            out.message = interestOnly ? kInterestOnlyMessage : kNoTermMessage;
+        }
         break;
     case TvmFigure::Rate: {
         const RateSolution rate = SolveRatePerPayment(e);
@@ -126,6 +132,11 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
             const double nominal = NominalRateFromRatePerPayment(j, py, cy);
             if (std::isfinite(nominal))
                 value = nominal;
+            for (const double other : OtherRatesPerPayment(e, j)) {
+                const double otherNominal = NominalRateFromRatePerPayment(other, py, cy);
+                if (std::isfinite(otherNominal))
+                    out.otherRates.push_back(otherNominal);
+            }
         }
         if (!value)
             out.message = kNoRateMessage;
@@ -152,6 +163,19 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
     out.ratePerPayment = j;
     out.rates = StatedRatesOf(j, py);
     return out;
+}
+
+std::string OtherRatesText(const std::vector<double>& rates)
+{
+    if (rates.empty())
+        return {};
+    std::string text;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == rates.size() ? " and " : ", ";
+        text += StatedPercentText(rates[i], 2) + " %";
+    }
+    return text + (rates.size() == 1 ? " also solves" : " also solve") + " these figures";
 }
 
 TvmSchedule AmortizeTvm(const TvmFigures& f)

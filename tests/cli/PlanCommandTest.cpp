@@ -38,6 +38,12 @@ const FigureCase kFigures[] = {
     { "CentsRegularExtra", { "--cents", "--extra", "100" }, "211", "825.84", "2017-07-01", "89" },
     { "AcceleratedBiWeekly", { "--cents", "--frequency", "bi-weekly", "--accelerated" }, "489",
         "100.78", "2018-09-15", "161" },
+    // A renewal at the same rate keeps the payment: the plan is as without it.
+    { "RenewalAtTheSameRate", { "--cents", "--extra", "100", "--rate-change", "10@61" }, "211",
+        "825.84", "2017-07-01", "89" },
+    { "AcceleratedWithARateChange",
+        { "--cents", "--frequency", "bi-weekly", "--accelerated", "--rate-change", "8@27" }, "382",
+        "146.09", "2014-08-09", "67" },
 };
 
 class PlanFigures : public ::testing::TestWithParam<FigureCase>
@@ -76,7 +82,9 @@ TEST(PlanCommand, JsonHasTheKeysAndCentsAsCurrency)
         keys.push_back(item.key());
     EXPECT_EQ(keys,
         (std::vector<std::string> { "payments", "lastPayment", "payoffDate", "totalInterest",
-            "plainPayments", "plainInterest", "paymentsSaved", "interestSaved", "rows" }));
+            "plainPayments", "plainInterest", "paymentsSaved", "interestSaved",
+            "paymentAfterChanges", "rows" }));
+    EXPECT_EQ(j["paymentAfterChanges"], 908.7);
     EXPECT_EQ(j["payments"], 211);
     EXPECT_EQ(j["plainPayments"], 300);
     EXPECT_EQ(j["payoffDate"], "2017-07-01");
@@ -95,28 +103,38 @@ TEST(PlanCommand, JsonHasTheKeysAndCentsAsCurrency)
     EXPECT_EQ(j["plainInterest"], 172610.71);
 }
 
+// The scheduled payment in force after the last recast: 10,000 more on payment 12
+// lowers it from 908.70.
+TEST(PlanCommand, PaymentAfterTheLastChange)
+{
+    const CliResult r = RunCli(Plan({ "--cents", "--recast", "--extra-once", "10000@12" }));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "paymentAfterChanges"), "816.96");
+}
+
 struct BadCase
 {
     const char* name;
     std::vector<std::string> more;
+    const char* option; // the option the message names
 };
 
 const BadCase kBad[] = {
-    { "NegativeExtra", { "--extra", "-5" } },
-    { "NanExtra", { "--extra", "nan" } },
-    { "InfRate", { "--rate-change", "inf@12" } },
-    { "FromBeyondTerm", { "--extra", "100@301" } },
-    { "OncePaymentZero", { "--extra-once", "500@0" } },
-    { "OncePaymentBeyondTerm", { "--extra-once", "500@301" } },
-    { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" } },
-    { "RateChangeBeyondTerm", { "--rate-change", "5@400" } },
-    { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" } },
-    { "YearlyK13", { "--extra-yearly", "100@13" } },
-    { "YearlyWithoutK", { "--extra-yearly", "100" } },
-    { "AcceleratedMonthly", { "--accelerated" } },
-    { "AcceleratedRecast", { "--frequency", "weekly", "--accelerated", "--recast" } },
-    { "AcceleratedRateChange",
-        { "--frequency", "bi-weekly", "--accelerated", "--rate-change", "5@10" } },
+    { "NegativeExtra", { "--extra", "-5" }, "--extra" },
+    { "NanExtra", { "--extra", "nan" }, "--extra" },
+    { "InfRate", { "--rate-change", "inf@12" }, "--rate-change" },
+    { "FromBeyondTerm", { "--extra", "100@301" }, "--extra" },
+    { "OncePaymentZero", { "--extra-once", "500@0" }, "--extra-once" },
+    { "OncePaymentBeyondTerm", { "--extra-once", "500@301" }, "--extra-once" },
+    { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" }, "--extra-once" },
+    { "OnceAfterTheLastPayment", { "--extra-once", "500@2024-12-02" }, "--extra-once" },
+    { "RateChangeBeyondTerm", { "--rate-change", "5@400" }, "--rate-change" },
+    { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" }, "--rate-change" },
+    { "YearlyK13", { "--extra-yearly", "100@13" }, "--extra-yearly" },
+    { "YearlyWithoutK", { "--extra-yearly", "100" }, "--extra-yearly" },
+    { "AcceleratedMonthly", { "--accelerated" }, "--accelerated" },
+    { "AcceleratedRecast", { "--frequency", "weekly", "--accelerated", "--recast" },
+        "--accelerated" },
 };
 
 class PlanBadValue : public ::testing::TestWithParam<BadCase>
@@ -127,6 +145,9 @@ TEST_P(PlanBadValue, ExitsTwoWithOneLine)
 {
     const CliResult r = RunCli(Plan(GetParam().more));
     EXPECT_TRUE(IsOneLineUsageError(r)) << r.code << " " << r.err;
+    // Why: the option named, as its first word after the command's.
+    EXPECT_EQ(r.err.rfind(std::string("tallymere-calc plan: ") + GetParam().option + ":", 0), 0u)
+        << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plan, PlanBadValue, ::testing::ValuesIn(kBad),

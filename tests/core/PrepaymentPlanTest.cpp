@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tallymere;
@@ -297,9 +298,10 @@ TEST(PlanMode, RecastKeepsTheTermAndShortenKeepsThePayment)
     }
 }
 
-// A rate change re-amortizes what is owed over what is left of the term, in both modes;
-// after it, only recast lowers the payment again for an extra.
-TEST(PlanRateChange, ReamortizesOverTheRestOfTheTermInBothModes)
+// Recast re-amortizes what is owed over what is left of the term at the new rate (P');
+// keeping the payment keeps it, unless P' is more: then it rises to P', so the plan still
+// ends within the term.
+TEST(PlanRateChange, RecastReamortizesAndKeepingThePaymentKeepsIt)
 {
     for (const bool isCanada : { false, true }) {
         const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, isCanada, Day(2024, 1, 15));
@@ -315,26 +317,81 @@ TEST(PlanRateChange, ReamortizesOverTheRestOfTheTermInBothModes)
             rows[recast] = s.rows;
             const double b60 = s.balance[60];
             const double perPayment = (isCanada ? CanadianMortgageRate(6) : 6) / 100 / 12;
-            EXPECT_DOUBLE_EQ(s.payment[61], PaymentOverCount(b60, 6, 12, 240, isCanada));
+            const double renewed = PaymentOverCount(b60, 6, 12, 240, isCanada);
+            EXPECT_DOUBLE_EQ(s.payment[61], recast ? renewed : s.payment[60]);
             EXPECT_DOUBLE_EQ(s.interest[61], b60 * perPayment);
             ASSERT_EQ(s.ratePeriods.size(), 2u);
             EXPECT_EQ(s.ratePeriods[1].firstPayment, 61);
+            EXPECT_FALSE(s.ratePeriods[1].paymentRose);
+            if (recast) {
+                EXPECT_LT(s.paymentAfterChanges, s.payment[63]);
+            } else {
+                EXPECT_EQ(s.paymentAfterChanges, s.payment[1]);
+            }
             EXPECT_EQ(s.payment[62], s.payment[61]);
             if (recast) {
                 EXPECT_LT(s.payment[63], s.payment[62]);
             } else {
                 EXPECT_EQ(s.payment[63], s.payment[62]);
             }
-            // The plain plan keeps the rate change: it ends at the term.
+            // The plain plan keeps the rate change.
             const PlanSchedule plain = Build(m, plan, PlanVariant::Plain);
-            EXPECT_EQ(plain.rows, 300);
-            EXPECT_DOUBLE_EQ(plain.payment[61], s.payment[61]);
+            EXPECT_EQ(plain.rows, recast ? 300 : plain.rows);
+            EXPECT_LT(plain.rows, recast ? 301 : 300);
         }
         EXPECT_LT(rows[false], rows[true]);
     }
 }
 
-TEST(PlanAccelerated, LeavesOutRecastAndRateChangesAndMonthlyPlans)
+TEST(PlanRateChange, AKeptPaymentRisesOnlyToEndWithinTheTerm)
+{
+    // 100,000 at 10 % over 25 years, United States, to the cent, 100 more a month: 211
+    // payments.
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly);
+    PlanFigures plan;
+    plan.cents = true;
+    plan.regularExtra = 100;
+    const PlanSchedule base = Build(m, plan);
+    ASSERT_EQ(base.rows, 211);
+
+    // A renewal at the same rate changes nothing.
+    plan.rateChanges = { At(10, 61) };
+    const PlanSchedule same = Build(m, plan);
+    EXPECT_EQ(same.rows, 211);
+    EXPECT_EQ(same.payment, base.payment);
+    EXPECT_EQ(same.balance, base.balance);
+    EXPECT_EQ(same.totalInterest, base.totalInterest);
+    // The same without extras or cents: the form's own schedule to the end of the term.
+    PlanFigures plainSame;
+    plainSame.rateChanges = { At(10, 61) };
+    const PlanSchedule noExtras = Build(m, plainSame);
+    EXPECT_EQ(noExtras.rows, 300);
+    EXPECT_FALSE(noExtras.ratePeriods[1].paymentRose);
+    EXPECT_EQ(noExtras.payment[200], m.payment);
+
+    // A lower rate ends it sooner, not later.
+    plan.rateChanges = { At(8, 61) };
+    const PlanSchedule lower = Build(m, plan);
+    EXPECT_LT(lower.rows, 211);
+    EXPECT_EQ(lower.payment[61], 908.70);
+
+    // A higher rate than the payment can carry within the term raises it to P'.
+    plan.regularExtra = 0;
+    plan.rateChanges = { At(14, 61) };
+    const PlanSchedule higher = Build(m, plan);
+    const double renewed
+        = std::round(PaymentOverCount(higher.balance[60] * 100, 14, 12, 240, false)) / 100;
+    EXPECT_GT(renewed, 908.70);
+    EXPECT_EQ(higher.payment[61], renewed);
+    EXPECT_TRUE(higher.ratePeriods[1].paymentRose);
+    EXPECT_EQ(higher.rows, 300);
+    const PlanResults r = ResultsOf(higher, Build(m, plan, PlanVariant::Plain));
+    EXPECT_EQ(r.paymentAfterChanges, renewed);
+    ASSERT_EQ(r.paymentRises.size(), 1u);
+    EXPECT_EQ(r.paymentRises[0].payment, 61);
+}
+
+TEST(PlanAccelerated, KeepsItsPaymentOverRateChangesAndLeavesOutRecastAndMonthlyPlans)
 {
     PlanFigures plan;
     plan.accelerated = true;
@@ -342,9 +399,11 @@ TEST(PlanAccelerated, LeavesOutRecastAndRateChangesAndMonthlyPlans)
     plan.rateChanges = { At(5, 10) };
     plan.onceExtras = { At(1000, 5) };
     const PlanSchedule s = Build(Mortgage(100000, 10, 25, kBiWeekly), plan);
-    EXPECT_EQ(s.ratePeriods.size(), 1u);
+    EXPECT_EQ(s.ratePeriods.size(), 2u);
     EXPECT_EQ(s.payment[6], s.payment[1]); // no recast after the extra
+    EXPECT_EQ(s.payment[10], s.payment[1]); // the cut keeps the accelerated payment
     EXPECT_NEAR(s.scheduledPayment, 454.35, 0.005);
+    EXPECT_LT(s.interest[10], s.interest[9] / 2 + 1);
 
     // Half of the monthly payment as charged: 908.71 for 100,001, so 454.36 (454.355
     // rounded), not half of 908.7098 rounded.
@@ -520,7 +579,19 @@ const ProblemCase kProblemCases[] = {
     { "PaymentBeyondTheTerm", kMonthly, Once({ At(100, 301) }), "outside 1..300" },
     { "LastPayment", kMonthly, Once({ At(100, 300) }), "" },
     { "DateBeforeStart", kMonthly, Once({ On(100, 2024, 1, 14) }), "before the start" },
+    // The one rule the form marks entries by: the first payment's day and the last
+    // payment's are in the plan, the month of payment 12 is in a monthly year.
+    { "DateOnTheFirstPaymentDay", kMonthly, Once({ On(100, 2024, 1, 15) }), "" },
+    { "DateOnTheLastPayment", kMonthly, Once({ On(100, 2048, 12, 15) }), "" },
+    { "DateAfterTheLastPayment", kMonthly, Once({ On(100, 2048, 12, 16) }),
+        "2048-12-16 is after the last payment 2048-12-15" },
+    { "RateDateAfterTheLastPayment", kBiWeekly,
+        With([](PlanFigures& p) { p.rateChanges = { On(5, 2049, 1, 1) }; }),
+        "after the last payment" },
+    { "RegularFromLast", kMonthly, Regular(100, 300), "" },
     { "RegularFromBeyond", kMonthly, Regular(100, 301), "outside 1..300" },
+    { "YearlyLastMonth", kMonthly, Yearly(100, 12), "" },
+    { "YearlyBeyondTheMonths", kMonthly, Yearly(100, 13), "outside 1..12" },
     { "YearlyBeyond", kBiWeekly, Yearly(100, 27), "outside 1..26" },
     { "AcceleratedMonthly", kMonthly, With([](PlanFigures& p) { p.accelerated = true; }),
         "weekly or bi-weekly" },
@@ -530,7 +601,7 @@ const ProblemCase kProblemCases[] = {
          p.accelerated = true;
          p.rateChanges = { At(5, 2) };
      }),
-        "combined" },
+        "" },
     { "NegativeExtra", kMonthly, Regular(-1, 1), "not negative" },
 };
 
@@ -594,6 +665,26 @@ TEST(PlanModel, ShowsResultsAndKeepsEntriesOutOfThePlan)
     EXPECT_EQ(kept.rateChanges, (std::vector<PlanEntry> { On(6, 2029, 1, 31) }));
 }
 
+// The payment in force after the last recast or rate change, and where a kept payment
+// rose, under the results; nothing when the plan changes neither.
+TEST(PlanModel, NotesThePaymentAfterTheChanges)
+{
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly);
+    PlanFigures plan;
+    plan.cents = true;
+    EXPECT_EQ(PrepaymentPlanModel(m, plan).Open().notes, std::vector<std::string> {});
+    plan.recast = true;
+    plan.onceExtras = { At(10000, 12) };
+    EXPECT_EQ(PrepaymentPlanModel(m, plan).Open().notes,
+        std::vector<std::string> { "Payment after the last change: 816.96" });
+    plan = PlanFigures {};
+    plan.rateChanges = { At(14, 61) };
+    const auto notes = PrepaymentPlanModel(m, plan).Open().notes;
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].rfind("The payment rose to 1,", 0), 0u) << notes[1];
+    EXPECT_NE(notes[1].find(" at payment 61 to end within the term."), std::string::npos);
+}
+
 // A new rate the plan cannot use is refused as the command refuses it: out of the plan,
 // marked as a text that is no rate; the highest one taken still gives finite figures.
 TEST(PlanModel, ANewRateOutsideItsRangeIsRefused)
@@ -610,6 +701,86 @@ TEST(PlanModel, ANewRateOutsideItsRangeIsRefused)
         << d.totalInterestText;
 }
 
+// Every row the form cannot read is refused with its reason and kept as typed; the dates
+// are read in ISO form and in the schedule's row headings' forms.
+TEST(PlanModel, RefusesEachTextItCannotReadWithItsReason)
+{
+    using Fault = PrepaymentPlanModel::EntryFault;
+    struct Case
+    {
+        const char* name;
+        std::int32_t frequency;
+        const char* when;
+        const char* value;
+        Fault fault;
+        const char* problem; // the start of the reason; for an entry read, "" or where it falls
+        int payment; // 0 when not in the plan
+    };
+    // From 15 January 2024, 25 years: monthly to 15 December 2048.
+    const Case cases[] = {
+        { "number", kMonthly, "12", "100", Fault::None, "", 12 },
+        { "ISO date", kMonthly, "2024-03-01", "100", Fault::None, "", 3 },
+        { "monthly heading MM/YY", kMonthly, "03/24", "100", Fault::None, "", 3 },
+        { "monthly heading MM/YYYY", kMonthly, "03/2024", "100", Fault::None, "", 3 },
+        { "weekly heading DD/MM/YY", kWeekly, "29/01/24", "100", Fault::None, "", 3 },
+        { "day form on a monthly plan", kMonthly, "29/01/24", "100", Fault::When,
+            "\"29/01/24\" is neither a payment number nor a date (YYYY-MM-DD or MM/YY).", 0 },
+        { "month form on a weekly plan", kWeekly, "01/24", "100", Fault::When,
+            "\"01/24\" is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY).", 0 },
+        { "no such day", kWeekly, "30/02/24", "100", Fault::When, "\"30/02/24\" is neither", 0 },
+        { "no when", kMonthly, "", "100", Fault::When, "Type a payment number or a date.", 0 },
+        { "negative", kMonthly, "12", "-50", Fault::Value, "An amount must not be negative.", 0 },
+        { "not an amount", kMonthly, "12", "12abc", Fault::Value, "\"12abc\" is not an amount.",
+            0 },
+        { "past the end", kMonthly, "301", "100", Fault::Outside,
+            "Payment 301 is past the last payment, 300: the entry is kept", 0 },
+        { "after the last payment", kMonthly, "2048-12-16", "100", Fault::Outside,
+            "2048-12-16 is after the last payment (15 Dec 2048)", 0 },
+    };
+    for (const Case& c : cases) {
+        PrepaymentPlanModel model(Mortgage(100000, 10, 25, c.frequency), PlanFigures {});
+        model.Open();
+        PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+        in.onceExtras = { { c.when, c.value } };
+        const auto& d = model.Calculate(in);
+        ASSERT_EQ(d.onceExtras.size(), 1u) << c.name;
+        const PrepaymentPlanModel::EntryRow& row = d.onceExtras[0];
+        EXPECT_EQ(row.whenText, c.when) << c.name; // kept as typed
+        EXPECT_EQ(row.fault, c.fault) << c.name;
+        EXPECT_EQ(row.problem.rfind(c.problem, 0), 0u) << c.name << ": " << row.problem;
+        EXPECT_EQ(row.payment, c.payment) << c.name;
+        const bool refused = c.fault == Fault::When || c.fault == Fault::Value;
+        EXPECT_EQ(model.FirstRefusal(), refused ? row.problem : "") << c.name;
+    }
+
+    // A regular extra of -50 is refused, and counts as none meanwhile.
+    PrepaymentPlanModel model(Mortgage(100000, 10, 25, kMonthly), PlanFigures {});
+    model.Open();
+    PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+    in.regularExtraText = "-50";
+    in.onceExtras = { { "400", "10" }, { "2050-01-01", "10" }, { "", "" } };
+    const auto& d = model.Calculate(in);
+    EXPECT_EQ(d.regularExtraProblem, "The regular extra must be an amount of 0 or more.");
+    EXPECT_EQ(d.regularExtraText, "-50");
+    EXPECT_EQ(model.FirstRefusal(), d.regularExtraProblem);
+    EXPECT_EQ(d.paymentsText, "300");
+    // Entries out of the plan are named under the results; a row with nothing typed is
+    // no entry and no refusal.
+    EXPECT_NE(std::find(d.notes.begin(), d.notes.end(), "2 entries fall outside this mortgage"),
+        d.notes.end());
+    EXPECT_EQ(d.onceExtras[2].fault, PrepaymentPlanModel::EntryFault::None);
+}
+
+TEST(PlanModel, CanadianPlanNamesItsCompounding)
+{
+    PrepaymentPlanModel model(
+        Mortgage(100000, 10, 25, kBiWeekly, true, Day(2024, 1, 31)), PlanFigures {});
+    const auto& d = model.Open();
+    EXPECT_EQ(d.rateStatement[0].compoundingText, "twice a year");
+    EXPECT_NE(d.mortgageText.find("bi-weekly, Canada (compounded twice a year)"), std::string::npos)
+        << d.mortgageText;
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
@@ -623,14 +794,19 @@ TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
     const std::string rates = PlanRateStatementText(d);
     EXPECT_EQ(rates.substr(0, rates.find('\n')),
         "From payment 1 (31 Jan 2024): " + d.rateStatement[0].rateText
-            + " % a year, 0.8333 % a payment, effective 10.4713 % a year");
+            + " % a year compounded monthly, 0.8333 % a payment, effective 10.4713 % a year");
     EXPECT_NE(rates.find("From payment 61 "), std::string::npos);
 
+    // The printout begins with the mortgage, and gives the entries as the form does: in
+    // amount text, with their payment and its date.
     const std::string summary = PlanSummaryText(d, "Extra Payments");
-    for (const std::string& part :
-        { "Extra Payments\nRegular extra: " + d.regularExtraText + " from payment 1",
-            "One-time extra: " + d.onceExtras[0].valueText + " at 400 (not in plan)",
-            std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
-            "Total interest: " + d.totalInterestText, rates })
+    for (const std::string& part : { "Extra Payments\nMortgage: 100,000.00 at 10.00 % over 25 "
+                                     "years, monthly, United States, first payment 31 Jan "
+                                     "2024\nRegular extra: "
+                 + d.regularExtraText + " from payment 1",
+             std::string("One-time extra: 100.00 on payment 400 (not in plan)"),
+             std::string("Rate change: 6.00 % on payment 61, 31 Jan 2029\n"),
+             std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
+             "Total interest: " + d.totalInterestText, rates })
         EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
 }

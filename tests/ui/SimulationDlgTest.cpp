@@ -16,11 +16,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -67,6 +69,7 @@ class SimulationDlgTest : public QObject
 private slots:
     void defaultsRunAtOnceAndTheRealSwitchChangesTheGrid();
     void ownSavingAndAFaultyEdit();
+    void staleResultsAndAGreyedAccessKey();
     void printHoldsTheGridAndTheChart();
     void cancelStopsARunAndEscapeClosesDuringOne();
     void opensFromThePlannerAndKeepsItsFiguresOverARestart();
@@ -85,8 +88,15 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     QCOMPARE(Edit(&d, "savingEdit")->text(), QString("6,524.70"));
     QVERIFY(!Edit(&d, "savingEdit")->isEnabled());
     QTRY_VERIFY(!d.isRunning());
-    QVERIFY2(Chance(&d).endsWith('%'), qPrintable(Chance(&d)));
-    QVERIFY(Chance(&d) != QString("100.0 %"));
+    // "37.1 % \u00b1 0.9": the chance with its 95 % margin, the chance of never running
+    // out beside it, and when the money runs out.
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d % \u00b1 \\d+\\.\\d$").match(Chance(&d)).hasMatch(),
+        qPrintable(Chance(&d)));
+    QVERIFY(!Chance(&d).startsWith("100.0 %"));
+    QVERIFY(d.findChild<QLabel*>("neverRunsOutLabel")->text().endsWith(" %"));
+    QVERIFY2(
+        d.findChild<QLabel*>("runOutLabel")->text().startsWith("Runs out: 10 % of futures by age "),
+        qPrintable(d.findChild<QLabel*>("runOutLabel")->text()));
     QCOMPARE(Edit(&d, "savingUsedEdit")->text(), QString("6,524.70"));
     QVERIFY(!Edit(&d, "savingForTargetEdit")->text().isEmpty());
 
@@ -94,25 +104,32 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     QCOMPARE(g->GetRowCount(), 60);
     QCOMPARE(g->GetRowHeading(1), QString("2026"));
     QCOMPARE(g->GetRowHeading(60), QString("2085"));
-    QCOMPARE(*g->GetCellNumber(35, 1), 64.0);
+    QCOMPARE(*g->GetCellNumber(35, 1), 35.0); // the year's number
+    QCOMPARE(*g->GetCellNumber(35, 2), 64.0);
     QCOMPARE(d.chart()->pointCount(), 60);
-    const double nominal = *g->GetCellNumber(35, 4);
-    QVERIFY(*g->GetCellNumber(35, 3) < nominal && nominal < *g->GetCellNumber(35, 5));
+    const double nominal = *g->GetCellNumber(35, 5);
+    QVERIFY(*g->GetCellNumber(35, 4) < nominal && nominal < *g->GetCellNumber(35, 6));
     QCOMPARE(d.chart()->MedianAt(34), nominal);
     // The balance axis, in thousands, holds the whole band.
     const ChartScale axis = d.chart()->ValueScale();
     QCOMPARE(axis.low, 0.0);
     for (int row = 1; row <= 60; ++row)
-        QVERIFY(axis.high >= *g->GetCellNumber(row, 5) / 1000);
+        QVERIFY(axis.high >= *g->GetCellNumber(row, 6) / 1000);
     QCOMPARE(d.chart()->LegendNames(),
         QStringList({ "10th to 90th percentile", "Median", "Plan at the average return" }));
 
     d.findChild<QRadioButton*>("realRadio")->click();
-    const double real = *g->GetCellNumber(35, 4);
+    const double real = *g->GetCellNumber(35, 5);
     QVERIFY(std::abs(real * std::pow(1.03, 35) - nominal) < 0.01);
     QCOMPARE(d.chart()->MedianAt(34), real);
     d.findChild<QRadioButton*>("nominalRadio")->click();
-    QCOMPARE(*g->GetCellNumber(35, 4), nominal);
+    QCOMPARE(*g->GetCellNumber(35, 5), nominal);
+
+    // The CSV begins with the year's number, whole, then the calendar year.
+    const QStringList csv = g->ToCsv().split('\n');
+    QCOMPARE(csv[0], QString("No.,Year,Age,Mean,10th,Median,90th"));
+    QVERIFY2(csv[35].startsWith("35,2060,64.00,"), qPrintable(csv[35]));
+    QCOMPARE(g->gridModel()->data(g->gridModel()->index(34, 0)).toString(), QString("35"));
 }
 
 void SimulationDlgTest::ownSavingAndAFaultyEdit()
@@ -136,6 +153,43 @@ void SimulationDlgTest::ownSavingAndAFaultyEdit()
         QString("The paths must be a whole number from 100 to 200,000."));
 }
 
+// Typing into a figure after a run marks the results until the next run; Alt+C with
+// Cancel greyed types nothing into the figure that has the focus.
+void SimulationDlgTest::staleResultsAndAGreyedAccessKey()
+{
+    CSimulationDlg d(store);
+    d.Initialize({}, FirstRunPlan());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTRY_VERIFY(!d.isRunning());
+    // At the default size every column of the grid is in view.
+    QVERIFY2(d.grid()->horizontalHeader()->length() <= d.grid()->viewport()->width(),
+        qPrintable(QString("%1 > %2")
+                       .arg(d.grid()->horizontalHeader()->length())
+                       .arg(d.grid()->viewport()->width())));
+    auto* stale = d.findChild<QLabel*>("staleLabel");
+    QVERIFY(stale->isHidden());
+    QLineEdit* target = Edit(&d, "targetEdit");
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClicks(target, "75");
+    QVERIFY(!stale->isHidden());
+    QVERIFY(!stale->text().isEmpty());
+
+    QVERIFY(!Button(&d, "cancelButton")->isEnabled());
+    QTest::keyClick(target, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(target->text(), QString("75"));
+
+    Button(&d, "runButton")->click();
+    QTRY_VERIFY(!d.isRunning());
+    QVERIFY(stale->isHidden());
+    // The view is no input: switching it keeps the results current.
+    d.findChild<QRadioButton*>("realRadio")->click();
+    QVERIFY(stale->isHidden());
+    d.findChild<QCheckBox*>("ownSavingCheck")->click();
+    QVERIFY(!stale->isHidden());
+}
+
 void SimulationDlgTest::printHoldsTheGridAndTheChart()
 {
     QTemporaryDir dir;
@@ -154,6 +208,14 @@ void SimulationDlgTest::printHoldsTheGridAndTheChart()
     if (text.isEmpty())
         return;
     QVERIFY(text.contains("Chance of success: " + Chance(&d)));
+    // What the figures rest on: the plan, what a success is, why the average return is
+    // not enough and what the model leaves out.
+    for (const char* part : { "The plan: a yearly saving of $6,524.70 for 35 years",
+             "an average return of 8.00 %", "of 3.00 %; then 25 years of an income of",
+             "leaving $500,000.00", "Never runs out: ", "Runs out: 10 % of futures by age",
+             "The chance of success is the share", "Returns that vary grow the typical",
+             "taxes, fees" })
+        QVERIFY2(text.contains(part), qPrintable(QString(part) + " in " + text.left(3000)));
     QVERIFY(text.contains("Median"));
     QVERIFY(text.contains("2085"));
     QVERIFY(text.contains("Balance by Year (thousands)"));
@@ -226,7 +288,7 @@ void SimulationDlgTest::opensFromThePlannerAndKeepsItsFiguresOverARestart()
         command->trigger();
     }
     QVERIFY(asked);
-    QVERIFY2(chance.endsWith('%'), qPrintable(chance));
+    QVERIFY2(chance.contains(" % \u00b1 "), qPrintable(chance));
     QCOMPARE(volatilityShown, QString("10.00"));
     QCOMPARE(program.app->Document().simVolatility, 12.5);
 

@@ -3,13 +3,16 @@
 #include "core/mortgage/MortgageFile.h"
 #include "core/profile/PreferencesModel.h"
 #include "core/support/Dates.h"
+#include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/Appearance.h"
 #include "ui/profile/PasswordDlg.h"
 
 #include "TestHelpers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -17,12 +20,17 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <functional>
+#include <unistd.h>
 
 using namespace tallymere;
 
@@ -264,6 +272,82 @@ private slots:
         app.Document().UserNetworth = -2500.75;
         app.SaveDocumentToStore();
         QCOMPARE(store.GetText("user", "UserNetworth", ""), std::string("-250075"));
+    }
+
+    // Saves that fail: one message (the first), every later save tried again, and the
+    // failure at exit on standard error.
+    void failedSavesAreSaidOnceThenAtExit()
+    {
+        struct RefusingStore : MemoryConfigStore
+        {
+            int tries = 0;
+            StoreSaveOutcome Sync() override
+            {
+                ++tries;
+                return { false, "/home/user/.config/Tallymere.conf", "No space left on device" };
+            }
+        } store;
+        store.WriteInt("Tip", "StartUp", 1);
+        test::ModalAnswerer answerer;
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        app.SaveDocumentToStore();
+        app.SaveDocumentToStore();
+        QCOMPARE(store.tries, 2);
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral(
+                     "\"/home/user/.config/Tallymere.conf\": No space left on device")),
+            qPrintable(answerer.texts().first()));
+
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(errors.handle(), STDERR_FILENO);
+        app.Frame()->close();
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QCOMPARE(store.tries, 3);
+        QCOMPARE(answerer.count(), 1);
+        errors.seek(0);
+        QCOMPARE(errors.readAll(),
+            QByteArray("tallymere: your settings could not be saved to "
+                       "\"/home/user/.config/Tallymere.conf\": No space left on device\n"));
+    }
+
+    // View "&Dark Appearance": a start that never used it leaves no key for it; chosen, it
+    // puts the dark look on the windows and in the store, and the next start opens in it.
+    void darkAppearanceIsStoredOnlyOnceChosen()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        const QPalette desktop = QApplication::palette();
+        const auto run = [&store](const std::function<void(QAction*)>& step) {
+            CCorvaleApp app(store);
+            QVERIFY(app.InitInstance({}));
+            QAction* dark = app.View()->Action(kCmdViewDarkAppearance);
+            QVERIFY(dark && dark->isCheckable());
+            QCOMPARE(dark->text(), QStringLiteral("&Dark Appearance"));
+            step(dark);
+            app.Frame()->close();
+        };
+        run([](QAction* dark) { QVERIFY(!dark->isChecked()); });
+        QCOMPARE(store.entries().count({ "main", "darkappearance" }), std::size_t(0));
+
+        run([](QAction* dark) { dark->trigger(); });
+        QCOMPARE(store.GetInt("Main", "darkAppearance", -1), 1);
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(
+            QApplication::palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+
+        run([](QAction* dark) {
+            QVERIFY(dark->isChecked());
+            dark->trigger();
+        });
+        QCOMPARE(store.GetInt("Main", "darkAppearance", -1), 0);
+        QCOMPARE(QApplication::palette().color(QPalette::Base), desktop.color(QPalette::Base));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), desktop.color(QPalette::Window));
     }
 
 private:

@@ -8,11 +8,13 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/retirement/FanChart.h"
 #include "ui_SimulationDlg.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -21,7 +23,7 @@ namespace tallymere {
 namespace {
 
 constexpr int kSimulationHelpTopic = 5010;
-constexpr int kGridColumns = 5;
+constexpr int kGridColumns = 6;
 constexpr int kProgressSteps = 1000;
 // A run shorter than this (the defaults take a few hundredths of a second) shows no bar.
 constexpr int kProgressDelayMs = 250;
@@ -29,6 +31,11 @@ constexpr int kProgressDelayMs = 250;
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
+}
+
+QString ModelText(const char* text)
+{
+    return QCoreApplication::translate("Model", text);
 }
 
 } // namespace
@@ -43,10 +50,13 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
 
     CVCF1* g = ui->bandsGrid;
     g->SetColumnCount(kGridColumns);
-    const QString headings[] = { tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
+    const QString headings[]
+        = { tr("No."), tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
     for (int c = 1; c <= kGridColumns; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Year"));
+    // The year's number from 1, first in the CSV export.
+    g->SetNumberColumn(1);
     g->setAccessibleName(tr("Balance by year: mean and percentiles"));
     g->SetFileStore(&store);
 
@@ -67,6 +77,13 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSimulationHelpTopic; });
+
+    ui->staleLabel->setAccessibleName(tr("Results out of date"));
+    ui->staleLabel->hide();
+    // A figure typed after a run: the results are of other inputs until the next run.
+    for (QLineEdit* e :
+        { ui->volatilityEdit, ui->pathsEdit, ui->seedEdit, ui->targetEdit, ui->savingEdit })
+        connect(e, &QLineEdit::textEdited, this, [this] { ShowStale(m.InputsChanged().stale); });
 
     connect(ui->runButton, &QPushButton::clicked, this, &CSimulationDlg::OnRun);
     connect(ui->cancelButton, &QPushButton::clicked, this, [this] { cancelRun = true; });
@@ -98,16 +115,19 @@ void CSimulationDlg::Initialize(const SimulationFigures& figures, const Simulati
     OnRun();
 }
 
-SimulationModel::Inputs CSimulationDlg::ReadControls() const
+std::optional<SimulationModel::Inputs> CSimulationDlg::ReadControls(bool withMessages) const
 {
     SimulationModel::Inputs in;
-    in.volatilityText = TextOf(ui->volatilityEdit);
+    AmountEditReader amounts(withMessages);
+    in.volatilityText = amounts(ui->volatilityEdit);
     in.pathsText = TextOf(ui->pathsEdit);
     in.seedText = TextOf(ui->seedEdit);
-    in.targetText = TextOf(ui->targetEdit);
+    in.targetText = amounts(ui->targetEdit);
     in.ownSaving = ui->ownSavingCheck->isChecked();
-    in.savingText = TextOf(ui->savingEdit);
+    in.savingText = amounts(ui->savingEdit);
     in.real = ui->realRadio->isChecked();
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 
@@ -123,11 +143,42 @@ void CSimulationDlg::Show(const SimulationModel::Display& d)
     ui->savingEdit->setEnabled(d.savingEnabled);
     (d.real ? ui->realRadio : ui->nominalRadio)->setChecked(true);
     ui->chanceLabel->setText(QString::fromStdString(d.chanceText));
+    ui->neverRunsOutLabel->setText(QString::fromStdString(d.neverRunsOutText));
+    const auto& r = m.lastResult();
+    ui->runOutLabel->setText(
+        r && !r->cancelled && !d.chanceText.empty() ? RunOutLine(r->runOut) : QString());
+    ShowStale(d.stale);
     ShowText(ui->savingUsedEdit, d.savingUsedText);
     ShowText(ui->savingForTargetEdit, d.savingForTargetText);
     ui->messageLabel->setText(QString::fromStdString(d.message));
     showing = false;
     FillResults(d);
+}
+
+void CSimulationDlg::ShowStale(bool stale)
+{
+    ui->staleLabel->setText(stale
+            ? tr("The inputs have changed since this run: Run to bring the results up to date.")
+            : QString());
+    ui->staleLabel->setVisible(stale);
+}
+
+QString CSimulationDlg::RunOutLine(const RunOutAges& ages)
+{
+    // "Runs out: 10 % of futures by age 78, half by 86, 90 % by 95"; the first share
+    // that never runs out ends the line with "never".
+    if (!ages.p10)
+        return tr("Runs out: 10 % of futures never");
+    if (!ages.p50)
+        return tr("Runs out: 10 % of futures by age %1, half never").arg(*ages.p10);
+    if (!ages.p90)
+        return tr("Runs out: 10 % of futures by age %1, half by %2, 90 % never")
+            .arg(*ages.p10)
+            .arg(*ages.p50);
+    return tr("Runs out: 10 % of futures by age %1, half by %2, 90 % by %3")
+        .arg(*ages.p10)
+        .arg(*ages.p50)
+        .arg(*ages.p90);
 }
 
 void CSimulationDlg::FillResults(const SimulationModel::Display& d)
@@ -138,11 +189,12 @@ void CSimulationDlg::FillResults(const SimulationModel::Display& d)
     for (int i = 1; i <= static_cast<int>(d.bands.size()); ++i) {
         const YearBand& b = d.bands[static_cast<std::size_t>(i - 1)];
         g->SetRowHeading(i, QString::number(b.year));
-        g->SetCellNumber(i, 1, b.age);
-        g->SetCellNumber(i, 2, b.mean);
-        g->SetCellNumber(i, 3, b.p10);
-        g->SetCellNumber(i, 4, b.p50);
-        g->SetCellNumber(i, 5, b.p90);
+        g->SetCellNumber(i, 1, b.t);
+        g->SetCellNumber(i, 2, b.age);
+        g->SetCellNumber(i, 3, b.mean);
+        g->SetCellNumber(i, 4, b.p10);
+        g->SetCellNumber(i, 5, b.p50);
+        g->SetCellNumber(i, 6, b.p90);
     }
     g->EndUpdate();
     ui->fanChart->SetBands(d.bands, d.planLine, d.real);
@@ -152,7 +204,10 @@ void CSimulationDlg::OnRun()
 {
     if (running)
         return;
-    const std::optional<SimulationModel::Request> request = m.Prepare(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    const std::optional<SimulationModel::Request> request = m.Prepare(*in);
     if (!request) {
         Show(m.display());
         return;
@@ -227,7 +282,8 @@ void CSimulationDlg::SetRunning(bool on)
 
 void CSimulationDlg::OnOwnSaving()
 {
-    Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), *in));
     if (ui->ownSavingCheck->isChecked()) {
         ui->savingEdit->setFocus();
         ui->savingEdit->selectAll();
@@ -247,21 +303,41 @@ QString CSimulationDlg::SummaryText() const
     if (!r || r->cancelled)
         return tr("Uncertain Returns: no result yet.");
     const SimulationFigures& f = m.figures();
-    QString text = tr("Uncertain Returns: %1 paths, volatility %2 % a year, seed %3.")
-                       .arg(r->paths)
-                       .arg(QString::fromStdString(FormatAmount(f.volatility)))
-                       .arg(f.seed);
-    text += QLatin1Char('\n')
-        + tr("Chance of success: %1 with a yearly saving of $%2.")
-              .arg(QString::fromStdString(d.chanceText), QString::fromStdString(d.savingUsedText));
+    const SimulationPlan& p = m.plan();
+    auto amount = [](double v) { return QString::fromStdString(FormatAmount(v)); };
+    QStringList lines;
+    lines << tr("Uncertain Returns: %1 paths, volatility %2 % a year, seed %3.")
+                 .arg(r->paths)
+                 .arg(amount(f.volatility))
+                 .arg(f.seed);
+    lines << tr("The plan: a yearly saving of $%1 for %2 years on $%3 saved now, an average "
+                "return of %4 % and inflation of %5 %; then %6 years of an income of $%7%8, "
+                "leaving $%9.")
+                 .arg(QString::fromStdString(d.savingUsedText))
+                 .arg(p.yearsToRetirement)
+                 .arg(amount(p.currentSaved))
+                 .arg(amount(p.averageReturn))
+                 .arg(amount(p.inflation))
+                 .arg(p.retirementYears)
+                 .arg(amount(p.incomeAtRetirement))
+                 .arg(p.indexed ? tr(" rising with inflation") : QString())
+                 .arg(amount(p.countsResidual ? p.residual : 0));
+    lines << tr("Chance of success: %1 with a yearly saving of $%2.")
+                 .arg(QString::fromStdString(d.chanceText),
+                     QString::fromStdString(d.savingUsedText));
+    lines << tr("Never runs out: %1.").arg(QString::fromStdString(d.neverRunsOutText));
+    lines << RunOutLine(r->runOut) + QLatin1Char('.');
     if (r->savingForTarget)
-        text += QLatin1Char('\n')
-            + tr("Yearly saving for a %1 % chance: $%2.")
-                  .arg(QString::fromStdString(FormatAmount(f.target)),
-                      QString::fromStdString(d.savingForTargetText));
-    text += QLatin1Char('\n')
-        + (d.real ? tr("Balances in today's money.") : tr("Balances in the money of each year."));
-    return text;
+        lines << tr("Yearly saving for a %1 % chance: $%2.")
+                     .arg(amount(f.target), QString::fromStdString(d.savingForTargetText));
+    lines << ModelText(kChanceDefinition);
+    lines << ModelText(kVaryingReturnsNote);
+    lines << ModelText(kModelOmissions);
+    lines << (d.real ? tr("Balances in today's money.")
+                     : tr("Balances in the money of each year."));
+    if (d.stale)
+        lines << tr("The inputs have changed since this run.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CSimulationDlg::PrintTo(PrintJob& job)
@@ -283,7 +359,12 @@ void CSimulationDlg::OnPrint()
 void CSimulationDlg::done(int result)
 {
     StopRun();
-    finished = m.Finish(ReadControls());
+    // "Finished" with a refused amount stays open on its message; a cancel closes.
+    const bool accepted = result == QDialog::Accepted;
+    if (const auto in = ReadControls(accepted))
+        finished = m.Finish(*in);
+    else if (accepted)
+        return;
     QDialog::done(result);
 }
 

@@ -270,7 +270,12 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "--accelerated pays a half (bi-weekly) or a quarter (weekly) of the monthly payment,\n"
     "kept over rate changes as any payment, and is not combined with --recast. With\n"
     "--cents every figure is a whole number of cents and the last payment settles the\n"
-    "balance.\n",
+    "balance.\n"
+    "A plan is built only on figures it can use: --principal 0 to 10,000,000, --payment 0\n"
+    "to 100,000, --rate and each --rate-change 0 to 100, a --start whose term ends by\n"
+    "9999; past them it exits 2 naming the option and its range. A principal of 0 has\n"
+    "nothing to pay off: payments 0 and \"Nothing to pay off.\" (JSON: payoffDate null,\n"
+    "message).\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

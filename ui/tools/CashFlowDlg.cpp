@@ -1,4 +1,5 @@
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/platform/Appearance.h"
 
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/CashFlowFields.h"
@@ -201,7 +202,7 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
     t->setColumnHidden(kRepeatColumn, d.byDate);
     t->setRowCount(static_cast<int>(d.rows.size()));
     const QColor normal = t->palette().color(QPalette::Text);
-    const QColor marked = t->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor marked = MutedText(t->palette());
     for (int r = 0; r < t->rowCount(); ++r) {
         const CashFlowModel::Row& row = d.rows[static_cast<std::size_t>(r)];
         const CashFlowModel::RowInfo& info = d.rowInfo[static_cast<std::size_t>(r)];

@@ -127,6 +127,8 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
     for (std::size_t c = 0; c < headings.size(); ++c)
         g->SetColumnHeading(static_cast<int>(c) + 1, tr(headings[c].c_str()));
     g->SetCornerHeading(tr("Date"));
+    // Every column in view at the form's size; the graph takes what is left.
+    g->setMinimumWidth(g->sizeHint().width());
     // A spreadsheet keys the rows by the payment's number and its ISO date.
     g->SetCsvLead({ tr("No."), tr("Date") }, [this](int row) {
         const PlanSchedule& s = m.schedule();

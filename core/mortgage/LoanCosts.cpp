@@ -159,29 +159,26 @@ int DaysInPaymentPeriod(std::int32_t frequencyCode)
 std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures& loan)
 {
     if (!Usable(charges.pointsPercent) || charges.pointsPercent > 100)
-        return "The points must be 0 to 100 percent of the principal.";
+        return std::string(kPointsProblem);
     for (const std::vector<double>* fees : { &charges.prepaidFees, &charges.financedFees }) {
         for (double fee : *fees) {
             if (!Usable(fee))
-                return "A fee must be an amount of 0 or more.";
+                return std::string(kFeeProblem);
         }
     }
-    const int days = DaysInPaymentPeriod(loan.frequencyCode);
-    if (charges.oddDays < 0 || charges.oddDays >= days)
-        return "The odd days must be 0 to " + std::to_string(days - 1) + " for "
-            + FrequencyWord(loan.frequencyCode) + " payments.";
+    if (charges.oddDays < 0 || charges.oddDays >= DaysInPaymentPeriod(loan.frequencyCode))
+        return std::string(kOddDaysProblem);
     if (!Usable(charges.propertyTax) || !Usable(charges.homeInsurance)
         || !Usable(charges.homeValue))
-        return "The tax, the insurance and the home's value must be amounts of 0 or more.";
+        return std::string(kHomeCostProblem);
     if (!Usable(charges.mortgageInsurancePercent) || charges.mortgageInsurancePercent > 100)
-        return "The mortgage insurance must be 0 to 100 percent.";
+        return std::string(kMortgageInsuranceProblem);
     return "";
 }
 
 double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear)
 {
-    const double perPayment = std::expm1(2.0 / periodsPerYear * std::log1p(quotedPercent / 200));
-    return perPayment * periodsPerYear * 100;
+    return MortgageNominalPercent(quotedPercent, periodsPerYear, true, true);
 }
 
 std::optional<double> LoanRatePerPeriod(

@@ -1,5 +1,6 @@
 list(APPEND TM_CORE_SOURCES
   core/mortgage/Amortization.cpp
+  core/mortgage/LoanCostModel.cpp
   core/mortgage/LoanCosts.cpp
   core/mortgage/LumpSum.cpp
   core/mortgage/MortgageFigures.cpp

@@ -300,19 +300,20 @@ TEST(LoanCosts, ChargesProblems)
         return c;
     };
     EXPECT_EQ(LoanChargesProblem({}, monthly), "");
+    EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = 13; }), biWeekly), "");
     EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = 29; }), monthly), "");
-    EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = 30; }), monthly),
-        "The odd days must be 0 to 29 for monthly payments.");
+    EXPECT_EQ(
+        LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = 30; }), monthly), kOddDaysProblem);
     EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = 14; }), biWeekly),
-        "The odd days must be 0 to 13 for bi-weekly payments.");
-    EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = -1; }), monthly),
-        "The odd days must be 0 to 29 for monthly payments.");
+        kOddDaysProblem);
+    EXPECT_EQ(
+        LoanChargesProblem(with([](LoanCharges& c) { c.oddDays = -1; }), monthly), kOddDaysProblem);
     EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.pointsPercent = 101; }), monthly),
-        "The points must be 0 to 100 percent of the principal.");
+        kPointsProblem);
     EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.financedFees = { -1 }; }), monthly),
-        "A fee must be an amount of 0 or more.");
+        kFeeProblem);
     EXPECT_EQ(LoanChargesProblem(with([](LoanCharges& c) { c.homeValue = NAN; }), monthly),
-        "The tax, the insurance and the home's value must be amounts of 0 or more.");
+        kHomeCostProblem);
 }
 
 // Compounded exactly twice a year, 100,000 at 10 % over 25 years paid bi-weekly is the

@@ -8,6 +8,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/wizard/Wizard.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
@@ -135,6 +136,16 @@ QList<FormCase> Forms()
                 "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
                 "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
                 "printButton", "finishedButton", "cancelButton" } },
+        { "loan costs",
+            [](ConfigStore& s) {
+                PlanFigures plan;
+                plan.regularExtra = 100;
+                return std::make_unique<CLoanCostsDlg>(Mortgage(false), plan, s);
+            },
+            { "pointsEdit", "fee1Edit", "fee1FinancedCheck", "oddDaysEdit", "mortgageInsuranceEdit",
+                "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
+                "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
+                "cancelButton", "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },

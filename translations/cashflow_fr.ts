@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CCorvaleView</name>
+    <message>
+        <source>Cas&amp;h Flows...</source>
+        <translation>Flu&amp;x monétaires...</translation>
+    </message>
+    <message>
+        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
+        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN et TRI datés de flux datés</translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flux monétaires</translation>
+    </message>
+</context>
+<context>
     <name>CCashFlowDlg</name>
     <message>
         <location filename="../ui/tools/CashFlowDlg.ui" line="6"/>

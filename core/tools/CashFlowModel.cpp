@@ -92,10 +92,11 @@ void CashFlowModel::TakeInputs(const Inputs& in)
             why = "Not a flow: type a date from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).";
         else if (!in.byDate && !repeat)
             why = "Not a flow: the repeat is a whole number from 1 to 9,999.";
-        else if (!in.byDate && first && flow.repeat != 1)
-            why = "Not a flow: CF0, the first flow, has no repeat count.";
         else if (taken.size() >= static_cast<std::size_t>(kMaxCashFlows))
             why = "Not a flow: the worksheet takes at most 1,000 flows.";
+        // CF0 has no repeat: a repeat typed on a row that became the first is dropped.
+        if (!in.byDate && first)
+            flow.repeat = 1;
         if (amount)
             kept.push_back(flow);
         if (!why.empty()) {

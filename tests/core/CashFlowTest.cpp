@@ -415,6 +415,14 @@ TEST(CashFlowModel, RowsRatesAndResults)
     EXPECT_EQ(back.flows, "0@2020-01-01 -10000@2020-01-01 3000x3@2021-01-01");
     EXPECT_EQ(back.rate, 5);
     EXPECT_EQ(back.financeRate, 10);
+
+    // A row with a repeat that becomes the first is CF0, at period 0 alone.
+    CashFlowModel::Inputs moved;
+    moved.rows = { { "", "50", "3" }, { "", "-100", "" } };
+    d = m.Calculate(moved);
+    EXPECT_EQ(d.rowInfo[0].periodText, "0");
+    EXPECT_EQ(d.rowInfo[1].periodText, "1");
+    EXPECT_EQ(m.Finish(moved).flows, "50 -100");
 }
 
 TEST(CashFlowModel, OpensAndSavesItsCsv)

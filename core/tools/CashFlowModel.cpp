@@ -143,9 +143,17 @@ void CashFlowModel::WorkOut()
     shown.irrText.clear();
     for (std::size_t i = 0; i < worked.rates.size(); ++i)
         shown.irrText += (i > 0 ? "; " : "") + CashFlowNumberText(worked.rates[i]);
-    shown.message = taken.empty() ? std::string("Type the flows in the table.") : worked.message;
-    if (taken.empty())
-        shown.irrText.clear();
+    shown.message = worked.message;
+    if (taken.empty()) {
+        // Nothing to work out: no figure, not even an NPV of 0.
+        for (std::string* t : { &shown.npvText, &shown.nfvText, &shown.irrText, &shown.mirrText,
+                 &shown.paybackText, &shown.discountedPaybackText })
+            t->clear();
+        const bool greyed = std::any_of(shown.rowInfo.begin(), shown.rowInfo.end(),
+            [](const RowInfo& r) { return r.state == RowState::Invalid; });
+        shown.message = greyed ? "No flow yet: a greyed row is not a flow (its tooltip says why)."
+                               : "Type the flows in the table.";
+    }
     FillChart();
 }
 

@@ -423,6 +423,12 @@ TEST(CashFlowModel, RowsRatesAndResults)
     EXPECT_EQ(d.rowInfo[0].periodText, "0");
     EXPECT_EQ(d.rowInfo[1].periodText, "1");
     EXPECT_EQ(m.Finish(moved).flows, "50 -100");
+
+    // No row a flow: no figure at all, and why.
+    moved.byDate = true;
+    d = m.Calculate(moved);
+    EXPECT_EQ(d.npvText, "");
+    EXPECT_EQ(d.message, "No flow yet: a greyed row is not a flow (its tooltip says why).");
 }
 
 TEST(CashFlowModel, OpensAndSavesItsCsv)

@@ -43,6 +43,8 @@ QString ModelText(const std::string& text)
     QT_TRANSLATE_NOOP("CashFlowModel", "No rate of return: the flows do not change sign."),
     QT_TRANSLATE_NOOP("CashFlowModel", "No rate of return gives an NPV of zero."),
     QT_TRANSLATE_NOOP("CashFlowModel", "Type the flows in the table."),
+    QT_TRANSLATE_NOOP(
+        "CashFlowModel", "No flow yet: a greyed row is not a flow (its tooltip says why)."),
     QT_TRANSLATE_NOOP("CashFlowModel",
         "Not a flow: type an amount (money received positive, paid out negative)."),
     QT_TRANSLATE_NOOP(

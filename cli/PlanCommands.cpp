@@ -124,6 +124,41 @@ std::string FigureText(double value, bool cents)
     return (c < 0 ? "-" : "") + std::to_string(whole / 100) + "." + fraction;
 }
 
+// The option a problem of the plan comes from: the plan's parts tried one at a time, in
+// the order the problems are looked for.
+std::string OptionOfProblem(const PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    using Part = std::pair<const char*, void (*)(const PlanFigures&, PlanFigures&)>;
+    static constexpr Part kParts[] = {
+        { "--extra",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.regularExtra = from.regularExtra;
+                to.regularFrom = from.regularFrom;
+            } },
+        { "--extra-yearly",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.yearlyExtra = from.yearlyExtra;
+                to.yearlyPayment = from.yearlyPayment;
+            } },
+        { "--extra-once",
+            [](const PlanFigures& from, PlanFigures& to) { to.onceExtras = from.onceExtras; } },
+        { "--rate-change",
+            [](const PlanFigures& from, PlanFigures& to) { to.rateChanges = from.rateChanges; } },
+        { "--accelerated",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.accelerated = from.accelerated;
+                to.recast = from.recast;
+            } },
+    };
+    for (const auto& [option, take] : kParts) {
+        PlanFigures only;
+        take(plan, only);
+        if (!PlanProblem(only, mortgage).empty())
+            return option;
+    }
+    return {};
+}
+
 void RunPlan(const Args& args, Output& out)
 {
     // The typed figures first: the mortgage form would show -5 as 0 and clamp the rest.
@@ -150,8 +185,10 @@ void RunPlan(const Args& args, Output& out)
             + ": the last payment of a " + std::to_string(ClampTermYears(mortgage.termYears))
             + "-year term falls by " + std::to_string(kPlanLastYear));
     }
-    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty())
-        throw UsageError(problem);
+    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty()) {
+        const std::string option = OptionOfProblem(plan, mortgage);
+        throw UsageError(option.empty() ? problem : option + ": " + problem);
+    }
     if (mortgage.principal == 0) {
         if (out.json()) {
             JsonValue& root = out.root();

@@ -24,7 +24,7 @@ CAdvancedDlg::CAdvancedDlg(QWidget* parent)
     connect(ui->refinanceButton, &QPushButton::clicked, this, [this] { Choose(kRefinance); });
     connect(ui->lumpSumButton, &QPushButton::clicked, this, [this] { Choose(kLumpSum); });
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 CAdvancedDlg::~CAdvancedDlg() = default;

@@ -100,10 +100,20 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return FormatGridNumber(v, Decimals(index.column()));
+        return CellText(index.row(), index.column());
     if (role == Qt::EditRole)
         return v;
     return {};
+}
+
+QString CVCF1Model::CellText(int row, int column) const
+{
+    const std::optional<double> v = Number(row, column);
+    if (!v)
+        return {};
+    if (column == numberColumn)
+        return QString::number(std::llround(*v));
+    return FormatGridNumber(*v, Decimals(column));
 }
 
 QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int role) const
@@ -379,11 +389,8 @@ QString CVCF1::ToTabText() const
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
         out += cellModel->RowHeading(r);
-        for (int c = 0; c < cellModel->columnCount(); ++c) {
-            out += QLatin1Char('\t');
-            if (auto v = cellModel->Number(r, c))
-                out += FormatGridNumber(*v, cellModel->Decimals(c));
-        }
+        for (int c = 0; c < cellModel->columnCount(); ++c)
+            out += QLatin1Char('\t') + cellModel->CellText(r, c);
         out += QLatin1Char('\n');
     }
     return out;
@@ -391,13 +398,26 @@ QString CVCF1::ToTabText() const
 
 QString CVCF1::ToCsv() const
 {
-    QString out = CsvField(cornerText);
-    for (int c = 0; c < cellModel->columnCount(); ++c)
-        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    const int lead = cellModel->NumberColumn();
+    QString out;
+    if (lead >= 0)
+        out += CsvField(cellModel->headerData(lead, Qt::Horizontal).toString()) + QLatin1Char(',');
+    out += CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c) {
+        if (c != lead)
+            out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    }
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
+        if (lead >= 0) {
+            if (auto v = cellModel->Number(r, lead); v && std::isfinite(*v))
+                out += QString::number(std::llround(*v));
+            out += QLatin1Char(',');
+        }
         out += CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
+            if (c == lead)
+                continue;
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
                 out += QString::number(
@@ -406,6 +426,11 @@ QString CVCF1::ToCsv() const
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+void CVCF1::SetNumberColumn(int column)
+{
+    cellModel->SetNumberColumn(column - 1);
 }
 
 void CVCF1::CopyToClipboard() const

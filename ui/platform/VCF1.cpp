@@ -100,20 +100,10 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return CellText(index.row(), index.column());
+        return FormatGridNumber(v, Decimals(index.column()));
     if (role == Qt::EditRole)
         return v;
     return {};
-}
-
-QString CVCF1Model::CellText(int row, int column) const
-{
-    const std::optional<double> v = Number(row, column);
-    if (!v)
-        return {};
-    if (column == numberColumn)
-        return QString::number(std::llround(*v));
-    return FormatGridNumber(*v, Decimals(column));
 }
 
 QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int role) const
@@ -389,8 +379,11 @@ QString CVCF1::ToTabText() const
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
         out += cellModel->RowHeading(r);
-        for (int c = 0; c < cellModel->columnCount(); ++c)
-            out += QLatin1Char('\t') + cellModel->CellText(r, c);
+        for (int c = 0; c < cellModel->columnCount(); ++c) {
+            out += QLatin1Char('\t');
+            if (auto v = cellModel->Number(r, c))
+                out += FormatGridNumber(*v, cellModel->Decimals(c));
+        }
         out += QLatin1Char('\n');
     }
     return out;
@@ -431,6 +424,7 @@ QString CVCF1::ToCsv() const
 void CVCF1::SetNumberColumn(int column)
 {
     cellModel->SetNumberColumn(column - 1);
+    SetWholeColumn(column);
 }
 
 void CVCF1::CopyToClipboard() const

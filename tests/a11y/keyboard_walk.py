@@ -55,6 +55,7 @@ FORMS = [
     [("Dividend Yield", ["alt+t", "d"])],
     [("Real Rate of Return", ["alt+t", "r"])],
     [("Time Value Solver", ["alt+t", "s"])],
+    [("Debt Payoff", ["alt+t", "b"])],
     [("Tip of the Day", ["alt+h", "p"])],
     [("About", ["alt+h", "a"])],
 ]

@@ -14,6 +14,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
+#include "ui/tools/DebtPayoffDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -180,6 +181,15 @@ QList<FormCase> Forms()
             { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
                 "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "debt payoff",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CDebtPayoffDlg>(s);
+                form->Initialize(DebtFiguresOf(CCorvaleDoc {}), MonthIndex(2026, 1));
+                return form;
+            },
+            { "debtsTable", "addButton", "moveDownButton", "budgetEdit", "firstMonthEdit",
+                "snowballRadio", "comparisonTable", "scheduleGrid", "calculatorButton",
+                "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

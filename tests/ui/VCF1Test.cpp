@@ -141,6 +141,11 @@ void VCF1Test::copyAndCsvCoverTheWholeSheet()
         QByteArray("Payment,\"Interest, "
                    "Paid\",Balance\n1,1001.00,1002.00\n2,2001.00,2002.00\n3,3001.00,3002.00\n"));
     QVERIFY(!grid.ExportCsv(dir.filePath("missing/grid.csv")));
+
+    // A column of counts shows, copies and exports whole numbers.
+    grid.SetColumnDecimals(1, 0);
+    QVERIFY(grid.ToTabText().contains("\n2\t2,001\t2,002.00\n"));
+    QVERIFY(grid.ToCsv().contains("\n2,2001,2002.00\n"));
 }
 
 void VCF1Test::printSpreadsOverPages()

@@ -29,6 +29,7 @@ enum CommandId : int
     kCmdDividendYield = 32814,
     kCmdRealRateOfReturn = 32815,
     kCmdTimeValueSolver = 32816,
+    kCmdDebtPayoff = 32830,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileSave = 57603,

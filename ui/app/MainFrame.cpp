@@ -43,9 +43,9 @@ constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCm
     kCmdGlossary, kCmdHelpContents };
 
 // The Tools bar, in order; two columns make four rows of two.
-constexpr int kToolsBarCommands[]
-    = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity, kCmdPresentValueAnnuity,
-          kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn };
+constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
+    kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
+    kCmdRealRateOfReturn, kCmdDebtPayoff };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);

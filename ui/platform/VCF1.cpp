@@ -57,16 +57,16 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-QString FormatGridNumber(double value)
+QString FormatGridNumber(double value, int decimals)
 {
     if (std::isnan(value))
         return {};
     // A worked-out figure too large for a double is out of range, never blank or 0.
     if (std::isinf(value))
         return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
-    if (std::fabs(value) < 0.005)
+    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0;
-    return GroupingLocale().toString(value, 'f', 2);
+    return GroupingLocale().toString(value, 'f', decimals);
 }
 
 CVCF1Model::CVCF1Model(QObject* parent)
@@ -98,7 +98,7 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return FormatGridNumber(v);
+        return Text(index.row(), index.column());
     if (role == Qt::EditRole)
         return v;
     return {};
@@ -157,6 +157,7 @@ void CVCF1Model::Resize(int newRows, int newColumns)
                 = cells[Slot(r, c)];
     cells = std::move(next);
     rowHeadings.resize(static_cast<std::size_t>(newRows));
+    columnDecimals.resize(static_cast<std::size_t>(newColumns), 2);
     rows = newRows;
     columns = newColumns;
     EndUpdate();
@@ -181,6 +182,29 @@ std::optional<double> CVCF1Model::Number(int row, int column) const
     if (std::isnan(v))
         return std::nullopt;
     return v;
+}
+
+QString CVCF1Model::Text(int row, int column) const
+{
+    const std::optional<double> v = Number(row, column);
+    return v ? FormatGridNumber(*v, columnDecimals[static_cast<std::size_t>(column)]) : QString();
+}
+
+int CVCF1Model::Decimals(int column) const
+{
+    if (column < 0 || column >= columns)
+        return 2;
+    return columnDecimals[static_cast<std::size_t>(column)];
+}
+
+void CVCF1Model::SetColumnDecimals(int column, int decimals)
+{
+    if (column < 0 || column >= columns
+        || columnDecimals[static_cast<std::size_t>(column)] == decimals)
+        return;
+    BeginUpdate();
+    columnDecimals[static_cast<std::size_t>(column)] = std::clamp(decimals, 0, 6);
+    EndUpdate();
 }
 
 void CVCF1Model::SetRowHeading(int row, const QString& text)
@@ -274,6 +298,11 @@ void CVCF1::SetColumnCount(int columns)
     UpdateColumnWidths();
 }
 
+void CVCF1::SetColumnDecimals(int column, int decimals)
+{
+    cellModel->SetColumnDecimals(column - 1, decimals);
+}
+
 int CVCF1::GetColumnCount() const
 {
     return cellModel->columnCount();
@@ -360,8 +389,7 @@ QString CVCF1::ToTabText() const
         out += cellModel->RowHeading(r);
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
-            if (auto v = cellModel->Number(r, c))
-                out += FormatGridNumber(*v);
+            out += cellModel->Text(r, c);
         }
         out += QLatin1Char('\n');
     }
@@ -378,8 +406,11 @@ QString CVCF1::ToCsv() const
         out += CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char(',');
-            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
-                out += QString::number(std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', 2);
+            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v)) {
+                const int decimals = cellModel->Decimals(c);
+                const bool zero = std::fabs(*v) < 0.5 * std::pow(10.0, -decimals);
+                out += QString::number(zero ? 0.0 : *v, 'f', decimals);
+            }
         }
         out += QLatin1Char('\n');
     }

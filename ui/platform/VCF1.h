@@ -20,9 +20,10 @@ class ConfigStore;
 class PrintJob;
 struct SheetPage;
 
-// A grid number as the grid shows it: two decimals and "," thousands separators
-// (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
-QString FormatGridNumber(double value);
+// A grid number as the grid shows it: two decimals (or as many as given) and ","
+// thousands separators (-1,234.50); a value that rounds to zero shows as 0.00, never
+// -0.00.
+QString FormatGridNumber(double value, int decimals = 2);
 
 // The cells of a CVCF1: a rows x columns block of optional numbers with row and column
 // headings. Filling goes through the grid's operations; between BeginUpdate and
@@ -44,6 +45,11 @@ public:
     void Resize(int rows, int columns);
     void SetNumber(int row, int column, double value);
     std::optional<double> Number(int row, int column) const;
+    // The cell's text as the grid shows, copies and prints it; empty for no number.
+    QString Text(int row, int column) const;
+    // Decimals a column shows (2 unless set; 0 for a column of counts).
+    void SetColumnDecimals(int column, int decimals);
+    int Decimals(int column) const;
     void SetRowHeading(int row, const QString& text);
     QString RowHeading(int row) const;
     void SetColumnHeading(int column, const QString& text);
@@ -60,6 +66,7 @@ private:
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
     QStringList columnHeadings;
+    std::vector<int> columnDecimals;
     int updateDepth = 0;
     bool resetPending = false;
 };
@@ -88,6 +95,8 @@ public:
     void SetRowCount(int rows);
     int GetRowCount() const;
     void SetCellNumber(int row, int column, double value);
+    // The decimals column shows: 2 unless set; 0 for a column of counts.
+    void SetColumnDecimals(int column, int decimals);
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;

@@ -1,3 +1,6 @@
+#include <clocale>
+#include <locale>
+
 #include <gtest/gtest.h>
 
 #include "CliRun.h"
@@ -42,6 +45,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountCommands,
             "ParseHexAndInfGiveZero", { "parse", "--", "0x1A", "inf", "-infinity" }, "0\n0\n0\n" },
         CliCase { "FormatNonFiniteWithoutDashDash", { "format", "amount", "-inf", "-nan", "1e309" },
             "0.0\n0.0\n0.0\n" },
+        CliCase { "FormatInLocale",
+            { "format", "amount", "--locale", "fr_CA.UTF-8", "1234.567", "0.5", "0" },
+            "1\u00A0234,57\n,50\n0,0\n" },
+        CliCase { "FormatBlankInLocale",
+            { "format", "blank", "--locale", "de_CH", "1234567890.12" },
+            "1234\u2019567\u2019890.12\n" },
+        CliCase { "ParseInLocale", { "parse", "--locale", "de_DE", "1.234,56", "9,99", "1.234" },
+            "1234.5599999999999\n9.9900000000000002\n"
+            "\u201C1.234\u201D could be 1234 or 1.234. Type 1234 or 1,234.\n" },
+        CliCase { "ParseInLocaleJson", { "parse", "--json", "--locale", "en_GB", "1,5", "1,500" },
+            "{\"values\":[null,1500],\"messages\":[\"\u201C1,5\u201D could be 15 or 1.5. Type "
+            "15 or 1.5.\",null]}\n" },
+        CliCase { "ParseInUnitedStatesFormIsTheAmountRule",
+            { "parse", "--locale", "en_US", "9,99" }, "999\n" },
         CliCase { "StoreText",
             { "store-text", "150000", "10.125", "0.004", "nan", "--", "-2500.75" },
             "15000000\n1013\n\nerror\n-250075\n" },
@@ -59,9 +76,33 @@ TEST(AmountCommands, BadValuesAreUsageErrors)
         { "format", "cents", "1" }, { "format", "amount", "abc" }, { "format", "amount", "1,000" },
         { "format", "amount", "\xFF" }, { "format", "amount", "-info" }, { "parse" },
         { "store-text", "" }, { "store-read" }, { "store-read", "--default", "x", "1" },
-        { "store-read", "--default" }, { "store-read", "--default", "nan", "1" } };
+        { "store-read", "--default" }, { "store-read", "--default", "nan", "1" },
+        { "parse", "--locale", "xx_YY", "1" }, { "format", "amount", "--locale", "", "1" },
+        { "mortgage", "--locale", "de_DE" } };
     for (const auto& args : bad)
         EXPECT_TRUE(IsOneLineUsageError(RunCli(args))) << args.back();
+}
+
+// The process's own locale never reaches an output: no C-library call or stream that
+// follows LC_NUMERIC writes a figure.
+TEST(AmountCommands, OutputIsTheSameUnderEveryProcessLocale)
+{
+    const std::vector<std::vector<std::string>> commands
+        = { { "mortgage", "--principal", "150000", "--rate", "7.5", "--years", "25", "--json" },
+              { "mortgage", "--principal", "150000", "--rate", "7.5", "--years", "25" },
+              { "format", "amount", "1234.5" }, { "parse", "--json", "1,234.56" },
+              { "store-text", "0.125" } };
+    std::vector<std::string> inC;
+    for (const auto& args : commands)
+        inC.push_back(RunCli(args).out);
+    for (const char* name : { "fr_CA.UTF-8", "de_DE.UTF-8" }) {
+        ASSERT_NE(setlocale(LC_ALL, name), nullptr) << name << " is not generated";
+        std::locale::global(std::locale(name));
+        for (size_t i = 0; i < commands.size(); ++i)
+            EXPECT_EQ(RunCli(commands[i]).out, inC[i]) << name << " " << commands[i][0];
+        std::locale::global(std::locale::classic());
+        setlocale(LC_ALL, "C");
+    }
 }
 
 } // namespace

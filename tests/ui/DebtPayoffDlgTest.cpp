@@ -158,6 +158,13 @@ void DebtPayoffDlgTest::plansFromTheKeyboard()
         Retype("471");
         QCOMPARE(Message(form), QString());
         QCOMPARE(g->GetRowCount(), 22);
+        // Tab leaves the month's edit from its year as from any field, and comes back.
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("firstMonthEdit"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("snowballRadio"));
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("firstMonthEdit"));
 
         // The grid rule: arrows move, typing edits, Enter ends the edit.
         Key(Qt::Key_D, Qt::AltModifier);

@@ -1,6 +1,8 @@
 #include "core/app/CommandLine.h"
+#include "core/profile/PreferencesModel.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/QSettingsStore.h"
 #include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
@@ -10,7 +12,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
+#include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -71,6 +76,10 @@ ShellRequest RequestOf(const CommandLineInfo& info)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt has set the C library's locale from the environment; its numbers stay in the
+    // "C" form, so no conversion of a file or store figure follows the user's format.
+    // QLocale::system() reads the environment itself.
+    std::setlocale(LC_NUMERIC, "C");
     tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
@@ -119,6 +128,17 @@ int main(int argc, char** argv)
     tallymere::ConfigStore& store = access == tallymere::StoreAccess::Writable
         ? static_cast<tallymere::ConfigStore&>(*userStore)
         : static_cast<tallymere::ConfigStore&>(readOnlyStore);
+
+    // A lock that stays untouched is taken over by a program on another computer.
+    QTimer lockRefresh;
+    lockRefresh.setInterval(tallymere::StoreLock::kRefreshSeconds * 1000);
+    QObject::connect(&lockRefresh, &QTimer::timeout, [&storeLock] { storeLock.Refresh(); });
+    if (storeLock.IsHeld())
+        lockRefresh.start();
+    // The number format: the Language page's choice, or the system's.
+    const std::string numberFormat = tallymere::NumberFormatChoice(store);
+    tallymere::UseNumberFormat(
+        numberFormat.empty() ? QLocale::system() : QLocale(QString::fromStdString(numberFormat)));
 
     tallymere::CCorvaleApp app(store);
     app.SetStoreReadOnly(access, storeLock.ProblemFile());

@@ -6,6 +6,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
@@ -72,9 +73,6 @@ QString EntryNote(PrepaymentPlanModel::EntryState state)
         return QCoreApplication::translate("CPrepaymentPlanDlg",
             "Not in the plan: the payment number or date is outside the payments. It is kept "
             "and left out of the figures.");
-    case State::NotApplied:
-        return QCoreApplication::translate(
-            "CPrepaymentPlanDlg", "Not applied: accelerated payments keep the rate.");
     case State::Invalid:
         return QCoreApplication::translate("CPrepaymentPlanDlg",
             "Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows "
@@ -109,6 +107,7 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
                 label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     }
     ui->rateStatementLabel->setAccessibleName(tr("Rate statement"));
+    ui->notesLabel->setAccessibleName(tr("Notes on the results"));
 
     SetUpEntryTable(ui->onceTable, tr("Amount"));
     SetUpEntryTable(ui->rateTable, tr("Yearly rate"));
@@ -166,9 +165,12 @@ std::optional<PrepaymentPlanModel::Inputs> CPrepaymentPlanDlg::ReadControls()
     if (!from)
         return std::nullopt;
     PrepaymentPlanModel::Inputs in;
-    in.regularExtraText = ui->regularExtraEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.regularExtraText = amounts(ui->regularExtraEdit);
     in.regularFrom = *from;
-    in.yearlyExtraText = ui->yearlyExtraEdit->text().toStdString();
+    in.yearlyExtraText = amounts(ui->yearlyExtraEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     in.yearlyPayment = ui->yearlyPaymentCombo->currentIndex() + 1;
     in.onceExtras = TableEntries(ui->onceTable);
     in.rateChanges = TableEntries(ui->rateTable);
@@ -205,9 +207,6 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
 
     ShowEntries(ui->onceTable, d.onceExtras);
     ShowEntries(ui->rateTable, d.rateChanges);
-    ui->rateTable->setEnabled(d.rateChangesEnabled);
-    ui->addRateButton->setEnabled(d.rateChangesEnabled);
-    ui->removeRateButton->setEnabled(d.rateChangesEnabled);
 
     ui->keepPaymentRadio->setChecked(!d.recast);
     ui->recastRadio->setChecked(d.recast);
@@ -227,6 +226,11 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ShowText(ui->interestSavedEdit, d.interestSavedText);
 
     ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
+    QStringList notes;
+    for (const std::string& note : d.notes)
+        notes << QCoreApplication::translate("Model", note.c_str());
+    ui->notesLabel->setText(notes.join(QLatin1Char('\n')));
+    ui->notesLabel->setVisible(!notes.isEmpty());
 
     FillGrid();
     FillChart(d);

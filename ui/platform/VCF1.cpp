@@ -3,6 +3,7 @@
 #include "core/document/ConfigStore.h"
 #include "core/support/AmountText.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 
 #include <QAbstractButton>
@@ -32,10 +33,11 @@ namespace {
 constexpr int kMaxGridRows = 100000;
 constexpr int kMaxGridColumns = 256;
 
+// The United States form the figures have always had, or the user's number format.
 const QLocale& GroupingLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return PlainNumberFormat() ? locale : NumberLocale();
 }
 
 QString ColumnLetter(int column)
@@ -64,7 +66,7 @@ QString FormatGridNumber(double value, int decimals)
     // A worked-out figure too large for a double is out of range, never blank or 0.
     if (std::isinf(value))
         return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+    if (std::fabs(value) < 0.005)
         value = 0;
     return GroupingLocale().toString(value, 'f', decimals);
 }
@@ -98,7 +100,7 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return Text(index.row(), index.column());
+        return FormatGridNumber(v, Decimals(index.column()));
     if (role == Qt::EditRole)
         return v;
     return {};
@@ -138,6 +140,20 @@ void CVCF1Model::EndUpdate()
         endResetModel();
 }
 
+void CVCF1Model::SetWholeColumn(int column, bool whole)
+{
+    std::erase(wholeColumns, column);
+    if (whole)
+        wholeColumns.push_back(column);
+    if (rows > 0 && column >= 0 && column < columns)
+        emit dataChanged(index(0, column), index(rows - 1, column), { Qt::DisplayRole });
+}
+
+int CVCF1Model::Decimals(int column) const
+{
+    return std::ranges::find(wholeColumns, column) != wholeColumns.end() ? 0 : 2;
+}
+
 void CVCF1Model::Resize(int newRows, int newColumns)
 {
     newRows = std::clamp(newRows, 0, kMaxGridRows);
@@ -157,7 +173,6 @@ void CVCF1Model::Resize(int newRows, int newColumns)
                 = cells[Slot(r, c)];
     cells = std::move(next);
     rowHeadings.resize(static_cast<std::size_t>(newRows));
-    columnDecimals.resize(static_cast<std::size_t>(newColumns), 2);
     rows = newRows;
     columns = newColumns;
     EndUpdate();
@@ -182,29 +197,6 @@ std::optional<double> CVCF1Model::Number(int row, int column) const
     if (std::isnan(v))
         return std::nullopt;
     return v;
-}
-
-QString CVCF1Model::Text(int row, int column) const
-{
-    const std::optional<double> v = Number(row, column);
-    return v ? FormatGridNumber(*v, columnDecimals[static_cast<std::size_t>(column)]) : QString();
-}
-
-int CVCF1Model::Decimals(int column) const
-{
-    if (column < 0 || column >= columns)
-        return 2;
-    return columnDecimals[static_cast<std::size_t>(column)];
-}
-
-void CVCF1Model::SetColumnDecimals(int column, int decimals)
-{
-    if (column < 0 || column >= columns
-        || columnDecimals[static_cast<std::size_t>(column)] == decimals)
-        return;
-    BeginUpdate();
-    columnDecimals[static_cast<std::size_t>(column)] = std::clamp(decimals, 0, 6);
-    EndUpdate();
 }
 
 void CVCF1Model::SetRowHeading(int row, const QString& text)
@@ -298,11 +290,6 @@ void CVCF1::SetColumnCount(int columns)
     UpdateColumnWidths();
 }
 
-void CVCF1::SetColumnDecimals(int column, int decimals)
-{
-    cellModel->SetColumnDecimals(column - 1, decimals);
-}
-
 int CVCF1::GetColumnCount() const
 {
     return cellModel->columnCount();
@@ -320,6 +307,11 @@ void CVCF1::SetCornerHeading(const QString& text)
     UpdateColumnWidths();
     if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         corner->update();
+}
+
+void CVCF1::SetWholeColumn(int column, bool whole)
+{
+    cellModel->SetWholeColumn(column - 1, whole);
 }
 
 void CVCF1::SetRowCount(int rows)
@@ -389,7 +381,8 @@ QString CVCF1::ToTabText() const
         out += cellModel->RowHeading(r);
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
-            out += cellModel->Text(r, c);
+            if (auto v = cellModel->Number(r, c))
+                out += FormatGridNumber(*v, cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }
@@ -406,11 +399,9 @@ QString CVCF1::ToCsv() const
         out += CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char(',');
-            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v)) {
-                const int decimals = cellModel->Decimals(c);
-                const bool zero = std::fabs(*v) < 0.5 * std::pow(10.0, -decimals);
-                out += QString::number(zero ? 0.0 : *v, 'f', decimals);
-            }
+            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
+                out += QString::number(
+                    std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }

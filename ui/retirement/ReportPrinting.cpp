@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -39,9 +40,8 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
 {
     if (!job.isActive())
         return;
-    QPrinter& printer = job.printer();
     QPainter& painter = job.painter();
-    const double dpi = printer.resolution();
+    const double dpi = job.resolution();
     const auto pixels = [dpi](double twips) { return twips * dpi / kTwipsPerInch; };
     // Inside the job's margins, above its page number.
     const QRectF area = job.BodyRect();
@@ -50,7 +50,7 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(10);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(font, &job.printer());
 
     const auto pages = ReportPages(figures, pageTwips);
     job.PlanPages(static_cast<int>(pages.size()));
@@ -98,18 +98,19 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
         pdfFile = std::make_unique<NewPdfFile>(pdf);
         if (!pdfFile->isReady())
             return failed(Tr("The file %1 could not be saved.").arg(pdf));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile->PrintTo());
+        // Written through the file made, never reopened by name.
+        pdfFile->Writer().setTitle(document.fileName());
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             info = QPrinterInfo::availablePrinters().constFirst();
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    printer->setDocName(document.fileName());
+    if (printer)
+        printer->setDocName(document.fileName());
     {
-        PrintJob job(*printer);
+        PrintJob job(printer ? static_cast<QPagedPaintDevice&>(*printer)
+                             : static_cast<QPagedPaintDevice&>(pdfFile->Writer()));
         if (!job.isActive())
             return failed(pdf.isEmpty() ? Tr("The printer could not be started.")
                                         : Tr("The file %1 could not be saved.").arg(pdf));

@@ -6,6 +6,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_RetirementDlg.h"
@@ -174,12 +175,15 @@ std::optional<RetirementInputs> CRetirementDlg::ReadControls(YearsCheck check)
         in.residualYears = *residualYears;
     }
     in.planName = TextOf(ui->planNameEdit);
-    in.currentIncomeText = TextOf(ui->currentIncomeEdit);
-    in.requiredPercentText = TextOf(ui->requiredPercentEdit);
-    in.currentSavedText = TextOf(ui->currentSavedEdit);
-    in.inflationText = TextOf(ui->inflationEdit);
-    in.returnText = TextOf(ui->returnEdit);
-    in.residualText = TextOf(ui->residualEdit);
+    AmountEditReader amounts(check == YearsCheck::WithMessages);
+    in.currentIncomeText = amounts(ui->currentIncomeEdit);
+    in.requiredPercentText = amounts(ui->requiredPercentEdit);
+    in.currentSavedText = amounts(ui->currentSavedEdit);
+    in.inflationText = amounts(ui->inflationEdit);
+    in.returnText = amounts(ui->returnEdit);
+    in.residualText = amounts(ui->residualEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 
@@ -238,7 +242,20 @@ void CRetirementDlg::FillGrid(const RetirementDisplay& d)
 void CRetirementDlg::OnLeaveField(RetirementField field)
 {
     if (const auto in = ReadControls(YearsCheck::WithMessages))
-        Show(m.LeaveField(field, *in));
+        ShowRefusing(m.LeaveField(field, *in));
+}
+
+void CRetirementDlg::ShowRefusing(const RetirementDisplay& d)
+{
+    Show(d);
+    if (!d.refused)
+        return;
+    for (const auto& typed : kRetirementTypedFields) {
+        if (RetirementFieldLimit(typed.field) == d.refused) {
+            FailExchange(EditOf(typed.field), FigureLimitMessage(*d.refused));
+            return;
+        }
+    }
 }
 
 void CRetirementDlg::OnTextUpdated(RetirementField field)
@@ -268,7 +285,7 @@ void CRetirementDlg::OnIndexed()
 void CRetirementDlg::OnCalculate()
 {
     if (const auto in = ReadControls(YearsCheck::WithMessages))
-        Show(m.Calculate(*in));
+        ShowRefusing(m.Calculate(*in));
 }
 
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)

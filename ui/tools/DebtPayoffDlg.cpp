@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QTableWidget>
 
@@ -204,6 +205,11 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
     ui->scheduleGrid->SetCornerHeading(tr("Date"));
     ui->scheduleGrid->SetFileStore(&store);
     ui->firstMonthEdit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
+    ui->firstMonthEdit->installEventFilter(this);
+    // Under Tab the chart comes right after the schedule beside it, before the corner
+    // buttons under them.
+    QWidget::setTabOrder(ui->scheduleGrid, ui->balanceChart);
+    QWidget::setTabOrder(ui->balanceChart, ui->calculatorButton);
 
     connect(t, &QTableWidget::itemChanged, this, [this] {
         if (!showing)
@@ -251,6 +257,22 @@ void CDebtPayoffDlg::Initialize(const DebtFigures& figures, std::int32_t current
 {
     results = figures;
     Show(m.Open(figures, currentMonth));
+}
+
+// The month's edit has two sections, and Tab would step from the year to the month: Tab
+// leaves it as it leaves every other field (the arrows and typing move between them).
+bool CDebtPayoffDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->firstMonthEdit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool noModifier = !(key->modifiers() & ~Qt::ShiftModifier);
+        if (noModifier && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            focusNextPrevChild(
+                key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 DebtModel::Inputs CDebtPayoffDlg::ReadControls() const
@@ -350,7 +372,7 @@ void CDebtPayoffDlg::FillSchedule()
     g->BeginUpdate();
     g->SetColumnCount(columns);
     g->SetColumnHeading(1, tr("Month"));
-    g->SetColumnDecimals(1, 0);
+    g->SetWholeColumn(1);
     for (std::size_t i = 0; i < debts.size(); ++i)
         g->SetColumnHeading(static_cast<int>(i) + 2, QString::fromStdString(debts[i].name));
     g->SetColumnHeading(columns, tr("Total balance"));

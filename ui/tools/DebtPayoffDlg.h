@@ -56,6 +56,9 @@ public:
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     DebtModel::Inputs ReadControls() const;
     void Show(const DebtModel::Display& display);

@@ -49,8 +49,12 @@ public:
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    TvmModel::Inputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<TvmModel::Inputs> ReadControls(bool withMessages = true) const;
     void Show(const TvmModel::Display& display);
     void ClearGrid();
 

@@ -32,6 +32,7 @@
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/tools/DebtPayoffDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/LoanAnalysisDlg.h"
 #include "ui/tools/SavingsDlg.h"
@@ -229,6 +230,15 @@ QList<FormCase> Forms()
             { "byPeriodRadio", "flowTable", "addRowButton", "openButton", "saveButton", "rateEdit",
                 "reinvestRateEdit", "npvEdit", "discountedPaybackEdit", "calculatorButton",
                 "printButton", "finishedButton", "helpButton" } },
+        { "debt payoff",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CDebtPayoffDlg>(s);
+                form->Initialize(DebtFiguresOf(CCorvaleDoc {}), MonthIndex(2026, 1));
+                return form;
+            },
+            { "debtsTable", "addButton", "moveDownButton", "budgetEdit", "firstMonthEdit",
+                "snowballRadio", "comparisonTable", "scheduleGrid", "balanceChart",
+                "calculatorButton", "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

@@ -20,8 +20,7 @@ const FieldTable<LoanCostFigures> kCostOptions = kLoanCostFields;
 void DeclareCost(CommandOptions& o)
 {
     o.Flag("loan", "the loan form: the rate never compounded twice a year");
-    DeclareMortgageForm(o);
-    o.Flag("canadian-exact", "compound a Canadian rate exactly twice a year at every frequency");
+    DeclareMortgageForm(o); // --canadian-exact among them
     DeclareFieldOption(o, FieldOf(kCostOptions, &LoanCostFigures::points));
     o.Repeated("fee", "AMOUNT", "a finance charge paid at closing", CheckAmount);
     o.Repeated("financed-fee", "AMOUNT", "a finance charge added to the principal", CheckAmount);

@@ -8,8 +8,8 @@
 
 // The options that describe a mortgage or loan as the mortgage form holds it, read in one
 // place for `mortgage` and for the commands built on the mortgage form (refinance,
-// lump-sum): --principal, --rate, --years, --frequency, --country, --solve, --payment and
-// --start.
+// lump-sum, plan): --principal, --rate, --years, --frequency, --country, --solve,
+// --payment, --start and --canadian-exact.
 namespace tallymere::cli {
 
 void DeclareMortgageForm(CommandOptions& options);

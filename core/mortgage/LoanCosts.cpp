@@ -178,8 +178,7 @@ std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures
 
 double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear)
 {
-    const double perPayment = std::expm1(2.0 / periodsPerYear * std::log1p(quotedPercent / 200));
-    return perPayment * periodsPerYear * 100;
+    return MortgageNominalPercent(quotedPercent, periodsPerYear, true, true);
 }
 
 std::optional<double> LoanRatePerPeriod(

@@ -385,7 +385,7 @@ const MortgageModel::Display& MortgageModel::Show()
     d.grid = table.get();
     d.scheduleVersion = scheduleVersion;
     d.summaryText = SummaryText();
-    d.ratesText = ScheduleRatesText(Terms());
+    d.ratesText = MortgageRateStatement(Terms());
     const std::size_t lastLine = d.summaryText.find_last_not_of('\n') + 1;
     d.printHeaderText
         = d.summaryText.substr(0, lastLine) + "\n" + d.ratesText + d.summaryText.substr(lastLine);

@@ -304,7 +304,7 @@ bool PlanStepper::Step(int k)
     // Recast: after an extra, the payment of what is left over the payments left of the
     // term.
     if (recast && row.extra > 0 && k < n) {
-        P = Whole(PaymentOverCount(B, quoted, perYear, n - k, isCanada));
+        P = Whole(PaymentOverCount(B, quoted, perYear, n - k, isCanada, terms.canadianExact));
         out.paymentAfterChanges = P / unit;
         out.lastChange = k + 1;
     }
@@ -329,7 +329,8 @@ void PlanStepper::ChangeRate(int k)
     now.annualRate = quoted;
     e = EffectiveRatePercent(now) * 0.01;
     i = e / perYear;
-    const double renewed = Whole(PaymentOverCount(B, quoted, perYear, n - k + 1, isCanada));
+    const double renewed
+        = Whole(PaymentOverCount(B, quoted, perYear, n - k + 1, isCanada, terms.canadianExact));
     // Unrounded, P' at an unchanged rate on the form's schedule is P give or take the last
     // bits of the arithmetic: that is not a rise.
     const double noise = cents ? 0 : 1e-9 * std::fabs(P);

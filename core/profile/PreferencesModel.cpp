@@ -2,6 +2,7 @@
 
 #include "core/profile/Password.h"
 #include "core/support/Dates.h"
+#include "core/support/LocaleAmount.h"
 
 #include <algorithm>
 
@@ -58,6 +59,34 @@ BackgroundAfterPreferences BackgroundAfterSheet(int before, int now)
     return BackgroundAfterPreferences::Nothing;
 }
 
+std::string LanguageChoice(const ConfigStore& store)
+{
+    std::string language = store.GetText(kMainSection, kLanguageKey, "");
+    return language == "en" || language == "fr" ? language : std::string();
+}
+
+std::string NumberFormatChoice(const ConfigStore& store)
+{
+    const std::string format = store.GetText(kMainSection, kNumberFormatKey, "");
+    for (const char* const* name = kKnownNumberFormats; *name; ++name) {
+        if (format == *name)
+            return format;
+    }
+    return {};
+}
+
+void SetLanguageChoice(ConfigStore& store, const std::string& language)
+{
+    store.WriteText(kMainSection, kLanguageKey, language);
+    store.Sync();
+}
+
+void SetNumberFormatChoice(ConfigStore& store, const std::string& format)
+{
+    store.WriteText(kMainSection, kNumberFormatKey, format);
+    store.Sync();
+}
+
 bool PasswordProtectOn(const ConfigStore& store)
 {
     return store.GetInt(kMainSection, kPasswordProtectKey, 0) == 1;
@@ -66,6 +95,17 @@ bool PasswordProtectOn(const ConfigStore& store)
 bool BackgroundOn(const ConfigStore& store)
 {
     return store.GetInt(kMainSection, kBackgroundKey, 1) == 1;
+}
+
+bool CanadianExactOn(const ConfigStore& store)
+{
+    return store.GetInt(kMainSection, kCanadianExactKey, 0) == 1;
+}
+
+void SetCanadianExact(ConfigStore& store, bool on)
+{
+    store.WriteInt(kMainSection, kCanadianExactKey, on ? 1 : 0);
+    store.Sync();
 }
 
 void SetPasswordProtect(ConfigStore& store, bool on)

@@ -15,11 +15,6 @@ std::string Fixed(double value, int decimals)
 
 } // namespace
 
-double EffectiveAnnualPercent(double ratePerPayment, std::int32_t perYear)
-{
-    return 100.0 * std::expm1(perYear * std::log1p(ratePerPayment));
-}
-
 StatedRates StatedRatesOf(double ratePerPayment, std::int32_t perYear)
 {
     return { 100.0 * ratePerPayment, EffectiveAnnualPercent(ratePerPayment, perYear) };

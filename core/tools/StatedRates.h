@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rates/RateConversion.h"
+
 // The two rates stated with every time-value result and under every mortgage and loan:
 // the rate per payment and the effective annual rate it amounts to, both in percent.
 namespace tallymere {
-
-// (1 + j)^(P/YR) - 1 in percent, j the rate per payment as a fraction.
-double EffectiveAnnualPercent(double ratePerPayment, std::int32_t perYear);
 
 struct StatedRates
 {

@@ -425,17 +425,13 @@ std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best)
 
 double RatePerPayment(double nominalPercent, std::int32_t perYear, std::int32_t compoundings)
 {
-    const double perCompounding = nominalPercent / (100.0 * compoundings);
-    if (!(perCompounding > -1))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::expm1(static_cast<double>(compoundings) / perYear * std::log1p(perCompounding));
+    return PeriodicRate(nominalPercent, compoundings, perYear);
 }
 
 double NominalRateFromRatePerPayment(
     double ratePerPayment, std::int32_t perYear, std::int32_t compoundings)
 {
-    return 100.0 * compoundings
-        * std::expm1(static_cast<double>(perYear) / compoundings * std::log1p(ratePerPayment));
+    return NominalPercent(ratePerPayment, perYear, compoundings);
 }
 
 double TvmEquationValue(const TvmEquation& e, double j)

@@ -57,6 +57,7 @@ FORMS = [
     [("Dividend Yield", ["alt+t", "d"])],
     [("Real Rate of Return", ["alt+t", "r"])],
     [("Time Value Solver", ["alt+t", "s"])],
+    [("Cash Flows", ["alt+t", "h"])],
     [("Tip of the Day", ["alt+h", "p"])],
     [("About", ["alt+h", "a"])],
 ]

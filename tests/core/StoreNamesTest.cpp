@@ -50,6 +50,9 @@ TEST(StoreNames, PreferencesWriteTheDesignedNames)
     test::NameRecordingStore store;
     SetPasswordProtect(store, true);
     SetBackground(store, false);
+    SetCanadianExact(store, true);
+    SetLanguageChoice(store, "fr");
+    SetNumberFormatChoice(store, "fr_CA");
     ASSERT_TRUE(StoreNewPassword(store, "secret"));
     EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("preferences")), "") << "not listed";
     EXPECT_EQ(test::NamesNotIn(designed.Of("preferences"), store.names), "") << "not written";

@@ -15,6 +15,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
+#include "ui/tools/CashFlowDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -191,6 +192,15 @@ QList<FormCase> Forms()
             { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
                 "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "cash flows",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CCashFlowDlg>(s);
+                form->Initialize(CashFlowFigures {});
+                return form;
+            },
+            { "byPeriodRadio", "flowTable", "addRowButton", "openButton", "saveButton", "rateEdit",
+                "reinvestRateEdit", "npvEdit", "discountedPaybackEdit", "calculatorButton",
+                "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

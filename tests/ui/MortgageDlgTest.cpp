@@ -94,6 +94,7 @@ private slots:
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
     void savedDocumentHoldsThePaymentAsWorkedOut();
+    void exactCanadianPreferenceReachesTheForm();
     void controlActions_data();
     void controlActions();
     void helpTopicOfEachMode_data();
@@ -690,6 +691,44 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
     QCOMPARE(
         FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
+    QDir::setCurrent(oldCurrent);
+}
+
+// The preference, read from the store when the command opens the form: a Canadian
+// bi-weekly mortgage of 100,000 at 10 % over 25 years pays 411.94 with it, 412.63 without.
+void MortgageDlgTest::exactCanadianPreferenceReachesTheForm()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const bool exact : { false, true }) {
+        MemoryConfigStore settings;
+        settings.WriteInt("Tip", "StartUp", 1);
+        if (exact)
+            settings.WriteInt("Main", "canadianExact", 1);
+        auto app = std::make_unique<CCorvaleApp>(settings);
+        QVERIFY(app->InitInstance({}));
+        app->Document().country = 12;
+        app->Document().mainPrincipal = 100000;
+        app->Document().mainInterest = 10;
+        app->Document().mainTerm = 25;
+        app->Document().frequency = kBiWeekly;
+        QString payment;
+        QString rates;
+        {
+            ModalAnswerer answerer([&](QDialog* dialog) {
+                auto* form = qobject_cast<CMortgageDlg*>(dialog);
+                QVERIFY(form);
+                payment = form->findChild<QLineEdit*>("paymentEdit")->text();
+                rates = form->findChild<QLabel*>("ratesLabel")->text();
+                dialog->reject();
+            });
+            app->View()->Action(kCmdMortgage)->trigger();
+        }
+        QCOMPARE(payment, QString(exact ? "411.94" : "412.63"));
+        QCOMPARE(rates.contains("see Preferences"), !exact);
+        app.reset();
+    }
     QDir::setCurrent(oldCurrent);
 }
 

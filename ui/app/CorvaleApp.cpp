@@ -426,6 +426,8 @@ bool CCorvaleApp::OpenDocumentFile(const QString& path)
         QMessageBox::warning(frame.get(), tr("Tallymere"), failure);
         return false;
     }
+    // The contribution last calculated belongs to the figures the file replaced.
+    opened.retireNote.clear();
     doc = opened;
     documentPath = QFileInfo(path).absoluteFilePath();
     AddRecentFile(documentPath);

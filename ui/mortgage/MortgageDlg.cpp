@@ -12,6 +12,7 @@
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/LoanAnalysisDlg.h"
@@ -144,9 +145,12 @@ std::optional<MortgageModel::Inputs> CMortgageDlg::ReadControls()
     MortgageModel::Inputs in;
     in.termYears = *term;
     in.titleText = ui->titleEdit->text().toStdString();
-    in.principalText = ui->principalEdit->text().toStdString();
-    in.rateText = ui->rateEdit->text().toStdString();
-    in.paymentText = ui->paymentEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.principalText = amounts(ui->principalEdit);
+    in.rateText = amounts(ui->rateEdit);
+    in.paymentText = amounts(ui->paymentEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     const QWidget* focused = focusWidget();
     if (focused == ui->principalEdit)
         in.editing = Field::Principal;
@@ -177,7 +181,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
-    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
+    ui->ratesLabel->setText(ShownFigures(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
         FillGrid(*d.grid);
@@ -349,10 +353,10 @@ void CMortgageDlg::OnAdvanced()
         StoreLoanAnalysisFigures(comparison, figures);
     } else {
         RefinanceFigures refinance = RefinanceFiguresOf(figures);
-        RunMortgageAdvanced(this,
-            MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment, figures.annualRate,
-                figures.isCanada, m.schedule()),
-            refinance, store);
+        CurrentMortgage mortgage = MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment,
+            figures.annualRate, figures.isCanada, m.schedule());
+        mortgage.canadianExact = figures.canadianExact;
+        RunMortgageAdvanced(this, mortgage, refinance, store);
         StoreRefinanceFigures(refinance, figures);
     }
     m.TakeAdvancedFigures(figures);

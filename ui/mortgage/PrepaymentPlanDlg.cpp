@@ -6,6 +6,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
@@ -164,9 +165,12 @@ std::optional<PrepaymentPlanModel::Inputs> CPrepaymentPlanDlg::ReadControls()
     if (!from)
         return std::nullopt;
     PrepaymentPlanModel::Inputs in;
-    in.regularExtraText = ui->regularExtraEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.regularExtraText = amounts(ui->regularExtraEdit);
     in.regularFrom = *from;
-    in.yearlyExtraText = ui->yearlyExtraEdit->text().toStdString();
+    in.yearlyExtraText = amounts(ui->yearlyExtraEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     in.yearlyPayment = ui->yearlyPaymentCombo->currentIndex() + 1;
     in.onceExtras = TableEntries(ui->onceTable);
     in.rateChanges = TableEntries(ui->rateTable);

@@ -1,5 +1,6 @@
 #include "ui/platform/ChartWidget.h"
 
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 
 #include <QAccessible>
@@ -18,10 +19,11 @@ namespace tallymere {
 
 namespace {
 
+// The United States form the figures have always had, or the user's number format.
 const QLocale& GroupingLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return PlainNumberFormat() ? locale : NumberLocale();
 }
 
 // Screen readers hear a chart by its name, as one stop of the Tab key.

@@ -3,6 +3,7 @@
 #include "core/document/ConfigStore.h"
 #include "core/support/AmountText.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 
 #include <QAbstractButton>
@@ -32,10 +33,11 @@ namespace {
 constexpr int kMaxGridRows = 100000;
 constexpr int kMaxGridColumns = 256;
 
+// The United States form the figures have always had, or the user's number format.
 const QLocale& GroupingLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return PlainNumberFormat() ? locale : NumberLocale();
 }
 
 QString ColumnLetter(int column)

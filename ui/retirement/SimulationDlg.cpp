@@ -8,6 +8,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/retirement/FanChart.h"
@@ -111,16 +112,19 @@ void CSimulationDlg::Initialize(const SimulationFigures& figures, const Simulati
     OnRun();
 }
 
-SimulationModel::Inputs CSimulationDlg::ReadControls() const
+std::optional<SimulationModel::Inputs> CSimulationDlg::ReadControls(bool withMessages) const
 {
     SimulationModel::Inputs in;
-    in.volatilityText = TextOf(ui->volatilityEdit);
+    AmountEditReader amounts(withMessages);
+    in.volatilityText = amounts(ui->volatilityEdit);
     in.pathsText = TextOf(ui->pathsEdit);
     in.seedText = TextOf(ui->seedEdit);
-    in.targetText = TextOf(ui->targetEdit);
+    in.targetText = amounts(ui->targetEdit);
     in.ownSaving = ui->ownSavingCheck->isChecked();
-    in.savingText = TextOf(ui->savingEdit);
+    in.savingText = amounts(ui->savingEdit);
     in.real = ui->realRadio->isChecked();
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 
@@ -196,7 +200,10 @@ void CSimulationDlg::OnRun()
 {
     if (running)
         return;
-    const std::optional<SimulationModel::Request> request = m.Prepare(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    const std::optional<SimulationModel::Request> request = m.Prepare(*in);
     if (!request) {
         Show(m.display());
         return;
@@ -271,7 +278,8 @@ void CSimulationDlg::SetRunning(bool on)
 
 void CSimulationDlg::OnOwnSaving()
 {
-    Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), *in));
     if (ui->ownSavingCheck->isChecked()) {
         ui->savingEdit->setFocus();
         ui->savingEdit->selectAll();
@@ -347,7 +355,12 @@ void CSimulationDlg::OnPrint()
 void CSimulationDlg::done(int result)
 {
     StopRun();
-    finished = m.Finish(ReadControls());
+    // "Finished" with a refused amount stays open on its message; a cancel closes.
+    const bool accepted = result == QDialog::Accepted;
+    if (const auto in = ReadControls(accepted))
+        finished = m.Finish(*in);
+    else if (accepted)
+        return;
     QDialog::done(result);
 }
 

@@ -156,15 +156,15 @@
     X(double, simSaving, 0, No, -1, Form, nullptr, nullptr)                                        \
     X(std::int32_t, simReal, 0, No, -1, Form, nullptr,                                             \
         nullptr) /* 1: the simulation shows its bands in today's money */                          \
-    /* The cash-flow worksheet: the flows as their store text (FlowStoreText), 1 for */         \
-    /* dated flows, the rates in percent. */                                                   \
+    /* The cash-flow worksheet: the flows as their store text (FlowStoreText), 1 for */            \
+    /* dated flows, the rates in percent. */                                                       \
     X(std::int32_t, cashByDate, 0, No, -1, Form, nullptr, nullptr)                                 \
     X(std::string, cashFlows, "-10000 3000 4200 6800", No, -1, Form, nullptr, nullptr)             \
     X(double, cashRate, 10, No, -1, Form, nullptr, nullptr)                                        \
     X(double, cashFinanceRate, 10, No, -1, Form, nullptr, nullptr)                                 \
     X(double, cashReinvestRate, 10, No, -1, Form, nullptr, nullptr)                                \
-    /* The debt payoff: the debts as one text (DebtListText), the monthly budget, the */        \
-    /* method chosen (DebtMethod) and the first month (MonthIndex; 0: the current month). */   \
+    /* The debt payoff: the debts as one text (DebtListText), the monthly budget, the */           \
+    /* method chosen (DebtMethod) and the first month (MonthIndex; 0: the current month). */       \
     X(std::string, debtsList,                                                                      \
         "Store card:800.00:12:25.00:Credit card:3200.00:24:96.00:Car loan:5000.00:6:150.00", No,   \
         -1, Form, nullptr, nullptr)                                                                \

@@ -117,27 +117,31 @@ void MortgageDlgTest::opening_data()
     QTest::addColumn<QString>("rates");
     // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
     // States and Canada; a loan never takes the Canadian conversion.
-    QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70"
-                                 << "Enter Mortgage Data"
-                                 << "Amortization Period:"
-                                 << "Mortgage"
-                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QTest::newRow("mortgage-us")
+        << false << false << 100000.0 << "908.70"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
     QTest::newRow("mortgage-canada")
         << false << true << 100000.0 << "894.49"
         << "Enter Mortgage Data"
         << "Amortization Period:"
         << "Mortgage"
-        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %";
-    QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70"
-                                 << "Enter Loan Data"
-                                 << "Term:"
-                                 << "Loan"
-                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
-    QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05"
-                                   << "Enter Mortgage Data"
-                                   << "Amortization Period:"
-                                   << "Mortgage"
-                                   << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %   Compounded twice a "
+           "year";
+    QTest::newRow("loan-canada")
+        << true << true << 100000.0 << "908.70"
+        << "Enter Loan Data"
+        << "Term:"
+        << "Loan"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
+    QTest::newRow("mortgage-150k")
+        << false << false << 150000.0 << "1,363.05"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
 }
 
 void MortgageDlgTest::opening()
@@ -479,7 +483,8 @@ void MortgageDlgTest::printMakesOneDocument()
           "Total cost of the mortgage: $408,915.34\n\n\n";
     QCOMPARE(Shown(d.model().display().summaryText), summary);
     // The rate charged is printed on a line of its own under the summary.
-    const QString rates = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    const QString rates
+        = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
     QCOMPARE(d.grid()->PrintHeader(), summary.chopped(3) + "\n" + rates + "\n\n\n");
 
     const int pages = test::PdfPages(pdf);

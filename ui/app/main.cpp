@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QTimer>
 #include <QLocale>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "cli/FileIo.h"
 #include "core/document/Codes.h"
+#include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/Scenarios.h"
 #include "core/support/Dates.h"
+#include "core/support/FileAccess.h"
 
 // tallymere-calc compare: scenarios side by side, and the table of terms by rates.
 namespace tallymere::cli {
@@ -142,18 +145,38 @@ template <typename T, typename Read> std::vector<T> ListArgument(const std::stri
     return values;
 }
 
+// The set of a .tsc file, by the file rule and the set's own cap; FileError (exit 1)
+// with the file's name and the member at fault.
+ScenarioSet ReadSetFile(const std::string& path)
+{
+    Bytes bytes;
+    const FileOutcome read = ReadRegularFile(path, kMaxScenarioFileBytes, bytes);
+    if (!read.ok())
+        throw FileError("cannot read " + Quoted(path) + ": " + read.Reason());
+    ScenarioSetReading set = ReadScenarioSet(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!set.set)
+        throw FileError(Quoted(path) + ": " + set.error);
+    return std::move(*set.set);
+}
+
 void DeclareCompare(CommandOptions& o)
 {
+    o.Value("file", "SET.tsc", "the scenarios of a scenario file, before any --scenario");
     o.Repeated("scenario", "name=N;principal=P;rate=R;years=Y[;...]",
         "a scenario: the `mortgage` and `plan` options' values, separated by \";\"");
     o.Value("vary-years", "LIST", "terms for the table of variants, e.g. 10,15,20,25,30");
     o.Value("vary-rate", "LIST", "rates for the table of variants, e.g. 9,9.5,10,10.5")
         .Needs("vary-years");
+    o.Value("save", "SET.tsc", "write the scenarios compared as a scenario file");
 }
 
 void RunCompare(const Args& args, Output& out)
 {
-    std::vector<Scenario> scenarios;
+    ScenarioSet set;
+    if (const auto path = args.Value("file"))
+        set = ReadSetFile(*path);
+    std::vector<Scenario>& scenarios = set.scenarios;
     for (const std::string& text : args.Values("scenario"))
         scenarios.push_back(ScenarioArgument(text));
     for (std::size_t i = 0; i < scenarios.size(); ++i) {
@@ -173,6 +196,10 @@ void RunCompare(const Args& args, Output& out)
         variants = ScenarioVariants(scenarios.front(), years, rates);
     }
     const std::vector<ScenarioFigures> figures = CompareScenarios(scenarios);
+    if (const auto path = args.Value("save")) {
+        const std::string text = WriteScenarioSet(set);
+        WriteFileAtomically(*path, Bytes(text.begin(), text.end()));
+    }
 
     if (out.json()) {
         JsonValue& root = out.root();
@@ -219,7 +246,8 @@ void RunCompare(const Args& args, Output& out)
 } // namespace
 
 extern const Command kCompareCommand = { "compare", "scenarios of a mortgage side by side",
-    "Prints scenarios side by side, each --scenario a mortgage or loan with the values of\n"
+    "Prints scenarios side by side: those of --file SET.tsc (a scenario file), then each\n"
+    "--scenario, a mortgage or loan with the values of\n"
     "the `mortgage` and `plan` options (name, principal, rate, years, frequency, country,\n"
     "start, loan, canadian-exact, extra, extra-yearly, extra-once, rate-change, recast,\n"
     "cents, accelerated) and of `cost` (points, fee, financed-fee), separated by \";\":\n"
@@ -227,7 +255,8 @@ extern const Command kCompareCommand = { "compare", "scenarios of a mortgage sid
     "total paid, the APR where points or fees are given, and the payments and interest\n"
     "saved against the first scenario, as CSV; at most 12. --vary-years and --vary-rate\n"
     "(comma-separated lists) add the first scenario's payment and total interest for each\n"
-    "term and rate.\n"
+    "term and rate. --save SET.tsc writes the scenarios as a scenario file. A file that is\n"
+    "not a set of scenarios exits 1 with the member at fault.\n"
     "With --json: scenarios (name, payment, payments, payoffDate, totalInterest, totalPaid,\n"
     "apr, paymentsSaved, interestSaved) and variants (years, rate, payment, totalInterest).\n",
     DeclareCompare, RunCompare };

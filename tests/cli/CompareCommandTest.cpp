@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,37 @@ TEST(CompareCommand, PayoffBy)
     EXPECT_EQ(Json(With(loan, { "--payoff-by", "1999-01-01" }))["payoffMessage"],
         "No extra pays it off by then.");
     EXPECT_TRUE(IsOneLineUsageError(RunCli(With(loan, { "--payoff-by", "2015-13-01" }))));
+}
+
+TEST(CompareCommand, ScenarioFiles)
+{
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("tm-compare-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string set = (dir / "set.tsc").string();
+    std::vector<std::string> args = { "compare" };
+    for (const Case& c : kCases)
+        args.insert(args.end(), { "--scenario", c.scenario });
+    const nlohmann::json given = Json(With(args, { "--save", set }));
+    const nlohmann::json opened = Json({ "compare", "--file", set });
+    EXPECT_EQ(opened, given);
+    // The file's set, then the scenarios typed.
+    const nlohmann::json more
+        = Json({ "compare", "--file", set, "--scenario", "name=E;principal=1000;rate=5;years=1" });
+    EXPECT_EQ(more["scenarios"].size(), std::size(kCases) + 1);
+    EXPECT_EQ(more["scenarios"][0], given["scenarios"][0]);
+
+    std::ofstream((dir / "bad.tsc").string())
+        << R"({"tallymereScenarios": 1, "scenarios": [{"name": "A", "principal": "x", "rate": 5, "years": 5}]})";
+    for (const char* name : { "bad.tsc", "missing.tsc", "" }) {
+        const CliResult r = RunCli({ "compare", "--file", (dir / name).string() });
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_NE(RunCli({ "compare", "--file", (dir / "bad.tsc").string() })
+                  .err.find("scenarios[0].principal: a number is expected"),
+        std::string::npos);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(CompareCommand, BadUsageIsOneLine)

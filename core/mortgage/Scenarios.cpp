@@ -37,7 +37,9 @@ OpenedLoan OpenLoan(const MortgageFigures& given)
 
 MortgageFigures ScenarioLoan(const Scenario& scenario)
 {
-    return OpenLoan(scenario.loan).loan;
+    MortgageFigures loan = MortgageModel::OpenedFigures(scenario.loan);
+    loan.canadianExact = scenario.loan.canadianExact;
+    return loan;
 }
 
 std::string ScenariosProblem(const std::vector<Scenario>& scenarios)

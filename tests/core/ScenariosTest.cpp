@@ -1,5 +1,7 @@
 #include "core/mortgage/Scenarios.h"
 
+#include "core/mortgage/MortgageModel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -71,6 +73,23 @@ TEST(Scenarios, GoalSeekFindsTheSmallestExtra)
         PayoffSearch::Outcome::AlreadyPaidOff);
     EXPECT_EQ(ExtraForPayoffBy(ScenarioLoan(plain), plain.plan, { 1999, 12, 31 }).outcome,
         PayoffSearch::Outcome::NoExtra);
+}
+
+// The loan of a scenario is the mortgage form's after Calculate: the rate as its edit
+// shows it, the principal and the term clamped, the payment worked out.
+TEST(Scenarios, LoanIsTheMortgageFormsAfterCalculate)
+{
+    const Scenario cases[] = {
+        Named("A", 100000, 10, 25),
+        Named("B", 250000.456, 6.125, 30, kBiWeekly, true),
+        Named("C", 20000000, 7, 40, kWeekly),
+        Named("D", 0, 0, 0),
+    };
+    for (const Scenario& s : cases) {
+        MortgageModel form;
+        form.Open(s.loan);
+        EXPECT_EQ(ScenarioLoan(s), form.Figures()) << s.name;
+    }
 }
 
 // The added extra is paid from payment 1, beside the plan's own from its first payment.

@@ -171,7 +171,7 @@ private slots:
             << QByteArray("[a]\nk=x,y\nname=a, b, c\nz=caf\xc3\xa9 , q ,d\n") << true;
         QTest::newRow("list with an escaped newline")
             << QByteArray("[a]\nk=a\\\\b\\\",c\\nJ\\n\n") << false;
-        QTest::newRow("list with a typed part") << QByteArray("[a]\nk=N1,x,@xt\n") << false;
+        QTest::newRow("list with a typed last part") << QByteArray("[a]\nk=N1,x,@xt\n") << false;
         QTest::newRow("list with an empty part") << QByteArray("[a]\nk=x,,y\n") << false;
         QTest::newRow("list with an escape") << QByteArray("[a]\nk=x\\t, y\n") << false;
         QTest::newRow("list with a typed part") << QByteArray("[a]\nk=x, @ c\n") << false;

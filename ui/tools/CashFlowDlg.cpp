@@ -1,8 +1,8 @@
 #include "ui/tools/CashFlowDlg.h"
-#include "ui/platform/Appearance.h"
 
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/CashFlowFields.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FileHelper.h"
@@ -202,8 +202,11 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
         { d.byDate ? tr("Date") : tr("Period"), tr("Amount"), tr("Repeat") });
     t->setColumnHidden(kRepeatColumn, d.byDate);
     t->setRowCount(static_cast<int>(d.rows.size()));
+    // A row that is not a flow in italics, its text a little toward the page but still
+    // readable; a worked-out cell on the window's colour, as a result edit.
     const QColor normal = t->palette().color(QPalette::Text);
-    const QColor marked = MutedText(t->palette());
+    const QColor marked = Mixed(normal, t->palette().color(QPalette::Base), 0.3);
+    const QBrush workedOut = t->palette().brush(QPalette::Window);
     for (int r = 0; r < t->rowCount(); ++r) {
         const CashFlowModel::Row& row = d.rows[static_cast<std::size_t>(r)];
         const CashFlowModel::RowInfo& info = d.rowInfo[static_cast<std::size_t>(r)];
@@ -228,8 +231,14 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
                 item->setFlags(flags);
             if (c != kWhenColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setForeground(
-                info.state == CashFlowModel::RowState::Invalid || !editable ? marked : normal);
+            const bool invalid = info.state == CashFlowModel::RowState::Invalid;
+            item->setForeground(invalid ? marked : normal);
+            item->setBackground(editable ? QBrush() : workedOut);
+            if (item->font().italic() != invalid) {
+                QFont font = item->font();
+                font.setItalic(invalid);
+                item->setFont(font);
+            }
             item->setToolTip(note);
             item->setData(Qt::AccessibleDescriptionRole, note);
         }

@@ -303,19 +303,19 @@ void RunReport(const Args& args, Output& out)
     const auto doc = DeserializeDocument(ReadFileBytes(pos[0]), CCorvaleDoc {});
     if (!doc)
         throw FileError(Quoted(pos[0]) + ": Unexpected file format.");
-    ViewWorkingCopy work;
-    SyncFromDocument(*doc, work);
-    work.retireNote = args.Value("note").value_or("");
     const std::int64_t today = args.Value("date") ? DateArgument(*args.Value("date")) : Now();
+    ReportFigures figures = ReportFiguresOfFile(*doc, today);
+    if (const auto note = args.Value("note"))
+        figures.retireNote = *note;
     std::vector<std::string> lines;
-    for (const ReportLine& line : ReportLines(ReportFiguresFrom(*doc, work, today)))
+    for (const ReportLine& line : ReportLines(figures))
         lines.push_back(line.text);
     out.List("lines", lines);
 }
 
 void DeclareReport(CommandOptions& o)
 {
-    o.Value("note", "TEXT", "the text the rows show for the annual contribution");
+    o.Value("note", "TEXT", "the text the rows show for the annual contribution instead");
     o.Value("date", "YYYY-MM-DD", "the date the rows' years count from",
         [](const std::string& t) { DateArgument(t); });
     o.Positionals("FILE.tmd", "the document file");
@@ -334,7 +334,10 @@ extern const Command kRetirementCommand
           "Defaults are a new document's: income 50,000, 70 percent, nothing saved,\n"
           "inflation 3, return 8, residual 500,000 after 25 years, 35 years, not indexed,\n"
           "age 30, today. Years must be 1 to 65; residual years are limited to 0..50. A rate\n"
-          "of 0 is used as a tiny rate so nothing divides by zero.\n"
+          "of 0 is used as a tiny rate so nothing divides by zero. The form's ranges hold:\n"
+          "--income, --saved and --residual 0 to 1,000,000,000, --percent 0 to 1,000,\n"
+          "--inflation and --return -50 to 100, --contribution 0 to 1,000,000,000; past\n"
+          "them it exits 2 naming the option and its range.\n"
           "With --json: requiredIncome, incomeAtRetirement, savingsAtRetirement,\n"
           "requiredCapital, indexedCapital, annualContribution, totalSaved, inflation and\n"
           "return (after the zero replacement), residualYears, texts (requiredIncome,\n"
@@ -380,9 +383,9 @@ extern const Command kReportCommand = { "report", "the retirement savings projec
     ""
     "Prints the lines of the main window's printout for the document file, one per\n"
     "line, as they are printed (JSON: {\"lines\": [...]}). A document file does not\n"
-    "carry the planner's last annual contribution: --note gives the text the rows\n"
-    "show (empty by default, as before the planner has calculated). The rows' years\n"
-    "count from --date (default today).",
+    "carry the planner's last annual contribution: the rows show the one the planner\n"
+    "works out from the file's plan, as the window's and the print switch's printouts\n"
+    "do, or the text --note gives. The rows' years count from --date (default today).",
     DeclareReport, RunReport };
 
 } // namespace tallymere::cli

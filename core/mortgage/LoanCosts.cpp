@@ -60,33 +60,23 @@ RateQuotient PaymentsQuotient(double amountFinanced, const std::vector<double>& 
         financed - value, financedSlope - slope, financed + value, financedSlope + slope);
 }
 
-// The loan the schedule is of: the principal with the financed charges, the rate as the
-// chosen Canadian rule takes it, and the payment of that principal.
+// The loan the schedule is of: the principal with the financed charges and the payment
+// of that principal, the plan to the cent.
 struct ScheduledLoan
 {
     MortgageFigures loan;
     PlanFigures plan;
 };
 
-ScheduledLoan ScheduledLoanOf(const MortgageFigures& given, double financedCharges,
-    const PlanFigures* plan, bool canadianExact)
+ScheduledLoan ScheduledLoanOf(
+    const MortgageFigures& given, double financedCharges, const PlanFigures* plan)
 {
     ScheduledLoan out { given, plan ? *plan : PlanFigures {} };
     out.plan.cents = true;
-    bool newTerms = financedCharges > 0;
-    if (canadianExact && IsCanadianMortgage(given)) {
-        // The exact rule as a plain rate per payment: the same schedule, the plan's rate
-        // changes read the same way.
-        const int perYear = PeriodsPerYear(given.frequencyCode);
-        out.loan.isCanada = false;
-        out.loan.annualRate = ExactCanadianNominalRate(given.annualRate, perYear);
-        for (PlanEntry& change : out.plan.rateChanges)
-            change.value = ExactCanadianNominalRate(change.value, perYear);
-        newTerms = true;
-    }
-    out.loan.principal = ToCent(given.principal + financedCharges);
-    if (newTerms)
+    if (financedCharges > 0) {
+        out.loan.principal = ToCent(given.principal + financedCharges);
         out.loan.payment = PaymentFromPrincipal(out.loan.principal, LoanTermsOf(out.loan));
+    }
     return out;
 }
 
@@ -159,28 +149,21 @@ int DaysInPaymentPeriod(std::int32_t frequencyCode)
 std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures& loan)
 {
     if (!Usable(charges.pointsPercent) || charges.pointsPercent > 100)
-        return "The points must be 0 to 100 percent of the principal.";
+        return std::string(kPointsProblem);
     for (const std::vector<double>* fees : { &charges.prepaidFees, &charges.financedFees }) {
         for (double fee : *fees) {
             if (!Usable(fee))
-                return "A fee must be an amount of 0 or more.";
+                return std::string(kFeeProblem);
         }
     }
-    const int days = DaysInPaymentPeriod(loan.frequencyCode);
-    if (charges.oddDays < 0 || charges.oddDays >= days)
-        return "The odd days must be 0 to " + std::to_string(days - 1) + " for "
-            + FrequencyWord(loan.frequencyCode) + " payments.";
+    if (charges.oddDays < 0 || charges.oddDays >= DaysInPaymentPeriod(loan.frequencyCode))
+        return std::string(kOddDaysProblem);
     if (!Usable(charges.propertyTax) || !Usable(charges.homeInsurance)
         || !Usable(charges.homeValue))
-        return "The tax, the insurance and the home's value must be amounts of 0 or more.";
+        return std::string(kHomeCostProblem);
     if (!Usable(charges.mortgageInsurancePercent) || charges.mortgageInsurancePercent > 100)
-        return "The mortgage insurance must be 0 to 100 percent.";
+        return std::string(kMortgageInsuranceProblem);
     return "";
-}
-
-double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear)
-{
-    return MortgageNominalPercent(quotedPercent, periodsPerYear, true, true);
 }
 
 std::optional<double> LoanRatePerPeriod(
@@ -193,8 +176,8 @@ std::optional<double> LoanRatePerPeriod(
     }).ratePerPayment;
 }
 
-LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charges,
-    const PlanFigures* plan, bool canadianExact)
+LoanCosts WorkOutLoanCosts(
+    const MortgageFigures& loan, const LoanCharges& charges, const PlanFigures* plan)
 {
     LoanCosts costs;
     std::int64_t prepaid = Cents(charges.pointsPercent / 100 * loan.principal);
@@ -208,8 +191,7 @@ LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charg
     costs.prepaidCharges = Money(prepaid);
     costs.financedCharges = Money(financed);
 
-    const ScheduledLoan scheduled
-        = ScheduledLoanOf(loan, costs.financedCharges, plan, canadianExact);
+    const ScheduledLoan scheduled = ScheduledLoanOf(loan, costs.financedCharges, plan);
     costs.scheduledPrincipal = scheduled.loan.principal;
     BuildPlan(costs.schedule, scheduled.loan, scheduled.plan);
     const PlanSchedule& s = costs.schedule;

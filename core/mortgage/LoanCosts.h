@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mortgage/MortgageFigures.h"
@@ -46,14 +47,19 @@ struct LoanCharges
 int DaysInPaymentPeriod(std::int32_t frequencyCode);
 
 // The first reason the charges cannot be used on the loan, in the words the form and
-// tallymere-calc show, or "": a figure that is negative or not finite, points or a
-// premium above 100 %, odd days outside 0 up to the days of a period.
+// tallymere-calc show (one of these), or "": a figure that is negative or not finite,
+// points or a premium above 100 %, odd days outside 0 up to the days of a period.
+inline constexpr std::string_view kPointsProblem
+    = "The points must be 0 to 100 percent of the principal.";
+inline constexpr std::string_view kFeeProblem = "A fee must be an amount of 0 or more.";
+inline constexpr std::string_view kOddDaysProblem
+    = "The odd days must be 0 or more and fewer than the days of a period: 30 for monthly, "
+      "14 for bi-weekly and 7 for weekly payments.";
+inline constexpr std::string_view kHomeCostProblem
+    = "The tax, the insurance and the home's value must be amounts of 0 or more.";
+inline constexpr std::string_view kMortgageInsuranceProblem
+    = "The mortgage insurance must be 0 to 100 percent.";
 std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures& loan);
-
-// The exact rule for a Canadian quoted rate, compounded twice a year at every payment
-// frequency: the nominal annual rate, in percent, whose share of a year is the rate per
-// payment (1 + quoted / 200)^(2 / periodsPerYear) - 1.
-double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear);
 
 // One row of the interest-by-year tables: the payments of a calendar year (dated in
 // it) or of a loan year (payments 1..u, u+1..2u, ...).
@@ -107,11 +113,11 @@ struct LoanCosts
     std::vector<CostYearRow> loanYears;
 };
 
-// The loan as the mortgage form has it after Calculate, with the plan when given;
-// canadianExact compounds a Canadian mortgage's rate exactly twice a year. The charges
-// must pass LoanChargesProblem and the plan PlanProblem.
-LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charges,
-    const PlanFigures* plan = nullptr, bool canadianExact = false);
+// The loan as the mortgage form has it after Calculate (a Canadian rate by the rule its
+// canadianExact names), with the plan when given. The charges must pass
+// LoanChargesProblem and the plan PlanProblem.
+LoanCosts WorkOutLoanCosts(
+    const MortgageFigures& loan, const LoanCharges& charges, const PlanFigures* plan = nullptr);
 
 // Payments from..to of the schedule; nullopt unless 1 <= from <= to <= its rows.
 std::optional<CostRange> CostRangeOf(const PlanSchedule& schedule, int from, int to);

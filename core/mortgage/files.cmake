@@ -1,5 +1,6 @@
 list(APPEND TM_CORE_SOURCES
   core/mortgage/Amortization.cpp
+  core/mortgage/LoanCostModel.cpp
   core/mortgage/LoanCosts.cpp
   core/mortgage/LumpSum.cpp
   core/mortgage/MortgageFigures.cpp
@@ -11,5 +12,7 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/PrepaymentPlanFigures.cpp
   core/mortgage/PrepaymentPlanModel.cpp
   core/mortgage/Refinance.cpp
+  core/mortgage/ScenarioFile.cpp
+  core/mortgage/Scenarios.cpp
   core/mortgage/ChargedRates.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "core/profile/Password.h"
 #include "core/support/Dates.h"
+#include "core/support/LocaleAmount.h"
 
 #include <algorithm>
 
@@ -56,6 +57,34 @@ BackgroundAfterPreferences BackgroundAfterSheet(int before, int now)
     if (now == 0)
         return BackgroundAfterPreferences::Repaint;
     return BackgroundAfterPreferences::Nothing;
+}
+
+std::string LanguageChoice(const ConfigStore& store)
+{
+    std::string language = store.GetText(kMainSection, kLanguageKey, "");
+    return language == "en" || language == "fr" ? language : std::string();
+}
+
+std::string NumberFormatChoice(const ConfigStore& store)
+{
+    const std::string format = store.GetText(kMainSection, kNumberFormatKey, "");
+    for (const char* const* name = kKnownNumberFormats; *name; ++name) {
+        if (format == *name)
+            return format;
+    }
+    return {};
+}
+
+void SetLanguageChoice(ConfigStore& store, const std::string& language)
+{
+    store.WriteText(kMainSection, kLanguageKey, language);
+    store.Sync();
+}
+
+void SetNumberFormatChoice(ConfigStore& store, const std::string& format)
+{
+    store.WriteText(kMainSection, kNumberFormatKey, format);
+    store.Sync();
 }
 
 bool PasswordProtectOn(const ConfigStore& store)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/document/ConfigStore.h"
 
@@ -17,6 +18,8 @@ inline constexpr char kBackgroundKey[] = "background";
 // "Compound Canadian mortgage rates exactly twice a year at every payment frequency":
 // written only once the user sets it, so a store that never had it stays as it was.
 inline constexpr char kCanadianExactKey[] = "canadianExact";
+inline constexpr char kLanguageKey[] = "language";
+inline constexpr char kNumberFormatKey[] = "numberFormat";
 inline constexpr char kPasswordSection[] = "init";
 inline constexpr char kPasswordKey[] = "pw";
 
@@ -61,6 +64,15 @@ BackgroundAfterPreferences BackgroundAfterSheet(int before, int now);
 
 // Check states of the Preferences page as the store holds them. Protection counts as
 // on only for 1, the one value the start-up gate honours.
+// The Language page's two choices, read at start. The language: "" as the system, "en"
+// or "fr"; the number format: "" as the system or one of kKnownNumberFormats. A value
+// not among them reads as "". The keys are written only when the user makes a choice,
+// so a store that never had one keeps its bytes.
+std::string LanguageChoice(const ConfigStore& store);
+std::string NumberFormatChoice(const ConfigStore& store);
+void SetLanguageChoice(ConfigStore& store, const std::string& language);
+void SetNumberFormatChoice(ConfigStore& store, const std::string& format);
+
 bool PasswordProtectOn(const ConfigStore& store);
 bool BackgroundOn(const ConfigStore& store);
 void SetPasswordProtect(ConfigStore& store, bool on);

@@ -148,6 +148,16 @@ bool ThreeDigitGroups(const std::vector<std::string>& groups, size_t count)
     return true;
 }
 
+// The groups as the core writes them, "," between: the models hand a text they did not
+// rewrite back to the edit, which then shows the user's own grouping again.
+std::string Grouped(const std::vector<std::string>& groups, size_t count)
+{
+    std::string digits;
+    for (size_t i = 0; i < count; ++i)
+        digits += (i > 0 ? "," : "") + groups[i];
+    return digits;
+}
+
 std::string Joined(const std::vector<std::string>& groups, size_t count)
 {
     std::string digits;
@@ -218,17 +228,16 @@ AmountReading ReadWithCommaPoint(std::string_view typed, const NumberMarks& mark
     if (lastIsPoint) {
         if (!ThreeDigitGroups(run.groups, wholeGroups))
             return NotAnAmount(typed);
-        const std::string whole = Joined(run.groups, wholeGroups);
         const std::string& fraction = run.groups.back();
         if (run.marks.back() == Mark::Point && fraction.size() == 3)
-            return Ambiguous(typed, run.sign, whole, fraction, marks);
-        return Read(run.sign + whole + "." + fraction + rest);
+            return Ambiguous(typed, run.sign, Joined(run.groups, wholeGroups), fraction, marks);
+        return Read(run.sign + Grouped(run.groups, wholeGroups) + "." + fraction + rest);
     }
     if (ThreeDigitGroups(run.groups, count)) {
         // "1.234" where "." groups: one group mark that could as well be the point.
         if (count == 2 && run.marks[0] == Mark::Point)
             return Ambiguous(typed, run.sign, run.groups[0], run.groups[1], marks);
-        return Read(run.sign + Joined(run.groups, count) + (run.trailingComma ? "." : "") + rest);
+        return Read(run.sign + Grouped(run.groups, count) + (run.trailingComma ? "." : "") + rest);
     }
     // One "." (here the group mark) before other than three digits: the point typed by
     // habit ("1.5").
@@ -249,11 +258,13 @@ AmountReading ReadWithPoint(std::string_view typed, const NumberMarks& marks)
     }
     if (marks.group == "," || marks.group.empty())
         return Read(std::string(text));
-    // The format's own separator goes as the amount rule takes out inner commas.
+    // The format's own separator becomes the core's ",", which the amount rule takes out
+    // where it stands inside the text.
     std::string cleaned;
     for (size_t i = 0; i < text.size();) {
         if (i > 0 && text.substr(i).starts_with(marks.group)
             && i + marks.group.size() < text.size()) {
+            cleaned.push_back(',');
             i += marks.group.size();
             continue;
         }

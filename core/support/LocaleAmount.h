@@ -55,8 +55,10 @@ struct AmountReading
 //   point unless exactly three digits follow it ("1.234", refused);
 // - under a checked format, blanks around the text, a leading currency symbol and a
 //   trailing percent sign are skipped.
-// Whatever follows the number is handed on, so ParseAmount reads it as it always has.
-// Under kPlainMarks the text comes back as it is.
+// The text read is the core's form of what was typed, its grouping kept ("1 234,5" ->
+// "1,234.5"), so WithMarks gives the user's text back. Whatever follows the number is
+// handed on, so ParseAmount reads it as it always has. Under kPlainMarks the text comes
+// back as it is.
 AmountReading ReadAmountText(std::string_view text, const NumberMarks& marks);
 
 // The English message of a refused text: "“1.234” could be 1234 or 1.234. Type 1234 or

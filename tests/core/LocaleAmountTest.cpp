@@ -164,6 +164,26 @@ TEST(LocaleAmount, ReadsTypedTextsOrRefusesTheAmbiguous)
     }
 }
 
+TEST(LocaleAmount, TheTextReadKeepsTheUsersGrouping)
+{
+    const struct
+    {
+        const char* format;
+        const char* typed;
+        const char* read;
+    } cases[] = {
+        { "fr_CA", "150 000", "150,000" },
+        { "fr_CA", "1\u00A0234\u00A0567,5", "1,234,567.5" },
+        { "de_DE", "1.234,56", "1,234.56" },
+        { "de_CH", "1\u2019234.5", "1,234.5" },
+        { "fr_CA", "-7,5e1x", "-7.5e1x" },
+    };
+    for (const auto& c : cases) {
+        const NumberMarks marks = Marks(c.format);
+        EXPECT_EQ(ReadAmountText(c.typed, marks).text, c.read) << c.typed;
+    }
+}
+
 TEST(LocaleAmount, PlainFormatsHandTheTextOnAsItIs)
 {
     for (const char* typed : { " $1,2.3e2x ", "", "inf", "\u00A01 234,5" }) {

@@ -102,3 +102,21 @@ TEST(PreferencesModelTest, CheckBoxesWriteTheStore)
     EXPECT_EQ(store.GetInt("Main", "passwordProtect", -1), 1);
     EXPECT_EQ(store.GetInt("Main", "background", -1), 0);
 }
+
+TEST(PreferencesModelTest, LanguageChoicesReadOnlyTheListedValues)
+{
+    MemoryConfigStore store;
+    EXPECT_EQ(LanguageChoice(store), "");
+    EXPECT_EQ(NumberFormatChoice(store), "");
+    SetLanguageChoice(store, "fr");
+    SetNumberFormatChoice(store, "de_CH");
+    EXPECT_EQ(LanguageChoice(store), "fr");
+    EXPECT_EQ(NumberFormatChoice(store), "de_CH");
+    // A hand-edited or damaged value is "as the system", never a format of its own.
+    for (const char* bad : { "FR", "de", "xx_YY", "fr_CA;", "C" }) {
+        store.WriteText("Main", "language", bad);
+        store.WriteText("Main", "numberFormat", bad);
+        EXPECT_EQ(LanguageChoice(store), "") << bad;
+        EXPECT_EQ(NumberFormatChoice(store), "") << bad;
+    }
+}

@@ -93,8 +93,8 @@ private slots:
     void printWithATermThatIsNotAnIntegerStartsNoJob();
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
-    void exactCanadianPreferenceReachesTheForm();
     void savedDocumentHoldsThePaymentAsWorkedOut();
+    void exactCanadianPreferenceReachesTheForm();
     void controlActions_data();
     void controlActions();
     void helpTopicOfEachMode_data();

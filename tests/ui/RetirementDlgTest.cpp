@@ -4,6 +4,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/document/DocumentFile.h"
 #include "core/retirement/RetirementFile.h"
+#include "core/retirement/RetirementReport.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
@@ -81,6 +82,7 @@ private slots:
     void printSwitchMakesAPdfBesideTheDocument();
     void printSwitchTakesTheFirstFreePdfName();
     void printSwitchNeverWritesAFileSwappedInWhilePrinting();
+    void printoutOfAFileIsTheSameFromTheWindow();
 
 private:
     MemoryConfigStore store;
@@ -661,6 +663,53 @@ void RetirementDlgTest::printSwitchNeverWritesAFileSwappedInWhilePrinting()
     // Unswapped, the same print is placed.
     QVERIFY(PrintDocumentReport(tmd, QString()).done);
     QVERIFY(test::PdfPages(folder.filePath("plan.pdf")) > 0);
+}
+
+// The file opened and printed from the window, and the same file printed by the print
+// switch, give the same pages: the contribution the planner works out from the file's
+// plan, not one calculated earlier in the session on other figures.
+void RetirementDlgTest::printoutOfAFileIsTheSameFromTheWindow()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CCorvaleDoc figures;
+    figures.name = "Ann";
+    figures.Years = 3;
+    const Bytes bytes = SerializeDocument(figures);
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    CCorvaleApp app(settings);
+    QVERIFY(app.InitInstance({}));
+    app.Document().retireNote = "1.00"; // a calculation on the session's figures
+    QVERIFY(app.OpenDocumentFile(tmd));
+    const QString fromWindow = folder.filePath("window.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fromWindow);
+        PrintJob job(printer);
+        app.View()->PrintPages(job);
+    }
+    QVERIFY(PrintDocumentReport(tmd, QString()).done);
+    const auto windowText = test::PdfText(fromWindow);
+    const auto switchText = test::PdfText(folder.filePath("plan.pdf"));
+    QDir::setCurrent(oldCurrent);
+    if (!windowText || !switchText)
+        QSKIP("no PDF text reader here");
+    const std::string contribution = PlannedContribution(figures, std::time(nullptr));
+    QVERIFY(!contribution.empty());
+    QCOMPARE(int(windowText->count(QString::fromStdString(contribution))), 3);
+    QVERIFY(!windowText->contains("1.00\n"));
+    QCOMPARE(*windowText, *switchText);
 }
 
 QTEST_MAIN(RetirementDlgTest)

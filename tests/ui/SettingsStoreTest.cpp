@@ -173,6 +173,53 @@ private slots:
             QVariant(QStringLiteral("a, b, c")));
     }
 
+    // Another program writes the file during the run: a save sets this run's values in
+    // the file as it is now, as QSettings' own save does, byte for byte.
+    void saveMergesWithTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<QByteArray>("outside"); // appended to the file by another program
+        QTest::addColumn<QString>("added"); // the section of its key "added"
+        QTest::newRow("a new key") << QByteArray("\n[zz]\nadded=yes\n") << "zz";
+        QTest::newRow("a new spelling of a section")
+            << QByteArray("\n[MAIN]\nadded=yes\n") << "MAIN";
+        QTest::newRow("a key this run wrote too")
+            << QByteArray("\n[zz]\nadded=yes\n[Main2]\nfirst=9\n") << "zz";
+        QTest::newRow("a comment, left to QSettings")
+            << QByteArray("\n; by hand\n[zz]\nadded=yes\n") << "zz";
+    }
+    void saveMergesWithTheFileAsItIsNow()
+    {
+        QFETCH(QByteArray, outside);
+        QFETCH(QString, added);
+        const QByteArray original = "[main]\nfirst=1\nsecond=1\n";
+        const QString other = path + QStringLiteral(".qsettings");
+        const auto contents = [](const QString& file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const auto put = [](const QString& file, const QByteArray& bytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        QVERIFY(put(path, original) && put(other, original));
+        QSettingsStore store(path);
+        QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("main/first")).toInt(), 1);
+        store.WriteInt("main", "first", 2);
+        store.WriteInt("Main2", "first", 2);
+        settings.setValue(QStringLiteral("main/first"), 2);
+        settings.setValue(QStringLiteral("Main2/first"), 2);
+        QVERIFY(put(path, original + outside) && put(other, original + outside));
+        QVERIFY(store.Sync().ok);
+        settings.sync();
+        QCOMPARE(contents(path), contents(other));
+        QCOMPARE(store.GetText(added.toStdString(), "added", ""), std::string("yes"));
+        QSettings saved(path, QSettings::IniFormat);
+        QCOMPARE(saved.value(added + QStringLiteral("/added")).toString(), QStringLiteral("yes"));
+        QCOMPARE(saved.value(QStringLiteral("main/first")).toString(), QStringLiteral("2"));
+        QCOMPARE(saved.value(QStringLiteral("Main2/first")).toString(), QStringLiteral("2"));
+    }
+
     void savesAsQSettingsWould_data()
     {
         QTest::addColumn<QByteArray>("text");

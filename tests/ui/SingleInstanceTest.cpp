@@ -486,6 +486,9 @@ private slots:
         NoTipAtStart();
         QProcess& program = Launch({});
         QVERIFY(WaitForSocket());
+        // Answered only once the program runs.
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(20000));
         const QByteArray lock = QFile::encodeName(StoreFile() + QStringLiteral(".lock"));
         QVERIFY(mkfifo(lock.constData(), 0600) == 0);
         QCOMPARE(Terminate(program), 0);
@@ -607,24 +610,30 @@ private slots:
     }
 
     // Whatever the running program does with a connection, a later start ends within the
-    // wait for an answer and runs on its own.
+    // wait for an answer and runs on its own; a program of the earlier build, which
+    // answers a bare "ok", took the request, and the start ends.
     void peerThatDoesNotAnswerEndsTheStartInTime_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("hangUp");
         QTest::addColumn<int>("withinMs"); // a silent peer is waited for, a bad one not
+        QTest::addColumn<bool>("handedOver");
         const QByteArray half = QByteArray::fromStdString(EncodeShellAnswer({})).left(6);
-        QTest::newRow("takes the request, never answers") << QByteArray() << false << 8000;
-        QTest::newRow("half an answer, then silence") << half << false << 8000;
-        QTest::newRow("half an answer, then hangs up") << half << true << 2000;
+        QTest::newRow("takes the request, never answers") << QByteArray() << false << 8000 << false;
+        QTest::newRow("half an answer, then silence") << half << false << 8000 << false;
+        QTest::newRow("half an answer, then hangs up") << half << true << 2000 << false;
         QTest::newRow("a length past any answer")
-            << QByteArray("\x00\x10\x00\x00tallymere", 13) << false << 2000;
+            << QByteArray("\x00\x10\x00\x00tallymere", 13) << false << 2000 << false;
+        QTest::newRow("the earlier build's ok") << QByteArray("ok") << false << 2000 << true;
+        QTest::newRow("the earlier build's ok, then hangs up")
+            << QByteArray("ok") << true << 2000 << true;
     }
     void peerThatDoesNotAnswerEndsTheStartInTime()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, hangUp);
         QFETCH(int, withinMs);
+        QFETCH(bool, handedOver);
         const QString name = Runtime() + QStringLiteral("/tallymere-peer");
         const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un address = AddressOf(name);
@@ -657,7 +666,8 @@ private slots:
         peer.join();
         close(taken);
         close(listener);
-        QCOMPARE(outcome, SingleInstance::Outcome::Alone);
+        QCOMPARE(outcome,
+            handedOver ? SingleInstance::Outcome::HandedOver : SingleInstance::Outcome::Alone);
         QVERIFY2(waited < withinMs, qPrintable(QString::number(waited)));
     }
 

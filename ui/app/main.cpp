@@ -1,6 +1,8 @@
 #include "core/app/CommandLine.h"
+#include "core/profile/PreferencesModel.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/QSettingsStore.h"
 #include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
@@ -10,8 +12,10 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 
+#include <clocale>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -72,6 +76,10 @@ ShellRequest RequestOf(const CommandLineInfo& info)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Qt has set the C library's locale from the environment; its numbers stay in the
+    // "C" form, so no conversion of a file or store figure follows the user's format.
+    // QLocale::system() reads the environment itself.
+    std::setlocale(LC_NUMERIC, "C");
     tallymere::KeepDialogFramesPlain(application);
     QApplication::setOrganizationName(QStringLiteral("Quennick Technologies"));
     QApplication::setApplicationName(QStringLiteral("Tallymere"));
@@ -127,6 +135,10 @@ int main(int argc, char** argv)
     QObject::connect(&lockRefresh, &QTimer::timeout, [&storeLock] { storeLock.Refresh(); });
     if (storeLock.IsHeld())
         lockRefresh.start();
+    // The number format: the Language page's choice, or the system's.
+    const std::string numberFormat = tallymere::NumberFormatChoice(store);
+    tallymere::UseNumberFormat(
+        numberFormat.empty() ? QLocale::system() : QLocale(QString::fromStdString(numberFormat)));
 
     tallymere::CCorvaleApp app(store);
     app.SetStoreReadOnly(access, storeLock.ProblemFile());

@@ -4,6 +4,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_LumpSumDlg.h"
 
 #include <QFocusEvent>
@@ -82,7 +83,10 @@ std::optional<LumpSumInputs> CLumpSumDlg::ReadControls()
     const auto made = ExchangeInt(ui->paymentsMadeEdit);
     if (!made)
         return std::nullopt;
-    return LumpSumInputs { ui->lumpSumEdit->text().toStdString(), *made };
+    const auto lumpSum = ReadAmountEdit(ui->lumpSumEdit);
+    if (!lumpSum)
+        return std::nullopt;
+    return LumpSumInputs { *lumpSum, *made };
 }
 
 void CLumpSumDlg::Show(const LumpSumDisplay& d)

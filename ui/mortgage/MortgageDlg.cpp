@@ -4,6 +4,7 @@
 #include "core/tools/LoanAnalysisFields.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
@@ -11,6 +12,7 @@
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/LoanAnalysisDlg.h"
@@ -95,6 +97,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->printButton, &QPushButton::clicked, this, &CMortgageDlg::OnPrint);
     connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
     connect(ui->extraPaymentsButton, &QPushButton::clicked, this, &CMortgageDlg::OnExtraPayments);
+    connect(ui->loanCostsButton, &QPushButton::clicked, this, &CMortgageDlg::OnLoanCosts);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -142,9 +145,12 @@ std::optional<MortgageModel::Inputs> CMortgageDlg::ReadControls()
     MortgageModel::Inputs in;
     in.termYears = *term;
     in.titleText = ui->titleEdit->text().toStdString();
-    in.principalText = ui->principalEdit->text().toStdString();
-    in.rateText = ui->rateEdit->text().toStdString();
-    in.paymentText = ui->paymentEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.principalText = amounts(ui->principalEdit);
+    in.rateText = amounts(ui->rateEdit);
+    in.paymentText = amounts(ui->paymentEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     const QWidget* focused = focusWidget();
     if (focused == ui->principalEdit)
         in.editing = Field::Principal;
@@ -175,7 +181,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
-    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
+    ui->ratesLabel->setText(ShownFigures(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
         FillGrid(*d.grid);
@@ -373,6 +379,17 @@ void CMortgageDlg::OnExtraPayments()
     CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
     if (planner.exec() == QDialog::Accepted)
         SetPlan(planner.Results());
+}
+
+void CMortgageDlg::OnLoanCosts()
+{
+    // The costs are of the loan as Calculate leaves it, with the plan kept so far.
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    CLoanCostsDlg costs(m.Figures(), plan, store, this);
+    costs.exec();
 }
 
 void CMortgageDlg::OnFinished()

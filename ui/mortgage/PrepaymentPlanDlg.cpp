@@ -1,4 +1,5 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/platform/Appearance.h"
 
 #include "core/mortgage/PlanSummary.h"
 
@@ -6,6 +7,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/platform/VtChart.h"
@@ -184,9 +186,12 @@ std::optional<PrepaymentPlanModel::Inputs> CPrepaymentPlanDlg::ReadControls()
     if (!from)
         return std::nullopt;
     PrepaymentPlanModel::Inputs in;
-    in.regularExtraText = ui->regularExtraEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.regularExtraText = amounts(ui->regularExtraEdit);
     in.regularFrom = *from;
-    in.yearlyExtraText = ui->yearlyExtraEdit->text().toStdString();
+    in.yearlyExtraText = amounts(ui->yearlyExtraEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     in.yearlyPayment = ui->yearlyPaymentCombo->currentIndex() + 1;
     in.onceExtras = TableEntries(ui->onceTable);
     in.rateChanges = TableEntries(ui->rateTable);
@@ -258,7 +263,7 @@ void CPrepaymentPlanDlg::ShowEntries(
 {
     table->setRowCount(static_cast<int>(rows.size()));
     const QColor normal = table->palette().color(QPalette::Text);
-    const QColor marked = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor marked = MutedText(table->palette());
     for (int r = 0; r < table->rowCount(); ++r) {
         const PrepaymentPlanModel::EntryRow& row = rows[static_cast<std::size_t>(r)];
         const QString note = EntryNote(row.state);

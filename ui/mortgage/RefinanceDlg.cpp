@@ -4,6 +4,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_RefinanceDlg.h"
 
 #include <QApplication>
@@ -91,8 +92,11 @@ std::optional<RefinanceInputs> CRefinanceDlg::ReadControls()
     const auto penalty = ExchangeInt(ui->penaltyMonthsEdit);
     if (!penalty)
         return std::nullopt;
-    return RefinanceInputs { ui->addCostEdit->text().toStdString(),
-        ui->newRateEdit->text().toStdString(), *made, *penalty };
+    AmountEditReader amounts;
+    RefinanceInputs in { amounts(ui->addCostEdit), amounts(ui->newRateEdit), *made, *penalty };
+    if (!amounts.ok())
+        return std::nullopt;
+    return in;
 }
 
 void CRefinanceDlg::Show(const RefinanceDisplay& d)

@@ -1,5 +1,7 @@
 #include "ui/platform/FormFields.h"
 
+#include "ui/platform/NumberFormat.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,7 @@ namespace tallymere {
 
 void ShowText(QLineEdit* edit, const std::string& text)
 {
-    const QString t = QString::fromStdString(text);
+    const QString t = ShownEditText(text);
     if (edit->text() != t)
         edit->setText(t);
 }

@@ -127,15 +127,17 @@ bool QSettingsStore::ReadIni(const QString& file)
         ini.emplace();
     } else if (read.ok()) {
         ini = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        onDisk = std::move(bytes);
     }
     if (ini)
         iniFile = file;
     return ini.has_value();
 }
 
-// As QSettings saves: under its lock "<file>.lock", into a new file put in place of the
-// old one, the folder made first when missing. A failed save keeps the values to try
-// again at the next.
+// As QSettings saves: under its lock "<file>.lock", the file read again as it is now
+// (another program may have written it since), this run's values set in it key by key,
+// and the whole put in a new file in place of the old one; the folder made first when
+// missing. A failed save keeps the values to try again at the next.
 StoreSaveOutcome QSettingsStore::WriteIni()
 {
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
@@ -145,12 +147,91 @@ StoreSaveOutcome QSettingsStore::WriteIni()
     QLockFile lock(lockName);
     if (!lock.tryLock(kIniLockWaitMs))
         return Failed(iniFile, LockFailure(lock));
-    const QByteArray text = ini->Serialize();
-    const Bytes bytes(text.cbegin(), text.cend());
-    const FileOutcome written = ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes);
+    const std::string name = QFile::encodeName(iniFile).toStdString();
+    Bytes bytes;
+    const FileOutcome read = ReadRegularFile(name, kIniBytes, bytes);
+    const bool missing = read.fault == FileFault::System && read.error == ENOENT;
+    if (!read.ok() && !missing)
+        return Failed(iniFile, QString::fromLocal8Bit(read.Reason()));
+    if (missing)
+        bytes.clear();
+    if (bytes == onDisk) {
+        // Nothing else wrote the file since: what this store holds is the file with this
+        // run's values set in it.
+        const QByteArray text = ini->Serialize();
+        Bytes out(text.cbegin(), text.cend());
+        const FileOutcome written = ReplaceFile(name, out);
+        if (!written.ok())
+            return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
+        onDisk = std::move(out);
+        changes.clear();
+        return {};
+    }
+    std::optional<IniText> now;
+    if (missing)
+        now.emplace();
+    else
+        now = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!now) {
+        // The file now holds what only QSettings reads: QSettings merges from here on.
+        lock.unlock();
+        return MergeThroughSettings();
+    }
+    if (!ApplyChanges(*now)) {
+        onDisk = std::move(bytes);
+        return Adopt(std::move(*now));
+    }
+    const QByteArray text = now->Serialize();
+    Bytes out(text.cbegin(), text.cend());
+    const FileOutcome written = ReplaceFile(name, out);
     if (!written.ok())
         return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
-    iniChanged = false;
+    onDisk = std::move(out);
+    return Adopt(std::move(*now));
+}
+
+// Each value this run wrote, under the spelling the file has now for its name (found
+// without regard to case) or, for a new name, its own. True when anything changed.
+bool QSettingsStore::ApplyChanges(IniText& now) const
+{
+    QHash<QString, QString> spelt; // folded path to the path as the file spells it
+    bool changed = false;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        QString path = it.key();
+        if (!now.Find(path)) {
+            if (spelt.isEmpty()) {
+                for (auto value = now.Values().cbegin(); value != now.Values().cend(); ++value)
+                    spelt.insert(FoldedName(value.key()), value.key());
+            }
+            path = spelt.value(FoldedName(path), path);
+        }
+        changed = now.Set(path, *it) || changed;
+    }
+    return changed;
+}
+
+// The file as saved becomes what this store holds.
+StoreSaveOutcome QSettingsStore::Adopt(IniText&& saved)
+{
+    ini = std::move(saved);
+    changes.clear();
+    IndexNames();
+    return {};
+}
+
+StoreSaveOutcome QSettingsStore::MergeThroughSettings()
+{
+    auto merged = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        merged->setValue(it.key(), *it);
+    merged->sync();
+    if (merged->status() == QSettings::AccessError)
+        return Failed(
+            iniFile, QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
+    settings = std::move(merged);
+    ini.reset();
+    changes.clear();
+    IndexNames();
     return {};
 }
 
@@ -240,8 +321,9 @@ QSettingsStore::KnownKey& QSettingsStore::WriteKey(std::string_view section, std
 
 // A value the store already holds, as text, is not written again: QSettings would
 // rewrite the whole file for it, and the file would come out the same. What this store
-// wrote or found is remembered, so a key written again costs no look-up in QSettings;
-// one program at a time writes the file, so nothing else changes it meanwhile.
+// wrote or found is remembered, so a key written again costs no look-up in QSettings.
+// The values written since the last save are kept apart: a save sets them, and only
+// them, in the file as it is then.
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
     KnownKey& known = WriteKey(section, key);
@@ -249,9 +331,10 @@ void QSettingsStore::Write(std::string_view section, std::string_view key, const
     if (ini) {
         if (known.text && *known.text == text)
             return;
-        ini->Set(path, text.isNull() ? QStringLiteral("") : text);
+        const QString value = text.isNull() ? QStringLiteral("") : text;
+        ini->Set(path, value);
         known.text = ini->Find(path);
-        iniChanged = true;
+        changes.insert(path, value);
         return;
     }
     auto held = written.find(path);
@@ -326,7 +409,7 @@ StoreSaveOutcome QSettingsStore::Sync()
                 QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
         return {};
     }
-    if (!iniChanged)
+    if (changes.isEmpty())
         return {};
     return WriteIni();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 #include "core/document/ConfigStore.h"
+#include "core/support/ByteArchive.h"
 #include "ui/platform/IniText.h"
 
 class QSettings;
@@ -51,6 +53,9 @@ private:
     // Reads the INI file into ini when IniText takes it.
     bool ReadIni(const QString& file);
     StoreSaveOutcome WriteIni();
+    bool ApplyChanges(IniText& now) const;
+    StoreSaveOutcome Adopt(IniText&& saved);
+    StoreSaveOutcome MergeThroughSettings();
     struct KnownKey
     {
         QString path; // "Section/key" as the file spells them
@@ -66,7 +71,11 @@ private:
     std::unique_ptr<QSettings> settings;
     std::optional<IniText> ini;
     QString iniFile;
-    bool iniChanged = false;
+    // What this run wrote to the file's values since the last save, by path as spelt.
+    QMap<QString, QString> changes;
+    // The file's bytes as last read or written here: a save that finds them unchanged
+    // has no other program's values to take in.
+    Bytes onDisk;
     QHash<QString, QString> sections;
     QHash<QString, KnownKey> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings

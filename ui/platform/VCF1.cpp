@@ -3,6 +3,7 @@
 #include "core/document/ConfigStore.h"
 #include "core/support/AmountText.h"
 #include "ui/platform/FileHelper.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 
 #include <QAbstractButton>
@@ -32,10 +33,11 @@ namespace {
 constexpr int kMaxGridRows = 100000;
 constexpr int kMaxGridColumns = 256;
 
+// The United States form the figures have always had, or the user's number format.
 const QLocale& GroupingLocale()
 {
     static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return PlainNumberFormat() ? locale : NumberLocale();
 }
 
 QString ColumnLetter(int column)
@@ -57,7 +59,7 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-QString FormatGridNumber(double value)
+QString FormatGridNumber(double value, int decimals)
 {
     if (std::isnan(value))
         return {};
@@ -66,7 +68,7 @@ QString FormatGridNumber(double value)
         return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
     if (std::fabs(value) < 0.005)
         value = 0;
-    return GroupingLocale().toString(value, 'f', 2);
+    return GroupingLocale().toString(value, 'f', decimals);
 }
 
 CVCF1Model::CVCF1Model(QObject* parent)
@@ -98,7 +100,7 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return FormatGridNumber(v);
+        return FormatGridNumber(v, Decimals(index.column()));
     if (role == Qt::EditRole)
         return v;
     return {};
@@ -136,6 +138,20 @@ void CVCF1Model::EndUpdate()
 {
     if (updateDepth > 0 && --updateDepth == 0)
         endResetModel();
+}
+
+void CVCF1Model::SetWholeColumn(int column, bool whole)
+{
+    std::erase(wholeColumns, column);
+    if (whole)
+        wholeColumns.push_back(column);
+    if (rows > 0 && column >= 0 && column < columns)
+        emit dataChanged(index(0, column), index(rows - 1, column), { Qt::DisplayRole });
+}
+
+int CVCF1Model::Decimals(int column) const
+{
+    return std::ranges::find(wholeColumns, column) != wholeColumns.end() ? 0 : 2;
 }
 
 void CVCF1Model::Resize(int newRows, int newColumns)
@@ -293,6 +309,11 @@ void CVCF1::SetCornerHeading(const QString& text)
         corner->update();
 }
 
+void CVCF1::SetWholeColumn(int column, bool whole)
+{
+    cellModel->SetWholeColumn(column - 1, whole);
+}
+
 void CVCF1::SetRowCount(int rows)
 {
     cellModel->Resize(rows, cellModel->columnCount());
@@ -361,7 +382,7 @@ QString CVCF1::ToTabText() const
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
             if (auto v = cellModel->Number(r, c))
-                out += FormatGridNumber(*v);
+                out += FormatGridNumber(*v, cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }
@@ -376,26 +397,48 @@ void CVCF1::SetCsvLead(QStringList headings, std::function<QStringList(int row)>
 
 QString CVCF1::ToCsv() const
 {
+    // Rows open with the row's number (a whole column of the grid) or the fields a form
+    // gives for them (a payment's number and date); otherwise with the row's heading.
+    const int lead = cellModel->NumberColumn();
     const auto joined = [](const QStringList& fields) {
         QStringList quoted;
         for (const QString& field : fields)
             quoted << CsvField(field);
         return quoted.join(QLatin1Char(','));
     };
-    QString out = csvLead ? joined(csvLeadHeadings) : CsvField(cornerText);
-    for (int c = 0; c < cellModel->columnCount(); ++c)
-        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    QString out;
+    if (lead >= 0)
+        out += CsvField(cellModel->headerData(lead, Qt::Horizontal).toString()) + QLatin1Char(',');
+    out += csvLead ? joined(csvLeadHeadings) : CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c) {
+        if (c != lead)
+            out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    }
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
+        if (lead >= 0) {
+            if (auto v = cellModel->Number(r, lead); v && std::isfinite(*v))
+                out += QString::number(std::llround(*v));
+            out += QLatin1Char(',');
+        }
         out += csvLead ? joined(csvLead(r + 1)) : CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
+            if (c == lead)
+                continue;
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
-                out += QString::number(std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', 2);
+                out += QString::number(
+                    std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+void CVCF1::SetNumberColumn(int column)
+{
+    cellModel->SetNumberColumn(column - 1);
+    SetWholeColumn(column);
 }
 
 void CVCF1::CopyToClipboard() const

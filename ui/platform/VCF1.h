@@ -20,9 +20,9 @@ class ConfigStore;
 class PrintJob;
 struct SheetPage;
 
-// A grid number as the grid shows it: two decimals and "," thousands separators
-// (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
-QString FormatGridNumber(double value);
+// A grid number as the grid shows it: two decimals (or as many as given) and ","
+// thousands separators (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
+QString FormatGridNumber(double value, int decimals = 2);
 
 // The cells of a CVCF1: a rows x columns block of optional numbers with row and column
 // headings. Filling goes through the grid's operations; between BeginUpdate and
@@ -48,9 +48,17 @@ public:
     QString RowHeading(int row) const;
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
+    // A column of counts shows, copies, exports and prints its numbers without decimals.
+    void SetWholeColumn(int column, bool whole);
+    int Decimals(int column) const;
 
     void BeginUpdate();
     void EndUpdate();
+
+    // The column of the rows' numbers (a payment's, a year's), first in the CSV export;
+    // -1: none.
+    void SetNumberColumn(int column) { numberColumn = column; }
+    int NumberColumn() const { return numberColumn; }
 
 private:
     std::size_t Slot(int row, int column) const;
@@ -60,8 +68,10 @@ private:
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
     QStringList columnHeadings;
+    std::vector<int> wholeColumns;
     int updateDepth = 0;
     bool resetPending = false;
+    int numberColumn = -1;
 };
 
 // The spreadsheet grid of the mortgage, savings and retirement forms: a table view over
@@ -83,6 +93,8 @@ public:
     void SetColumnHeading(int column, const QString& text);
     // The text over the row headings.
     void SetCornerHeading(const QString& text);
+    // A column of counts (1-based): its numbers without decimals.
+    void SetWholeColumn(int column, bool whole = true);
     QString CornerHeading() const { return cornerText; }
 
     void SetRowCount(int rows);
@@ -91,6 +103,9 @@ public:
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;
+    // Column (1-based) holds the rows' numbers: a whole column, and first in the CSV
+    // export, before the row headings, so that a spreadsheet reads each row by its number.
+    void SetNumberColumn(int column);
 
     // Brackets a bulk fill: the view is told once, at the end.
     void BeginUpdate();
@@ -121,7 +136,7 @@ public:
     void RunPrintSequence(PrintJob& job, int lastColumn, const QString& header);
 
     // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
-    // numbers (two decimals, no separators).
+    // numbers (two decimals, no separators; the number column whole and first).
     QString ToTabText() const;
     QString ToCsv() const;
     // A grid whose rows a spreadsheet should key otherwise than by the row heading: the
@@ -132,6 +147,10 @@ public:
     void CopyToClipboard() const;
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
+
+    // "Export to CSV...": the save dialog (in the folder last used for CSV files), then
+    // ExportCsv; a failure is reported.
+    void ExportWithDialog();
 
     // The store that remembers the export's folder (the form's); without one the
     // dialog starts in the home folder every time.
@@ -154,7 +173,6 @@ private:
     SheetLayout LayOutSheet(PrintJob& job) const;
     void PaintSheetPage(QPainter& p, const SheetLayout& layout, const SheetPage& page) const;
     void UpdateColumnWidths();
-    void ExportWithDialog();
     Bytes CsvBytes() const;
 
     CVCF1Model* cellModel;

@@ -1,4 +1,6 @@
 list(APPEND TM_UI_SOURCES
+  ui/platform/Appearance.cpp
+  ui/platform/Appearance.h
   ui/platform/ChartWidget.cpp
   ui/platform/ChartWidget.h
   ui/platform/CornerButtons.cpp
@@ -16,10 +18,14 @@ list(APPEND TM_UI_SOURCES
   ui/platform/HelpViewer.h
   ui/platform/IniText.cpp
   ui/platform/IniText.h
+  ui/platform/LocalSocket.cpp
+  ui/platform/LocalSocket.h
   ui/platform/MachineInfo.cpp
   ui/platform/MachineInfo.h
   ui/platform/Msacal70.cpp
   ui/platform/Msacal70.h
+  ui/platform/NumberFormat.cpp
+  ui/platform/NumberFormat.h
   ui/platform/Printing.cpp
   ui/platform/Printing.h
   ui/platform/QSettingsStore.cpp

@@ -3,6 +3,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_ProfilePage1.h"
 #include "ui_ProfilePage2.h"
 #include "ui_ProfilePage3.h"
@@ -80,10 +81,12 @@ void CProfileAmountPage::AddTotalEdit(QLineEdit* edit)
     MarkResultEdit(edit);
 }
 
-void CProfileAmountPage::ReadControls(ProfileInputs& inputs) const
+bool CProfileAmountPage::ReadControls(ProfileInputs& inputs) const
 {
+    AmountEditReader amounts;
     for (const auto& [edit, field] : edits)
-        inputs[field] = edit->text().toStdString();
+        inputs[field] = amounts(edit);
+    return amounts.ok();
 }
 
 void CProfileAmountPage::Show(const ProfileDisplay& display)
@@ -204,14 +207,14 @@ void CProfileSheet1::showEvent(QShowEvent* event)
     }
 }
 
-ProfileInputs CProfileSheet1::ReadControls() const
+std::optional<ProfileInputs> CProfileSheet1::ReadControls() const
 {
     ProfileInputs inputs;
     inputs.age = sheetModel.Figures().age;
     general->ReadControls(inputs);
-    income->ReadControls(inputs);
-    assets->ReadControls(inputs);
-    debt->ReadControls(inputs);
+    if (!income->ReadControls(inputs) || !assets->ReadControls(inputs)
+        || !debt->ReadControls(inputs))
+        return std::nullopt;
     return inputs;
 }
 
@@ -243,7 +246,8 @@ void CProfileSheet1::Activate(int index)
         return;
     activeIndex = index;
     const auto page = static_cast<ProfilePage>(index);
-    ShowPage(page, sheetModel.ActivatePage(page, ReadControls()));
+    if (const auto inputs = ReadControls())
+        ShowPage(page, sheetModel.ActivatePage(page, *inputs));
 }
 
 bool CProfileSheet1::LeaveActivePage()
@@ -251,7 +255,10 @@ bool CProfileSheet1::LeaveActivePage()
     if (activeIndex < 0)
         return true;
     const auto page = static_cast<ProfilePage>(activeIndex);
-    ProfileInputs inputs = ReadControls();
+    const auto read = ReadControls();
+    if (!read)
+        return false;
+    ProfileInputs inputs = *read;
     if (page == ProfilePage::General && !general->CheckAge(inputs))
         return false;
     ShowPage(page, sheetModel.LeavePage(page, inputs));
@@ -281,7 +288,8 @@ void CProfileSheet1::OnCurrentChanged(int index)
 
 void CProfileSheet1::OnLeaveField(ProfileField field)
 {
-    ShowPage(PageOf(field), sheetModel.LeaveField(field, ReadControls()));
+    if (const auto inputs = ReadControls())
+        ShowPage(PageOf(field), sheetModel.LeaveField(field, *inputs));
 }
 
 void CProfileSheet1::OnChooseGender(std::int32_t gender)

@@ -54,7 +54,8 @@ public:
     CProfileAmountPage(CProfileSheet1& sheet, ProfilePage page);
 
     ProfilePage Page() const { return page; }
-    void ReadControls(ProfileInputs& inputs) const;
+    // False after an amount the number format refuses (its message shown).
+    bool ReadControls(ProfileInputs& inputs) const;
     virtual void Show(const ProfileDisplay& display);
 
 protected:
@@ -139,7 +140,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    ProfileInputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the sheet then runs no event.
+    std::optional<ProfileInputs> ReadControls() const;
     void ShowPage(ProfilePage page, const ProfileDisplay& display);
     void OnCurrentChanged(int index);
     // The active page's leaving step; false when the age check kept the page.

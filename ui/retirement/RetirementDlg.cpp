@@ -6,6 +6,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_RetirementDlg.h"
@@ -174,12 +175,15 @@ std::optional<RetirementInputs> CRetirementDlg::ReadControls(YearsCheck check)
         in.residualYears = *residualYears;
     }
     in.planName = TextOf(ui->planNameEdit);
-    in.currentIncomeText = TextOf(ui->currentIncomeEdit);
-    in.requiredPercentText = TextOf(ui->requiredPercentEdit);
-    in.currentSavedText = TextOf(ui->currentSavedEdit);
-    in.inflationText = TextOf(ui->inflationEdit);
-    in.returnText = TextOf(ui->returnEdit);
-    in.residualText = TextOf(ui->residualEdit);
+    AmountEditReader amounts(check == YearsCheck::WithMessages);
+    in.currentIncomeText = amounts(ui->currentIncomeEdit);
+    in.requiredPercentText = amounts(ui->requiredPercentEdit);
+    in.currentSavedText = amounts(ui->currentSavedEdit);
+    in.inflationText = amounts(ui->inflationEdit);
+    in.returnText = amounts(ui->returnEdit);
+    in.residualText = amounts(ui->residualEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 

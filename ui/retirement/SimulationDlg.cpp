@@ -8,6 +8,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/retirement/FanChart.h"
@@ -22,7 +23,7 @@ namespace tallymere {
 namespace {
 
 constexpr int kSimulationHelpTopic = 5010;
-constexpr int kGridColumns = 5;
+constexpr int kGridColumns = 6;
 constexpr int kProgressSteps = 1000;
 // A run shorter than this (the defaults take a few hundredths of a second) shows no bar.
 constexpr int kProgressDelayMs = 250;
@@ -49,10 +50,13 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
 
     CVCF1* g = ui->bandsGrid;
     g->SetColumnCount(kGridColumns);
-    const QString headings[] = { tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
+    const QString headings[]
+        = { tr("No."), tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
     for (int c = 1; c <= kGridColumns; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Year"));
+    // The year's number from 1, first in the CSV export.
+    g->SetNumberColumn(1);
     g->setAccessibleName(tr("Balance by year: mean and percentiles"));
     g->SetFileStore(&store);
 
@@ -111,16 +115,19 @@ void CSimulationDlg::Initialize(const SimulationFigures& figures, const Simulati
     OnRun();
 }
 
-SimulationModel::Inputs CSimulationDlg::ReadControls() const
+std::optional<SimulationModel::Inputs> CSimulationDlg::ReadControls(bool withMessages) const
 {
     SimulationModel::Inputs in;
-    in.volatilityText = TextOf(ui->volatilityEdit);
+    AmountEditReader amounts(withMessages);
+    in.volatilityText = amounts(ui->volatilityEdit);
     in.pathsText = TextOf(ui->pathsEdit);
     in.seedText = TextOf(ui->seedEdit);
-    in.targetText = TextOf(ui->targetEdit);
+    in.targetText = amounts(ui->targetEdit);
     in.ownSaving = ui->ownSavingCheck->isChecked();
-    in.savingText = TextOf(ui->savingEdit);
+    in.savingText = amounts(ui->savingEdit);
     in.real = ui->realRadio->isChecked();
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 
@@ -182,11 +189,12 @@ void CSimulationDlg::FillResults(const SimulationModel::Display& d)
     for (int i = 1; i <= static_cast<int>(d.bands.size()); ++i) {
         const YearBand& b = d.bands[static_cast<std::size_t>(i - 1)];
         g->SetRowHeading(i, QString::number(b.year));
-        g->SetCellNumber(i, 1, b.age);
-        g->SetCellNumber(i, 2, b.mean);
-        g->SetCellNumber(i, 3, b.p10);
-        g->SetCellNumber(i, 4, b.p50);
-        g->SetCellNumber(i, 5, b.p90);
+        g->SetCellNumber(i, 1, b.t);
+        g->SetCellNumber(i, 2, b.age);
+        g->SetCellNumber(i, 3, b.mean);
+        g->SetCellNumber(i, 4, b.p10);
+        g->SetCellNumber(i, 5, b.p50);
+        g->SetCellNumber(i, 6, b.p90);
     }
     g->EndUpdate();
     ui->fanChart->SetBands(d.bands, d.planLine, d.real);
@@ -196,7 +204,10 @@ void CSimulationDlg::OnRun()
 {
     if (running)
         return;
-    const std::optional<SimulationModel::Request> request = m.Prepare(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    const std::optional<SimulationModel::Request> request = m.Prepare(*in);
     if (!request) {
         Show(m.display());
         return;
@@ -271,7 +282,8 @@ void CSimulationDlg::SetRunning(bool on)
 
 void CSimulationDlg::OnOwnSaving()
 {
-    Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.ChooseOwnSaving(ui->ownSavingCheck->isChecked(), *in));
     if (ui->ownSavingCheck->isChecked()) {
         ui->savingEdit->setFocus();
         ui->savingEdit->selectAll();
@@ -347,7 +359,12 @@ void CSimulationDlg::OnPrint()
 void CSimulationDlg::done(int result)
 {
     StopRun();
-    finished = m.Finish(ReadControls());
+    // "Finished" with a refused amount stays open on its message; a cancel closes.
+    const bool accepted = result == QDialog::Accepted;
+    if (const auto in = ReadControls(accepted))
+        finished = m.Finish(*in);
+    else if (accepted)
+        return;
     QDialog::done(result);
 }
 

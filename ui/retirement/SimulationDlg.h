@@ -58,7 +58,8 @@ public:
     void done(int result) override;
 
 private:
-    SimulationModel::Inputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<SimulationModel::Inputs> ReadControls(bool withMessages = true) const;
     void Show(const SimulationModel::Display& display);
     void FillResults(const SimulationModel::Display& display);
     void OnRun();

@@ -5,6 +5,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_BondDlg.h"
 
 #include <QFocusEvent>
@@ -129,16 +130,19 @@ void CBondDlg::Show(const BondDisplay& d)
     ui->valueYearsSpin->ShowPos(d.valueYearsSpinPos);
 }
 
-BondModel::Inputs CBondDlg::ReadControls(bool withMessages)
+std::optional<BondModel::Inputs> CBondDlg::ReadControls(bool withMessages)
 {
     BondModel::Inputs in;
-    in.faceText = ui->faceEdit->text().toStdString();
-    in.couponText = ui->couponEdit->text().toStdString();
+    AmountEditReader amounts(withMessages);
+    in.faceText = amounts(ui->faceEdit);
+    in.couponText = amounts(ui->couponEdit);
     in.termText = ui->termEdit->text().toStdString();
-    in.currentRateText = ui->currentRateEdit->text().toStdString();
+    in.currentRateText = amounts(ui->currentRateEdit);
     in.valueYearsText = ui->valueYearsEdit->text().toStdString();
-    in.costText = ui->costEdit->text().toStdString();
-    in.valueText = ui->valueEdit->text().toStdString();
+    in.costText = amounts(ui->costEdit);
+    in.valueText = amounts(ui->valueEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     if (withMessages) {
         // One message at a time, the term's first, as the data exchange stops at the
         // first field it refuses.
@@ -154,32 +158,42 @@ BondModel::Inputs CBondDlg::ReadControls(bool withMessages)
 
 void CBondDlg::OnLeave(BondField field)
 {
-    Show(m.LeaveField(field, ReadControls(true)));
+    if (const auto in = ReadControls(true))
+        Show(m.LeaveField(field, *in));
 }
 
 void CBondDlg::OnTextEdited(BondField field)
 {
-    Show(m.TextChanged(field, ReadControls(false)));
+    if (const auto in = ReadControls(false))
+        Show(m.TextChanged(field, *in));
 }
 
 void CBondDlg::OnSpin(BondField field)
 {
-    Show(m.SpinStep(field, ReadControls(false)));
+    if (const auto in = ReadControls(false))
+        Show(m.SpinStep(field, *in));
 }
 
 void CBondDlg::OnFrequency(std::int32_t code)
 {
-    Show(m.ChooseFrequency(code, ReadControls(true)));
+    if (const auto in = ReadControls(true))
+        Show(m.ChooseFrequency(code, *in));
+    else
+        Show(m.display());
 }
 
 void CBondDlg::OnCalculate()
 {
-    Show(m.Calculate(ReadControls(true)));
+    if (const auto in = ReadControls(true))
+        Show(m.Calculate(*in));
 }
 
 void CBondDlg::OnFinished()
 {
-    const bool done = m.Finish(ReadControls(true));
+    const auto in = ReadControls(true);
+    if (!in)
+        return;
+    const bool done = m.Finish(*in);
     Show(m.display());
     if (done)
         accept();

@@ -41,7 +41,8 @@ private:
     // The edits into the model's inputs. With messages, a term or value years that is
     // not a valid integer says so and gets the focus back, as the data exchange does;
     // without (while the user types) such a number is simply not handed on.
-    BondModel::Inputs ReadControls(bool withMessages);
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<BondModel::Inputs> ReadControls(bool withMessages);
     void Show(const BondDisplay& display);
 
     void OnLeave(BondField field);

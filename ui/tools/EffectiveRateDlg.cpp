@@ -4,6 +4,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui_EffectiveRateDlg.h"
 
@@ -52,7 +53,10 @@ std::optional<EffectiveRateModel::Inputs> CEffectiveRateDlg::ReadControls()
     const auto periods = ExchangeInt(ui->periodsEdit);
     if (!periods)
         return std::nullopt;
-    return EffectiveRateModel::Inputs { ui->nominalEdit->text().toStdString(), *periods };
+    const auto nominal = ReadAmountEdit(ui->nominalEdit);
+    if (!nominal)
+        return std::nullopt;
+    return EffectiveRateModel::Inputs { *nominal, *periods };
 }
 
 void CEffectiveRateDlg::Show(const EffectiveRateModel::Display& d)

@@ -4,6 +4,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/SpinButton.h"
 #include "ui_LoanAnalysisDlg.h"
 
@@ -83,19 +84,22 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
 
 CLoanAnalysisDlg::~CLoanAnalysisDlg() = default;
 
-LoanAnalysisInputs CLoanAnalysisDlg::ReadControls(bool withMessages)
+std::optional<LoanAnalysisInputs> CLoanAnalysisDlg::ReadControls(bool withMessages)
 {
     LoanAnalysisInputs in;
+    AmountEditReader amounts(withMessages);
     for (int i = 0; i < 2; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const OptionWidgets& o = options[k];
         LoanOptionInputs& opt = in.options[k];
-        opt.principalText = o.principal->text().toStdString();
-        opt.rebateText = o.rebate->text().toStdString();
-        opt.rateText = o.rate->text().toStdString();
-        opt.firstText = o.first->text().toStdString();
+        opt.principalText = amounts(o.principal);
+        opt.rebateText = amounts(o.rebate);
+        opt.rateText = amounts(o.rate);
+        opt.firstText = amounts(o.first);
         opt.term = m.Option(i).term;
     }
+    if (!amounts.ok())
+        return std::nullopt;
     // Both terms are exchanged first; the first that is not a whole number stops the
     // exchange with its message. Without messages such a term is simply not taken yet.
     for (std::size_t k = 0; k < 2; ++k) {
@@ -136,7 +140,8 @@ void CLoanAnalysisDlg::Show(const LoanAnalysisDisplay& d)
 
 void CLoanAnalysisDlg::Calculate()
 {
-    Show(m.Calculate(ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.Calculate(*in));
 }
 
 void CLoanAnalysisDlg::OnTextChanged()
@@ -145,7 +150,8 @@ void CLoanAnalysisDlg::OnTextChanged()
         return;
     // A term being typed may be empty or half a number for a moment: its message waits
     // until the field is left, Calculate or Finished.
-    Show(m.TextChanged(ReadControls(false)));
+    if (const auto in = ReadControls(false))
+        Show(m.TextChanged(*in));
 }
 
 void CLoanAnalysisDlg::OnFinished()
@@ -154,7 +160,10 @@ void CLoanAnalysisDlg::OnFinished()
         if (!ExchangeInt(o.term))
             return;
     }
-    results = m.Finish(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
     accept();
 }
 
@@ -163,12 +172,16 @@ bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
     OnLeavingField(this, event, handlingFocus, [&] {
         for (int i = 0; i < 2; ++i) {
             const OptionWidgets& o = options[static_cast<std::size_t>(i)];
+            const bool amount = watched == o.principal || watched == o.rate || watched == o.rebate;
+            const auto in = amount ? ReadControls() : std::nullopt;
+            if (amount && !in)
+                return;
             if (watched == o.principal)
-                Show(m.LeavePrincipal(i, ReadControls()));
+                Show(m.LeavePrincipal(i, *in));
             else if (watched == o.rate)
-                Show(m.LeaveRate(i, ReadControls()));
+                Show(m.LeaveRate(i, *in));
             else if (watched == o.rebate)
-                Show(m.LeaveRebate(i, ReadControls()));
+                Show(m.LeaveRebate(i, *in));
             else if (watched == o.term || watched == o.first || watched == o.second)
                 Calculate();
         }

@@ -66,7 +66,8 @@ private:
     // The controls as the user left them. A term that is not a whole number shows its
     // message when withMessages is set; either way the calculation then runs on that
     // option's previous term.
-    LoanAnalysisInputs ReadControls(bool withMessages = true);
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<LoanAnalysisInputs> ReadControls(bool withMessages = true);
     void Show(const LoanAnalysisDisplay& d);
     void OnTextChanged();
     void OnFinished();

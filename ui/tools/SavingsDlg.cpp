@@ -4,6 +4,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -91,8 +92,11 @@ std::optional<SavingsModel::Inputs> CSavingsDlg::ReadControls()
     const auto years = ExchangeInt(ui->yearsEdit);
     if (!years)
         return std::nullopt;
-    return SavingsModel::Inputs { ui->amountEdit->text().toStdString(),
-        ui->rateEdit->text().toStdString(), *years };
+    AmountEditReader amounts;
+    SavingsModel::Inputs in { amounts(ui->amountEdit), amounts(ui->rateEdit), *years };
+    if (!amounts.ok())
+        return std::nullopt;
+    return in;
 }
 
 void CSavingsDlg::Show(const SavingsModel::Display& d)

@@ -6,6 +6,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_ToolsDlg.h"
 
 #include <QFocusEvent>
@@ -126,15 +127,18 @@ void CToolsDlg::Show(const FormulasDisplay& d)
     ui->thirdRateSpin->ShowPos(d.thirdRateSpinPos);
 }
 
-FormulasModel::Inputs CToolsDlg::ReadControls()
+std::optional<FormulasModel::Inputs> CToolsDlg::ReadControls()
 {
     FormulasModel::Inputs in;
-    in.amountText = ui->amountEdit->text().toStdString();
-    in.rateText = ui->rateEdit->text().toStdString();
+    AmountEditReader amounts;
+    in.amountText = amounts(ui->amountEdit);
+    in.rateText = amounts(ui->rateEdit);
     in.termText = ui->termEdit->text().toStdString();
-    in.secondAmountText = ui->secondAmountEdit->text().toStdString();
-    in.secondRateText = ui->secondRateEdit->text().toStdString();
-    in.thirdRateText = ui->thirdRateEdit->text().toStdString();
+    in.secondAmountText = amounts(ui->secondAmountEdit);
+    in.secondRateText = amounts(ui->secondRateEdit);
+    in.thirdRateText = amounts(ui->thirdRateEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     // An integer outside the range is still handed on: the formula uses it while the
     // message asks for a better one.
     in.term = ParseIntegerText(ui->termEdit->text());
@@ -144,22 +148,28 @@ FormulasModel::Inputs CToolsDlg::ReadControls()
 
 void CToolsDlg::OnLeave(FormulasField field)
 {
-    Show(m.LeaveField(field, ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.LeaveField(field, *in));
 }
 
 void CToolsDlg::OnSpin(FormulasField field)
 {
-    Show(m.SpinStep(field, ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.SpinStep(field, *in));
 }
 
 void CToolsDlg::OnCalculate()
 {
-    Show(m.Calculate(ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.Calculate(*in));
 }
 
 void CToolsDlg::OnFinished()
 {
-    const bool done = m.Finish(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    const bool done = m.Finish(*in);
     Show(m.display());
     if (done)
         accept();

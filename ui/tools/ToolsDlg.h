@@ -41,7 +41,8 @@ protected:
 private:
     // The edits into the model's inputs; a term that is not an integer in range says so
     // and gets the focus back, as the data exchange does.
-    FormulasModel::Inputs ReadControls();
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<FormulasModel::Inputs> ReadControls();
     void Show(const FormulasDisplay& display);
     void ShowLayout(const FormulasLayout& layout);
 

@@ -6,6 +6,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_TvmDlg.h"
@@ -113,11 +114,14 @@ bool CTvmDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-TvmModel::Inputs CTvmDlg::ReadControls() const
+std::optional<TvmModel::Inputs> CTvmDlg::ReadControls(bool withMessages) const
 {
     TvmModel::Inputs in;
+    AmountEditReader amounts(withMessages);
     for (std::size_t i = 0; i < edits.size(); ++i)
-        in.figureTexts[i] = edits[i]->text().toStdString();
+        in.figureTexts[i] = amounts(edits[i]);
+    if (!amounts.ok())
+        return std::nullopt;
     in.perYearText = ui->perYearCombo->currentText().trimmed().toStdString();
     in.compoundingsText = ui->compoundingsCombo->currentText().trimmed().toStdString();
     in.begin = ui->beginRadio->isChecked();
@@ -164,19 +168,22 @@ void CTvmDlg::ClearGrid()
 void CTvmDlg::OnSolve(TvmFigure figure)
 {
     ClearGrid();
-    Show(m.Solve(figure, ReadControls()));
+    if (const auto in = ReadControls())
+        Show(m.Solve(figure, *in));
 }
 
 void CTvmDlg::OnFigureEdited(TvmFigure figure)
 {
     if (!showing)
-        Show(m.FigureEdited(figure, ReadControls()));
+        if (const auto in = ReadControls(false))
+            Show(m.FigureEdited(figure, *in));
 }
 
 void CTvmDlg::OnSettingsChanged()
 {
     if (!showing)
-        Show(m.SettingsChanged(ReadControls()));
+        if (const auto in = ReadControls(false))
+            Show(m.SettingsChanged(*in));
 }
 
 void CTvmDlg::OnAmortize()
@@ -230,7 +237,10 @@ void CTvmDlg::OnPrint()
 
 void CTvmDlg::OnFinished()
 {
-    results = m.Finish(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
     accept();
 }
 

@@ -53,7 +53,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TvmModel::Inputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the form then runs no event.
+    std::optional<TvmModel::Inputs> ReadControls(bool withMessages = true) const;
     void Show(const TvmModel::Display& display);
     void ClearGrid();
 

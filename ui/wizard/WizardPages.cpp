@@ -17,6 +17,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/SpinButton.h"
 #include "ui_WizardChoicePage.h"
 #include "ui_WizardInputPage.h"
@@ -104,7 +105,9 @@ CWizardPage::CWizardPage(Kind kind, QWidget* parent)
     layout->addLayout(top, 1);
     layout->addWidget(line);
     layout->addLayout(buttons);
-    setFixedSize(PageSize());
+    // Every page opens at the wizard's size; the user may make it larger.
+    setMinimumSize(PageSize());
+    resize(PageSize());
 }
 
 CWizardPage::~CWizardPage() = default;
@@ -243,17 +246,21 @@ CWizardInputPageBase::CWizardInputPageBase(
 
 CWizardInputPageBase::~CWizardInputPageBase() = default;
 
-WizardInputModel::Inputs CWizardInputPageBase::ReadControls() const
+std::optional<WizardInputModel::Inputs> CWizardInputPageBase::ReadControls() const
 {
-    return { ui->rateEdit->text().toStdString(), ui->termEdit->text().toStdString(),
-        ui->amountEdit->text().toStdString() };
+    AmountEditReader amounts;
+    WizardInputModel::Inputs in { amounts(ui->rateEdit), ui->termEdit->text().toStdString(),
+        amounts(ui->amountEdit) };
+    if (!amounts.ok())
+        return std::nullopt;
+    return in;
 }
 
 void CWizardInputPageBase::Show(const WizardInputModel::Display& d)
 {
-    ui->rateEdit->setText(Text(d.rateText));
+    ui->rateEdit->setText(ShownEditText(d.rateText));
     ui->termEdit->setText(Text(d.termText));
-    ui->amountEdit->setText(Text(d.amountText));
+    ui->amountEdit->setText(ShownEditText(d.amountText));
     ui->rateSpin->SetPos(ui->rateEdit->text().toInt());
     ui->termSpin->SetPos(ui->termEdit->text().toInt());
 }
@@ -273,12 +280,15 @@ bool CWizardInputPageBase::ShowRefusal(const std::optional<WizardInputModel::Ref
 
 bool CWizardInputPageBase::AcceptPage()
 {
-    const auto refused = model.Accept(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return false;
+    const auto refused = model.Accept(*in);
     handlingFocus = true;
     // The amount is settled either way; a refused rate or term stays in its edit as typed,
     // so the message is read over the figure it refuses.
     if (refused)
-        ui->amountEdit->setText(Text(model.display().amountText));
+        ui->amountEdit->setText(ShownEditText(model.display().amountText));
     else
         Show(model.display());
     const bool shown = ShowRefusal(refused);
@@ -293,10 +303,13 @@ bool CWizardInputPageBase::eventFilter(QObject* watched, QEvent* event)
     OnLeavingField(this, event, handlingFocus, [&] {
         if (QApplication::focusWidget() == cancelButton())
             return;
-        const WizardInputModel::Inputs inputs = ReadControls();
+        const auto read = ReadControls();
+        if (!read)
+            return;
+        const WizardInputModel::Inputs& inputs = *read;
         if (watched == ui->amountEdit) {
             model.LeaveAmount(inputs);
-            ui->amountEdit->setText(Text(model.display().amountText));
+            ui->amountEdit->setText(ShownEditText(model.display().amountText));
         } else if (watched == ui->termEdit) {
             if (!ShowRefusal(model.LeaveTerm(inputs))) {
                 ui->termEdit->setText(Text(model.display().termText));

@@ -144,7 +144,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    WizardInputModel::Inputs ReadControls() const;
+    // nullopt after an amount the number format refuses: the page then runs no event.
+    std::optional<WizardInputModel::Inputs> ReadControls() const;
     void Show(const WizardInputModel::Display& d);
     bool ShowRefusal(const std::optional<WizardInputModel::Refused>& refused);
 

@@ -1,0 +1,215 @@
+#include "ui/platform/NumberFormat.h"
+
+#include "ui/platform/DataExchange.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace tallymere {
+namespace {
+
+struct Format
+{
+    QLocale locale { QLocale::English, QLocale::UnitedStates };
+    NumberMarks marks;
+    bool plain = true;
+};
+
+Format& Current()
+{
+    static Format format;
+    return format;
+}
+
+std::string Utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+bool IsAmountText(std::string_view text)
+{
+    if (text == "< 0.01")
+        return true;
+    bool digit = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != ',' && c != '.')
+            return false;
+    }
+    return digit && text.find_first_of(",.") != std::string_view::npos;
+}
+
+} // namespace
+
+NumberMarks MarksOf(const QLocale& locale)
+{
+    NumberMarks marks;
+    if (locale.language() == QLocale::C
+        || (locale.language() == QLocale::English && locale.territory() == QLocale::UnitedStates))
+        return marks;
+    marks.decimal = Utf8(locale.decimalPoint());
+    marks.group = Utf8(locale.groupSeparator());
+    marks.currency = Utf8(locale.currencySymbol());
+    marks.percent = Utf8(locale.percent());
+    marks.checked = true;
+    return marks;
+}
+
+void UseNumberFormat(const QLocale& locale)
+{
+    Format& f = Current();
+    f.locale = locale;
+    f.marks = MarksOf(locale);
+    f.plain = !f.marks.checked;
+}
+
+const QLocale& NumberLocale()
+{
+    return Current().locale;
+}
+
+const NumberMarks& ShownMarks()
+{
+    return Current().marks;
+}
+
+bool PlainNumberFormat()
+{
+    return Current().plain;
+}
+
+QString ShownAmount(std::string_view amountText)
+{
+    return QString::fromStdString(WithMarks(amountText, ShownMarks()));
+}
+
+QString ShownEditText(std::string_view text)
+{
+    if (!PlainNumberFormat() && IsAmountText(text))
+        return ShownAmount(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ShownFigures(std::string_view text)
+{
+    return ShownFigures(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+QString ShownFigures(const QString& text)
+{
+    if (PlainNumberFormat())
+        return text;
+    // An optional "$", then digits with "," groups and a point, or the point and two
+    // digits alone (".50").
+    static const QRegularExpression figure(
+        QStringLiteral("(\\$?)(\\d[\\d,]*\\.\\d+|\\d[\\d,]*,\\d{3}|\\.\\d\\d\\b)"));
+    const QLocale& locale = NumberLocale();
+    const QString sign = CurrencyLabel();
+    // Where the format puts its currency sign: before the figure or after it, and
+    // with which space.
+    const QString sample = locale.toCurrencyString(1.0, QStringLiteral("\x01"));
+    const qsizetype at = sample.indexOf(QChar(1));
+    const bool after = at > 0;
+    QString space;
+    if (after && sample.at(at - 1).isSpace())
+        space = sample.at(at - 1);
+    QString shown;
+    qsizetype last = 0;
+    auto it = figure.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        shown += text.mid(last, m.capturedStart() - last);
+        const QString amount = ShownAmount(Utf8(m.captured(2)));
+        if (m.captured(1).isEmpty())
+            shown += amount;
+        else if (after)
+            shown += amount + space + sign;
+        else
+            shown += sign + amount;
+        last = m.capturedEnd();
+    }
+    shown += text.mid(last);
+    return shown;
+}
+
+std::optional<std::string> ReadAmountEdit(QLineEdit* edit, bool withMessage)
+{
+    const std::string typed = Utf8(edit->text());
+    if (PlainNumberFormat())
+        return typed;
+    const AmountReading reading = ReadAmountText(typed, ShownMarks());
+    if (reading.text || !withMessage)
+        return reading.text;
+    const QString quoted
+        = QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(reading.typed));
+    if (reading.refusal == AmountRefusal::Ambiguous) {
+        FailExchange(edit,
+            QCoreApplication::translate("NumberFormat", "%1 could be %2 or %3. Type %4 or %5.")
+                .arg(quoted, QString::fromStdString(reading.wholeReading),
+                    QString::fromStdString(reading.pointReading),
+                    QString::fromStdString(reading.wholeReading),
+                    QString::fromStdString(reading.pointTyped)));
+    } else {
+        FailExchange(edit,
+            QCoreApplication::translate("NumberFormat", "%1 is not an amount. Type it as %2.")
+                .arg(quoted, ShownAmount("1,234.56")));
+    }
+    return std::nullopt;
+}
+
+std::string AmountEditReader::operator()(QLineEdit* edit)
+{
+    if (refused)
+        return {};
+    auto text = ReadAmountEdit(edit, messages);
+    refused = !text;
+    return text.value_or(std::string());
+}
+
+QString ShownDate(const QDate& date, const QString& plainFormat)
+{
+    if (PlainNumberFormat())
+        return QLocale::c().toString(date, plainFormat);
+    QString format = NumberLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return NumberLocale().toString(date, format);
+}
+
+QString ShownMonthYear(const QDate& date, const QString& plainFormat)
+{
+    if (PlainNumberFormat())
+        return QLocale::c().toString(date, plainFormat);
+    // The short date's order and separator, without the day: yyyy-MM-dd gives yyyy-MM,
+    // dd.MM.yy gives MM.yy.
+    const QString shortFormat = NumberLocale().dateFormat(QLocale::ShortFormat);
+    const qsizetype month = shortFormat.indexOf(QLatin1Char('M'));
+    const qsizetype year = shortFormat.indexOf(QLatin1Char('y'));
+    QChar separator = QLatin1Char('/');
+    for (QChar c : shortFormat) {
+        if (!c.isLetter()) {
+            separator = c;
+            break;
+        }
+    }
+    const QString yearPart = plainFormat.contains(QStringLiteral("yyyy")) ? QStringLiteral("yyyy")
+                                                                          : QStringLiteral("yy");
+    const QString format = (year >= 0 && month >= 0 && year < month)
+        ? yearPart + separator + QStringLiteral("MM")
+        : QStringLiteral("MM") + separator + yearPart;
+    return NumberLocale().toString(date, format);
+}
+
+QString CurrencyLabel()
+{
+    if (PlainNumberFormat())
+        return QStringLiteral("$");
+    const QString symbol = NumberLocale().currencySymbol();
+    return symbol.contains(QLatin1Char('$')) ? symbol : QStringLiteral("$");
+}
+
+} // namespace tallymere

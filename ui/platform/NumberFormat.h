@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/support/LocaleAmount.h"
+
+class QDate;
+class QLineEdit;
+class QLocale;
+
+// The one place that knows the user's number format: the figures every edit reads and
+// every field, grid, chart, printout and message shows go through here. The models and
+// files keep the core's own form ("1,234.57"); only what is shown and typed changes.
+// Until UseNumberFormat is called (and under the United States form and "C") every
+// function gives the core's texts as they are.
+namespace tallymere {
+
+// Chosen once at start, from the Preferences choice or QLocale::system().
+void UseNumberFormat(const QLocale& locale);
+const QLocale& NumberLocale();
+const NumberMarks& ShownMarks();
+// True under the United States form and "C": texts and dates exactly as the core has
+// them.
+bool PlainNumberFormat();
+
+// The marks of a Qt locale: its decimal point, group separator, currency symbol and
+// percent sign; plain for en_US and C.
+NumberMarks MarksOf(const QLocale& locale);
+
+// A core amount text in the format's marks ("1,234.57" -> "1 234,57").
+QString ShownAmount(std::string_view amountText);
+// What an edit shows for a core text: an amount text (digits, "," and "." only, or the
+// "< 0.01" placeholder) in the format's marks, any other text (names, dates, whole
+// numbers) as it is.
+QString ShownEditText(std::string_view text);
+// A sentence of the core with the figures in it ("$150,000.00", "7.50%", "1,234.57") in
+// the format's marks, the "$" where the format puts its currency ("150 000,00 $").
+QString ShownFigures(const QString& text);
+QString ShownFigures(std::string_view text);
+
+// The edit's text in the core's form, for the models; nullopt after a text the format
+// cannot read without guessing ("1.234" in de_DE), which shows its message over the
+// edit, keeps the text and gives the edit the focus, so the form runs no event.
+std::optional<std::string> ReadAmountEdit(QLineEdit* edit, bool withMessage = true);
+
+// Reads a form's amount edits in turn (ReadAmountEdit): after the first refused text,
+// whose message shows, the others are not read and ok() is false.
+class AmountEditReader
+{
+public:
+    // Without messages a refused text is only noted (a form reading as the user types).
+    explicit AmountEditReader(bool withMessages = true)
+        : messages(withMessages)
+    { }
+    std::string operator()(QLineEdit* edit);
+    bool ok() const { return !refused; }
+
+private:
+    bool messages;
+    bool refused = false;
+};
+
+// A date with a day: plainFormat (QDate's format) under the plain formats, otherwise
+// the format's short date with a four-digit year.
+QString ShownDate(const QDate& date, const QString& plainFormat);
+// A month-and-year heading: plainFormat under the plain formats, otherwise month and
+// year in the format's order ("2024-03", "03.2024", "03/2024").
+QString ShownMonthYear(const QDate& date, const QString& plainFormat);
+
+// The sign of a "$" label beside an edit: the number format country's own dollar sign
+// when it uses one, "$" otherwise (no amount is converted).
+QString CurrencyLabel();
+
+} // namespace tallymere

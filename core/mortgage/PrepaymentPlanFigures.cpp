@@ -57,7 +57,88 @@ std::string Quoted(std::string_view text)
 
 bool PlanIsAttached(const PlanFigures& plan)
 {
-    return !(plan == PlanFigures {});
+    // What the plan was made for is no figure of it.
+    PlanFigures figures = plan;
+    figures.madeForFrequency = 0;
+    figures.madeForStart = 0;
+    return !(figures == PlanFigures {});
+}
+
+namespace {
+
+std::int32_t DateNumber(const CalendarDate& date)
+{
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+std::optional<CalendarDate> DateOfNumber(std::int32_t number)
+{
+    const CalendarDate date { number / 10000, number / 100 % 100, number % 100 };
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1
+        || date.day > DaysInMonth(date.year, date.month))
+        return std::nullopt;
+    return date;
+}
+
+// The payment of the first plan year falling in month (1..12): the first one dated on
+// or after that month's first day, or after the start in the start's own month.
+std::int32_t PaymentOfMonth(int month, const CalendarDate& start, std::int32_t frequencyCode)
+{
+    if (month == start.month)
+        return 1;
+    const int year = month > start.month ? start.year : start.year + 1;
+    const int k = FirstPaymentOnOrAfter(start, frequencyCode, CalendarDate { year, month, 1 });
+    return std::clamp(k, 1, PeriodsPerYear(frequencyCode));
+}
+
+} // namespace
+
+PlanMoves MovePlanToMortgage(PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    PlanMoves moves;
+    const CalendarDate start = PlanStartDate(mortgage);
+    const std::int32_t frequency = LoanTermsOf(mortgage).frequencyCode;
+    const std::optional<CalendarDate> oldStart = DateOfNumber(plan.madeForStart);
+    const std::int32_t oldFrequency = plan.madeForFrequency;
+    plan.madeForFrequency = frequency;
+    plan.madeForStart = DateNumber(start);
+    if (!oldStart || oldFrequency == 0 || (oldFrequency == frequency && *oldStart == start))
+        return moves;
+    moves.fromFrequency = oldFrequency;
+    moves.fromStart = *oldStart;
+    // The payment a number stood for, by its date, on the mortgage as it is.
+    const auto moved = [&](std::int32_t payment) {
+        const CalendarDate date = PlanPaymentDate(*oldStart, oldFrequency, payment);
+        return std::pair(date, FirstPaymentOnOrAfter(start, frequency, date));
+    };
+    for (auto* list : { &plan.onceExtras, &plan.rateChanges }) {
+        for (PlanEntry& entry : *list) {
+            if (entry.date || entry.payment < 1)
+                continue;
+            const auto [date, payment] = moved(entry.payment);
+            if (payment == entry.payment)
+                continue;
+            if (payment >= 1) {
+                entry.payment = payment;
+            } else {
+                entry.payment = 0;
+                entry.date = date;
+            }
+            ++moves.entriesMoved;
+        }
+    }
+    if (plan.regularFrom > 1) {
+        const int payment = std::max(1, moved(plan.regularFrom).second);
+        moves.regularFromMoved = payment != plan.regularFrom;
+        plan.regularFrom = payment;
+    }
+    if (plan.yearlyPayment >= 1 && plan.yearlyPayment <= PeriodsPerYear(oldFrequency)) {
+        const int month = PlanPaymentDate(*oldStart, oldFrequency, plan.yearlyPayment).month;
+        const std::int32_t payment = PaymentOfMonth(month, start, frequency);
+        moves.yearlyMoved = payment != plan.yearlyPayment;
+        plan.yearlyPayment = payment;
+    }
+    return moves;
 }
 
 bool UsablePlanAmount(double value)

@@ -189,6 +189,29 @@ std::string MortgageText(const MortgageFigures& m, const PlanShape& shape)
     return text + ", first payment " + DateText(shape.start);
 }
 
+// Said once: the mortgage changed since the plan was made, and what moved with it.
+void NoteMoves(Display& d, const PlanMoves& moves, const PlanShape& shape)
+{
+    if (!moves.Any())
+        return;
+    std::vector<std::string> parts;
+    if (moves.entriesMoved == 1)
+        parts.push_back("1 entry moved to the payment on or after the date it stood for");
+    else if (moves.entriesMoved > 1)
+        parts.push_back(std::to_string(moves.entriesMoved)
+            + " entries moved to the payments on or after the dates they stood for");
+    if (moves.regularFromMoved)
+        parts.push_back("the regular extra starts with the payment on or after its first date");
+    if (moves.yearlyMoved)
+        parts.push_back("the yearly extra keeps its month");
+    std::string text = "This plan was made for " + std::string(FrequencyWord(moves.fromFrequency))
+        + " payments from " + DateText(moves.fromStart) + ", now "
+        + FrequencyWord(shape.terms.frequencyCode) + " from " + DateText(shape.start) + ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    d.notes.push_back(text + ".");
+}
+
 // "2 entries fall outside this mortgage": the entries kept but out of the plan.
 void NoteEntriesOutside(Display& d)
 {
@@ -278,7 +301,9 @@ std::vector<double> YearEndBalances(const PlanSchedule& s, double principal, con
 PrepaymentPlanModel::PrepaymentPlanModel(const MortgageFigures& figures, const PlanFigures& start)
     : mortgage(figures)
     , plan(start)
-{ }
+{
+    moves = MovePlanToMortgage(plan, mortgage);
+}
 
 PrepaymentPlanModel::Inputs PrepaymentPlanModel::CurrentInputs() const
 {
@@ -425,6 +450,7 @@ void PrepaymentPlanModel::Show()
     const PlanResults r = results();
     ShowResults(d, r);
     ShowNotes(d, r);
+    NoteMoves(d, moves, shape);
     NoteEntriesOutside(d);
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);

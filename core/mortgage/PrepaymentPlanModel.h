@@ -138,6 +138,8 @@ public:
         std::vector<double> balanceWithoutPlan;
     };
 
+    // The plan moved to the mortgage as it is (MovePlanToMortgage), so what moved is said
+    // in the notes.
     PrepaymentPlanModel(const MortgageFigures& mortgage, const PlanFigures& plan);
 
     // The texts of the figures, then Calculate.
@@ -165,6 +167,7 @@ private:
 
     MortgageFigures mortgage;
     PlanFigures plan;
+    PlanMoves moves; // what moved when the plan came to this mortgage
     std::vector<EntryText> onceTexts;
     std::vector<EntryText> rateTexts;
     std::vector<bool> onceValid;

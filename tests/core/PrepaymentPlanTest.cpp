@@ -781,6 +781,66 @@ TEST(PlanModel, CanadianPlanNamesItsCompounding)
         << d.mortgageText;
 }
 
+// A plan made for monthly payments from 15 January 2024, opened on the same mortgage paid
+// bi-weekly: the entries by payment number move to the payment on or after the date they
+// stood for, the yearly extra keeps its month, dated entries keep their date, and the
+// form says once what moved.
+TEST(PlanModel, EntriesKeepTheirMeaningWhenTheMortgageChanges)
+{
+    PlanFigures made;
+    made.onceExtras = { At(1000, 12), On(500, 2025, 6, 1) }; // payment 12: 15 Dec 2024
+    made.rateChanges = { At(8, 61) }; // 15 Jan 2029
+    made.regularExtra = 50;
+    made.regularFrom = 13; // 15 Jan 2025
+    made.yearlyExtra = 300;
+    made.yearlyPayment = 3; // March
+    made.madeForFrequency = kMonthly;
+    made.madeForStart = 20240115;
+
+    // The same mortgage: nothing moves, nothing is said.
+    PrepaymentPlanModel same(Mortgage(100000, 10, 25, kMonthly), made);
+    EXPECT_EQ(same.Figures(), made);
+    for (const std::string& note : same.Open().notes)
+        EXPECT_EQ(note.find("This plan was made"), std::string::npos) << note;
+
+    PrepaymentPlanModel model(Mortgage(100000, 10, 25, kBiWeekly), made);
+    const PlanFigures moved = model.Figures();
+    // 15 Dec 2024 is day 335 of the bi-weekly plan: payment 25, on 16 Dec 2024.
+    EXPECT_EQ(moved.onceExtras, (std::vector<PlanEntry> { At(1000, 25), On(500, 2025, 6, 1) }));
+    // 15 Jan 2029 is day 1827: payment 132.
+    EXPECT_EQ(moved.rateChanges, (std::vector<PlanEntry> { At(8, 132) }));
+    EXPECT_EQ(moved.regularFrom, 28); // 15 Jan 2025 is day 366: payment 28, 27 Jan 2025
+    EXPECT_EQ(moved.yearlyPayment, 5); // the first payment in March: 11 Mar 2024
+    EXPECT_EQ(moved.madeForFrequency, kBiWeekly);
+    EXPECT_EQ(moved.madeForStart, 20240115);
+    const auto& d = model.Open();
+    ASSERT_EQ(d.notes.size(), 2u); // after the payment after the last change
+    EXPECT_EQ(d.notes[1],
+        "This plan was made for monthly payments from 15 Jan 2024, now bi-weekly from 15 Jan "
+        "2024: 2 entries moved to the payments on or after the dates they stood for, the "
+        "regular extra starts with the payment on or after its first date and the yearly "
+        "extra keeps its month.");
+    EXPECT_EQ(model.Finish(model.CurrentInputs()).madeForFrequency, kBiWeekly);
+
+    // A first payment moved a year later: an entry whose date is now before it stays, as
+    // that date, outside the mortgage.
+    PrepaymentPlanModel later(Mortgage(100000, 10, 25, kMonthly, false, Day(2025, 1, 15)), made);
+    EXPECT_EQ(later.Figures().onceExtras[0], On(1000, 2024, 12, 15));
+    EXPECT_EQ(later.Figures().rateChanges[0], At(8, 49));
+    EXPECT_EQ(later.Figures().yearlyPayment, 3);
+
+    // A plan that does not know what it was made for moves nothing.
+    PlanFigures unknown = made;
+    unknown.madeForFrequency = 0;
+    EXPECT_EQ(
+        PrepaymentPlanModel(Mortgage(100000, 10, 25, kBiWeekly), unknown).Figures().onceExtras,
+        unknown.onceExtras);
+    PlanFigures empty;
+    empty.madeForFrequency = kMonthly;
+    empty.madeForStart = 20240115;
+    EXPECT_FALSE(PlanIsAttached(empty));
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));

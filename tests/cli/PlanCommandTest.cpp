@@ -127,6 +127,7 @@ const BadCase kBad[] = {
     { "OncePaymentZero", { "--extra-once", "500@0" }, "--extra-once" },
     { "OncePaymentBeyondTerm", { "--extra-once", "500@301" }, "--extra-once" },
     { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" }, "--extra-once" },
+    { "OnceAfterTheLastPayment", { "--extra-once", "500@2024-12-02" }, "--extra-once" },
     { "RateChangeBeyondTerm", { "--rate-change", "5@400" }, "--rate-change" },
     { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" }, "--rate-change" },
     { "YearlyK13", { "--extra-yearly", "100@13" }, "--extra-yearly" },

@@ -32,6 +32,7 @@
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/tools/DebtPayoffDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/LoanAnalysisDlg.h"
 #include "ui/tools/SavingsDlg.h"
@@ -56,6 +57,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <functional>
@@ -228,6 +230,15 @@ QList<FormCase> Forms()
             { "byPeriodRadio", "flowTable", "addRowButton", "openButton", "saveButton", "rateEdit",
                 "reinvestRateEdit", "npvEdit", "discountedPaybackEdit", "calculatorButton",
                 "printButton", "finishedButton", "helpButton" } },
+        { "debt payoff",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CDebtPayoffDlg>(s);
+                form->Initialize(DebtFiguresOf(CCorvaleDoc {}), MonthIndex(2026, 1));
+                return form;
+            },
+            { "debtsTable", "addButton", "moveDownButton", "budgetEdit", "firstMonthEdit",
+                "snowballRadio", "comparisonTable", "scheduleGrid", "balanceChart",
+                "calculatorButton", "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },
@@ -265,6 +276,7 @@ private slots:
     void textStandsOutInBothLooks_data();
     void textStandsOutInBothLooks();
     void everyFormFitsTheScreenAndResizes();
+    void f1OpensTheHelpTopicOfTheFormInFocus();
 };
 
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
@@ -427,6 +439,12 @@ QList<FormCase> OtherForms()
     };
 }
 
+// Forms() and the forms it leaves out, for what every form has whatever its fields.
+QList<FormCase> EveryForm()
+{
+    return Forms() + OtherForms();
+}
+
 // A widget whose style paints its own background in its background role; others show
 // the background of the nearest one under them that does.
 bool PaintsItsBackground(const QWidget* w)
@@ -574,34 +592,7 @@ void FormConventionsTest::everyFormFitsTheScreenAndResizes()
 {
     constexpr int kFrameWidth = 2 * 4; // left and right borders
     constexpr int kFrameHeight = 30 + 4; // title bar and bottom border
-    static CCorvaleDoc doc;
-    // The forms the list above leaves out, for their size only.
-    QList<FormCase> forms = Forms();
-    forms += QList<FormCase> {
-        { "about", [](ConfigStore&) { return std::make_unique<CAboutDlg>(); }, {} },
-        { "tip of the day", [](ConfigStore& s) { return std::make_unique<CTipDlg>(s); }, {} },
-        { "advanced", [](ConfigStore&) { return std::make_unique<CAdvancedDlg>(); }, {} },
-        { "lump sum",
-            [](ConfigStore& s) { return std::make_unique<CLumpSumDlg>(Mortgage150k(), 0, s); },
-            {} },
-        { "refinance",
-            [](ConfigStore& s) {
-                return std::make_unique<CRefinanceDlg>(Mortgage150k(), RefinanceFigures {}, s);
-            },
-            {} },
-        { "bonds", [](ConfigStore& s) { return std::make_unique<CBondDlg>(s); }, {} },
-        { "loan comparison",
-            [](ConfigStore& s) {
-                return std::make_unique<CLoanAnalysisDlg>(LoanAnalysisFigures {}, s);
-            },
-            {} },
-        { "tools", [](ConfigStore& s) { return std::make_unique<CToolsDlg>(s); }, {} },
-        { "profile", [](ConfigStore&) { return std::make_unique<CProfileSheet1>(doc); }, {} },
-        { "settings", [](ConfigStore& s) { return std::make_unique<CMyPropertySheet>(s); }, {} },
-        { "password", [](ConfigStore& s) { return std::make_unique<CPasswordDlg>(s); }, {} },
-        { "change password", [](ConfigStore& s) { return std::make_unique<CChangePasswordDlg>(s); },
-            {} },
-    };
+    const QList<FormCase> forms = EveryForm();
     QStringList problems;
     for (const FormCase& c : forms) {
         MemoryConfigStore store;
@@ -624,6 +615,54 @@ void FormConventionsTest::everyFormFitsTheScreenAndResizes()
         if (form->minimumSize() == form->maximumSize()
             || (form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint))
             problems << QStringLiteral("%1 cannot be resized").arg(name);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// F1 in a form opens that form's help page, wherever its focus is: the page its help
+// button opens, or for a form without one its own page or else the contents.
+void FormConventionsTest::f1OpensTheHelpTopicOfTheFormInFocus()
+{
+    const QMap<QString, QString> withoutButton
+        = { { "graph", "mortgage.html" }, { "set date", "mortgage.html" },
+              { "savings chooser", "savings.html" }, { "advanced", "mortgage.html" } };
+    const auto shownPage = [] {
+        QWidget* help = HelpViewer::Window();
+        auto* browser
+            = help ? help->findChild<QTextBrowser*>(QStringLiteral("helpBrowser")) : nullptr;
+        const QString page
+            = browser && help->isVisible() ? browser->source().fileName() : QString();
+        if (help)
+            help->hide();
+        return page;
+    };
+    QStringList problems;
+    for (const FormCase& c : EveryForm()) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        test::ModalAnswerer answerer; // a message a moved focus may bring up
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString name = QLatin1String(c.name);
+        QString wanted = withoutButton.value(name, HelpViewer::ContentsPage());
+        if (auto* button = form->findChild<QAbstractButton*>(QStringLiteral("helpButton"))) {
+            button->click();
+            wanted = shownPage();
+        }
+        QApplication::setActiveWindow(form.get());
+        QTRY_VERIFY(form->isActiveWindow());
+        // The last control the Tab key reaches holds the focus, not only the first.
+        const QList<QWidget*> chain = TabChain(*form);
+        if (!chain.isEmpty())
+            chain.last()->setFocus();
+        // Leaving a field may have said something that took the window's activation.
+        QApplication::setActiveWindow(form.get());
+        QTRY_VERIFY(form->isActiveWindow());
+        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(focused, Qt::Key_F1);
+        const QString shown = shownPage();
+        if (shown.isEmpty() || shown != wanted)
+            problems << QStringLiteral("%1: %2, not %3").arg(name, shown, wanted);
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }

@@ -148,11 +148,12 @@ private slots:
 
         const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows };
+            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+        constexpr int kCount = static_cast<int>(std::size(expected));
         const auto& buttons = frame->ToolsBar()->Buttons();
-        QCOMPARE(buttons.size(), 9);
+        QCOMPARE(buttons.size(), kCount);
         auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < kCount; ++i) {
             QCOMPARE(buttons[i]->defaultAction()->data().toInt(), expected[i]);
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(buttons[i]), &row, &column, &rows, &columns);

@@ -31,6 +31,7 @@ enum CommandId : int
     kCmdRealRateOfReturn = 32815,
     kCmdTimeValueSolver = 32816,
     kCmdCashFlows = 32820,
+    kCmdDebtPayoff = 32830,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileSave = 57603,

@@ -10,12 +10,20 @@
 
 namespace tallymere {
 
+namespace {
+
+// The mortgage form's help page, which tells of this form too.
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
 CAdvancedDlg::CAdvancedDlg(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CAdvancedDlg>())
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    SetUpHelpKey(this, [] { return kMortgageHelpTopic; });
     for (QPushButton* b : { ui->refinanceButton, ui->lumpSumButton, ui->cancelButton }) {
         b->setAutoDefault(false);
         b->setDefault(false);

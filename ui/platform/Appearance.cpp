@@ -131,6 +131,11 @@ QColor Mixed(const QColor& a, const QColor& b, double towardB)
     return QColor(mix(x.red(), y.red()), mix(x.green(), y.green()), mix(x.blue(), y.blue()));
 }
 
+QColor MutedText(const QPalette& palette)
+{
+    return Mixed(palette.color(QPalette::Text), palette.color(QPalette::Base), 0.4);
+}
+
 HelpColours HelpColoursOf(const QPalette& palette)
 {
     HelpColours c;

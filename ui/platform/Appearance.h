@@ -31,6 +31,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // a mixed with b: 0 gives a, 1 gives b.
 QColor Mixed(const QColor& a, const QColor& b, double towardB);
 
+// Text that is shown but set apart (a worked-out cell, an entry the plan cannot use):
+// between the palette's text and base, still 4.5:1 on the base in either look.
+QColor MutedText(const QPalette& palette);
+
 // The help pages' own colours under a palette: their headings, navigation line and table
 // heads, and the text and page behind them.
 struct HelpColours

@@ -85,9 +85,9 @@ bool UnescapeName(QByteArrayView raw, QString& name)
 // escapes, no control character, and UTF-8 beyond ASCII. An unquoted value has no
 // space at either end (QSettings would trim it) and none of ; = (a comment). One with
 // commas ("a, b, c", typed by hand) is a list to QSettings: it is kept here as the text
-// the line holds, so a save keeps it (written back quoted, as QSettings writes that text).
-// An empty part ("a,,b", "a,"), a part starting with "@" and a list with an escaped
-// control character are left to QSettings.
+// the line holds, byte for byte, so a save keeps it (written back quoted, as QSettings
+// writes that text). An empty part ("a,,b", "a,"), a part starting with "@" or an escape
+// is left to QSettings.
 bool UnescapeValue(QByteArrayView raw, QString& value)
 {
     const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
@@ -96,7 +96,6 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
         return false;
     QByteArray unescaped;
     bool escaped = false;
-    bool controlEscape = false;
     for (qsizetype i = 0; i < body.size(); ++i) {
         const auto c = static_cast<unsigned char>(body[i]);
         if (c < 0x20 || c == 0x7F || c == '"')
@@ -125,7 +124,6 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             }
             if (++i == body.size())
                 return false;
-            controlEscape = controlEscape || (body[i] != '\\' && body[i] != '"');
             switch (body[i]) {
             case '\\':
             case '"':
@@ -157,9 +155,9 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             }
         }
     }
-    // A list with an escaped control character ("a\\n,b") is QSettings' to split: its
-    // parts trim by rules of their own.
-    if (!quoted && controlEscape && body.contains(','))
+    // QSettings splits such a value before it reads the escapes: one with both is left to
+    // it, so the text kept here is the line's own bytes.
+    if (!quoted && body.contains(',') && body.contains('\\'))
         return false;
     if (!quoted) {
         for (qsizetype start = 0; start <= body.size();) {
@@ -167,7 +165,7 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             if (comma < 0)
                 comma = body.size();
             if (comma < body.size() || start > 0) {
-                // A part starting with "@" is a typed value to QSettings.
+                // QSettings reads a part that starts with "@" as a typed value.
                 const QByteArrayView part = body.sliced(start, comma - start).trimmed();
                 if (part.isEmpty() || part.front() == '@')
                     return false;

@@ -139,6 +139,11 @@ public:
     // numbers (two decimals, no separators; the number column whole and first).
     QString ToTabText() const;
     QString ToCsv() const;
+    // A grid whose rows a spreadsheet should key otherwise than by the row heading: the
+    // CSV's first fields are these headings and, for each row (1-based), these fields
+    // (the payment's number and ISO date), in place of the corner and row heading. The
+    // screen and every other grid's CSV are left as they are.
+    void SetCsvLead(QStringList headings, std::function<QStringList(int row)> fields);
     void CopyToClipboard() const;
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
@@ -179,6 +184,8 @@ private:
     bool printRowHeadings = true;
     bool printColumnHeadings = true;
     ConfigStore* fileStore = nullptr;
+    QStringList csvLeadHeadings;
+    std::function<QStringList(int row)> csvLead;
 };
 
 } // namespace tallymere

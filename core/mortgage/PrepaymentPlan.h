@@ -56,6 +56,9 @@ struct PlanFigures
     bool operator==(const PlanFigures&) const = default;
 };
 
+// A plan is attached to the mortgage when it differs from the empty plan in any figure.
+bool PlanIsAttached(const PlanFigures& plan);
+
 // The mortgage's (isLoan false) or the loan's plan from the document or the view's
 // working copy, and back.
 PlanFigures PlanFiguresFrom(const CCorvaleDoc& doc, bool isLoan);
@@ -131,6 +134,12 @@ bool UsablePlanAmount(double value);
 // from such a text (false when it is neither, the entry left as it was).
 std::string PlanWhenText(const PlanEntry& entry);
 bool ReadPlanWhen(std::string_view text, PlanEntry& entry);
+// As the form reads a when it is typed: a payment number, an ISO date, or a date as the
+// schedule's rows head it: DD/MM/YY (or DD/MM/YYYY) for weekly and bi-weekly payments,
+// MM/YY (or MM/YYYY) for monthly ones, the month read as its first day (the payment of
+// that month). A two-digit year is the one within 50 years of the start's.
+bool ReadPlanWhen(
+    std::string_view text, PlanEntry& entry, std::int32_t frequencyCode, const CalendarDate& start);
 
 // An entry as the arithmetic applies it: on payment number `payment`.
 struct PlanEvent

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace tallymere {
 
@@ -54,6 +55,11 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
+bool PlanIsAttached(const PlanFigures& plan)
+{
+    return !(plan == PlanFigures {});
+}
+
 bool UsablePlanAmount(double value)
 {
     return std::isfinite(value) && value >= 0;
@@ -74,6 +80,77 @@ bool ReadPlanWhen(std::string_view text, PlanEntry& entry)
     if (auto n = ParsePaymentNumber(text)) {
         entry.payment = *n;
         entry.date.reset();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// 1 to 4 digits.
+std::optional<int> DatePart(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// A year of 2 digits taken within 50 years of the start's; of 4 as it is.
+std::optional<int> YearPart(std::string_view text, int startYear)
+{
+    const auto year = DatePart(text);
+    if (!year || (text.size() != 2 && text.size() != 4))
+        return std::nullopt;
+    if (text.size() == 4)
+        return *year;
+    int y = startYear - startYear % 100 + *year;
+    if (y < startYear - 50)
+        y += 100;
+    else if (y > startYear + 50)
+        y -= 100;
+    return y;
+}
+
+// The grid's row heading forms: DD/MM/YY week-based, MM/YY monthly.
+std::optional<CalendarDate> ParseGridDate(
+    std::string_view text, bool weekBased, const CalendarDate& start)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t slash = text.find('/');
+        parts.push_back(text.substr(0, slash));
+        if (slash == std::string_view::npos)
+            break;
+        text.remove_prefix(slash + 1);
+    }
+    if (parts.size() != (weekBased ? 3u : 2u))
+        return std::nullopt;
+    const auto day = weekBased ? DatePart(parts[0]) : std::optional<int>(1);
+    const auto month = DatePart(parts[weekBased ? 1 : 0]);
+    const auto year = YearPart(parts.back(), start.year);
+    if (!day || !month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999)
+        return std::nullopt;
+    if (*day < 1 || *day > DaysInMonth(*year, *month))
+        return std::nullopt;
+    return CalendarDate { *year, *month, *day };
+}
+
+} // namespace
+
+bool ReadPlanWhen(
+    std::string_view text, PlanEntry& entry, std::int32_t frequencyCode, const CalendarDate& start)
+{
+    if (ReadPlanWhen(text, entry))
+        return true;
+    if (auto date = ParseGridDate(text, IsWeekBased(frequencyCode), start)) {
+        entry.date = date;
+        entry.payment = 0;
         return true;
     }
     return false;

@@ -20,6 +20,7 @@ enum CommandId : int
     kCmdHelpContents = 32802,
     kCmdGlossary = 32803,
     kCmdViewTools = 32806,
+    kCmdViewDarkAppearance = 32807,
     kCmdFutureValue = 32808,
     kCmdFutureValueAnnuity = 32809,
     kCmdPresentValue = 32810,

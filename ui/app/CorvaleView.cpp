@@ -62,6 +62,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdViewToolbar, QT_TRANSLATE_NOOP("CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle ToolBar"), nullptr },
     { kCmdViewStatusBar, QT_TRANSLATE_NOOP("CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle StatusBar"), nullptr },
     { kCmdViewTools, QT_TRANSLATE_NOOP("CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle Tools"), nullptr },
+    { kCmdViewDarkAppearance, QT_TRANSLATE_NOOP("CCorvaleView", "&Dark Appearance"), QT_TRANSLATE_NOOP("CCorvaleView", "Show every window light on dark"), QT_TRANSLATE_NOOP("CCorvaleView", "Dark Appearance"), nullptr },
     { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), "wizard" },
     { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage"), "mortgage" },
     { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Loans"), "loan" },
@@ -137,9 +138,8 @@ CCorvaleView::CCorvaleView(CCorvaleApp& application, QWidget* parent)
 {
     setObjectName(QStringLiteral("corvaleView"));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    setPalette(colours);
+    // The page colour, followed when the look changes.
+    setBackgroundRole(QPalette::Base);
 
     // The program folder ends in the separator so a file name can follow it directly.
     programFolder = QDir::currentPath();
@@ -196,7 +196,8 @@ void CCorvaleView::CreateActions()
     Action(kCmdFileSave)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Action(kCmdFilePrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
-    for (int command : { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools })
+    for (int command :
+        { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools, kCmdViewDarkAppearance })
         Action(command)->setCheckable(true);
 
     connect(Action(kCmdFilePrint), &QAction::triggered, this, &CCorvaleView::OnFilePrint);
@@ -257,6 +258,8 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     view->addAction(Action(kCmdViewToolbar));
     view->addAction(Action(kCmdViewStatusBar));
     view->addAction(Action(kCmdViewTools));
+    view->addSeparator();
+    view->addAction(Action(kCmdViewDarkAppearance));
 
     // A menu bar shows an item's icon instead of its text, so the commands that stand in
     // the bar itself get text-only twins.

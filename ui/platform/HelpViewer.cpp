@@ -1,4 +1,5 @@
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/Appearance.h"
 
 #include "ui/platform/FormWindow.h"
 
@@ -92,7 +93,19 @@ public:
         if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")
             && !QFile::exists(QLatin1Char(':') + name.path()))
             return NotAvailableHtml();
-        return QTextBrowser::loadResource(type, name);
+        QVariant loaded = QTextBrowser::loadResource(type, name);
+        // In the dark look the pages' own colours give way to the palette's.
+        if (type == QTextDocument::StyleSheetResource && DarkAppearanceOn())
+            return loaded.toString() + QLatin1Char('\n') + HelpStyleRules(HelpColoursOf(palette()));
+        return loaded;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty())
+            reload();
     }
 };
 

@@ -86,7 +86,8 @@ bool UnescapeName(QByteArrayView raw, QString& name)
 // space at either end (QSettings would trim it) and none of ; = (a comment). One with
 // commas ("a, b, c", typed by hand) is a list to QSettings: it is kept here as the text
 // the line holds, so a save keeps it (written back quoted, as QSettings writes that text).
-// An empty part ("a,,b", "a,") is left to QSettings.
+// An empty part ("a,,b", "a,"), a part starting with "@" and a list with an escaped
+// control character are left to QSettings.
 bool UnescapeValue(QByteArrayView raw, QString& value)
 {
     const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
@@ -95,6 +96,7 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
         return false;
     QByteArray unescaped;
     bool escaped = false;
+    bool controlEscape = false;
     for (qsizetype i = 0; i < body.size(); ++i) {
         const auto c = static_cast<unsigned char>(body[i]);
         if (c < 0x20 || c == 0x7F || c == '"')
@@ -123,6 +125,7 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             }
             if (++i == body.size())
                 return false;
+            controlEscape = controlEscape || (body[i] != '\\' && body[i] != '"');
             switch (body[i]) {
             case '\\':
             case '"':
@@ -154,13 +157,19 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             }
         }
     }
+    // A list with an escaped control character ("a\\n,b") is QSettings' to split: its
+    // parts trim by rules of their own.
+    if (!quoted && controlEscape && body.contains(','))
+        return false;
     if (!quoted) {
         for (qsizetype start = 0; start <= body.size();) {
             qsizetype comma = body.indexOf(',', start);
             if (comma < 0)
                 comma = body.size();
             if (comma < body.size() || start > 0) {
-                if (body.sliced(start, comma - start).trimmed().isEmpty())
+                // A part starting with "@" is a typed value to QSettings.
+                const QByteArrayView part = body.sliced(start, comma - start).trimmed();
+                if (part.isEmpty() || part.front() == '@')
                     return false;
             }
             start = comma + 1;

@@ -285,32 +285,37 @@
         <translation>Solde total</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="449"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="447"/>
+        <source>Tallymere  -  Debt Payoff.</source>
+        <translation>Tallymere  -  Remboursement des dettes.</translation>
+    </message>
+    <message>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="450"/>
         <source>%1: balance %2, rate %3 %, minimum %4</source>
         <translation>%1 : solde %2, taux %3 %, minimum %4</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="453"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="454"/>
         <source>Monthly budget: %1. First month: %2. Method chosen: %3.</source>
         <translation>Budget mensuel : %1. Premier mois : %2. Méthode choisie : %3.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="458"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="459"/>
         <source>debt-free in %1 (%2 months)</source>
         <translation>sans dette en %1 (%2 mois)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="460"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="461"/>
         <source>not debt-free within 1,200 months</source>
         <translation>pas sans dette en moins de 1 200 mois</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="461"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="462"/>
         <source>%1: %2, interest %3, total paid %4</source>
         <translation>%1 : %2, intérêts %3, total versé %4</translation>
     </message>
     <message>
-        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="465"/>
+        <location filename="../ui/tools/DebtPayoffDlg.cpp" line="466"/>
         <source>; saves %1 of interest and %2 months against minimums only</source>
         <translation>; épargne %1 d&apos;intérêts et %2 mois par rapport aux minimums seulement</translation>
     </message>

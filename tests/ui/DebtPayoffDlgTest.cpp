@@ -222,6 +222,7 @@ void DebtPayoffDlgTest::printsTheDebtsTheScheduleAndTheChart()
         form.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
         Press(form, Qt::Key_R);
         const QString header = form.grid()->PrintHeader();
+        QVERIFY(header.startsWith("Tallymere  -  Debt Payoff.\n\nStore card: "));
         QVERIFY2(header.contains("Store card: balance 800.00, rate 12.00 %, minimum 25.00"),
             qPrintable(header));
         QVERIFY(header.contains("Snowball: debt-free in "));

@@ -442,8 +442,9 @@ void CDebtPayoffDlg::OnMove(int by)
 QString CDebtPayoffDlg::SummaryText() const
 {
     const DebtModel::Display& d = m.display();
+    // The heading the other printouts open with, then a blank line.
     QStringList lines;
-    lines << windowTitle();
+    lines << tr("Tallymere  -  Debt Payoff.") << QString();
     for (const Debt& debt : m.debts()) {
         const DebtModel::Row row = DebtModel::RowOf(debt);
         lines << tr("%1: balance %2, rate %3 %, minimum %4")

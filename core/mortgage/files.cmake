@@ -15,5 +15,6 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/ScenarioFile.cpp
   core/mortgage/ScenarioStore.cpp
   core/mortgage/Scenarios.cpp
+  core/mortgage/ScenariosModel.cpp
   core/mortgage/ChargedRates.cpp
 )

@@ -38,6 +38,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/SpinButton.h
   ui/platform/StoreLock.cpp
   ui/platform/StoreLock.h
+  ui/platform/Translations.cpp
+  ui/platform/Translations.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
   ui/platform/VCF1Printing.cpp

@@ -1909,6 +1909,52 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
 </context>
 <context>
+    <name>DataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Entrez un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Entrez un nombre entier entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>Help not available</source>
+        <translation>Aide non disponible</translation>
+    </message>
+    <message>
+        <source>The help pages of this program could not be found.</source>
+        <translation>Les pages d’aide de ce programme sont introuvables.</translation>
+    </message>
+    <message>
+        <source>Tallymere Help</source>
+        <translation>Aide de Tallymere</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <translation>&amp;Accueil</translation>
+    </message>
+</context>
+<context>
     <name>NumberFormat</name>
     <message>
         <source>%1 could be %2 or %3. Type %4 or %5.</source>
@@ -1948,6 +1994,52 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>RetirementReport</name>
+    <message>
+        <source>There is no printer named %1.</source>
+        <translation>Il n’y a pas d’imprimante nommée %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>L’imprimante n’a pas pu être lancée.</translation>
+    </message>
+    <message>
+        <source>There is no printer; the report is in %1.</source>
+        <translation>Il n’y a pas d’imprimante; le rapport est dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ShellServices</name>
+    <message>
+        <source>ErrorBox</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Windows Calculator Not Found</source>
+        <translation>Calculatrice Windows introuvable</translation>
+    </message>
+    <message>
+        <source>Calculator Not Found</source>
+        <translation>Calculatrice introuvable</translation>
+    </message>
+    <message>
+        <source>The links page &quot;fflinks.htm&quot; was not found in the program folder.</source>
+        <translation>La page de liens « fflinks.htm » est introuvable dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>Tallymere</source>
+        <translation>Tallymere</translation>
+    </message>
+    <message>
+        <source>Aborting:Unable To Find Internet Browser On This System</source>
+        <translation>Abandon : aucun navigateur Internet trouvé sur ce système</translation>
     </message>
 </context>
 <context>
@@ -2740,6 +2832,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Retirement Files (*.ret)</source>
         <translation>Fichiers de plan de retraite (*.ret)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be opened.</source>
+        <translation>Le fichier %1 n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Format de fichier inattendu.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved.</source>
+        <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -19,11 +19,6 @@ namespace {
 
 int messageDepth = 0;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("DataExchange", text);
-}
-
 } // namespace
 
 std::optional<int> ParseIntegerText(const QString& text)
@@ -67,7 +62,7 @@ std::optional<int> ExchangeInt(QLineEdit* edit)
 {
     auto value = ParseIntegerText(edit->text());
     if (!value)
-        FailExchange(edit, Tr("Please enter an integer."));
+        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
     return value;
 }
 
@@ -75,7 +70,11 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
 {
     auto value = ExchangeInt(edit);
     if (value && (*value < min || *value > max)) {
-        FailExchange(edit, Tr("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        FailExchange(edit,
+            QCoreApplication::translate(
+                "DataExchange", "Please enter an integer between %1 and %2.")
+                .arg(min)
+                .arg(max));
         return std::nullopt;
     }
     return value;

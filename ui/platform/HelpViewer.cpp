@@ -23,11 +23,6 @@ namespace tallymere::HelpViewer {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("HelpViewer", text);
-}
-
 const QString kHelpRoot = QStringLiteral(":/help/");
 // Wide enough for a page of text beside the main window; fitted to smaller screens.
 constexpr QSize kHelpWindowSize(520, 620);
@@ -78,7 +73,9 @@ QString NotAvailableHtml()
 {
     return QStringLiteral(
         "<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
-        .arg(Tr("Help not available"), Tr("The help pages of this program could not be found."));
+        .arg(QCoreApplication::translate("HelpViewer", "Help not available"),
+            QCoreApplication::translate(
+                "HelpViewer", "The help pages of this program could not be found."));
 }
 
 // Pages missing from the resources show a short note instead of an empty window.
@@ -192,7 +189,7 @@ QMainWindow* CreateWindow()
 {
     auto* window = new CHelpWindow;
     window->setObjectName(QStringLiteral("helpWindow"));
-    window->setWindowTitle(Tr("Tallymere Help"));
+    window->setWindowTitle(QCoreApplication::translate("HelpViewer", "Tallymere Help"));
     window->setWindowModality(Qt::NonModal);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -203,7 +200,7 @@ QMainWindow* CreateWindow()
     browser->document()->setDocumentMargin(12);
     window->setCentralWidget(browser);
 
-    auto* bar = window->addToolBar(Tr("Navigation"));
+    auto* bar = window->addToolBar(QCoreApplication::translate("HelpViewer", "Navigation"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
     // The desktop theme's icons where it has them; plain words rather than a mixed set.
@@ -216,14 +213,18 @@ QMainWindow* CreateWindow()
         action->setObjectName(QLatin1String(objectName));
         return action;
     };
-    QAction* contents = addAction("help-contents", Tr("&Contents"), "helpContentsAction");
-    QAction* back = addAction("go-previous", Tr("&Back"), "helpBackAction");
+    QAction* contents = addAction("help-contents",
+        QCoreApplication::translate("HelpViewer", "&Contents"), "helpContentsAction");
+    QAction* back = addAction(
+        "go-previous", QCoreApplication::translate("HelpViewer", "&Back"), "helpBackAction");
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = addAction("go-next", Tr("&Forward"), "helpForwardAction");
+    QAction* forward = addAction(
+        "go-next", QCoreApplication::translate("HelpViewer", "&Forward"), "helpForwardAction");
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* homeAction = addAction("go-home", Tr("&Home"), "helpHomeAction");
+    QAction* homeAction = addAction(
+        "go-home", QCoreApplication::translate("HelpViewer", "&Home"), "helpHomeAction");
 
     QObject::connect(contents, &QAction::triggered, browser,
         [browser] { browser->setSource(PageUrl(ContentsPage())); });

@@ -2204,6 +2204,25 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
 </context>
 <context>
+    <name>tallymere::CLanguagePage</name>
+    <message>
+        <source>As the system</source>
+        <translation>Comme le système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>&amp;Number format:</source>
+        <translation>Format des &amp;nombres :</translation>
+    </message>
+    <message>
+        <source>A change applies at the next start of Tallymere.</source>
+        <translation>Un changement s’applique au prochain démarrage de Tallymere.</translation>
+    </message>
+</context>
+<context>
     <name>tallymere::CLoanAnalysisDlg</name>
     <message>
         <source>Principal:</source>
@@ -2336,6 +2355,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>

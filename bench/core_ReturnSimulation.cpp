@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <sys/resource.h>
 #include <vector>
 
@@ -36,13 +37,22 @@ SimulationPlan PlanOver(std::int32_t years)
     return p;
 }
 
-// The drawing alone: the same normals and exponentials the simulation draws.
+// The drawing alone: the growth factors the simulation draws, one stream's worth.
 double DrawReturns(std::size_t count, std::vector<double>& into)
 {
+    ReturnStream stream(LognormalReturnOf(8, 10), 1);
+    stream.Fill(into.data(), count);
+    return into[count - 1];
+}
+
+// What the drawing is held against: one plain draw of the generator and one exp each.
+double PlainDraws(std::size_t count, std::vector<double>& into)
+{
     const LognormalReturn r = LognormalReturnOf(8, 10);
-    NormalSource normal(1);
+    std::mt19937_64 engine(1);
     for (std::size_t i = 0; i < count; ++i)
-        into[i] = std::exp(r.m + r.s * normal.Next());
+        into[i] = std::exp(
+            r.m + r.s * (static_cast<double>(static_cast<std::int64_t>(engine() >> 11)) * 0x1p-53));
     return into[count - 1];
 }
 
@@ -50,6 +60,27 @@ double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
+
+// 1,000,000 drawn returns against as many plain draws and exps, in turn.
+void BM_DrawingOverPlainLoop(benchmark::State& state)
+{
+    std::vector<double> returns(1000000);
+    double draw = 0;
+    double plain = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(DrawReturns(returns.size(), returns));
+        draw += Seconds(start);
+        start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(PlainDraws(returns.size(), returns));
+        plain += Seconds(start);
+    }
+    const double n = static_cast<double>(state.iterations()) * 1e6;
+    state.counters["draw_ns"] = 1e9 * draw / n;
+    state.counters["plain_ns"] = 1e9 * plain / n;
+    state.counters["ratio"] = draw / plain;
+}
+BENCHMARK(BM_DrawingOverPlainLoop)->Unit(benchmark::kMillisecond);
 
 // 10,000 paths over 100 years against drawing their 1,000,000 returns alone.
 void BM_SimulationOverDrawing(benchmark::State& state)
@@ -91,7 +122,8 @@ void BM_DefaultsWithTarget(benchmark::State& state)
 BENCHMARK(BM_DefaultsWithTarget)->Unit(benchmark::kMillisecond);
 
 // The largest run: 200,000 paths over 115 years with the target search; the process's
-// peak resident memory afterwards.
+// peak resident memory afterwards. bench/numpy_simulation.py runs the same model in numpy
+// beside it.
 void BM_LargestRunMemory(benchmark::State& state)
 {
     SimulationSettings s;
@@ -108,7 +140,7 @@ void BM_LargestRunMemory(benchmark::State& state)
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     state.counters["walks"] = walks;
 }
-BENCHMARK(BM_LargestRunMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LargestRunMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -24,8 +24,10 @@ CurrentMortgage MortgageFromOptions(const Args& args)
     MortgageModel m;
     const MortgageModel::Display& d = OpenMortgageForm(args, false, m);
     const MortgageFigures f = m.Figures();
-    return MakeCurrentMortgage(
+    CurrentMortgage mortgage = MakeCurrentMortgage(
         d.paymentText, d.rateText, f.payment, f.annualRate, f.isCanada, m.schedule());
+    mortgage.canadianExact = f.canadianExact;
+    return mortgage;
 }
 
 #define TM_MORTGAGE_USAGE                                                                          \

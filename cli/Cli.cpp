@@ -22,6 +22,7 @@ namespace tallymere::cli {
     X(kRefinanceCommand)                                                                           \
     X(kLumpSumCommand)                                                                             \
     X(kPlanCommand)                                                                                \
+    X(kCostCommand)                                                                                \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \
@@ -29,6 +30,8 @@ namespace tallymere::cli {
     X(kEffectiveRateCommand)                                                                       \
     X(kSavingsCommand)                                                                             \
     X(kTvmCommand)                                                                                 \
+    X(kCashFlowCommand)                                                                            \
+    X(kDebtsCommand)                                                                               \
     X(kStoreTextCommand)                                                                           \
     X(kStoreReadCommand)                                                                           \
     X(kTmdCommand)                                                                                 \

@@ -66,6 +66,8 @@ void DeclareMortgageForm(CommandOptions& o)
     DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::payment), CheckAmount).Needs("solve");
     o.Value("start", "YYYY-MM-DD", "the first payment's date",
         [](const std::string& t) { DateArgument(t, 1900, 9999); });
+    o.Flag("canadian-exact",
+        "a Canadian rate compounded exactly twice a year at every payment frequency");
 }
 
 const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m)
@@ -85,6 +87,7 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
         = args.Value("country") ? CountryArgument(*args.Value("country")) : fresh.country;
     // The loan command never hands the form the country.
     figures.isCanada = !isLoan && IsCanada(country);
+    figures.canadianExact = args.Flag("canadian-exact");
 
     const FieldTable<MortgageFigures> terms = MortgageTermTable(false);
     const auto optionOf = [&](auto member) { return FieldOptionName(FieldOf(terms, member)); };

@@ -2,11 +2,14 @@
 
 #include "cli/Commands.h"
 #include "core/mortgage/MortgageModel.h"
+#include "core/mortgage/PrepaymentPlan.h"
+
+#include <string_view>
 
 // The options that describe a mortgage or loan as the mortgage form holds it, read in one
 // place for `mortgage` and for the commands built on the mortgage form (refinance,
-// lump-sum): --principal, --rate, --years, --frequency, --country, --solve, --payment and
-// --start.
+// lump-sum, plan): --principal, --rate, --years, --frequency, --country, --solve,
+// --payment, --start and --canadian-exact.
 namespace tallymere::cli {
 
 void DeclareMortgageForm(CommandOptions& options);
@@ -16,5 +19,11 @@ void DeclareMortgageForm(CommandOptions& options);
 // "Principal" with the typed payment. Amounts are typed as in the edits and used as the
 // form shows them. Returns what the form then shows.
 const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m);
+
+// The planner's options of `plan` (--extra, --extra-yearly, --extra-once, --rate-change,
+// --recast, --accelerated and, with cents, --cents), each given only together with
+// --needs when that is named; and the plan they give (PlanProblem not checked).
+void DeclarePlanOptions(CommandOptions& options, bool cents, std::string_view needs);
+PlanFigures PlanArguments(const Args& args);
 
 } // namespace tallymere::cli

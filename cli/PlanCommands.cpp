@@ -9,6 +9,7 @@
 #include "cli/MortgageOptions.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/mortgage/PlanFields.h"
+#include "core/mortgage/PlanLimits.h"
 #include "core/support/Dates.h"
 
 // tallymere-calc plan: the Extra Payments and Rate Changes form on the mortgage the
@@ -50,16 +51,22 @@ void DeclarePlan(CommandOptions& o)
 {
     o.Flag("loan", "the loan form: the rate never compounded twice a year");
     DeclareMortgageForm(o);
+    DeclarePlanOptions(o, true, {});
+}
+
+} // namespace
+
+void DeclarePlanOptions(CommandOptions& o, bool cents, std::string_view needs)
+{
     for (const FieldSpec<PlanFigures>& f : kPlanOptions) {
-        if (!f.option)
+        if (!f.option || (!cents && f.flag == &PlanFigures::cents))
             continue;
         const auto kind = ValueKindOf(f);
-        if (f.kind == FieldKind::Text) // an entry list: the option as many times as wanted
-            o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind));
-        else if (kind)
-            DeclareFieldOption(o, f, CheckPlanValue(*kind));
-        else
-            DeclareFieldOption(o, f);
+        OptionRef option = f.kind == FieldKind::Text // an entry list: as many times as wanted
+            ? o.Repeated(FieldOptionName(f), FieldValueName(f), f.help, CheckPlanValue(*kind))
+            : kind ? DeclareFieldOption(o, f, CheckPlanValue(*kind)) : DeclareFieldOption(o, f);
+        if (!needs.empty())
+            option.Needs(needs);
     }
 }
 
@@ -102,6 +109,8 @@ PlanFigures PlanArguments(const Args& args)
     return plan;
 }
 
+namespace {
+
 // The text of a figure: in cents mode the cents as currency ("909.41"), else every digit.
 std::string FigureText(double value, bool cents)
 {
@@ -117,12 +126,45 @@ std::string FigureText(double value, bool cents)
 
 void RunPlan(const Args& args, Output& out)
 {
+    // The typed figures first: the mortgage form would show -5 as 0 and clamp the rest.
+    for (const FigureLimit* limit : { &kPlanPrincipalLimit, &kPlanRateLimit, &kPlanPaymentLimit }) {
+        if (const auto text = args.Value(std::string(limit->option).substr(2))) {
+            if (!limit->Holds(AmountArgument(*text)))
+                throw UsageError(OptionLimitText(*limit, *text));
+        }
+    }
     MortgageModel m;
     OpenMortgageForm(args, args.Flag("loan"), m);
     const MortgageFigures mortgage = m.Figures();
     const PlanFigures plan = PlanArguments(args);
+    if (const auto breach = PlanLimitProblem(plan, mortgage)) {
+        if (breach->limit == &kPlanPrincipalLimit) // worked out from --payment
+            throw UsageError("--payment " + args.Value("payment").value_or("")
+                + " gives a principal outside " + LimitNumberText(kPlanPrincipalLimit.low) + " to "
+                + LimitNumberText(kPlanPrincipalLimit.high));
+        if (breach->limit)
+            throw UsageError(OptionLimitText(*breach->limit, NumberText(breach->value)));
+        throw UsageError("--start "
+            + args.Value("start").value_or(IsoDateText(PlanStartDate(mortgage)))
+            + " is outside 1900-01-01 to " + IsoDateText(PlanLatestStart(mortgage.termYears))
+            + ": the last payment of a " + std::to_string(ClampTermYears(mortgage.termYears))
+            + "-year term falls by " + std::to_string(kPlanLastYear));
+    }
     if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty())
         throw UsageError(problem);
+    if (mortgage.principal == 0) {
+        if (out.json()) {
+            JsonValue& root = out.root();
+            root["payments"] = 0;
+            root["payoffDate"] = nullptr;
+            root["message"] = kNothingToPayOff;
+            root["rows"] = JsonValue::array();
+            return;
+        }
+        out.Field("payments", 0);
+        out.Line(kNothingToPayOff);
+        return;
+    }
 
     PlanSchedule withPlan;
     PlanSchedule plain;
@@ -141,6 +183,7 @@ void RunPlan(const Args& args, Output& out)
         root["plainInterest"] = r.plainInterest;
         root["paymentsSaved"] = r.paymentsSaved;
         root["interestSaved"] = r.interestSaved;
+        root["paymentAfterChanges"] = r.paymentAfterChanges;
         JsonValue& rows = root["rows"] = JsonValue::array();
         for (int k = 1; k <= withPlan.rows; ++k) {
             JsonValue row = JsonValue::object();
@@ -163,6 +206,7 @@ void RunPlan(const Args& args, Output& out)
     out.Field("plainInterest", FigureText(r.plainInterest, cents));
     out.Field("paymentsSaved", r.paymentsSaved);
     out.Field("interestSaved", FigureText(r.interestSaved, cents));
+    out.Field("paymentAfterChanges", FigureText(r.paymentAfterChanges, cents));
     out.Line("");
     out.Line("n,date,payment,extra,interest,principal,balance");
     for (int k = 1; k <= withPlan.rows; ++k) {
@@ -182,11 +226,14 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "Prints what the Extra Payments and Rate Changes form shows for the mortgage of the\n"
     "`mortgage` options: the payments, the last payment, the payoff date and the total\n"
     "interest of the plan, the same without the extras (plainPayments, plainInterest)\n"
-    "and what the plan saves, then the schedule as CSV. Extras on the same payment add\n"
-    "up; a rate change re-amortizes over what is left of the term. --accelerated pays a\n"
-    "half (bi-weekly) or a quarter (weekly) of the monthly payment and is not combined\n"
-    "with --recast or --rate-change. With --cents every figure is a whole number of\n"
-    "cents and the last payment settles the balance.\n",
+    "and what the plan saves, the scheduled payment after the last recast or rate change\n"
+    "(paymentAfterChanges), then the schedule as CSV. Extras on the same payment add up.\n"
+    "A rate change keeps the payment, rising only as far as needed to end within the\n"
+    "term; with --recast it re-amortizes what is owed over what is left of the term.\n"
+    "--accelerated pays a half (bi-weekly) or a quarter (weekly) of the monthly payment,\n"
+    "kept over rate changes as any payment, and is not combined with --recast. With\n"
+    "--cents every figure is a whole number of cents and the last payment settles the\n"
+    "balance.\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

@@ -14,6 +14,7 @@
 #include "core/retirement/RetirementFile.h"
 #include "core/retirement/RetirementModel.h"
 #include "core/retirement/RetirementReport.h"
+#include "core/support/AmountText.h"
 #include "core/support/Dates.h"
 
 namespace tallymere::cli {
@@ -108,6 +109,12 @@ RetirementDisplay TypeIntoPlanner(const Args& args, RetirementModel& m)
         in = InputsOf(m.ChangeResidualYears(in));
     }
     for (const auto& [field, line] : kRetirementTypedFields) {
+        // The range the form refuses past, checked on the text as the edit would read it.
+        if (const auto text = args.Value(FieldOptionName(line))) {
+            if (const FigureLimit* limit = RetirementFieldLimit(field);
+                limit && !limit->Holds(ParseAmount(*text)))
+                throw UsageError(OptionLimitText(*limit, *text));
+        }
         if (ReadFieldOption(args, line, in))
             in = InputsOf(m.LeaveField(field, in));
     }
@@ -296,19 +303,19 @@ void RunReport(const Args& args, Output& out)
     const auto doc = DeserializeDocument(ReadFileBytes(pos[0]), CCorvaleDoc {});
     if (!doc)
         throw FileError(Quoted(pos[0]) + ": Unexpected file format.");
-    ViewWorkingCopy work;
-    SyncFromDocument(*doc, work);
-    work.retireNote = args.Value("note").value_or("");
     const std::int64_t today = args.Value("date") ? DateArgument(*args.Value("date")) : Now();
+    ReportFigures figures = ReportFiguresOfFile(*doc, today);
+    if (const auto note = args.Value("note"))
+        figures.retireNote = *note;
     std::vector<std::string> lines;
-    for (const ReportLine& line : ReportLines(ReportFiguresFrom(*doc, work, today)))
+    for (const ReportLine& line : ReportLines(figures))
         lines.push_back(line.text);
     out.List("lines", lines);
 }
 
 void DeclareReport(CommandOptions& o)
 {
-    o.Value("note", "TEXT", "the text the rows show for the annual contribution");
+    o.Value("note", "TEXT", "the text the rows show for the annual contribution instead");
     o.Value("date", "YYYY-MM-DD", "the date the rows' years count from",
         [](const std::string& t) { DateArgument(t); });
     o.Positionals("FILE.tmd", "the document file");
@@ -338,12 +345,18 @@ extern const Command kRetirementCommand
           "return as its mean and --volatility (percent, default 10, 0 to 100) as its\n"
           "standard deviation, drawn from --seed (default 1). --contribution simulates that\n"
           "yearly saving instead of the plan's; --target (1 to 99 percent) also finds the\n"
-          "smallest yearly saving, to the cent, whose chance of success reaches it. Text\n"
-          "output adds the chance of success and the bands (mean, standard deviation and the\n"
-          "10th, 50th and 90th percentiles of the balance each year) as CSV, nominal and in\n"
-          "today's money. With --json: simulation (paths, seed, volatility, success 0..1,\n"
-          "contributionForTarget, null without --target, bands and realBands: t, year,\n"
-          "mean, sd, p10, p50, p90).",
+          "smallest yearly saving, to the cent, whose chance of success reaches it. A\n"
+          "success never runs out (no year ends more than a cent below 0) and ends with the\n"
+          "residual. Returns that vary grow the typical balance less than their average\n"
+          "does, so a plan that works at the average return runs short in many futures.\n"
+          "Text output adds the chance of success, its 95 % margin, the chance of never\n"
+          "running out, the ages by which 10 %, half and 90 % of all futures have run out,\n"
+          "and the bands (mean, standard deviation and the 10th, 50th and 90th percentiles\n"
+          "of the balance each year) as CSV, nominal and in today's money. With --json:\n"
+          "simulation (paths, seed, volatility, success 0..1, margin, neverRunsOut 0..1,\n"
+          "runOut: share of all futures 0..1, p10Age, p50Age, p90Age, null where fewer\n"
+          "futures run out; contributionForTarget, null without --target; bands and\n"
+          "realBands: t, year, mean, sd, p10, p50, p90).",
           DeclareRetirement, RunRetirement };
 
 extern const Command kRetCommand = { "ret", "show or write a retirement plan file (.ret)",
@@ -367,9 +380,9 @@ extern const Command kReportCommand = { "report", "the retirement savings projec
     ""
     "Prints the lines of the main window's printout for the document file, one per\n"
     "line, as they are printed (JSON: {\"lines\": [...]}). A document file does not\n"
-    "carry the planner's last annual contribution: --note gives the text the rows\n"
-    "show (empty by default, as before the planner has calculated). The rows' years\n"
-    "count from --date (default today).",
+    "carry the planner's last annual contribution: the rows show the one the planner\n"
+    "works out from the file's plan, as the window's and the print switch's printouts\n"
+    "do, or the text --note gives. The rows' years count from --date (default today).",
     DeclareReport, RunReport };
 
 } // namespace tallymere::cli

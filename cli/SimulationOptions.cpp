@@ -72,6 +72,13 @@ void AddSimulation(const Args& args, const RetirementModel& planner, Output& out
         s["seed"] = request.settings.seed;
         s["volatility"] = request.settings.volatility;
         s["success"] = r.success;
+        s["margin"] = r.margin;
+        s["neverRunsOut"] = r.neverRunsOut;
+        JsonValue& runOut = s["runOut"] = JsonValue::object();
+        runOut["share"] = r.runOut.share;
+        for (const auto& [key, age] : { std::pair("p10Age", r.runOut.p10),
+                 std::pair("p50Age", r.runOut.p50), std::pair("p90Age", r.runOut.p90) })
+            runOut[key] = age ? JsonValue(*age) : JsonValue(nullptr);
         s["contributionForTarget"]
             = r.savingForTarget ? JsonValue(*r.savingForTarget) : JsonValue(nullptr);
         s["bands"] = BandsJson(r.bands);
@@ -84,6 +91,9 @@ void AddSimulation(const Args& args, const RetirementModel& planner, Output& out
             + " %, seed " + std::to_string(request.settings.seed));
     out.Field("yearlySaving", FormatAmountFine(r.yearlySaving));
     out.Field("success", NumberText(r.success));
+    out.Field("margin", NumberText(r.margin));
+    out.Field("neverRunsOut", NumberText(r.neverRunsOut));
+    out.Field("runOut", RunOutText(r.runOut));
     if (request.settings.target)
         out.Field("contributionForTarget",
             r.savingForTarget ? FormatAmountFine(*r.savingForTarget) : std::string("none"));

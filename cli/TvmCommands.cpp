@@ -62,6 +62,18 @@ void RunTvm(const Args& args, Output& out)
     }
     out.Field("periodicRate", outcome.rates.perPaymentPercent);
     out.Field("effectiveRate", outcome.rates.effectiveAnnualPercent);
+    if (request.solve != TvmFigure::Rate)
+        return;
+    if (out.json()) {
+        JsonValue& others = out.root()["otherRates"] = JsonValue::array();
+        for (const double rate : outcome.otherRates)
+            others.push_back(rate);
+        return;
+    }
+    std::string others;
+    for (const double rate : outcome.otherRates)
+        others += (others.empty() ? "" : ",") + NumberText(rate);
+    out.Field("otherRates", others);
 }
 
 } // namespace
@@ -72,7 +84,9 @@ extern const Command kTvmCommand = { "tvm", "time value of money: N, I/YR, PV, P
     "form does: N payments a period apart, P a year, a nominal yearly rate compounded C\n"
     "times a year, money received positive and paid out negative. Prints solved, the five\n"
     "figures at full precision, periodicRate (the rate per payment) and effectiveRate (the\n"
-    "effective annual rate), both in percent. When no figure solves the four given it\n"
+    "effective annual rate), both in percent. Where several rates solve the figures the\n"
+    "one nearest 0 is given, and otherRates lists the others (I/YR, in percent; with\n"
+    "--solve rate only). When no figure solves the four given it\n"
     "prints solved false, the four given and the message, and exits 0. With --json the\n"
     "same keys in one object.",
     DeclareTvm, RunTvm };

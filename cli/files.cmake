@@ -1,8 +1,11 @@
 set(TM_CLI_SOURCES
   cli/AdvancedCommands.cpp
   cli/AmountCommands.cpp
+  cli/CashFlowCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
+  cli/CostCommands.cpp
+  cli/DebtsCommands.cpp
   cli/DocumentCommands.cpp
   cli/FileIo.cpp
   cli/Json.cpp

@@ -529,6 +529,18 @@ Logiciel de finances personnelles</translation>
         <source>Bonds</source>
         <translation>Obligations</translation>
     </message>
+    <message>
+        <source>Cas&amp;h Flows...</source>
+        <translation>&amp;Flux de trésorerie...</translation>
+    </message>
+    <message>
+        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
+        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN.PAIEMENTS et TRI.PAIEMENTS de flux datés</translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flux de trésorerie</translation>
+    </message>
 </context>
 <context>
     <name>CEffectiveRateDlg</name>
@@ -856,6 +868,10 @@ Logiciel de finances personnelles</translation>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
+    <message>
+        <source>Loan Cos&amp;ts...</source>
+        <translation>Coûts du &amp;prêt...</translation>
+    </message>
 </context>
 <context>
     <name>CMyPropertyPage2</name>
@@ -897,6 +913,14 @@ Logiciel de finances personnelles</translation>
     <message>
         <source>Color Printing On.</source>
         <translation>Impression en couleur.</translation>
+    </message>
+    <message>
+        <source>Compound Canadian mortgage rates exactly twice a year at every payment frequency</source>
+        <translation>Capitaliser les taux hypothécaires canadiens exactement deux fois par année, quelle que soit la fréquence des versements</translation>
+    </message>
+    <message>
+        <source>Off: weekly and bi-weekly payments are charged the monthly-compounded rate divided by 52 or 26, as this program always did. On: every payment is charged the rate a lender&apos;s semi-annual compounding gives.</source>
+        <translation>Désactivé : les versements hebdomadaires et aux deux semaines portent le taux capitalisé mensuellement divisé par 52 ou 26, comme ce programme l’a toujours fait. Activé : chaque versement porte le taux que donne la capitalisation semestrielle du prêteur.</translation>
     </message>
 </context>
 <context>
@@ -994,10 +1018,6 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
         <translation>Retirer un ta&amp;ux</translation>
     </message>
     <message>
-        <source>After an extra payment</source>
-        <translation>Après un versement supplémentaire</translation>
-    </message>
-    <message>
         <source>&amp;Keep the payment, shorten the term</source>
         <translation>&amp;Garder le versement, raccourcir la durée</translation>
     </message>
@@ -1090,12 +1110,20 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
         <translation>Hors du plan : le numéro de versement ou la date est hors des versements. L’entrée est gardée, mais exclue des calculs.</translation>
     </message>
     <message>
-        <source>Not applied: accelerated payments keep the rate.</source>
-        <translation>Non appliqué : les versements accélérés gardent le taux.</translation>
-    </message>
-    <message>
         <source>Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows like this are dropped on Finished.</source>
         <translation>Entrée invalide : tapez un numéro de versement ou une date (AAAA-MM-JJ) et un montant. Ces lignes sont retirées à Terminé.</translation>
+    </message>
+    <message>
+        <source>After an extra payment or a rate change</source>
+        <translation>Après un versement supplémentaire ou un changement de taux</translation>
+    </message>
+    <message>
+        <source>A rate change keeps the payment too: it rises only as far as needed to end within the term.</source>
+        <translation>Un changement de taux garde aussi le versement : il n’augmente que si nécessaire pour finir dans la durée.</translation>
+    </message>
+    <message>
+        <source>After an extra or a rate change the payment is worked out again over what is left of the term.</source>
+        <translation>Après un supplément ou un changement de taux, le versement est recalculé sur le reste de la durée.</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1609,10 @@ pour renégocier :</translation>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
+    <message>
+        <source>Never Runs Out:</source>
+        <translation>Jamais épuisé :</translation>
+    </message>
 </context>
 <context>
     <name>CTipDlg</name>
@@ -1918,6 +1950,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Entrez un nombre entier entre %1 et %2.</translation>
     </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1 doit être de %2 à %3.</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>
@@ -1994,6 +2030,25 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsStore</name>
+    <message>
+        <source>another program held its lock &quot;%1&quot; too long</source>
+        <translation>un autre programme a gardé son verrou « %1 » trop longtemps</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; could not be made</source>
+        <translation>son verrou « %1 » n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>its lock &quot;%1&quot; is not a regular file of yours</source>
+        <translation>son verrou « %1 » n’est pas un de vos fichiers ordinaires</translation>
+    </message>
+    <message>
+        <source>the file cannot be written</source>
+        <translation>le fichier n’est pas accessible en écriture</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2171,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>%1 - Tallymere</source>
         <translation>%1 - Tallymere</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to a file that does not exist, so this window will not save its figures to your settings.</source>
+        <translation>« %1 » est un lien vers un fichier qui n’existe pas : cette fenêtre n’enregistrera pas ses chiffres dans vos paramètres.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a link to a file of another user&apos;s, so this window will not save its figures to your settings.</source>
+        <translation>« %1 » est un lien vers un fichier d’un autre utilisateur : cette fenêtre n’enregistrera pas ses chiffres dans vos paramètres.</translation>
+    </message>
+    <message>
+        <source>If no other Tallymere is running, the lock &quot;%1&quot; was left by one that did not end (on another computer, say): remove that file and start Tallymere again. A lock left on another computer is taken over by itself once it is an hour old.</source>
+        <translation>Si aucun autre Tallymere n’est ouvert, le verrou « %1 » a été laissé par un Tallymere qui ne s’est pas terminé (sur un autre ordinateur, par exemple) : supprimez ce fichier et relancez Tallymere. Un verrou laissé sur un autre ordinateur est repris de lui-même au bout d’une heure.</translation>
+    </message>
+    <message>
+        <source>tallymere: your settings could not be saved to &quot;%1&quot;: %2</source>
+        <translation>tallymere : vos paramètres n’ont pas pu être enregistrés dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Your settings could not be saved to &quot;%1&quot;: %2.</source>
+        <translation>Vos paramètres n’ont pas pu être enregistrés dans « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Tallymere keeps your figures and tries again at the next save and when it closes.</source>
+        <translation>Tallymere garde vos chiffres et réessaiera au prochain enregistrement et à la fermeture.</translation>
     </message>
 </context>
 <context>
@@ -2414,6 +2493,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Without the plan</source>
         <translation>Sans le plan</translation>
     </message>
+    <message>
+        <source>Notes on the results</source>
+        <translation>Notes sur les résultats</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CProfileSheet1</name>
@@ -2568,6 +2651,46 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Balances in the money of each year.</source>
         <translation>Soldes en dollars de chaque année.</translation>
     </message>
+    <message>
+        <source>Results out of date</source>
+        <translation>Résultats périmés</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since this run: Run to bring the results up to date.</source>
+        <translation>Les données ont changé depuis cette simulation : cliquez sur Lancer pour mettre les résultats à jour.</translation>
+    </message>
+    <message>
+        <source>Runs out: 10 % of futures never</source>
+        <translation>Épuisement : 10 % des scénarios jamais</translation>
+    </message>
+    <message>
+        <source>Runs out: 10 % of futures by age %1, half never</source>
+        <translation>Épuisement : 10 % des scénarios à %1 ans, la moitié jamais</translation>
+    </message>
+    <message>
+        <source>Runs out: 10 % of futures by age %1, half by %2, 90 % never</source>
+        <translation>Épuisement : 10 % des scénarios à %1 ans, la moitié à %2, 90 % jamais</translation>
+    </message>
+    <message>
+        <source>Runs out: 10 % of futures by age %1, half by %2, 90 % by %3</source>
+        <translation>Épuisement : 10 % des scénarios à %1 ans, la moitié à %2, 90 % à %3</translation>
+    </message>
+    <message>
+        <source>The plan: a yearly saving of $%1 for %2 years on $%3 saved now, an average return of %4 % and inflation of %5 %; then %6 years of an income of $%7%8, leaving $%9.</source>
+        <translation>Le plan : une épargne annuelle de %1 $ pendant %2 ans sur %3 $ déjà épargnés, un rendement moyen de %4 % et une inflation de %5 %; puis %6 ans d’un revenu de %7 $%8, laissant %9 $.</translation>
+    </message>
+    <message>
+        <source> rising with inflation</source>
+        <translation> indexé à l’inflation</translation>
+    </message>
+    <message>
+        <source>Never runs out: %1.</source>
+        <translation>Jamais épuisé : %1.</translation>
+    </message>
+    <message>
+        <source>The inputs have changed since this run.</source>
+        <translation>Les données ont changé depuis cette simulation.</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CSpinButton</name>
@@ -2620,6 +2743,14 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>No.</source>
         <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Résolu</translation>
+    </message>
+    <message>
+        <source>Solved: type over it to make it a given figure.</source>
+        <translation>Résolu : tapez par-dessus pour en faire une donnée.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,16 @@
 // section). A missing key, or one of the other kind, reads as the caller's default.
 namespace tallymere {
 
+// What putting the store on disk came to: done, or the file that could not be written and
+// why (the system's text: "No space left on device"). A store whose save failed keeps
+// what was written and tries again at its next save.
+struct StoreSaveOutcome
+{
+    bool ok = true;
+    std::string file;
+    std::string reason;
+};
+
 class ConfigStore
 {
 public:
@@ -26,7 +36,7 @@ public:
     virtual void WriteText(std::string_view section, std::string_view key, std::string_view value)
         = 0;
     // Puts what was written on durable storage now (the in-memory store has nothing to do).
-    virtual void Sync() { }
+    virtual StoreSaveOutcome Sync() { return {}; }
 
     std::int32_t GetInt(std::string_view section, std::string_view key, std::int32_t fallback) const
     {

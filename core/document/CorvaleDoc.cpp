@@ -1,10 +1,15 @@
 #include "core/document/CorvaleDoc.h"
 
+#include <string_view>
+#include <type_traits>
+
+#include "core/debts/DebtFields.h"
 #include "core/document/StoreLayout.h"
 #include "core/document/StoreText.h"
 #include "core/mortgage/PlanFields.h"
 #include "core/retirement/SimulationFields.h"
 #include "core/support/Dates.h"
+#include "core/tools/CashFlowFields.h"
 #include "core/tools/TvmFields.h"
 
 namespace tallymere {
@@ -33,136 +38,94 @@ void SaveDate(ConfigStore& store, const StoreKey& k, std::int64_t when)
 
 using D = CCorvaleDoc;
 
-constexpr StoreKey Int(const char* section, const char* key, std::int32_t D::*field)
+// One store key per line of TM_DOCUMENT_FIELDS of the kind asked for; the other lines
+// give an empty key, dropped by OwnKeys.
+constexpr StoreKey KeyOf(StoreKind kind, const char* section, const char* key, std::int32_t D::*i,
+    double D::*a, std::string D::*t, std::int64_t D::*d, const char* monthKey = nullptr,
+    const char* dayKey = nullptr)
 {
-    return { section, key, StoreKind::Int, field };
+    return { section, key, kind, i, a, t, d, monthKey, dayKey };
 }
+#define TM_STORE_KEY_Int(member, section, key)                                                     \
+    KeyOf(StoreKind::Int, section, key, &D::member, nullptr, nullptr, nullptr),
+#define TM_STORE_KEY_Amount(member, section, key)                                                  \
+    KeyOf(StoreKind::Amount, section, key, nullptr, &D::member, nullptr, nullptr),
+#define TM_STORE_KEY_Text(member, section, key)                                                    \
+    KeyOf(StoreKind::Text, section, key, nullptr, nullptr, &D::member, nullptr),
+#define TM_STORE_KEY_Date(member, section, key)
+#define TM_STORE_KEY_Form(member, section, key)
+#define TM_STORE_KEY_None(member, section, key)
+#define TM_STORE_DATE_Date(member, section, key)                                                   \
+    KeyOf(StoreKind::Date, section, key "year", nullptr, nullptr, nullptr, &D::member,             \
+        key "month", key "day"),
+#define TM_STORE_DATE_Int(member, section, key)
+#define TM_STORE_DATE_Amount(member, section, key)
+#define TM_STORE_DATE_Text(member, section, key)
+#define TM_STORE_DATE_Form(member, section, key)
+#define TM_STORE_DATE_None(member, section, key)
+#define TM_OWN_KEY(type, member, init, copy, tmd, kind, section, key)                              \
+    TM_STORE_KEY_##kind(member, section, key)
+#define TM_DATE_KEY(type, member, init, copy, tmd, kind, section, key)                             \
+    TM_STORE_DATE_##kind(member, section, key)
 
-constexpr StoreKey Amount(const char* section, const char* key, double D::*field)
+constexpr StoreKey kFieldKeys[] = { TM_DOCUMENT_FIELDS(TM_OWN_KEY) };
+constexpr StoreKey kDateKeys[] = { TM_DOCUMENT_FIELDS(TM_DATE_KEY) };
+
+// The document's own keys, in the order SaveSettings writes them, with Main/first where
+// the program has always written it: after the tools section, before the profile. The
+// plans' and the forms' sections (from their field tables) follow, and the dates close
+// the layout (kStoreKeys).
+constexpr auto OwnKeys()
 {
-    return { section, key, StoreKind::Amount, nullptr, field };
+    std::array<StoreKey, std::size(kFieldKeys) + 1> keys {};
+    std::size_t at = 0;
+    bool marked = false;
+    for (const StoreKey& k : kFieldKeys) {
+        if (!marked && std::string_view(k.section) != "tools") {
+            keys[at++] = { "Main", "first", StoreKind::FirstRunMark };
+            marked = true;
+        }
+        keys[at++] = k;
+    }
+    return keys;
 }
-
-constexpr StoreKey Text(const char* section, const char* key, std::string D::*field)
-{
-    return { section, key, StoreKind::Text, nullptr, nullptr, field };
-}
-
-constexpr StoreKey Date(
-    const char* yearKey, const char* monthKey, const char* dayKey, std::int64_t D::*field)
-{
-    return { "time", yearKey, StoreKind::Date, nullptr, nullptr, nullptr, field, monthKey, dayKey };
-}
-
-// The document's own keys, in the order SaveSettings writes them; the plans' and the
-// forms' sections (from their field tables) follow, and the dates the program has always
-// written last close the layout (kStoreKeys).
-constexpr StoreKey kOwnKeys[] = {
-    Int("tools", "fvifTerm", &D::fvifTerm),
-    Int("tools", "fvifaTerm", &D::fvifaTerm),
-    Int("tools", "pvifTerm", &D::pvifTerm),
-    Int("tools", "pvifaTerm", &D::pvifaTerm),
-    Amount("tools", "fvifInterest", &D::fvifInterest),
-    Amount("tools", "fvifaInterest", &D::fvifaInterest),
-    Amount("tools", "pvifInterest", &D::pvifInterest),
-    Amount("tools", "pvifaInterest", &D::pvifaInterest),
-    Amount("tools", "fvifAmount", &D::fvifAmount),
-    Amount("tools", "fvifaAmount", &D::fvifaAmount),
-    Amount("tools", "pvifAmount", &D::pvifAmount),
-    Amount("tools", "pvifaAmount", &D::pvifaAmount),
-    Amount("tools", "aftertaxInterest", &D::aftertaxInterest),
-    Amount("tools", "aftertaxRate", &D::aftertaxRate),
-    Amount("tools", "aftertaxinInterest", &D::aftertaxinInterest),
-    Amount("tools", "aftertaxinRate", &D::aftertaxinRate),
-    Amount("tools", "aftertaxinInflation", &D::aftertaxinInflation),
-    Amount("tools", "ratereturnNominal", &D::ratereturnNominal),
-    Amount("tools", "ratereturnInflation", &D::ratereturnInflation),
-    Amount("tools", "sharePrice", &D::sharePrice),
-    Amount("tools", "dividend2", &D::dividend2),
-    { "Main", "first", StoreKind::FirstRunMark },
-    Int("age", "age", &D::age),
-    Int("gender", "gender", &D::gender),
-    Int("country", "country", &D::country),
-    Int("frequency", "frequency", &D::frequency),
-    Int("Term", "loanTerm", &D::loanTerm),
-    Int("Term", "mainTerm", &D::mainTerm),
-    Int("frequency", "bondFrequency", &D::bondFrequency),
-    Int("Term", "bondTerm", &D::bondTerm),
-    Int("Term", "bondYears", &D::bondYears),
-    Int("Term", "laTerm1", &D::laTerm1),
-    Int("Term", "laTerm2", &D::laTerm2),
-    Int("Term", "laMode1", &D::laMode1),
-    Int("Term", "laMode2", &D::laMode2),
-    Int("Main", "penaltyMonths", &D::penaltyMonths),
-    Int("Main", "paymentsMade", &D::paymentsMade),
-    Amount("Principal", "mainPrincipal", &D::mainPrincipal),
-    Amount("Principal", "loanPrincipal", &D::loanPrincipal),
-    Amount("Principal", "bondFace", &D::bondFace),
-    Amount("Principal", "laPrincipal1", &D::laPrincipal1),
-    Amount("Principal", "laPrincipal2", &D::laPrincipal2),
-    Amount("Principal", "laRebate1", &D::laRebate1),
-    Amount("Principal", "laRebate2", &D::laRebate2),
-    Amount("Interest", "mainInterest", &D::mainInterest),
-    Amount("Interest", "loanInterest", &D::loanInterest),
-    Amount("Interest", "bondInterest", &D::bondInterest),
-    Amount("Interest", "bondCoupon", &D::bondCoupon),
-    Amount("Interest", "laInterest1", &D::laInterest1),
-    Amount("Interest", "laInterest2", &D::laInterest2),
-    Amount("loanPayment", "loanPayment", &D::loanPayment),
-    Amount("mainPayment", "mainPayment", &D::mainPayment),
-    Amount("Main", "addCost", &D::addCost),
-    Text("name", "name", &D::name),
-    Text("name", "loanname", &D::loanname),
-    Text("name", "retirename", &D::retirename),
-    Text("name", "mortgagename", &D::mortgagename),
-    Int("retire", "ResYears", &D::ResYears),
-    Int("retire", "Years", &D::Years),
-    Amount("retire", "Current", &D::Current),
-    Amount("retire", "Saved", &D::Saved),
-    Amount("retire", "Residual", &D::Residual),
-    Amount("retire", "Inflation", &D::Inflation),
-    Amount("retire", "Return", &D::Return),
-    Amount("retire", "Required", &D::Required),
-    Amount("retire", "Totalrequired", &D::Totalrequired),
-    Amount("user", "UserInvestment", &D::UserInvestment),
-    Amount("user", "UserOtherincome", &D::UserOtherincome),
-    Amount("user", "UserSalary", &D::UserSalary),
-    Amount("user", "UserTotalincome", &D::UserTotalincome),
-    Amount("user", "UserBoat", &D::UserBoat),
-    Amount("user", "UserCar", &D::UserCar),
-    Amount("user", "UserHome", &D::UserHome),
-    Amount("user", "UserOtherassets", &D::UserOtherassets),
-    Amount("user", "UserTotalassets", &D::UserTotalassets),
-    Amount("user", "UserBoatdebt", &D::UserBoatdebt),
-    Amount("user", "UserCardebt", &D::UserCardebt),
-    Amount("user", "UserCreditcarddebt", &D::UserCreditcarddebt),
-    Amount("user", "UserHomedebt", &D::UserHomedebt),
-    Amount("user", "UserNetworth", &D::UserNetworth),
-    Amount("user", "UserOtherdebt", &D::UserOtherdebt),
-    Amount("user", "UserTotaldebt", &D::UserTotaldebt),
-    Int("save", "period", &D::period),
-    Amount("save", "interest", &D::interest),
-    Amount("save", "rate", &D::rate),
-    Amount("save", "interest2", &D::interest2),
-    Amount("save", "amount2", &D::amount2),
-    Int("save", "years2", &D::years2),
-    Amount("save", "interest3", &D::interest3),
-    Amount("save", "amount3", &D::amount3),
-    Int("save", "years3", &D::years3),
-    Amount("save", "interest4", &D::interest4),
-    Amount("save", "amount4", &D::amount4),
-    Int("save", "years4", &D::years4),
-};
-
-constexpr StoreKey kDateKeys[] = {
-    Date("myear", "mmonth", "mday", &D::mortgageDate),
-    Date("lyear", "lmonth", "lday", &D::loanDate),
-};
 
 constexpr auto kStoreKeys
-    = JoinStoreKeys(std::to_array(kOwnKeys), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
+    = JoinStoreKeys(OwnKeys(), StoreKeysOf(kMortgagePlanSection, kPlanFields<false>),
         StoreKeysOf(kLoanPlanSection, kPlanFields<true>), StoreKeysOf(kTvmSection, kTvmFields),
-        StoreKeysOf(kSimulationSection, kSimulationFields), std::to_array(kDateKeys));
+        StoreKeysOf(kSimulationSection, kSimulationFields),
+        StoreKeysOf(kCashFlowSection, kCashFlowFields), StoreKeysOf(kDebtsSection, kDebtFields),
+        std::to_array(kDateKeys));
+
+// Whether the layout stores the member: a Form line whose form's table has no line for it
+// would be a figure the store silently never keeps.
+template <typename T> constexpr bool Stored(T D::*member)
+{
+    for (const StoreKey& k : kStoreKeys) {
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+            if (k.intField == member)
+                return true;
+        } else if constexpr (std::is_same_v<T, double>) {
+            if (k.amountField == member)
+                return true;
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            if (k.textField == member)
+                return true;
+        } else {
+            if (k.dateField == member)
+                return true;
+        }
+    }
+    return false;
+}
+#define TM_STORED_Form(member) static_assert(Stored(&D::member), #member " has no store line");
+#define TM_STORED_Int(member)
+#define TM_STORED_Amount(member)
+#define TM_STORED_Text(member)
+#define TM_STORED_Date(member)
+#define TM_STORED_None(member)
+#define TM_CHECK_STORED(type, member, init, copy, tmd, kind, section, key) TM_STORED_##kind(member)
+TM_DOCUMENT_FIELDS(TM_CHECK_STORED)
 
 } // namespace
 

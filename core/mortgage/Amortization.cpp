@@ -44,16 +44,10 @@ int ClampTermYears(std::int64_t termYears)
     return static_cast<int>(std::clamp<std::int64_t>(termYears, kMinTermYears, kMaxTermYears));
 }
 
-double CanadianMortgageRate(double annualRate)
-{
-    return (std::pow(1 + annualRate * 0.005, 0.1666667) - 1) * 12 * 100;
-}
-
 double EffectiveRatePercent(const LoanTerms& terms)
 {
-    if (terms.annualRate != 0 && terms.isCanada && !terms.isLoan)
-        return CanadianMortgageRate(terms.annualRate);
-    return terms.annualRate;
+    return MortgageNominalPercent(terms.annualRate, PeriodsPerYear(terms.frequencyCode),
+        terms.isCanada && !terms.isLoan, terms.canadianExact);
 }
 
 int PaymentCount(const LoanTerms& terms)

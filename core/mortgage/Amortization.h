@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/rates/RateConversion.h"
+
 // The arithmetic of a fixed-rate mortgage or loan: the periodic payment from the
 // principal or the principal a payment carries, the Canadian conversion of a quoted
 // mortgage rate, and the amortization schedule with one labelled row per payment.
@@ -46,11 +48,6 @@ const char* FrequencyWordAtOpening(std::int32_t frequencyCode);
 // A term in years clamped to 1..30.
 int ClampTermYears(std::int64_t termYears);
 
-// A Canadian quoted mortgage rate (compounded twice a year) as the nominal annual rate
-// of monthly compounding, in percent: ((1 + r x 0.005)^0.1666667 - 1) x 12 x 100. The
-// exponent is the decimal 0.1666667, not 1/6. 10 % quoted gives 9.7978 %.
-double CanadianMortgageRate(double annualRate);
-
 // What the payment formulas take: the quoted rate and how it is to be read.
 struct LoanTerms
 {
@@ -59,10 +56,14 @@ struct LoanTerms
     std::int32_t frequencyCode = kMonthly;
     bool isCanada = false; // rate compounded twice a year; applies to mortgages only
     bool isLoan = false; // loan mode: the rate is never converted
+    // A Canadian rate compounded exactly twice a year at every payment frequency (the
+    // preference), instead of CanadianMortgageRate's long-standing rule.
+    bool canadianExact = false;
 };
 
-// The annual rate in percent the formulas use: the Canadian conversion for a Canadian
-// mortgage, the quoted rate otherwise (and for a zero rate).
+// The annual rate in percent the formulas use, e / p being the rate per payment
+// (MortgageNominalPercent): the Canadian conversion for a Canadian mortgage, the quoted
+// rate otherwise (and for a zero rate).
 double EffectiveRatePercent(const LoanTerms& terms);
 
 // Number of payments N = termYears x periodsPerYear (term clamped to 1..30).

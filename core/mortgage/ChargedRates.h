@@ -17,4 +17,14 @@ StatedRates ScheduleRatesCharged(const LoanTerms& terms);
 // StatedRatesText of ScheduleRatesCharged.
 std::string ScheduleRatesText(const LoanTerms& terms);
 
+// How the quoted rate is compounded: "twice a year" for a Canadian mortgage, else the
+// payment frequency's word ("monthly", "bi-weekly", "weekly").
+std::string CompoundingWords(const LoanTerms& terms);
+
+// The mortgage form's rate statement: ScheduleRatesText, then "   Compounded twice a
+// year" (or "monthly" ...), and for a Canadian weekly or bi-weekly mortgage under the
+// long-standing rule what a lender's semi-annual compounding charges instead:
+// " (lenders' semi-annual compounding: 10.25 %; see Preferences)".
+std::string MortgageRateStatement(const LoanTerms& terms);
+
 } // namespace tallymere

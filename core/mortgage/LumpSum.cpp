@@ -111,7 +111,7 @@ void LumpSumModel::Compute()
             int h = 1;
             while (h < n
                 && !(PaymentOverCount(newOwed, mortgage.annualRate, mortgage.periodsPerYear, n - h,
-                         mortgage.isCanada)
+                         mortgage.isCanada, mortgage.canadianExact)
                     >= mortgage.payment))
                 ++h;
             h = std::min(h, n);

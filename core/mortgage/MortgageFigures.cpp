@@ -41,7 +41,7 @@ template <typename Record> void Take(const MortgageFigures& f, Record& r)
 
 LoanTerms LoanTermsOf(const MortgageFigures& f)
 {
-    return { f.annualRate, f.termYears, f.frequencyCode, f.isCanada, f.isLoan };
+    return { f.annualRate, f.termYears, f.frequencyCode, f.isCanada, f.isLoan, f.canadianExact };
 }
 
 MortgageFigures MortgageFiguresFrom(const CCorvaleDoc& doc, bool isLoan)

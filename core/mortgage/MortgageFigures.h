@@ -23,6 +23,10 @@ struct MortgageFigures
     std::int32_t frequencyCode = kMonthly; // the one `frequency` both modes share
     double payment = 2.0; // a placeholder the opening Calculate replaces
     bool isCanada = false; // country 12, and a mortgage
+    // The preference: a Canadian rate compounded exactly twice a year at every payment
+    // frequency (LoanTerms::canadianExact). Not a document field: the form's command sets
+    // it from the settings store, tallymere-calc from --canadian-exact.
+    bool canadianExact = false;
     std::int64_t date = 0; // mortgageDate or loanDate: the running date in, the start date out
 
     // Mortgage mode: the refinance inputs, passed through the form to the refinance model.

@@ -55,8 +55,13 @@ void MortgageModel::ReadInputs(const Inputs& in)
         return;
     }
     figures.termYears = ClampTermYears(figures.termYears);
-    figures.principal = ParseAmount(principalText);
-    figures.payment = ParseAmount(paymentText);
+    // A figure the form worked out keeps every digit while its edit still shows it as
+    // worked out: the edit holds it to the cent, the document as computed (only the
+    // store rounds it, at exit). A typed text is the number it shows.
+    if (principalText != FormatAmount(figures.principal))
+        figures.principal = ParseAmount(principalText);
+    if (paymentText != FormatAmount(figures.payment))
+        figures.payment = ParseAmount(paymentText);
     figures.annualRate = ParseAmount(rateText);
     if (!solveForPrincipal && figures.principal > kMaxPrincipal) {
         figures.principal = kMaxPrincipal;
@@ -380,7 +385,7 @@ const MortgageModel::Display& MortgageModel::Show()
     d.grid = table.get();
     d.scheduleVersion = scheduleVersion;
     d.summaryText = SummaryText();
-    d.ratesText = ScheduleRatesText(Terms());
+    d.ratesText = MortgageRateStatement(Terms());
     const std::size_t lastLine = d.summaryText.find_last_not_of('\n') + 1;
     d.printHeaderText
         = d.summaryText.substr(0, lastLine) + "\n" + d.ratesText + d.summaryText.substr(lastLine);

@@ -53,7 +53,7 @@ inline constexpr FieldSpec<PlanFigures> kPlanFields[] = {
         "a one-time extra on payment N or the first payment on or after the date",
         PlanOnceField(Loan), "AMOUNT@N|AMOUNT@YYYY-MM-DD"),
     DocumentTextField<PlanFigures>("rates", "rates", "--rate-change",
-        "the yearly rate from payment N (or the date) on, over the rest of the term",
+        "the yearly rate from payment N (or the date) on; the payment kept unless --recast",
         PlanRatesField(Loan), "RATE@N|RATE@YYYY-MM-DD"),
     FlagField<PlanFigures>("recast", "recast", "--recast",
         "keep the term and lower the payment after an extra", &detail::PlanF::recast,

@@ -58,6 +58,7 @@ std::string PlanSummaryText(const PrepaymentPlanModel::Display& d, const std::st
     lines.push_back("Payoff date: " + d.payoffDateText + ", last payment " + d.lastPaymentText);
     lines.push_back("Total interest: " + d.totalInterestText + " (without extras "
         + d.plainInterestText + ", saved " + d.interestSavedText + ")");
+    lines.insert(lines.end(), d.notes.begin(), d.notes.end());
     const std::string rates = PlanRateStatementText(d);
     if (!rates.empty())
         lines.push_back(rates);

@@ -71,12 +71,35 @@ int FirstPaymentOnOrAfter(
     return static_cast<int>(std::min<std::int64_t>(k, INT_MAX));
 }
 
+PlanPlace PlanEntryPlace(const PlanEntry& entry, const CalendarDate& start,
+    std::int32_t frequencyCode, int totalPayments)
+{
+    if (!entry.date)
+        return entry.payment >= 1 && entry.payment <= totalPayments ? PlanPlace::InPlan
+                                                                    : PlanPlace::NumberOutside;
+    if (*entry.date < start)
+        return PlanPlace::BeforeStart;
+    if (FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) > totalPayments)
+        return PlanPlace::AfterLastPayment;
+    return PlanPlace::InPlan;
+}
+
+bool RegularFromInPlan(std::int32_t from, int totalPayments)
+{
+    return from >= 1 && from <= totalPayments;
+}
+
+bool YearlyPaymentInPlan(std::int32_t payment, int periodsPerYear)
+{
+    return payment >= 1 && payment <= periodsPerYear;
+}
+
 int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
     int totalPayments)
 {
-    const int k
-        = entry.date ? FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) : entry.payment;
-    return k >= 1 && k <= totalPayments ? k : 0;
+    if (PlanEntryPlace(entry, start, frequencyCode, totalPayments) != PlanPlace::InPlan)
+        return 0;
+    return entry.date ? FirstPaymentOnOrAfter(start, frequencyCode, *entry.date) : entry.payment;
 }
 
 namespace {
@@ -89,8 +112,8 @@ struct PlanRules
     int perYear = 12;
     bool isCanada = false; // Canadian semi-annual compounding when re-amortizing
     bool withPlan = true;
-    // Acceleration takes the place of recast and rate changes, in the plain plan too, so
-    // both run on the same rates.
+    // Acceleration takes the place of recast, in the plain plan too, so both run on the
+    // same rule.
     bool acceleratedPlan = false;
     bool accelerated = false; // this variant pays the accelerated payment
     bool recast = false;
@@ -125,6 +148,8 @@ void ResetSchedule(PlanSchedule& out, const PlanRules& rules, double principal)
     out.totalInterest = 0;
     out.lastPayment = 0;
     out.scheduledPayment = 0;
+    out.paymentAfterChanges = 0;
+    out.lastChange = 0;
     out.ratePeriods.clear();
     for (auto* column : { &out.payment, &out.extra, &out.interest, &out.principal, &out.balance })
         column->resize(size);
@@ -246,19 +271,19 @@ PlanStepper::PlanStepper(const PlanRules& rules, const MortgageFigures& mortgage
     , step(StepDays(terms.frequencyCode))
 {
     regular = withPlan && plan.regularExtra > 0 && std::isfinite(plan.regularExtra)
-        && plan.regularFrom >= 1 && plan.regularFrom <= n;
+        && RegularFromInPlan(plan.regularFrom, n);
     yearly = withPlan && plan.yearlyExtra > 0 && std::isfinite(plan.yearlyExtra)
-        && plan.yearlyPayment >= 1 && plan.yearlyPayment <= perYear;
+        && YearlyPaymentInPlan(plan.yearlyPayment, perYear);
     regularFrom = plan.regularFrom;
     yearlyPayment = plan.yearlyPayment;
 
     quoted = terms.annualRate;
     e = EffectiveRatePercent(rules.terms) * 0.01;
     i = e / perYear;
-    out.ratePeriods.push_back({ 1, quoted, i });
-
     P = Whole(FirstPayment(mortgage, rules) * unit);
     out.scheduledPayment = P / unit;
+    out.paymentAfterChanges = out.scheduledPayment;
+    out.ratePeriods.push_back({ 1, quoted, i, out.scheduledPayment, false });
     B = Whole(mortgage.principal * unit);
     principalUnits = B;
     regularUnits = regular ? Whole(plan.regularExtra * unit) : 0;
@@ -278,13 +303,18 @@ bool PlanStepper::Step(int k)
         return false;
     // Recast: after an extra, the payment of what is left over the payments left of the
     // term.
-    if (recast && row.extra > 0 && k < n)
-        P = Whole(PaymentOverCount(B, quoted, perYear, n - k, isCanada));
+    if (recast && row.extra > 0 && k < n) {
+        P = Whole(PaymentOverCount(B, quoted, perYear, n - k, isCanada, terms.canadianExact));
+        out.paymentAfterChanges = P / unit;
+        out.lastChange = k + 1;
+    }
     return true;
 }
 
-// The rate changes starting at k (of several, the last holds): the new rate, and the
-// payment that pays the balance off over what is left of the term.
+// The rate changes starting at k (of several, the last holds): the new rate, and P' the
+// payment that pays the balance off over what is left of the term at it. Recast pays P';
+// keeping the payment keeps P unless P' is more, so that the plan still ends within the
+// term (a cut or an unchanged rate shortens it).
 void PlanStepper::ChangeRate(int k)
 {
     bool changed = false;
@@ -299,9 +329,22 @@ void PlanStepper::ChangeRate(int k)
     now.annualRate = quoted;
     e = EffectiveRatePercent(now) * 0.01;
     i = e / perYear;
-    P = Whole(PaymentOverCount(B, quoted, perYear, n - k + 1, isCanada));
+    const double renewed
+        = Whole(PaymentOverCount(B, quoted, perYear, n - k + 1, isCanada, terms.canadianExact));
+    // Unrounded, P' at an unchanged rate on the form's schedule is P give or take the last
+    // bits of the arithmetic: that is not a rise.
+    const double noise = cents ? 0 : 1e-9 * std::fabs(P);
+    bool rose = false;
+    if (recast) {
+        P = renewed;
+    } else if (renewed > P + noise) {
+        P = renewed;
+        rose = true;
+    }
     onSchedule = false;
-    out.ratePeriods.push_back({ k, quoted, i });
+    out.ratePeriods.push_back({ k, quoted, i, P / unit, rose });
+    out.paymentAfterChanges = P / unit;
+    out.lastChange = k;
 }
 
 // The extras falling on payment k: the regular, the yearly and the one-time ones.
@@ -383,8 +426,7 @@ void BuildPlan(PlanSchedule& out, const MortgageFigures& mortgage, const PlanFig
     static const std::vector<PlanEntry> kNone;
     Resolve(out.extraEvents, rules.withPlan ? plan.onceExtras : kNone, rules.start,
         rules.terms.frequencyCode, rules.n);
-    Resolve(out.rateEvents, rules.acceleratedPlan ? kNone : plan.rateChanges, rules.start,
-        rules.terms.frequencyCode, rules.n);
+    Resolve(out.rateEvents, plan.rateChanges, rules.start, rules.terms.frequencyCode, rules.n);
     PlanStepper stepper(rules, mortgage, plan, out);
     for (int k = 1; k <= rules.n; ++k) {
         if (!stepper.Step(k))
@@ -402,6 +444,12 @@ PlanResults ResultsOf(const PlanSchedule& plan, const PlanSchedule& plain)
     r.lastPayment = plan.lastPayment;
     r.totalInterest = plan.totalInterest;
     r.scheduledPayment = plan.scheduledPayment;
+    r.paymentAfterChanges = plan.paymentAfterChanges;
+    r.lastChange = plan.lastChange;
+    for (const PlanRatePeriod& period : plan.ratePeriods) {
+        if (period.paymentRose)
+            r.paymentRises.push_back({ period.firstPayment, period.payment });
+    }
     r.plainPayments = plain.rows;
     r.plainInterest = plain.totalInterest;
     r.paymentsSaved = plain.rows - plan.rows;

@@ -12,8 +12,10 @@
 
 // The prepayment and rate-change planner behind the "Extra Payments and Rate Changes"
 // form and `tallymere-calc plan`: extra payments (regular, yearly, one-time), rate
-// changes that re-amortize over what is left of the term, the choice between a shorter
-// term and a lower payment, schedules to the cent, and accelerated payments.
+// changes, the choice between a shorter term and a lower payment, schedules to the cent,
+// and accelerated payments. A rate change keeps the payment when the plan keeps the
+// payment (rising only as far as needed to end within the term) and re-amortizes what is
+// owed over the rest of the term when the plan lowers the payment.
 //
 // The plan starts from the mortgage or loan as the mortgage form has it after
 // Calculate (MortgageFigures: principal, payment, rate, term, frequency, country, start
@@ -89,9 +91,9 @@ struct PlanValue
 PlanValue ParsePlanValue(PlanValueKind kind, std::string_view text);
 
 // The first reason the plan cannot be run on the mortgage as the command line gives it,
-// or "": a payment number outside 1..N, a date before the start date, K outside 1..the
-// periods per year, acceleration of monthly payments or together with recast or rate
-// changes, a negative or non-finite figure.
+// or "": a payment number outside 1..N, a date before the start date or after the last
+// payment, K outside 1..the periods per year, acceleration of monthly payments or together with
+// recast, a negative or non-finite figure.
 std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage);
 
 // Payment dates and the payment a date falls on.
@@ -100,8 +102,24 @@ CalendarDate PlanPaymentDate(const CalendarDate& start, std::int32_t frequencyCo
 // The first payment dated on or after date, counted from 1; 0 for a date before start.
 int FirstPaymentOnOrAfter(
     const CalendarDate& start, std::int32_t frequencyCode, const CalendarDate& date);
+// Where an entry falls in a plan of N payments. This, with the two checks below it, is
+// the one rule by which the form marks an entry out of the plan and tallymere-calc
+// refuses it: a date on the first payment's day is in, as is a date on payment N's.
+enum class PlanPlace
+{
+    InPlan,
+    BeforeStart, // a date before the first payment
+    AfterLastPayment, // a date after payment N
+    NumberOutside, // a payment number outside 1..N
+};
+PlanPlace PlanEntryPlace(const PlanEntry& entry, const CalendarDate& start,
+    std::int32_t frequencyCode, int totalPayments);
+// The regular extra's first payment, 1..N; the yearly extra's payment of the year,
+// 1..the periods a year (12 on a monthly plan).
+bool RegularFromInPlan(std::int32_t from, int totalPayments);
+bool YearlyPaymentInPlan(std::int32_t payment, int periodsPerYear);
 // The payment number the entry falls on, or 0 when it is out of the plan of N payments
-// (a number beyond N, a date before the start or after payment N).
+// (PlanEntryPlace is not InPlan).
 int PlanEntryPayment(const PlanEntry& entry, const CalendarDate& start, std::int32_t frequencyCode,
     int totalPayments);
 
@@ -127,6 +145,8 @@ struct PlanRatePeriod
     int firstPayment = 1;
     double annualRate = 0; // percent as quoted
     double ratePerPayment = 0; // a fraction: the converted rate / 100 / periods per year
+    double payment = 0; // the scheduled payment from firstPayment on
+    bool paymentRose = false; // kept-payment plan: raised to end within the term
 };
 
 // The plan's schedule. Index k is payment k (1..rows); index 0 holds the opening
@@ -138,6 +158,8 @@ struct PlanSchedule
     int totalPayments = 0; // N of the term
     int periodsPerYear = 12;
     double scheduledPayment = 0; // P at the first payment
+    double paymentAfterChanges = 0; // P after the last recast or rate change
+    int lastChange = 0; // the payment of the last recast or rate change; 0 for none
     std::vector<double> payment; // p_k: the scheduled payment paid (all that is due at N)
     std::vector<double> extra; // x_k
     std::vector<double> interest; // I_k
@@ -160,8 +182,8 @@ enum class PlanVariant
     Plain,
 };
 
-// Refills out with the plan on the mortgage. Entries out of the plan, rate changes and
-// recast of an accelerated plan, and acceleration of a monthly plan are left out. Once
+// Refills out with the plan on the mortgage. Entries out of the plan, recast of an
+// accelerated plan, and acceleration of a monthly plan are left out. Once
 // out has grown to the term, refilling allocates nothing.
 void BuildPlan(PlanSchedule& out, const MortgageFigures& mortgage, const PlanFigures& plan,
     PlanVariant variant = PlanVariant::WithPlan);
@@ -174,6 +196,9 @@ struct PlanResults
     double lastPayment = 0;
     double totalInterest = 0;
     double scheduledPayment = 0;
+    double paymentAfterChanges = 0; // the scheduled payment after the last recast or rate change
+    int lastChange = 0; // 0: no recast or rate change
+    std::vector<PlanEvent> paymentRises; // where a kept payment rose, and to what
     int plainPayments = 0;
     double plainInterest = 0;
     int paymentsSaved = 0;

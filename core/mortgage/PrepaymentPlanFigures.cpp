@@ -182,25 +182,32 @@ std::string PlanProblem(const PlanFigures& plan, const MortgageFigures& mortgage
     const std::string range = " is outside 1.." + std::to_string(n);
     if (!UsablePlanAmount(plan.regularExtra) || !UsablePlanAmount(plan.yearlyExtra))
         return "an extra must be a finite amount, not negative";
-    if (plan.regularFrom < 1 || plan.regularFrom > n)
+    if (!RegularFromInPlan(plan.regularFrom, n))
         return "the regular extra's first payment " + std::to_string(plan.regularFrom) + range;
-    if (plan.yearlyPayment < 1 || plan.yearlyPayment > perYear)
+    if (!YearlyPaymentInPlan(plan.yearlyPayment, perYear))
         return "the payment of the year " + std::to_string(plan.yearlyPayment) + " is outside 1.."
             + std::to_string(perYear);
     for (const auto* list : { &plan.onceExtras, &plan.rateChanges }) {
         for (const PlanEntry& entry : *list) {
             if (!UsablePlanAmount(entry.value))
                 return "an amount or rate must be finite, not negative";
-            if (entry.date && *entry.date < start)
+            switch (PlanEntryPlace(entry, start, terms.frequencyCode, n)) {
+            case PlanPlace::InPlan:
+                break;
+            case PlanPlace::BeforeStart:
                 return IsoDateText(*entry.date) + " is before the start date " + IsoDateText(start);
-            if (!entry.date && (entry.payment < 1 || entry.payment > n))
+            case PlanPlace::AfterLastPayment:
+                return IsoDateText(*entry.date) + " is after the last payment "
+                    + IsoDateText(PlanPaymentDate(start, terms.frequencyCode, n));
+            case PlanPlace::NumberOutside:
                 return "payment " + std::to_string(entry.payment) + range;
+            }
         }
     }
     if (plan.accelerated && !IsWeekBased(terms.frequencyCode))
         return "accelerated payments need weekly or bi-weekly payments";
-    if (plan.accelerated && (plan.recast || !plan.rateChanges.empty()))
-        return "accelerated payments cannot be combined with recast or rate changes";
+    if (plan.accelerated && plan.recast)
+        return "accelerated payments cannot be combined with recast";
     return {};
 }
 

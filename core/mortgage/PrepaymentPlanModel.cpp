@@ -1,8 +1,9 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
+#include "core/mortgage/PlanLimits.h"
 #include "core/support/AmountText.h"
+#include "core/support/NumberText.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -12,12 +13,7 @@ namespace {
 
 std::string FixedText(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return "0.0";
-    char buf[64];
-    const auto result
-        = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
-    return std::string(buf, result.ptr);
+    return FixedDecimalText(value, decimals, "0.0");
 }
 
 std::string DateText(const CalendarDate& date)
@@ -79,10 +75,10 @@ void ShowExtraFields(Display& d, const PlanFigures& plan, const PlanShape& shape
 {
     d.regularExtraText = regularExtraText;
     d.regularFromText = std::to_string(plan.regularFrom);
-    d.regularFromInPlan = plan.regularFrom >= 1 && plan.regularFrom <= shape.n;
+    d.regularFromInPlan = RegularFromInPlan(plan.regularFrom, shape.n);
     d.yearlyExtraText = yearlyExtraText;
     d.yearlyPaymentText = std::to_string(plan.yearlyPayment);
-    d.yearlyPaymentInPlan = plan.yearlyPayment >= 1 && plan.yearlyPayment <= shape.perYear;
+    d.yearlyPaymentInPlan = YearlyPaymentInPlan(plan.yearlyPayment, shape.perYear);
     d.yearlyChoices.clear();
     for (int k = 0; k < shape.perYear; ++k)
         d.yearlyChoices.push_back(shape.weekBased ? std::to_string(k + 1)
@@ -98,14 +94,12 @@ void ShowSwitches(Display& d, const PlanFigures& plan, bool weekBased)
     d.cents = plan.cents;
     d.accelerated = plan.accelerated;
     d.recastEnabled = !acceleratedPlan;
-    d.rateChangesEnabled = !acceleratedPlan;
 }
 
 // A table's rows as typed, each with the payment it falls on or why it is not applied.
 // valid marks the texts that were read into entries, in order.
 std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
-    const std::vector<bool>& valid, const std::vector<PlanEntry>& entries, bool notApplied,
-    const PlanShape& shape)
+    const std::vector<bool>& valid, const std::vector<PlanEntry>& entries, const PlanShape& shape)
 {
     std::vector<EntryRow> rows;
     std::size_t next = 0;
@@ -114,14 +108,7 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
         if (valid[r]) {
             row.payment = PlanEntryPayment(
                 entries[next++], shape.start, shape.terms.frequencyCode, shape.n);
-            if (row.payment == 0)
-                row.state = EntryState::OutOfPlan;
-            else if (notApplied)
-                row.state = EntryState::NotApplied;
-            else
-                row.state = EntryState::InPlan;
-            if (row.state != EntryState::InPlan)
-                row.payment = 0;
+            row.state = row.payment == 0 ? EntryState::OutOfPlan : EntryState::InPlan;
         }
         rows.push_back(std::move(row));
     }
@@ -140,6 +127,16 @@ void ShowResults(Display& d, const PlanResults& r)
     d.paymentsSavedText = std::to_string(r.paymentsSaved);
     d.interestSavedText = r.interestSaved < 0 ? "-" + FormatAmount(-r.interestSaved)
                                               : FormatAmount(r.interestSaved);
+}
+
+void ShowNotes(Display& d, const PlanResults& r)
+{
+    d.notes.clear();
+    if (r.lastChange > 0)
+        d.notes.push_back("Payment after the last change: " + FormatAmount(r.paymentAfterChanges));
+    for (const PlanEvent& rise : r.paymentRises)
+        d.notes.push_back("The payment rose to " + FormatAmount(rise.value) + " at payment "
+            + std::to_string(rise.payment) + " to end within the term.");
 }
 
 void ShowRateStatement(
@@ -239,14 +236,16 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     plan.recast = in.recast;
     plan.cents = in.cents;
     plan.accelerated = in.accelerated;
+    // A new rate outside what a plan can use is refused as a text that is no rate.
     const auto readTable = [](const std::vector<EntryText>& rows, std::vector<PlanEntry>& entries,
-                               std::vector<bool>& valid) {
+                               std::vector<bool>& valid, const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
         for (std::size_t r = 0; r < rows.size(); ++r) {
             PlanEntry entry;
             const auto value = FieldAmount(rows[r].valueText);
-            if (!value || !ReadPlanWhen(rows[r].whenText, entry))
+            if (!value || (limit && !limit->Holds(*value))
+                || !ReadPlanWhen(rows[r].whenText, entry))
                 continue;
             entry.value = *value;
             entries.push_back(entry);
@@ -255,8 +254,8 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     };
     onceTexts = in.onceExtras;
     rateTexts = in.rateChanges;
-    readTable(onceTexts, plan.onceExtras, onceValid);
-    readTable(rateTexts, plan.rateChanges, rateValid);
+    readTable(onceTexts, plan.onceExtras, onceValid, nullptr);
+    readTable(rateTexts, plan.rateChanges, rateValid, &kPlanRateChangeLimit);
 }
 
 const PrepaymentPlanModel::Display& PrepaymentPlanModel::Calculate(const Inputs& inputs)
@@ -277,13 +276,14 @@ PlanFigures PrepaymentPlanModel::Finish(const Inputs& inputs)
 void PrepaymentPlanModel::Show()
 {
     const PlanShape shape = ShapeOf(mortgage);
-    const bool acceleratedPlan = plan.accelerated && shape.weekBased;
     Display& d = shown;
     ShowExtraFields(d, plan, shape, regularExtraText, yearlyExtraText);
     ShowSwitches(d, plan, shape.weekBased);
-    d.onceExtras = EntryRowsOf(onceTexts, onceValid, plan.onceExtras, false, shape);
-    d.rateChanges = EntryRowsOf(rateTexts, rateValid, plan.rateChanges, acceleratedPlan, shape);
-    ShowResults(d, results());
+    d.onceExtras = EntryRowsOf(onceTexts, onceValid, plan.onceExtras, shape);
+    d.rateChanges = EntryRowsOf(rateTexts, rateValid, plan.rateChanges, shape);
+    const PlanResults r = results();
+    ShowResults(d, r);
+    ShowNotes(d, r);
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);
     d.balanceWithPlan = YearEndBalances(withPlan, mortgage.principal, shape);

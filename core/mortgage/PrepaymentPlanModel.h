@@ -37,7 +37,6 @@ public:
     {
         InPlan,
         OutOfPlan, // kept, marked, left out of the arithmetic
-        NotApplied, // a rate change of an accelerated plan
         Invalid, // the texts are not an entry; dropped on Finish
     };
 
@@ -89,7 +88,6 @@ public:
         bool accelerated = false;
         bool acceleratedEnabled = false; // weekly and bi-weekly
         bool recastEnabled = true; // not with accelerated
-        bool rateChangesEnabled = true; // not with accelerated
 
         std::string scheduledPaymentText;
         std::string paymentsText;
@@ -101,6 +99,10 @@ public:
         std::string paymentsSavedText;
         std::string interestSavedText;
         std::vector<RateLine> rateStatement;
+        // Lines under the results: the payment after the last recast or rate change
+        // ("Payment after the last change: 816.96"), where a kept payment rose, entries
+        // outside the mortgage.
+        std::vector<std::string> notes;
 
         std::vector<GridRow> rows; // payments 1..rows
         // The graph: the balance owed at the end of plan year y = 0..term years, with the

@@ -51,13 +51,13 @@ CurrentMortgage MakeCurrentMortgage(const std::string& paymentText, const std::s
     return m;
 }
 
-double PaymentOverCount(
-    double principal, double ratePercent, int periodsPerYear, int count, bool isCanada)
+double PaymentOverCount(double principal, double ratePercent, int periodsPerYear, int count,
+    bool isCanada, bool canadianExact)
 {
     // The annuity formula is 0/0 at a zero rate; the mortgage form's own zero-rate rule.
     if (ratePercent == 0)
         return principal / count;
-    const double r = isCanada && ratePercent != 0 ? CanadianMortgageRate(ratePercent) : ratePercent;
+    const double r = MortgageNominalPercent(ratePercent, periodsPerYear, isCanada, canadianExact);
     const double e = r * 0.01;
     const double g = std::pow(1 + e / periodsPerYear, count);
     return principal / ((1 - 1 / g) / e) / periodsPerYear;
@@ -69,10 +69,10 @@ int LimitPaymentsMade(std::int64_t paymentsMade, int totalPayments)
 }
 
 std::optional<double> MaximumRenegotiationRate(double newBalance, int remaining, int periodsPerYear,
-    bool isCanada, double currentRate, double currentPayment)
+    bool isCanada, double currentRate, double currentPayment, bool canadianExact)
 {
     const auto tooHigh = [&](double x) {
-        return PaymentOverCount(newBalance, x, periodsPerYear, remaining, isCanada)
+        return PaymentOverCount(newBalance, x, periodsPerYear, remaining, isCanada, canadianExact)
             > currentPayment;
     };
     if (!(currentRate >= 0))
@@ -175,9 +175,9 @@ void RefinanceModel::Compute()
     display.newBalanceText = ResultAmount(newOwed);
 
     left = n - made;
-    newPay = rate == 0
-        ? newOwed / left
-        : PaymentOverCount(newOwed, rate, mortgage.periodsPerYear, left, mortgage.isCanada);
+    newPay = rate == 0 ? newOwed / left
+                       : PaymentOverCount(newOwed, rate, mortgage.periodsPerYear, left,
+                           mortgage.isCanada, mortgage.canadianExact);
     // With every payment made there is no new payment to show, not an infinite one.
     display.newPaymentText = left > 0 ? ResultAmount(newPay) : FormatAmount(newPay);
 
@@ -193,7 +193,7 @@ void RefinanceModel::Compute()
         display.maxRateText = "0.0";
     } else {
         maximumRate = MaximumRenegotiationRate(newOwed, left, mortgage.periodsPerYear,
-            mortgage.isCanada, mortgage.annualRate, mortgage.payment);
+            mortgage.isCanada, mortgage.annualRate, mortgage.payment, mortgage.canadianExact);
         display.maxRateText = maximumRate ? ResultAmount(*maximumRate) : "0.0";
     }
 }

@@ -27,6 +27,7 @@ struct CurrentMortgage
     int totalPayments = 0; // N: term in years x periodsPerYear
     int periodsPerYear = 12;
     bool isCanada = false; // the rate is compounded twice a year
+    bool canadianExact = false; // ... exactly, at every payment frequency (LoanTerms)
     // Balance after k payments, k = 0..totalPayments (balances[0] is the principal).
     std::vector<double> balances;
 };
@@ -36,12 +37,13 @@ CurrentMortgage MakeCurrentMortgage(const std::string& paymentText, const std::s
     double payment, double annualRate, bool isCanada, const AmortizationSchedule& schedule);
 
 // The payment that repays principal in `count` payments, periodsPerYear a year, at
-// ratePercent (converted for Canada), evaluated as the mortgage form evaluates its own:
+// ratePercent (converted for Canada by the rule canadianExact names, as
+// MortgageNominalPercent), evaluated as the mortgage form evaluates its own:
 // principal / ((1 - 1/g) / e) / p with g = (1 + e/p)^count, and principal / count at a
 // rate of exactly 0. No guard: a count of 0 gives an infinite or NaN payment, which the
 // amount text shows as "0.0".
-double PaymentOverCount(
-    double principal, double ratePercent, int periodsPerYear, int count, bool isCanada);
+double PaymentOverCount(double principal, double ratePercent, int periodsPerYear, int count,
+    bool isCanada, bool canadianExact = false);
 
 // A "Payments Made:" figure limited to 0..totalPayments, so the balance lookup stays
 // inside the schedule.
@@ -51,7 +53,7 @@ int LimitPaymentsMade(std::int64_t paymentsMade, int totalPayments);
 // payment for newBalance over `remaining` payments does not exceed currentPayment.
 // nullopt once the search goes below zero (the form shows "0.0" for any such result).
 std::optional<double> MaximumRenegotiationRate(double newBalance, int remaining, int periodsPerYear,
-    bool isCanada, double currentRate, double currentPayment);
+    bool isCanada, double currentRate, double currentPayment, bool canadianExact = false);
 
 // The figures the refinance form edits and hands back on "&Finished" (document fields
 // addCost, penaltyMonths, paymentsMade; their table is RefinanceFields.h).

@@ -97,6 +97,17 @@ bool BackgroundOn(const ConfigStore& store)
     return store.GetInt(kMainSection, kBackgroundKey, 1) == 1;
 }
 
+bool CanadianExactOn(const ConfigStore& store)
+{
+    return store.GetInt(kMainSection, kCanadianExactKey, 0) == 1;
+}
+
+void SetCanadianExact(ConfigStore& store, bool on)
+{
+    store.WriteInt(kMainSection, kCanadianExactKey, on ? 1 : 0);
+    store.Sync();
+}
+
 void SetPasswordProtect(ConfigStore& store, bool on)
 {
     store.WriteInt(kMainSection, kPasswordProtectKey, on ? 1 : 0);

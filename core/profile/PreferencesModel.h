@@ -15,6 +15,9 @@ namespace tallymere {
 inline constexpr char kMainSection[] = "Main";
 inline constexpr char kPasswordProtectKey[] = "passwordProtect";
 inline constexpr char kBackgroundKey[] = "background";
+// "Compound Canadian mortgage rates exactly twice a year at every payment frequency":
+// written only once the user sets it, so a store that never had it stays as it was.
+inline constexpr char kCanadianExactKey[] = "canadianExact";
 inline constexpr char kLanguageKey[] = "language";
 inline constexpr char kNumberFormatKey[] = "numberFormat";
 inline constexpr char kPasswordSection[] = "init";
@@ -74,6 +77,9 @@ bool PasswordProtectOn(const ConfigStore& store);
 bool BackgroundOn(const ConfigStore& store);
 void SetPasswordProtect(ConfigStore& store, bool on);
 void SetBackground(ConfigStore& store, bool on);
+// Off unless the store holds 1.
+bool CanadianExactOn(const ConfigStore& store);
+void SetCanadianExact(ConfigStore& store, bool on);
 
 // What start-up does about the password.
 enum class PasswordGate

@@ -41,6 +41,32 @@ bool IsAmountField(RetirementField field)
 
 } // namespace
 
+const FigureLimit* RetirementFieldLimit(RetirementField field)
+{
+    static constexpr FigureLimit kIncome { "The current income", "--income", 0, 1e9 };
+    static constexpr FigureLimit kPercent { "The part of it needed", "--percent", 0, 1000 };
+    static constexpr FigureLimit kSaved { "What is saved today", "--saved", 0, 1e9 };
+    static constexpr FigureLimit kInflation { "The inflation", "--inflation", -50, 100 };
+    static constexpr FigureLimit kReturn { "The yearly return", "--return", -50, 100 };
+    static constexpr FigureLimit kResidual { "The residual", "--residual", 0, 1e9 };
+    switch (field) {
+    case RetirementField::CurrentIncome:
+        return &kIncome;
+    case RetirementField::RequiredPercent:
+        return &kPercent;
+    case RetirementField::CurrentSaved:
+        return &kSaved;
+    case RetirementField::Inflation:
+        return &kInflation;
+    case RetirementField::Return:
+        return &kReturn;
+    case RetirementField::Residual:
+        return &kResidual;
+    default:
+        return nullptr;
+    }
+}
+
 bool PlannerCountsResidual(double residual)
 {
     // A residual below the single-precision 0.1 adds nothing to the capital needed.
@@ -111,14 +137,31 @@ void RetirementModel::ReadInputs(const RetirementInputs& in)
     ExchangeTexts(in);
     inputsComplete = !inflationText.empty() && !returnText.empty() && !requiredPercentText.empty()
         && !residualText.empty() && !currentIncomeText.empty() && !currentSavedText.empty();
+    refused = nullptr;
     if (!inputsComplete)
         return;
-    inflation = ParseAmount(inflationText);
-    averageReturn = ParseAmount(returnText);
-    requiredPercent = ParseAmount(requiredPercentText);
-    residual = ParseAmount(residualText);
-    currentIncome = ParseAmount(currentIncomeText);
-    currentSaved = ParseAmount(currentSavedText);
+    const std::pair<RetirementField, double> typed[] = {
+        { RetirementField::CurrentIncome, ParseAmount(currentIncomeText) },
+        { RetirementField::RequiredPercent, ParseAmount(requiredPercentText) },
+        { RetirementField::CurrentSaved, ParseAmount(currentSavedText) },
+        { RetirementField::Inflation, ParseAmount(inflationText) },
+        { RetirementField::Return, ParseAmount(returnText) },
+        { RetirementField::Residual, ParseAmount(residualText) },
+    };
+    // A figure out of range is not taken: the numbers stay the last ones used.
+    for (const auto& [field, value] : typed) {
+        if (const FigureLimit* limit = RetirementFieldLimit(field); !limit->Holds(value)) {
+            refused = limit;
+            inputsComplete = false;
+            return;
+        }
+    }
+    currentIncome = typed[0].second;
+    requiredPercent = typed[1].second;
+    currentSaved = typed[2].second;
+    inflation = typed[3].second;
+    averageReturn = typed[4].second;
+    residual = typed[5].second;
 }
 
 bool RetirementModel::Recalculate(const RetirementInputs& in)
@@ -225,13 +268,8 @@ RetirementDisplay RetirementModel::ShowAfter(bool recalculated) const
     return d;
 }
 
-RetirementDisplay RetirementModel::LeaveField(RetirementField field, const RetirementInputs& in)
+void RetirementModel::RewriteText(RetirementField field)
 {
-    if (field == RetirementField::RequiredIncome) {
-        const bool wasComplete = inputsComplete;
-        return ShowAfter(wasComplete && Recalculate(in));
-    }
-    const bool recalculated = Recalculate(in);
     switch (field) {
     case RetirementField::CurrentIncome:
         currentIncomeText = FormatAmount(currentIncome);
@@ -254,6 +292,18 @@ RetirementDisplay RetirementModel::LeaveField(RetirementField field, const Retir
     default:
         break;
     }
+}
+
+RetirementDisplay RetirementModel::LeaveField(RetirementField field, const RetirementInputs& in)
+{
+    if (field == RetirementField::RequiredIncome) {
+        const bool wasComplete = inputsComplete;
+        return ShowAfter(wasComplete && Recalculate(in));
+    }
+    const bool recalculated = Recalculate(in);
+    if (refused)
+        return ShowRefused();
+    RewriteText(field);
     return ShowAfter(recalculated);
 }
 
@@ -279,7 +329,22 @@ RetirementDisplay RetirementModel::ToggleIndexed(const RetirementInputs& in)
 
 RetirementDisplay RetirementModel::Calculate(const RetirementInputs& in)
 {
-    return ShowAfter(Recalculate(in));
+    const bool recalculated = Recalculate(in);
+    return refused ? ShowRefused() : ShowAfter(recalculated);
+}
+
+RetirementDisplay RetirementModel::ShowRefused()
+{
+    // The refused figure's edit goes back to the figure last used.
+    for (RetirementField typed : { RetirementField::CurrentIncome, RetirementField::RequiredPercent,
+             RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
+             RetirementField::Residual }) {
+        if (RetirementFieldLimit(typed) == refused)
+            RewriteText(typed);
+    }
+    RetirementDisplay d = ShowAfter(false);
+    d.refused = refused;
+    return d;
 }
 
 RetirementDisplay RetirementModel::OpenPlan(const RetirementPlan& p)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/FigureLimits.h"
+
 // The retirement planner without its widgets: the text and number members of its edits,
 // every rule its events run, and what the form shows afterwards. CRetirementDlg and
 // `tallymere-calc retirement` drive this one model.
@@ -168,7 +170,14 @@ struct RetirementDisplay
     // Set when this event recalculated: the figures for the document, and the grid and
     // results above are new.
     std::optional<RetirementStored> stored;
+    // Set by LeaveField and Calculate when a figure is outside its range: nothing was
+    // recalculated and the edits keep the last figures used (the form says so).
+    const FigureLimit* refused = nullptr;
 };
+
+// The range of each typed figure (RetirementField::CurrentIncome to Residual): past it
+// the plan's figures are no longer finite numbers. nullptr for the other fields.
+const FigureLimit* RetirementFieldLimit(RetirementField field);
 
 // The figures of the last recalculation, beside their texts.
 struct RetirementResults
@@ -252,6 +261,10 @@ private:
     bool Recalculate(const RetirementInputs& inputs);
     void FillProjectionGrid();
     void TextsFromNumbers();
+    // The text of a typed figure's edit from the figure last used, as leaving it shows it.
+    void RewriteText(RetirementField field);
+    // After a figure was refused: its edit back to the figure last used, and the range.
+    RetirementDisplay ShowRefused();
     RetirementDisplay ShowAfter(bool recalculated) const;
     // The edits as the members last filled them.
     RetirementInputs ShownInputs() const;
@@ -277,6 +290,7 @@ private:
     std::int32_t residualYears = 0;
     bool indexed = false;
     bool inputsComplete = false;
+    const FigureLimit* refused = nullptr; // the last ReadInputs found a figure out of range
     std::int64_t planDate = 0;
     std::int32_t age = 0;
     RetirementResults res;

@@ -53,21 +53,30 @@ std::string RowText(const ReportFigures& f, std::int32_t i, int firstYear)
 
 } // namespace
 
+std::string PlannedContribution(const CCorvaleDoc& doc, std::int64_t today)
+{
+    RetirementModel planner;
+    const RetirementDisplay opened = planner.Open(RetirementFiguresFrom(doc), today, doc.age);
+    return opened.stored ? opened.stored->retireNote : std::string();
+}
+
 ReportFigures ReportFiguresFrom(
     const CCorvaleDoc& doc, const ViewWorkingCopy& work, std::int64_t today)
 {
-    return { doc.name, doc.age, doc.Inflation, doc.Return, work.Years, work.retireNote, today };
+    ReportFigures f { doc.name, doc.age, doc.Inflation, doc.Return, work.Years, work.retireNote,
+        today };
+    if (f.retireNote.empty())
+        f.retireNote = PlannedContribution(doc, today);
+    return f;
 }
 
 ReportFigures ReportFiguresOfFile(const CCorvaleDoc& fileDoc, std::int64_t today)
 {
     CCorvaleDoc doc = fileDoc;
     doc.today = today;
+    doc.retireNote.clear(); // the session's calculation is not the file's
     ViewWorkingCopy work;
     SyncFromDocument(doc, work);
-    RetirementModel planner;
-    const RetirementDisplay opened = planner.Open(RetirementFiguresFrom(doc), today, doc.age);
-    work.retireNote = opened.stored ? opened.stored->retireNote : std::string();
     return ReportFiguresFrom(doc, work, today);
 }
 

@@ -8,8 +8,8 @@
 
 // The main window's printout: the retirement savings projection, one text line per
 // entry in a fixed-pitch 10-point font, placed in twips (1/1440 inch) from the top-left
-// corner of the printable area. The report computes nothing: the contribution text is
-// the one the planner last stored.
+// corner of the printable area. The contribution text is the one the planner last
+// stored, or the one it works out from the document's plan before then.
 namespace tallymere {
 
 struct ReportFigures
@@ -23,14 +23,21 @@ struct ReportFigures
     std::int64_t today = 0; // its local calendar year numbers the first row
 };
 
+// The contribution text the planner works out from the document's plan when it opens
+// it; empty when the plan gives none.
+std::string PlannedContribution(const CCorvaleDoc& doc, std::int64_t today);
+
 // name, age, Inflation and Return from the document; Years and retireNote from the
-// view's working copy, refreshed from the document just before.
+// view's working copy, refreshed from the document just before. Until the planner has
+// calculated on the document's figures (an empty retireNote), the contribution is the one
+// it works out from them, so the printout of a document is the same from the window,
+// from a print switch and from tallymere-calc report.
 ReportFigures ReportFiguresFrom(
     const CCorvaleDoc& doc, const ViewWorkingCopy& work, std::int64_t today);
 
 // A print run's figures: those of a document file read on its own, with the contribution
-// the planner works out from the file's plan when it opens it, so nothing of the session
-// that prints it reaches the report.
+// the planner works out from the file's plan, so nothing of the session that prints it
+// reaches the report.
 ReportFigures ReportFiguresOfFile(const CCorvaleDoc& fileDoc, std::int64_t today);
 
 struct ReportLine

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/FigureLimits.h"
+
 // Retirement under uncertain returns: the planner's figures walked through many drawn
 // futures, each year's return lognormal with the plan's average return as its mean and
 // the volatility as its standard deviation. Out come the chance that the plan lasts,
@@ -83,12 +85,29 @@ struct YearBand
     double p90 = 0;
 };
 
+// When the money runs out, over all paths: the ages by which 10 %, half and 90 % of them
+// have run out (nearest rank, a path that never runs out counting as later than every
+// age; nullopt where fewer than that share ever run out).
+struct RunOutAges
+{
+    double share = 0; // of all paths, 0..1
+    std::optional<std::int32_t> p10;
+    std::optional<std::int32_t> p50;
+    std::optional<std::int32_t> p90;
+};
+
 struct SimulationResult
 {
     bool cancelled = false;
     std::int32_t paths = 0;
+    // A success never runs out (no year ends more than a cent below 0) and ends at or above
+    // the residual, less a cent.
     std::int32_t successes = 0;
     double success = 0; // successes / paths
+    double margin = 0; // the 95 % margin of success: 1.96 sqrt(p (1 - p) / K)
+    std::int32_t neverRunOut = 0; // paths whose balance never ran out
+    double neverRunsOut = 0; // neverRunOut / paths
+    RunOutAges runOut;
     double yearlySaving = 0; // the saving simulated
     std::vector<YearBand> bands; // t = 1..Y+Z
     std::vector<YearBand> realBands; // divided by (1 + inflation/100)^t
@@ -97,7 +116,8 @@ struct SimulationResult
     // The smallest saving to the cent whose chance is at least the target (0 when the
     // target is met with none); nullopt without a target.
     std::optional<double> savingForTarget;
-    // Walks over the drawn paths: the first, and those of the target search.
+    // Walks over all paths: the first, and those of the target search that looked
+    // farther from its first guess than the paths near it reach.
     int walks = 0;
 };
 
@@ -110,33 +130,88 @@ struct LognormalReturn
 };
 LognormalReturn LognormalReturnOf(double averageReturn, double volatility);
 
-// Standard normal numbers from a std::mt19937_64, by the polar method written out here
-// so that every standard library gives the same sequence: pairs are drawn and used
-// first value, then second.
+// Standard normal numbers from a std::mt19937_64 by a ziggurat of 256 layers, written
+// out here so that every standard library gives the same sequence. Each number takes one
+// 64-bit draw (the layer from its low 8 bits, the sign from bit 8, a 53-bit uniform from
+// its top bits) but for the 1.2 % that fall in a layer's wedge or the tail past 3.654.
 class NormalSource
 {
 public:
-    explicit NormalSource(std::uint64_t seed)
-        : engine(seed)
-    { }
+    explicit NormalSource(std::uint64_t seed);
     double Next();
 
 private:
+    double Uniform();
+    // A draw that fell outside its layer's inner rectangle: the number, or nullopt to
+    // draw again.
+    std::optional<double> Edge(std::size_t layer, double x);
+
     std::mt19937_64 engine;
-    double spare = 0;
-    bool hasSpare = false;
+    const double* widths; // the layers' right edges, 257 of them
+    const double* heights; // the density at each edge
 };
 
-// The whole simulation. The paths are drawn once, path after path from one generator
-// seeded with the seed, each path's Y + Z returns in year order; the target search walks
-// the same returns again and draws nothing. Memory: the returns, 8 bytes each, and a few
-// numbers per path.
+// The growth factors 1 + R = exp(m + s z) of one stream of paths, in the order drawn.
+class ReturnStream
+{
+public:
+    ReturnStream(const LognormalReturn& lognormal, std::uint64_t seed);
+    void Fill(double* into, std::size_t count);
+
+private:
+    LognormalReturn lognormal;
+    NormalSource normal;
+};
+
+// The paths are drawn in streams of this many, each from its own generator; a stream
+// draws its paths' first year, then their second ... so that a run needs only one year
+// of returns at a time, and a path's returns can be drawn again from its stream alone.
+inline constexpr std::int32_t kPathsPerStream = 1024;
+
+// The seed of stream n of a run seeded with seed (splitmix64 of both).
+std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t n);
+
+// Every path's growth factors 1 + R as a run of paths paths draws them, path by path:
+// path i's year t (from 0) at i * years + t.
+std::vector<double> DrawnGrowth(
+    const LognormalReturn& lognormal, std::uint64_t seed, std::int32_t paths, std::int32_t years);
+
+// The whole simulation, streamed: each year's returns of all paths are drawn, walked and
+// summed into that year's band, then dropped. The target search takes each path's
+// smallest saving from the same walk and walks again only the paths near the saving it
+// finds, drawn again from their streams. Memory: about ten numbers a path.
 SimulationResult SimulateReturns(const SimulationPlan& plan, const SimulationSettings& settings,
     const SimulationControl& control = {});
+
+// The smallest whole number of cents at which reaches holds, searched a cent at a time up
+// from start until it holds, then down while a cent less still holds, in at most maxTries
+// calls: the smallest found, or nullopt when none held.
+std::optional<double> SmallestCentsReaching(
+    double start, int maxTries, const std::function<bool(double)>& reaches);
 
 // The plan at the average return, year by year: what SimulateReturns gives every path
 // at a volatility of 0.
 std::vector<double> PlanBalances(const SimulationPlan& plan);
+
+// "37.9 % ± 1.0": a share 0..1 in percent to one decimal with its margin in points.
+std::string ChanceText(double share, double margin);
+// "Runs out: 10 % of futures by age 78, half by 86, 90 % never": the first share that
+// never runs out ends the line.
+std::string RunOutText(const RunOutAges& ages);
+
+// Why a plan that works at the average return fails in many futures, in one sentence.
+inline constexpr const char* kVaryingReturnsNote
+    = "Returns that vary grow the typical balance less than their average does, so a plan "
+      "that works at the average return runs short in many futures.";
+// What the chance of success counts.
+inline constexpr const char* kChanceDefinition
+    = "The chance of success is the share of the drawn futures that never run out and end "
+      "with the residual; the margin is its 95 % margin for the number of futures drawn.";
+// What the model leaves out.
+inline constexpr const char* kModelOmissions
+    = "The model draws each year's return on its own, lognormal, with the average return "
+      "as its mean; it leaves out inflation that varies, taxes, fees, returns that follow "
+      "one another and the length of a life.";
 
 // The settings' faults, in one line: paths outside 100..200,000, a volatility below 0
 // or above 100, a target outside 1..99, a saving below 0, a figure not finite.
@@ -152,6 +227,10 @@ struct SimulationRequestTexts
     std::optional<std::string> target;
     std::optional<std::string> contribution;
 };
+
+// The yearly saving simulated instead of the plan's: the planner's amounts' range.
+inline constexpr FigureLimit kSimulatedSavingLimit { "The yearly saving", "--contribution", 0,
+    1e9 };
 
 struct SimulationRequest
 {
@@ -205,7 +284,11 @@ public:
         std::string savingText;
         bool savingEnabled = false;
         bool real = false;
-        std::string chanceText; // "87.3 %", large type; empty before a run
+        std::string chanceText; // "37.9 % ± 1.0" (the 95 % margin), large type; empty before a run
+        std::string neverRunsOutText; // the chance of never running out, "41.2 %"
+        std::string runOutText; // "Runs out: 10 % of futures by age 78, half by 86, 90 % never"
+        // The results are of other inputs: an input changed after the run.
+        bool stale = false;
         std::string savingForTargetText; // the saving needed for the target chance
         std::string savingUsedText; // the yearly saving simulated
         std::string message; // a fault of the inputs, or "Cancelled."
@@ -229,6 +312,8 @@ public:
     Display Run(const Inputs& inputs, const SimulationControl& control = {});
     // The Nominal/Real switch.
     Display ChooseView(bool real);
+    // An input typed or switched after a run: the results shown no longer match them.
+    Display InputsChanged();
     // "Own saving" switched on or off.
     Display ChooseOwnSaving(bool own, const Inputs& inputs);
     // Finished or closed: the figures read (a text that is not a number keeps the
@@ -239,13 +324,15 @@ public:
     const Display& display() const { return shown; }
     const std::optional<SimulationResult>& lastResult() const { return result; }
     const SimulationFigures& figures() const { return held; }
+    // The planner's figures the form opened with.
+    const SimulationPlan& plan() const { return planFigures; }
 
 private:
     void TakeInputs(const Inputs& inputs);
     void ShowView();
 
     SimulationFigures held;
-    SimulationPlan plan;
+    SimulationPlan planFigures;
     std::optional<SimulationResult> result;
     Display shown;
 };

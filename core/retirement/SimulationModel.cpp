@@ -1,6 +1,5 @@
 #include "core/retirement/ReturnSimulation.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "core/retirement/RetirementModel.h"
@@ -16,13 +15,34 @@ namespace {
 
 std::string PercentText(double share)
 {
-    char buffer[32];
-    const auto r
-        = std::to_chars(buffer, buffer + sizeof buffer, share * 100, std::chars_format::fixed, 1);
-    return std::string(buffer, r.ptr) + " %";
+    return FixedDecimalText(share * 100, 1, "-") + " %";
 }
 
 } // namespace
+
+std::string ChanceText(double share, double margin)
+{
+    return PercentText(share) + " \u00b1 " + FixedDecimalText(margin * 100, 1, "-");
+}
+
+std::string RunOutText(const RunOutAges& ages)
+{
+    const std::pair<const char*, const std::optional<std::int32_t>*> parts[] = {
+        { "10 % of futures", &ages.p10 },
+        { "half", &ages.p50 },
+        { "90 %", &ages.p90 },
+    };
+    std::string text = "Runs out: ";
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += parts[i].first;
+        if (!*parts[i].second)
+            return text + " never";
+        text += (i == 0 ? " by age " : " by ") + std::to_string(**parts[i].second);
+    }
+    return text;
+}
 
 SimulationPlan SimulationPlanOf(const RetirementModel& planner)
 {
@@ -100,6 +120,10 @@ SimulationRequest ParseSimulationRequest(const SimulationRequestTexts& texts)
         out.contribution = number(texts.contribution, "--contribution", 0);
         if (!out.contribution)
             return out;
+        if (!kSimulatedSavingLimit.Holds(*out.contribution)) {
+            out.error = OptionLimitText(kSimulatedSavingLimit, *texts.contribution);
+            return out;
+        }
     }
     if (auto fault = SimulationSettingsFault(*volatility, paths, target, out.contribution)) {
         out.error = *fault;
@@ -137,10 +161,10 @@ void SimulationModel::TakeInputs(const Inputs& in)
 }
 
 SimulationModel::Display SimulationModel::Open(
-    const SimulationFigures& figures, const SimulationPlan& planFigures)
+    const SimulationFigures& figures, const SimulationPlan& opened)
 {
     held = figures;
-    plan = planFigures;
+    planFigures = opened;
     result.reset();
     shown = Display {};
     shown.volatilityText = FormatAmount(figures.volatility);
@@ -149,7 +173,7 @@ SimulationModel::Display SimulationModel::Open(
     shown.targetText = FormatAmount(figures.target);
     shown.ownSaving = figures.ownSaving;
     shown.savingEnabled = figures.ownSaving;
-    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : plan.yearlySaving);
+    shown.savingText = FormatAmount(figures.ownSaving ? figures.saving : planFigures.yearlySaving);
     shown.real = figures.real;
     return shown;
 }
@@ -183,7 +207,7 @@ std::optional<SimulationModel::Request> SimulationModel::Prepare(const Inputs& i
         shown.message = message;
         return std::nullopt;
     }
-    Request request { plan, parsed.settings };
+    Request request { planFigures, parsed.settings };
     if (parsed.contribution)
         request.plan.yearlySaving = *parsed.contribution;
     return request;
@@ -204,12 +228,17 @@ SimulationModel::Display SimulationModel::Finished(const SimulationResult& r)
     result = r;
     shown.message.clear();
     shown.chanceText.clear();
+    shown.neverRunsOutText.clear();
+    shown.runOutText.clear();
     shown.savingForTargetText.clear();
     shown.savingUsedText.clear();
+    shown.stale = false;
     if (r.cancelled) {
         shown.message = "Cancelled.";
     } else {
-        shown.chanceText = PercentText(r.success);
+        shown.chanceText = ChanceText(r.success, r.margin);
+        shown.neverRunsOutText = PercentText(r.neverRunsOut);
+        shown.runOutText = RunOutText(r.runOut);
         shown.savingUsedText = FormatAmountFine(r.yearlySaving);
         if (r.savingForTarget)
             shown.savingForTargetText = FormatAmountFine(*r.savingForTarget);
@@ -235,14 +264,21 @@ SimulationModel::Display SimulationModel::ChooseView(bool real)
     return shown;
 }
 
+SimulationModel::Display SimulationModel::InputsChanged()
+{
+    shown.stale = result && !result->cancelled;
+    return shown;
+}
+
 SimulationModel::Display SimulationModel::ChooseOwnSaving(bool own, const Inputs& in)
 {
     TakeInputs(in);
     shown.ownSaving = own;
     shown.savingEnabled = own;
+    shown.stale = result && !result->cancelled;
     held.ownSaving = own;
     if (!own)
-        shown.savingText = FormatAmount(plan.yearlySaving);
+        shown.savingText = FormatAmount(planFigures.yearlySaving);
     return shown;
 }
 

@@ -252,20 +252,28 @@ FileOutcome ReplaceFile(const std::string& path, const Bytes& bytes, LinkRule li
     return pending.PlaceOver(target);
 }
 
-bool IsAbsentOrRegularFile(const std::string& path)
+StoreFile StoreFileState(const std::string& path)
 {
-    const auto absent = [](int error) { return error == ENOENT || error == ENOTDIR; };
-    struct stat info = {};
-    if (stat(path.c_str(), &info) == 0)
-        return S_ISREG(info.st_mode);
-    return absent(errno) && lstat(path.c_str(), &info) != 0 && absent(errno);
+    struct stat entry = {};
+    if (::lstat(path.c_str(), &entry) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? StoreFile::Absent : StoreFile::NotRegular;
+    struct stat target = {};
+    if (::stat(path.c_str(), &target) != 0)
+        return S_ISLNK(entry.st_mode) && (errno == ENOENT || errno == ENOTDIR)
+            ? StoreFile::DanglingLink
+            : StoreFile::NotRegular;
+    if (!S_ISREG(target.st_mode))
+        return StoreFile::NotRegular;
+    if (S_ISLNK(entry.st_mode) && target.st_uid != ::geteuid())
+        return StoreFile::OthersFile;
+    return StoreFile::Regular;
 }
 
 bool IsAbsentOrOwnRegularFile(const std::string& path)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        return errno == ENOENT;
+        return errno == ENOENT || errno == ENOTDIR;
     struct stat info = {};
     const bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == getuid();
     close(fd);

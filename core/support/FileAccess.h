@@ -13,9 +13,13 @@
 //
 // Symbolic links: a file the user names (Open, Save, a path on the command line) is
 // reached through its links, and a save writes the file a link points to and keeps the
-// link. A file the program names itself (the settings store, its locks, a report's PDF)
-// is never reached through a link: LinkRule::Refuse treats a link there as a file that
-// is not regular.
+// link. A file the program names itself (the store's locks, a report's PDF) is never
+// reached through a link: LinkRule::Refuse treats a link there as a file that is not
+// regular. The settings store is the one file of the program's own that may be a link
+// (people keep their settings elsewhere and link them in): a link to a regular file of
+// the user's own is read and written through, the link kept; a link that dangles or ends
+// at another user's file is refused (StoreFileState), and the program runs on without
+// writing the store and says why.
 namespace tallymere {
 
 enum class LinkRule
@@ -66,9 +70,17 @@ FileOutcome CreateNewFile(const std::string& path, const Bytes& bytes);
 // regular file owned by this user. The descriptor (close-on-exec) or -1.
 int OpenOwnFile(const std::string& path, FileOutcome& outcome);
 
-// Absent, or a regular file once links are followed; a dangling link is neither. For
-// the store and its locks, checked before anything opens them.
-bool IsAbsentOrRegularFile(const std::string& path);
+enum class StoreFile
+{
+    Absent,
+    Regular, // a regular file, or a link to a regular file of this user's own
+    DanglingLink,
+    OthersFile, // a link to a file of another user's
+    NotRegular, // a FIFO, a device, a folder, a link to one of them
+};
+
+// What the settings store's path holds, under the store's link rule, without opening it.
+StoreFile StoreFileState(const std::string& path);
 
 // A path that is absent, or a regular file owned by this user, opened without following a
 // link and without waiting for a FIFO's other end: the only kind of lock file taken in a

@@ -1,5 +1,7 @@
 #include "core/support/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -25,6 +27,22 @@ std::optional<double> ParseDecimalText(std::string_view text)
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::string FixedDecimalText(double value, int decimals, std::string_view unshown)
+{
+    if (!std::isfinite(value))
+        return std::string(unshown);
+    // The largest double has 309 digits before the point.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+        std::chars_format::fixed, std::clamp(decimals, 0, 20));
+    if (result.ec != std::errc {})
+        return std::string(unshown);
+    std::string text(buffer, result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos)
+        text.erase(0, 1);
+    return text;
 }
 
 } // namespace tallymere

@@ -4,7 +4,6 @@ list(APPEND TM_CORE_SOURCES
   core/support/Dates.cpp
   core/support/FileAccess.cpp
   core/support/IntegerText.cpp
-  core/support/LocalSocket.cpp
   core/support/LocaleAmount.cpp
   core/support/NumberText.cpp
   core/support/PagePlan.cpp

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/rates/RateConversion.h"
+
 // The two rates stated with every time-value result and under every mortgage and loan:
 // the rate per payment and the effective annual rate it amounts to, both in percent.
 namespace tallymere {
-
-// (1 + j)^(P/YR) - 1 in percent, j the rate per payment as a fraction.
-double EffectiveAnnualPercent(double ratePerPayment, std::int32_t perYear);
 
 struct StatedRates
 {
@@ -22,5 +21,9 @@ StatedRates StatedRatesOf(double ratePerPayment, std::int32_t perYear);
 // rate per payment, two for the annual rate, the "C" locale's point, and no sign on a
 // rate that rounds to zero.
 std::string StatedRatesText(const StatedRates& rates);
+
+// A percentage with that many decimals as the rates are stated: the "C" locale's point,
+// no sign on a value that rounds to zero, "-" for one that cannot be shown.
+std::string StatedPercentText(double percent, int decimals);
 
 } // namespace tallymere

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/support/FigureLimits.h"
 #include "core/support/IntegerText.h"
 #include "core/support/NumberText.h"
 
@@ -93,6 +94,8 @@ std::optional<std::string> TvmFiguresFault(const TvmFigures& f, TvmFigure solve)
         return std::string("N must be above 0.");
     if (solve != TvmFigure::Rate && !(f.rate > -100.0 * f.compoundingsPerYear))
         return "I/YR must be above " + std::to_string(-100 * f.compoundingsPerYear) + ".";
+    if (solve != TvmFigure::Rate && f.rate > kMaxTvmRate)
+        return std::string("I/YR must be at most 1,000.");
     return std::nullopt;
 }
 
@@ -112,8 +115,14 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
     switch (solve) {
     case TvmFigure::N:
         value = SolvePaymentCount(e, j);
-        if (!value)
-            out.message = kNoTermMessage;
+        if (!value) {
+            // A balance that the payment does not shrink: owed and paid have opposite
+            // signs, and the payment is at most the interest of a period on it.
+            const double pay = e.pmt * (1 + j * (e.begin ? 1 : 0));
+            const bool interestOnly = j > 0 && e.pv != 0 && (pay + e.pv * j) * e.pv >= 0
+                && pay * e.pv <= 0 && e.fv * e.pv <= 0;
+            out.message = interestOnly ? kInterestOnlyMessage : kNoTermMessage;
+        }
         break;
     case TvmFigure::Rate: {
         const RateSolution rate = SolveRatePerPayment(e);
@@ -123,6 +132,11 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
             const double nominal = NominalRateFromRatePerPayment(j, py, cy);
             if (std::isfinite(nominal))
                 value = nominal;
+            for (const double other : OtherRatesPerPayment(e, j)) {
+                const double otherNominal = NominalRateFromRatePerPayment(other, py, cy);
+                if (std::isfinite(otherNominal))
+                    out.otherRates.push_back(otherNominal);
+            }
         }
         if (!value)
             out.message = kNoRateMessage;
@@ -149,6 +163,19 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
     out.ratePerPayment = j;
     out.rates = StatedRatesOf(j, py);
     return out;
+}
+
+std::string OtherRatesText(const std::vector<double>& rates)
+{
+    if (rates.empty())
+        return {};
+    std::string text;
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == rates.size() ? " and " : ", ";
+        text += StatedPercentText(rates[i], 2) + " %";
+    }
+    return text + (rates.size() == 1 ? " also solves" : " also solve") + " these figures";
 }
 
 TvmSchedule AmortizeTvm(const TvmFigures& f)
@@ -204,6 +231,8 @@ std::string TvmFigureText(double value)
         result = std::to_chars(
             buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
     }
+    if (result.ec != std::errc {})
+        return "";
     std::string text(buffer, result.ptr);
     const std::size_t exponent = text.find('e');
     std::string tail = exponent == std::string::npos ? "" : text.substr(exponent);
@@ -270,6 +299,12 @@ TvmRequest ParseTvmRequest(const TvmRequestTexts& texts)
     out.figures.paymentsPerYear = *py;
     out.figures.compoundingsPerYear = *cy;
     out.figures.begin = texts.begin;
+    if (*solve != TvmFigure::Rate && out.figures.rate > kMaxTvmRate) {
+        out.error = "--rate "
+            + texts.figures[static_cast<std::size_t>(TvmFigure::Rate)].value_or("") + " is above "
+            + LimitNumberText(kMaxTvmRate) + " (percent a year)";
+        return out;
+    }
     if (auto fault = TvmFiguresFault(out.figures, *solve))
         out.error = *fault;
     return out;

@@ -32,11 +32,18 @@ void TvmModel::Unsolve()
 {
     outcome.reset();
     shown.solved.reset();
-    shown.readOnly = {};
     shown.ratesText.clear();
+    shown.otherRatesText.clear();
     shown.message.clear();
     shown.amortizeEnabled = false;
     held.solved = -1;
+}
+
+void TvmModel::ClearSolved()
+{
+    if (shown.solved)
+        shown.figureTexts[static_cast<std::size_t>(*shown.solved)].clear();
+    Unsolve();
 }
 
 TvmModel::Display TvmModel::Open(const TvmFigures& figures)
@@ -95,8 +102,8 @@ TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
     // What the edit shows is the figure from now on.
     held.Set(figure, *ParseNumberText(shown.figureTexts[at]));
     shown.solved = figure;
-    shown.readOnly[at] = true;
     shown.ratesText = StatedRatesText(result.rates);
+    shown.otherRatesText = OtherRatesText(result.otherRates);
     shown.amortizeEnabled = true;
     outcome = std::move(result);
     return shown;
@@ -106,15 +113,17 @@ TvmModel::Display TvmModel::FigureEdited(TvmFigure figure, const Inputs& in)
 {
     const std::optional<TvmFigure> solved = shown.solved;
     TakeInputs(in);
-    if (!solved || *solved != figure)
+    if (solved && *solved == figure)
         Unsolve();
+    else
+        ClearSolved();
     return shown;
 }
 
 TvmModel::Display TvmModel::SettingsChanged(const Inputs& in)
 {
     TakeInputs(in);
-    Unsolve();
+    ClearSolved();
     return shown;
 }
 
@@ -143,8 +152,11 @@ std::string TvmModel::SummaryText() const
         + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
         + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
         + ").\n";
-    if (outcome && outcome->solved)
+    if (outcome && outcome->solved) {
         s += StatedRatesText(outcome->rates) + "\n";
+        if (!outcome->otherRates.empty())
+            s += OtherRatesText(outcome->otherRates) + ".\n";
+    }
     s += "\n\n";
     return s;
 }

@@ -59,52 +59,56 @@ struct Ratio
     double dr = 0;
 };
 
+Ratio ToRatio(double j, const RateQuotient& q)
+{
+    return { j, q.value, q.slope };
+}
+
+// The quotient of the time-value equation.
+RateQuotient TvmQuotient(const TvmEquation& eq, double j)
+{
+    const Growth g = GrowthAt(eq.n, j);
+    const double b = eq.begin ? 1 : 0;
+    const double pay = eq.pmt * (1 + j * b);
+    const double payDerivative = eq.pmt * b;
+    double f = 0;
+    double df = 0;
+    double t = 0;
+    double dt = 0;
+    if (j < 0) {
+        const double da = eq.n * g.a / (1 + j);
+        f = eq.pv * g.a + pay * g.k + eq.fv;
+        df = eq.pv * da + payDerivative * g.k + pay * g.dk;
+        t = std::fabs(eq.pv) * g.a + std::fabs(pay) * g.k + std::fabs(eq.fv);
+        dt = std::fabs(eq.pv) * da + std::fabs(payDerivative) * g.k + std::fabs(pay) * g.dk;
+    } else {
+        const double dv = -eq.n * g.v / (1 + j);
+        f = eq.pv + pay * g.kv + eq.fv * g.v;
+        df = payDerivative * g.kv + pay * g.dkv + eq.fv * dv;
+        t = std::fabs(eq.pv) + std::fabs(pay) * g.kv + std::fabs(eq.fv) * g.v;
+        dt = std::fabs(payDerivative) * g.kv + std::fabs(pay) * g.dkv + std::fabs(eq.fv) * dv;
+    }
+    return RateQuotientOf(f, df, t, dt);
+}
+
+// The quotient being searched, with the count of its evaluations.
 class RateFunction
 {
 public:
-    explicit RateFunction(const TvmEquation& e)
-        : eq(e)
+    explicit RateFunction(const RateQuotientFunction& q)
+        : quotient(q)
     { }
 
     Ratio operator()(double j)
     {
         ++count;
-        const Growth g = GrowthAt(eq.n, j);
-        const double b = eq.begin ? 1 : 0;
-        const double pay = eq.pmt * (1 + j * b);
-        const double payDerivative = eq.pmt * b;
-        double f = 0;
-        double df = 0;
-        double t = 0;
-        double dt = 0;
-        if (j < 0) {
-            const double da = eq.n * g.a / (1 + j);
-            f = eq.pv * g.a + pay * g.k + eq.fv;
-            df = eq.pv * da + payDerivative * g.k + pay * g.dk;
-            t = std::fabs(eq.pv) * g.a + std::fabs(pay) * g.k + std::fabs(eq.fv);
-            dt = std::fabs(eq.pv) * da + std::fabs(payDerivative) * g.k + std::fabs(pay) * g.dk;
-        } else {
-            const double dv = -eq.n * g.v / (1 + j);
-            f = eq.pv + pay * g.kv + eq.fv * g.v;
-            df = payDerivative * g.kv + pay * g.dkv + eq.fv * dv;
-            t = std::fabs(eq.pv) + std::fabs(pay) * g.kv + std::fabs(eq.fv) * g.v;
-            dt = std::fabs(payDerivative) * g.kv + std::fabs(pay) * g.dkv + std::fabs(eq.fv) * dv;
-        }
-        Ratio out;
-        out.j = j;
-        if (!(t > 0) || !std::isfinite(t)) {
-            out.r = std::numeric_limits<double>::quiet_NaN();
-            return out;
-        }
-        out.r = f / t;
-        out.dr = (df * t - f * dt) / (t * t);
-        return out;
+        return ToRatio(j, quotient(j));
     }
 
     int evaluations() const { return count; }
 
 private:
-    TvmEquation eq;
+    const RateQuotientFunction& quotient;
     int count = 0;
 };
 
@@ -363,21 +367,71 @@ std::optional<double> SearchRate(RateFunction& fn, const Ratio& zero)
     return std::nullopt;
 }
 
+// The ladder of OtherRatesPerPayment: 0, then rungs 1.5 times apart from 1e-6 out to
+// each search limit.
+std::vector<double> RateLadder()
+{
+    std::vector<double> ladder { 0 };
+    for (const int side : { 1, -1 }) {
+        const double limit = SideLimit(side);
+        for (double d = 1e-6;; d *= 1.5) {
+            ladder.push_back(side * std::min(d, limit));
+            if (d >= limit)
+                break;
+        }
+    }
+    std::sort(ladder.begin(), ladder.end());
+    return ladder;
+}
+
 } // namespace
+
+std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best)
+{
+    std::vector<double> others;
+    if (OneSigned(e) || !(e.n > 0))
+        return others;
+    static const std::vector<double> ladder = RateLadder();
+    const RateQuotientFunction quotient = [&e](double j) { return TvmQuotient(e, j); };
+    RateFunction sampler(quotient);
+    std::vector<Ratio> samples;
+    samples.reserve(ladder.size());
+    for (const double j : ladder)
+        samples.push_back(sampler(j));
+    const auto add = [&](double root) {
+        if (std::fabs(root - best) <= 1e-7 * std::max(1.0, std::fabs(best)))
+            return;
+        if (!others.empty()
+            && std::fabs(root - others.back()) <= 1e-7 * std::max(1.0, std::fabs(root)))
+            return;
+        others.push_back(root);
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Ratio& b = samples[i];
+        if (!std::isfinite(b.r))
+            continue;
+        if (b.r == 0) {
+            add(b.j);
+            continue;
+        }
+        if (i == 0 || !std::isfinite(samples[i - 1].r) || !Opposite(samples[i - 1], b))
+            continue;
+        RateFunction fn(quotient); // each root its own budget
+        if (const std::optional<double> root = Refine(fn, samples[i - 1], b))
+            add(*root);
+    }
+    return others;
+}
 
 double RatePerPayment(double nominalPercent, std::int32_t perYear, std::int32_t compoundings)
 {
-    const double perCompounding = nominalPercent / (100.0 * compoundings);
-    if (!(perCompounding > -1))
-        return std::numeric_limits<double>::quiet_NaN();
-    return std::expm1(static_cast<double>(compoundings) / perYear * std::log1p(perCompounding));
+    return PeriodicRate(nominalPercent, compoundings, perYear);
 }
 
 double NominalRateFromRatePerPayment(
     double ratePerPayment, std::int32_t perYear, std::int32_t compoundings)
 {
-    return 100.0 * compoundings
-        * std::expm1(static_cast<double>(perYear) / compoundings * std::log1p(ratePerPayment));
+    return NominalPercent(ratePerPayment, perYear, compoundings);
 }
 
 double TvmEquationValue(const TvmEquation& e, double j)
@@ -465,6 +519,28 @@ std::optional<double> SolvePaymentCount(const TvmEquation& e, double j)
     return n;
 }
 
+RateQuotient RateQuotientOf(double f, double df, double t, double dt)
+{
+    RateQuotient q;
+    if (!(t > 0) || !std::isfinite(t)) {
+        q.value = std::numeric_limits<double>::quiet_NaN();
+        return q;
+    }
+    q.value = f / t;
+    q.slope = (df * t - f * dt) / (t * t);
+    return q;
+}
+
+RateSolution SolveRateOf(const RateQuotientFunction& quotient)
+{
+    RateSolution out;
+    RateFunction fn(quotient);
+    const Ratio zero = fn(0);
+    out.ratePerPayment = SolvesTightly(zero) ? std::optional<double>(0.0) : SearchRate(fn, zero);
+    out.evaluations = fn.evaluations();
+    return out;
+}
+
 RateSolution SolveRatePerPayment(const TvmEquation& e)
 {
     RateSolution out;
@@ -474,11 +550,7 @@ RateSolution SolveRatePerPayment(const TvmEquation& e)
     }
     if (OneSigned(e) || !(e.n > 0))
         return out;
-    RateFunction fn(e);
-    const Ratio zero = fn(0);
-    out.ratePerPayment = SolvesTightly(zero) ? std::optional<double>(0.0) : SearchRate(fn, zero);
-    out.evaluations = fn.evaluations();
-    return out;
+    return SolveRateOf([&e](double j) { return TvmQuotient(e, j); });
 }
 
 } // namespace tallymere

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ enum class TvmFigure : std::int32_t
 inline constexpr int kTvmFigureCount = 5;
 inline constexpr std::int32_t kMinTvmPerYear = 1;
 inline constexpr std::int32_t kMaxTvmPerYear = 365;
+// The highest I/YR taken, in percent a year: compounded 365 times a year it still has a
+// finite effective rate, and every figure solved from it stays a number.
+inline constexpr double kMaxTvmRate = 1000;
 // The longest schedule Amortize lists.
 inline constexpr int kMaxTvmScheduleRows = 10000;
 // The rates the solver searches, as rates per payment.
@@ -47,6 +51,9 @@ inline constexpr double kRateResidualShare = 1e-9;
 
 inline constexpr std::string_view kNoRateMessage = "No interest rate gives these figures.";
 inline constexpr std::string_view kNoTermMessage = "No number of payments gives these figures.";
+inline constexpr std::string_view kInterestOnlyMessage = "The payment does not cover more than a "
+                                                         "period's interest: no number of "
+                                                         "payments pays it off.";
 
 // "n", "rate", "pv", "pmt", "fv" and back; nullopt for any other word.
 std::optional<TvmFigure> TvmFigureFromWord(std::string_view word);
@@ -114,6 +121,28 @@ struct RateSolution
 };
 RateSolution SolveRatePerPayment(const TvmEquation& e);
 
+// The same search for the rate of any series of cash flows. The equation is given as
+// its value f at a rate per period j divided by the sum t of its terms' sizes (so the
+// quotient lies in -1..1 and the acceptance is kRateResidualShare of it), with the
+// quotient's derivative in j; RateQuotientOf makes both from f, t and their
+// derivatives (NaN where t is not a positive finite size). The function may scale f
+// and t by any positive factor (to keep them finite for rates below 0): the quotient is
+// the same.
+struct RateQuotient
+{
+    double value = 0;
+    double slope = 0;
+};
+using RateQuotientFunction = std::function<RateQuotient(double ratePerPeriod)>;
+RateQuotient RateQuotientOf(double f, double df, double t, double dt);
+RateSolution SolveRateOf(const RateQuotientFunction& quotient);
+
+// The rates per payment in the same range, other than best, that also solve the
+// equation, in increasing order: the sign changes of the equation on a fixed ladder of
+// rates from 0 outward, each refined. Two roots closer together than the ladder's rungs
+// show as none.
+std::vector<double> OtherRatesPerPayment(const TvmEquation& e, double best);
+
 // Every rule of a solve: the four given figures checked, the fifth solved, the rates
 // stated. message is empty when solved, otherwise the reason (kNoRateMessage, ...).
 struct TvmOutcome
@@ -122,6 +151,8 @@ struct TvmOutcome
     TvmFigures figures; // the four given and, when solved, the one solved
     double ratePerPayment = 0;
     StatedRates rates;
+    // A rate solved: the other I/YR that solve the figures too, in increasing order.
+    std::vector<double> otherRates;
     std::string message;
     int evaluations = 0;
 };
@@ -132,6 +163,10 @@ struct TvmOutcome
 std::optional<std::string> TvmFiguresFault(const TvmFigures& figures, TvmFigure solve);
 
 TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve);
+
+// "9.79 % also solves these figures", "9.79 % and 25.00 % also solve these figures";
+// empty for none. The rates are I/YR, two decimals.
+std::string OtherRatesText(const std::vector<double>& rates);
 
 // One row of the Amortize schedule. Amounts carry the equation's signs: with PV
 // received, the payment, its interest and its principal are negative and the balance
@@ -202,13 +237,15 @@ public:
     struct Display
     {
         std::array<std::string, kTvmFigureCount> figureTexts;
-        // The figure solved is read-only until another figure is typed.
-        std::array<bool, kTvmFigureCount> readOnly {};
+        // The figure shown as solved, until it is typed over or a given figure changes
+        // (then its text is cleared, so no answer to other figures stays on show).
         std::optional<TvmFigure> solved;
         std::string perYearText;
         std::string compoundingsText;
         bool begin = false;
         std::string ratesText; // StatedRatesText of the last solve; empty before one
+        // The other rates that solve the figures: "9.79 % also solves these figures".
+        std::string otherRatesText;
         std::string message; // why nothing was solved; empty otherwise
         bool amortizeEnabled = false;
     };
@@ -217,14 +254,17 @@ public:
     static constexpr std::array<std::int32_t, 8> kPerYearChoices = { 1, 2, 4, 12, 24, 26, 52, 365 };
 
     // Opening: the texts of the figures; the figure last solved is solved again so its
-    // rates are stated (and shown read-only).
+    // rates are stated (and shown as solved).
     Display Open(const TvmFigures& figures);
     // A Solve button: the other four read, the figure solved and shown, or the message.
     Display Solve(TvmFigure figure, const Inputs& inputs);
-    // The user typed in a figure's edit: a figure other than the one solved makes every
-    // edit editable again and clears the rates, the message and Amortize.
+    // The user typed in a figure's edit, as on a handheld's keys: the figure typed is a
+    // given figure from now on, the solved one included. Typing over the solved figure
+    // keeps the other texts; typing in a given figure clears the solved figure's text.
+    // Either way the rates, the message and Amortize go.
     Display FigureEdited(TvmFigure figure, const Inputs& inputs);
-    // BEGIN/END, P/YR or C/YR changed: the solved figure no longer answers the others.
+    // BEGIN/END, P/YR or C/YR changed: the solved figure no longer answers the others,
+    // and its text is cleared.
     Display SettingsChanged(const Inputs& inputs);
     // Amortize: the schedule of the figures last solved.
     TvmSchedule Amortize() const;
@@ -242,6 +282,8 @@ public:
 private:
     void TakeInputs(const Inputs& inputs);
     void Unsolve();
+    // A given figure changed: the solved figure's text is cleared, then Unsolve.
+    void ClearSolved();
 
     TvmFigures held;
     std::optional<TvmOutcome> outcome;

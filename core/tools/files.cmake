@@ -1,5 +1,7 @@
 list(APPEND TM_CORE_SOURCES
   core/tools/BondModel.cpp
+  core/tools/CashFlow.cpp
+  core/tools/CashFlowModel.cpp
   core/tools/FormulasModel.cpp
   core/tools/EffectiveRateModel.cpp
   core/tools/LoanAnalysis.cpp

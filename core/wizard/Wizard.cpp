@@ -182,14 +182,15 @@ std::string WizardRateText(double annualRate)
 }
 
 WizardResult ComputeWizardResult(WizardForm form, std::int32_t frequencyCode,
-    std::int32_t termYears, double givenAmount, double annualRate, bool isCanada)
+    std::int32_t termYears, double givenAmount, double annualRate, bool isCanada,
+    bool canadianExact)
 {
     const bool paymentPage
         = form == WizardForm::MortgagePaymentResult || form == WizardForm::LoanPaymentResult;
     const int n = PeriodsPerYear(frequencyCode);
     const std::int32_t years = LimitTerm(termYears);
-    const double j
-        = IsWizardMortgagePage(form) && isCanada ? CanadianMortgageRate(annualRate) : annualRate;
+    const double j = MortgageNominalPercent(
+        annualRate, n, IsWizardMortgagePage(form) && isCanada, canadianExact);
     const double f = j * 0.01;
     const int count = n * years;
     // (1 + f/n)^N by repeated multiplication, as the pages always worked it out.
@@ -337,8 +338,8 @@ int RunWizardStep(WizardHost& host, ViewWorkingCopy& work, int step)
     }
 
     const ResultFields fields = ResultFieldsOf(row->form, work);
-    const WizardResult result = ComputeWizardResult(
-        row->form, work.frequency, fields.term, fields.given, fields.rate, IsCanada(work.country));
+    const WizardResult result = ComputeWizardResult(row->form, work.frequency, fields.term,
+        fields.given, fields.rate, IsCanada(work.country), host.CanadianExact());
     const WizardOutcome outcome = host.RunResult(row->form, result);
     if (outcome == WizardOutcome::Cancel)
         *fields.stored = result.computedResult;

@@ -190,10 +190,12 @@ struct WizardResult
 
 // principal -> payment on the payment pages, payment -> principal on the principal
 // pages; n payments a year (52, 26, 12), the Canadian conversion on mortgage pages when
-// isCanada, the growth (1 + f/n)^N formed by repeated multiplication. termYears below
-// 1 or above 30 is taken as 1 or 30.
+// isCanada (by the rule canadianExact names, as MortgageNominalPercent), the growth
+// (1 + f/n)^N formed by repeated multiplication. termYears below 1 or above 30 is taken
+// as 1 or 30.
 WizardResult ComputeWizardResult(WizardForm form, std::int32_t frequencyCode,
-    std::int32_t termYears, double givenAmount, double annualRate, bool isCanada);
+    std::int32_t termYears, double givenAmount, double annualRate, bool isCanada,
+    bool canadianExact = false);
 
 // The rate with exactly two decimals and no separators.
 std::string WizardRateText(double annualRate);
@@ -213,6 +215,8 @@ public:
     virtual WizardOutcome RunInput(WizardForm form, WizardInputModel& page) = 0;
     virtual WizardOutcome RunResult(WizardForm form, const WizardResult& result) = 0;
     virtual void RunCommand(WizardCommand command) = 0;
+    // The preference: Canadian rates compounded exactly twice a year.
+    virtual bool CanadianExact() const { return false; }
 };
 
 // The whole wizard: welcome page, steps until the end, the working copy stored into the

@@ -22,6 +22,36 @@ QMap<QString, QString> ReadBySettings(const QString& path)
     return values;
 }
 
+// The file as QSettings reads it is the texts read here: a value QSettings reads as a
+// list (commas, unquoted) is kept here as the text the line holds, which splits at its
+// commas into that list. Such a text is then given to QSettings as a text, as the store
+// writes it back.
+bool ReadsAsQSettings(const QMap<QString, QString>& values, const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    if (keys.size() != values.size())
+        return false;
+    for (const QString& key : keys) {
+        const auto text = values.constFind(key);
+        if (text == values.cend())
+            return false;
+        const QVariant value = settings.value(key);
+        if (value.typeId() != QMetaType::QStringList) {
+            if (value.toString() != *text)
+                return false;
+            continue;
+        }
+        QStringList parts = text->split(QLatin1Char(','));
+        for (QString& part : parts)
+            part = part.trimmed();
+        if (parts != value.toStringList())
+            return false;
+        settings.setValue(key, *text);
+    }
+    return true;
+}
+
 QByteArray Contents(const QString& path)
 {
     QFile file(path);
@@ -53,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), text.size()) != text.size())
             std::abort();
     }
-    if (ini->Values() != ReadBySettings(path))
+    if (!ReadsAsQSettings(ini->Values(), path))
         std::abort();
     {
         QSettings settings(path, QSettings::IniFormat);

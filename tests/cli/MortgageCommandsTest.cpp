@@ -103,6 +103,32 @@ TEST(MortgageCommand, Json)
     }
 }
 
+// --canadian-exact compounds a Canadian rate exactly twice a year at every payment
+// frequency, on every command built on the mortgage form; without it, the long-standing
+// rule.
+TEST(MortgageCommand, CanadianExact)
+{
+    const std::vector<std::string> biWeekly = { "--principal", "100000", "--rate", "10", "--years",
+        "25", "--country", "canada", "--frequency", "bi-weekly", "--start", "2000-01-01" };
+    const auto run = [&](std::vector<std::string> args, bool exact) {
+        args.insert(args.end(), biWeekly.begin(), biWeekly.end());
+        if (exact)
+            args.push_back("--canadian-exact");
+        return RunCli(args);
+    };
+    EXPECT_EQ(Field(run({ "mortgage" }, false).out, "payment"), "412.63");
+    EXPECT_EQ(Field(run({ "mortgage" }, true).out, "payment"), "411.94");
+    const CliResult plan = run({ "plan", "--cents" }, true);
+    ASSERT_EQ(plan.code, 0) << plan.err;
+    EXPECT_NE(plan.out.find("\n1,2000-01-01,411.94,0.00,376.01,"), std::string::npos) << plan.out;
+    for (const char* command : { "refinance", "lump-sum" }) {
+        const CliResult standing = run({ command, "--payments-made", "26" }, false);
+        const CliResult exact = run({ command, "--payments-made", "26" }, true);
+        EXPECT_EQ(exact.code, 0) << command << exact.err;
+        EXPECT_NE(exact.out, standing.out) << command;
+    }
+}
+
 TEST(MortgageCommand, BadUsage)
 {
     const std::vector<std::vector<std::string>> cases = {

@@ -38,6 +38,12 @@ const FigureCase kFigures[] = {
     { "CentsRegularExtra", { "--cents", "--extra", "100" }, "211", "825.84", "2017-07-01", "89" },
     { "AcceleratedBiWeekly", { "--cents", "--frequency", "bi-weekly", "--accelerated" }, "489",
         "100.78", "2018-09-15", "161" },
+    // A renewal at the same rate keeps the payment: the plan is as without it.
+    { "RenewalAtTheSameRate", { "--cents", "--extra", "100", "--rate-change", "10@61" }, "211",
+        "825.84", "2017-07-01", "89" },
+    { "AcceleratedWithARateChange",
+        { "--cents", "--frequency", "bi-weekly", "--accelerated", "--rate-change", "8@27" }, "382",
+        "146.09", "2014-08-09", "67" },
 };
 
 class PlanFigures : public ::testing::TestWithParam<FigureCase>
@@ -76,7 +82,9 @@ TEST(PlanCommand, JsonHasTheKeysAndCentsAsCurrency)
         keys.push_back(item.key());
     EXPECT_EQ(keys,
         (std::vector<std::string> { "payments", "lastPayment", "payoffDate", "totalInterest",
-            "plainPayments", "plainInterest", "paymentsSaved", "interestSaved", "rows" }));
+            "plainPayments", "plainInterest", "paymentsSaved", "interestSaved",
+            "paymentAfterChanges", "rows" }));
+    EXPECT_EQ(j["paymentAfterChanges"], 908.7);
     EXPECT_EQ(j["payments"], 211);
     EXPECT_EQ(j["plainPayments"], 300);
     EXPECT_EQ(j["payoffDate"], "2017-07-01");
@@ -93,6 +101,15 @@ TEST(PlanCommand, JsonHasTheKeysAndCentsAsCurrency)
     // Whole cents written as currency, not as their binary neighbours.
     EXPECT_NE(r.out.find("\"payment\":908.7,\"extra\":100,\"interest\":833.33"), std::string::npos);
     EXPECT_EQ(j["plainInterest"], 172610.71);
+}
+
+// The scheduled payment in force after the last recast: 10,000 more on payment 12
+// lowers it from 908.70.
+TEST(PlanCommand, PaymentAfterTheLastChange)
+{
+    const CliResult r = RunCli(Plan({ "--cents", "--recast", "--extra-once", "10000@12" }));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Field(r.out, "paymentAfterChanges"), "816.96");
 }
 
 struct BadCase
@@ -115,8 +132,6 @@ const BadCase kBad[] = {
     { "YearlyWithoutK", { "--extra-yearly", "100" } },
     { "AcceleratedMonthly", { "--accelerated" } },
     { "AcceleratedRecast", { "--frequency", "weekly", "--accelerated", "--recast" } },
-    { "AcceleratedRateChange",
-        { "--frequency", "bi-weekly", "--accelerated", "--rate-change", "5@10" } },
 };
 
 class PlanBadValue : public ::testing::TestWithParam<BadCase>

@@ -49,8 +49,7 @@ TEST_F(RetirementCommands, OptionsAsTyped)
         { "oneYear", { "--years", "1", "--age", "64" }, "\"rows\":[{\"year\":" },
         { "zeroRatesExact", { "--return", "0", "--inflation", "0" },
             "\"totalSaved\":\"1,375,000.00\"" },
-        { "infiniteText", { "--inflation", "1e20" }, "\"annualContribution\":\"Out of Range\"" },
-        { "infiniteNumber", { "--inflation", "1e20" }, "\"totalSaved\":\"inf\"" },
+        { "inflationAtItsLimit", { "--inflation", "100" }, "\"inflation\":100" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,7 +102,9 @@ TEST_F(RetirementCommands, ReportOfADocument)
     ASSERT_EQ(RunCli({ "tmd", "write", file, "Years=2", "name=Ann" }).code, 0);
     const auto r = RunCli({ "report", file, "--date", "1997-07-01" });
     ASSERT_EQ(r.code, 0) << r.err;
-    // Until the planner has calculated, the rows end after the age.
+    // The contribution is the one the planner works out from the file's plan.
+    const auto planned = RunCli({ "retirement", "--years", "2", "--date", "1997-07-01" });
+    EXPECT_EQ(Field(planned.out, "annualContribution"), "225,663.18");
     EXPECT_EQ(r.out,
         "                       RETIREMENT SAVINGS PROJECTION\n"
         "Name:           Ann\n"
@@ -112,8 +113,8 @@ TEST_F(RetirementCommands, ReportOfADocument)
         "Average Return: 8.00%\n"
         "Year   Age   Annual Contribution\n"
         "____   ___   ___________________\n"
-        "1997    30        \n"
-        "1998    31        \n");
+        "1997    30        225,663.18\n"
+        "1998    31        225,663.18\n");
     const auto note
         = RunCli({ "report", file, "--note", "6,524.70", "--json", "--date", "1997-07-01" });
     ASSERT_EQ(note.code, 0) << note.err;

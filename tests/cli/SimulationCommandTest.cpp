@@ -40,8 +40,12 @@ TEST(SimulationCommand, ZeroVolatilityIsThePlan)
     const JsonValue root = RunJson({ "--volatility", "0" });
     const JsonValue& s = root["simulation"];
     EXPECT_EQ(Keys(s),
-        (std::vector<std::string> { "paths", "seed", "volatility", "success",
-            "contributionForTarget", "bands", "realBands" }));
+        (std::vector<std::string> { "paths", "seed", "volatility", "success", "margin",
+            "neverRunsOut", "runOut", "contributionForTarget", "bands", "realBands" }));
+    EXPECT_EQ(s["margin"], 0);
+    EXPECT_EQ(s["neverRunsOut"], 1);
+    EXPECT_EQ(s["runOut"],
+        JsonValue::parse(R"({"share": 0, "p10Age": null, "p50Age": null, "p90Age": null})"));
     EXPECT_EQ(s["paths"], 10000);
     EXPECT_EQ(s["seed"], 1);
     EXPECT_EQ(s["volatility"], 0);
@@ -83,6 +87,18 @@ TEST(SimulationCommand, SavingForTheTargetIsTheSmallest)
     const double saving = s["contributionForTarget"].get<double>();
     EXPECT_GT(saving, 6524.70); // the plan's own saving falls short at 12 %
     EXPECT_LT(s["success"].get<double>(), 0.9);
+    // The margin, and the run-out ages over all futures in order.
+    const double p = s["success"].get<double>();
+    EXPECT_DOUBLE_EQ(s["margin"].get<double>(), 1.96 * std::sqrt(p * (1 - p) / 10000));
+    const JsonValue& runOut = s["runOut"];
+    EXPECT_DOUBLE_EQ(runOut["share"].get<double>(), 1 - s["neverRunsOut"].get<double>());
+    EXPECT_GT(runOut["share"].get<double>(), 0.1);
+    EXPECT_GE(s["neverRunsOut"].get<double>(), p);
+    ASSERT_TRUE(runOut["p10Age"].is_number());
+    EXPECT_GT(runOut["p10Age"].get<int>(), 65);
+    if (runOut["p50Age"].is_number()) {
+        EXPECT_GE(runOut["p50Age"].get<int>(), runOut["p10Age"].get<int>());
+    }
     const auto at = [](double amount) {
         char text[32];
         std::snprintf(text, sizeof text, "%.2f", amount);
@@ -109,6 +125,7 @@ TEST(SimulationCommand, OptionsReachTheSimulation)
     const CliResult r = RunCli({ "retirement", "--simulate", "--paths", "100", "--target", "50" });
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("\nsuccess: 0."), std::string::npos);
+    EXPECT_NE(r.out.find("\nrunOut: Runs out: 10 % of futures "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\ncontributionForTarget: "), std::string::npos);
     const std::string heading = "\nt,Year,Age,Mean,SD,10th,Median,90th\n1,";
     const std::size_t first = r.out.find(heading);

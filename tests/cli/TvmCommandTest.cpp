@@ -54,6 +54,25 @@ TEST(TvmCommand, PaymentAndTheRateBackAtFullPrecision)
     const CliResult rate = RunCli(Canadian({ "--solve", "rate", "--pmt", solved["pmt"].dump() }));
     ASSERT_EQ(rate.code, 0) << rate.err;
     EXPECT_NEAR(JsonOf(rate)["rate"].get<double>(), 10, 1e-9) << rate.out;
+    EXPECT_EQ(JsonOf(rate)["otherRates"], Json::array());
+}
+
+// Where two rates solve the figures, the one nearest 0 and the other in otherRates.
+TEST(TvmCommand, OtherRatesThatSolveTheFigures)
+{
+    const std::vector<std::string> args = { "tvm", "--solve", "rate", "--n", "2", "--pv", "-100",
+        "--pmt", "230", "--fv", "-362", "--py", "1", "--cy", "1" };
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const CliResult r = RunCli(json);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json j = JsonOf(r);
+    EXPECT_NEAR(j["rate"].get<double>(), 10, 1e-7);
+    ASSERT_EQ(j["otherRates"].size(), 1u) << r.out;
+    EXPECT_NEAR(j["otherRates"][0].get<double>(), 20, 1e-7);
+    const CliResult text = RunCli(args);
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(Field(text.out, "otherRates").substr(0, 5), "20.00") << text.out;
 }
 
 TEST(TvmCommand, TextIsOneNameAndValueALine)

@@ -138,9 +138,10 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     SaveSettings(doc, store);
 
     // 99 document keys, 18 of the mortgage's and the loan's plans, 9 of the time-value
-    // solver, 7 of the simulation of returns, and Main/first, each written once.
-    EXPECT_EQ(store.size(), 134u);
-    EXPECT_EQ(store.order.size(), 134u);
+    // solver, 7 of the simulation of returns, 5 of the cash-flow worksheet, 4 of the debt
+    // payoff, and Main/first, each written once.
+    EXPECT_EQ(store.size(), 143u);
+    EXPECT_EQ(store.order.size(), 143u);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");
@@ -161,7 +162,16 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     EXPECT_EQ(std::vector<std::string>(store.order.end() - 6, store.order.end()),
         (std::vector<std::string> {
             "time/myear", "time/mmonth", "time/mday", "time/lyear", "time/lmonth", "time/lday" }));
-    EXPECT_EQ(store.order[112], "tvm/N");
+    // Every key in the layout's order (a date as its three keys).
+    std::vector<std::string> layout;
+    for (const StoreKey& k : DocumentStoreKeys()) {
+        layout.push_back(std::string(k.section) + "/" + k.key);
+        if (k.kind == StoreKind::Date) {
+            layout.push_back(std::string(k.section) + "/" + k.monthKey);
+            layout.push_back(std::string(k.section) + "/" + k.dayKey);
+        }
+    }
+    EXPECT_EQ(store.order, layout);
 
     // Every key read back gives the figures again.
     CCorvaleDoc back;

@@ -230,4 +230,39 @@ TEST_F(FileAccess, CreateNewFileNeverReplaces)
     EXPECT_EQ(Entries(), 2u);
 }
 
+// A save over a file keeps its permission bits, named directly or through a link, and
+// the link stays a link; a new file gets 0666 less the umask.
+TEST_F(FileAccess, ReplacedFileKeepsItsPermissionBits)
+{
+    const auto modeOf = [](const std::string& path) {
+        struct stat st
+        {
+        };
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    for (const mode_t mode : { 0644, 0640, 0604, 0660, 0600, 0755, 0700 }) {
+        SCOPED_TRACE(mode);
+        const std::string tmd = Path("plan.tmd");
+        Make(tmd, "old");
+        ASSERT_EQ(::chmod(tmd.c_str(), mode), 0);
+        ASSERT_TRUE(ReplaceFile(tmd, B("new")).ok());
+        EXPECT_EQ(Text(tmd), "new");
+        EXPECT_EQ(modeOf(tmd), mode);
+
+        fs::create_symlink(tmd, Path("link.tmd"));
+        ASSERT_TRUE(ReplaceFile(Path("link.tmd"), B("again")).ok());
+        EXPECT_TRUE(fs::is_symlink(Path("link.tmd")));
+        EXPECT_EQ(Text(tmd), "again");
+        EXPECT_EQ(modeOf(tmd), mode);
+        fs::remove(Path("link.tmd"));
+        fs::remove(tmd);
+    }
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(ReplaceFile(Path("fresh.tmd"), B("made")).ok());
+    ::umask(mask);
+    EXPECT_EQ(modeOf(Path("fresh.tmd")), 0644u);
+    EXPECT_EQ(Entries(), 1u);
+}
+
 } // namespace

@@ -297,9 +297,10 @@ TEST(PlanMode, RecastKeepsTheTermAndShortenKeepsThePayment)
     }
 }
 
-// A rate change re-amortizes what is owed over what is left of the term, in both modes;
-// after it, only recast lowers the payment again for an extra.
-TEST(PlanRateChange, ReamortizesOverTheRestOfTheTermInBothModes)
+// Recast re-amortizes what is owed over what is left of the term at the new rate (P');
+// keeping the payment keeps it, unless P' is more: then it rises to P', so the plan still
+// ends within the term.
+TEST(PlanRateChange, RecastReamortizesAndKeepingThePaymentKeepsIt)
 {
     for (const bool isCanada : { false, true }) {
         const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, isCanada, Day(2024, 1, 15));
@@ -315,26 +316,81 @@ TEST(PlanRateChange, ReamortizesOverTheRestOfTheTermInBothModes)
             rows[recast] = s.rows;
             const double b60 = s.balance[60];
             const double perPayment = (isCanada ? CanadianMortgageRate(6) : 6) / 100 / 12;
-            EXPECT_DOUBLE_EQ(s.payment[61], PaymentOverCount(b60, 6, 12, 240, isCanada));
+            const double renewed = PaymentOverCount(b60, 6, 12, 240, isCanada);
+            EXPECT_DOUBLE_EQ(s.payment[61], recast ? renewed : s.payment[60]);
             EXPECT_DOUBLE_EQ(s.interest[61], b60 * perPayment);
             ASSERT_EQ(s.ratePeriods.size(), 2u);
             EXPECT_EQ(s.ratePeriods[1].firstPayment, 61);
+            EXPECT_FALSE(s.ratePeriods[1].paymentRose);
+            if (recast) {
+                EXPECT_LT(s.paymentAfterChanges, s.payment[63]);
+            } else {
+                EXPECT_EQ(s.paymentAfterChanges, s.payment[1]);
+            }
             EXPECT_EQ(s.payment[62], s.payment[61]);
             if (recast) {
                 EXPECT_LT(s.payment[63], s.payment[62]);
             } else {
                 EXPECT_EQ(s.payment[63], s.payment[62]);
             }
-            // The plain plan keeps the rate change: it ends at the term.
+            // The plain plan keeps the rate change.
             const PlanSchedule plain = Build(m, plan, PlanVariant::Plain);
-            EXPECT_EQ(plain.rows, 300);
-            EXPECT_DOUBLE_EQ(plain.payment[61], s.payment[61]);
+            EXPECT_EQ(plain.rows, recast ? 300 : plain.rows);
+            EXPECT_LT(plain.rows, recast ? 301 : 300);
         }
         EXPECT_LT(rows[false], rows[true]);
     }
 }
 
-TEST(PlanAccelerated, LeavesOutRecastAndRateChangesAndMonthlyPlans)
+TEST(PlanRateChange, AKeptPaymentRisesOnlyToEndWithinTheTerm)
+{
+    // 100,000 at 10 % over 25 years, United States, to the cent, 100 more a month: 211
+    // payments.
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly);
+    PlanFigures plan;
+    plan.cents = true;
+    plan.regularExtra = 100;
+    const PlanSchedule base = Build(m, plan);
+    ASSERT_EQ(base.rows, 211);
+
+    // A renewal at the same rate changes nothing.
+    plan.rateChanges = { At(10, 61) };
+    const PlanSchedule same = Build(m, plan);
+    EXPECT_EQ(same.rows, 211);
+    EXPECT_EQ(same.payment, base.payment);
+    EXPECT_EQ(same.balance, base.balance);
+    EXPECT_EQ(same.totalInterest, base.totalInterest);
+    // The same without extras or cents: the form's own schedule to the end of the term.
+    PlanFigures plainSame;
+    plainSame.rateChanges = { At(10, 61) };
+    const PlanSchedule noExtras = Build(m, plainSame);
+    EXPECT_EQ(noExtras.rows, 300);
+    EXPECT_FALSE(noExtras.ratePeriods[1].paymentRose);
+    EXPECT_EQ(noExtras.payment[200], m.payment);
+
+    // A lower rate ends it sooner, not later.
+    plan.rateChanges = { At(8, 61) };
+    const PlanSchedule lower = Build(m, plan);
+    EXPECT_LT(lower.rows, 211);
+    EXPECT_EQ(lower.payment[61], 908.70);
+
+    // A higher rate than the payment can carry within the term raises it to P'.
+    plan.regularExtra = 0;
+    plan.rateChanges = { At(14, 61) };
+    const PlanSchedule higher = Build(m, plan);
+    const double renewed
+        = std::round(PaymentOverCount(higher.balance[60] * 100, 14, 12, 240, false)) / 100;
+    EXPECT_GT(renewed, 908.70);
+    EXPECT_EQ(higher.payment[61], renewed);
+    EXPECT_TRUE(higher.ratePeriods[1].paymentRose);
+    EXPECT_EQ(higher.rows, 300);
+    const PlanResults r = ResultsOf(higher, Build(m, plan, PlanVariant::Plain));
+    EXPECT_EQ(r.paymentAfterChanges, renewed);
+    ASSERT_EQ(r.paymentRises.size(), 1u);
+    EXPECT_EQ(r.paymentRises[0].payment, 61);
+}
+
+TEST(PlanAccelerated, KeepsItsPaymentOverRateChangesAndLeavesOutRecastAndMonthlyPlans)
 {
     PlanFigures plan;
     plan.accelerated = true;
@@ -342,9 +398,11 @@ TEST(PlanAccelerated, LeavesOutRecastAndRateChangesAndMonthlyPlans)
     plan.rateChanges = { At(5, 10) };
     plan.onceExtras = { At(1000, 5) };
     const PlanSchedule s = Build(Mortgage(100000, 10, 25, kBiWeekly), plan);
-    EXPECT_EQ(s.ratePeriods.size(), 1u);
+    EXPECT_EQ(s.ratePeriods.size(), 2u);
     EXPECT_EQ(s.payment[6], s.payment[1]); // no recast after the extra
+    EXPECT_EQ(s.payment[10], s.payment[1]); // the cut keeps the accelerated payment
     EXPECT_NEAR(s.scheduledPayment, 454.35, 0.005);
+    EXPECT_LT(s.interest[10], s.interest[9] / 2 + 1);
 
     // Half of the monthly payment as charged: 908.71 for 100,001, so 454.36 (454.355
     // rounded), not half of 908.7098 rounded.
@@ -520,7 +578,19 @@ const ProblemCase kProblemCases[] = {
     { "PaymentBeyondTheTerm", kMonthly, Once({ At(100, 301) }), "outside 1..300" },
     { "LastPayment", kMonthly, Once({ At(100, 300) }), "" },
     { "DateBeforeStart", kMonthly, Once({ On(100, 2024, 1, 14) }), "before the start" },
+    // The one rule the form marks entries by: the first payment's day and the last
+    // payment's are in the plan, the month of payment 12 is in a monthly year.
+    { "DateOnTheFirstPaymentDay", kMonthly, Once({ On(100, 2024, 1, 15) }), "" },
+    { "DateOnTheLastPayment", kMonthly, Once({ On(100, 2048, 12, 15) }), "" },
+    { "DateAfterTheLastPayment", kMonthly, Once({ On(100, 2048, 12, 16) }),
+        "2048-12-16 is after the last payment 2048-12-15" },
+    { "RateDateAfterTheLastPayment", kBiWeekly,
+        With([](PlanFigures& p) { p.rateChanges = { On(5, 2049, 1, 1) }; }),
+        "after the last payment" },
+    { "RegularFromLast", kMonthly, Regular(100, 300), "" },
     { "RegularFromBeyond", kMonthly, Regular(100, 301), "outside 1..300" },
+    { "YearlyLastMonth", kMonthly, Yearly(100, 12), "" },
+    { "YearlyBeyondTheMonths", kMonthly, Yearly(100, 13), "outside 1..12" },
     { "YearlyBeyond", kBiWeekly, Yearly(100, 27), "outside 1..26" },
     { "AcceleratedMonthly", kMonthly, With([](PlanFigures& p) { p.accelerated = true; }),
         "weekly or bi-weekly" },
@@ -530,7 +600,7 @@ const ProblemCase kProblemCases[] = {
          p.accelerated = true;
          p.rateChanges = { At(5, 2) };
      }),
-        "combined" },
+        "" },
     { "NegativeExtra", kMonthly, Regular(-1, 1), "not negative" },
 };
 
@@ -592,6 +662,42 @@ TEST(PlanModel, ShowsResultsAndKeepsEntriesOutOfThePlan)
     EXPECT_EQ(kept.onceExtras, (std::vector<PlanEntry> { At(100, 400) }));
     EXPECT_EQ(kept.regularExtra, 100);
     EXPECT_EQ(kept.rateChanges, (std::vector<PlanEntry> { On(6, 2029, 1, 31) }));
+}
+
+// The payment in force after the last recast or rate change, and where a kept payment
+// rose, under the results; nothing when the plan changes neither.
+TEST(PlanModel, NotesThePaymentAfterTheChanges)
+{
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly);
+    PlanFigures plan;
+    plan.cents = true;
+    EXPECT_EQ(PrepaymentPlanModel(m, plan).Open().notes, std::vector<std::string> {});
+    plan.recast = true;
+    plan.onceExtras = { At(10000, 12) };
+    EXPECT_EQ(PrepaymentPlanModel(m, plan).Open().notes,
+        std::vector<std::string> { "Payment after the last change: 816.96" });
+    plan = PlanFigures {};
+    plan.rateChanges = { At(14, 61) };
+    const auto notes = PrepaymentPlanModel(m, plan).Open().notes;
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].rfind("The payment rose to 1,", 0), 0u) << notes[1];
+    EXPECT_NE(notes[1].find(" at payment 61 to end within the term."), std::string::npos);
+}
+
+// A new rate the plan cannot use is refused as the command refuses it: out of the plan,
+// marked as a text that is no rate; the highest one taken still gives finite figures.
+TEST(PlanModel, ANewRateOutsideItsRangeIsRefused)
+{
+    const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
+    PrepaymentPlanModel model(m, PlanFigures {});
+    PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+    in.rateChanges = { { "2", "1e20" }, { "3", "100" } };
+    const auto& d = model.Calculate(in);
+    ASSERT_EQ(d.rateChanges.size(), 2u);
+    EXPECT_EQ(d.rateChanges[0].state, PrepaymentPlanModel::EntryState::Invalid);
+    EXPECT_EQ(d.rateChanges[1].state, PrepaymentPlanModel::EntryState::InPlan);
+    EXPECT_EQ(d.totalInterestText.find_first_not_of("0123456789,."), std::string::npos)
+        << d.totalInterestText;
 }
 
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)

@@ -143,17 +143,53 @@ TEST(RetirementModel, ZeroRatesAreReplacedAndStored)
 
 // An inflation of 1e20 % overflows every figure that grows with it: each shows as out of
 // range, never as 0.
-TEST(RetirementModel, InfiniteFiguresAreOutOfRange)
+// A figure past its range is refused where it is left or calculated: nothing is worked
+// out, the edit goes back to the figure last used, and the form is told which range.
+// At the limit itself the plan is worked out, to finite figures.
+TEST(RetirementModel, FiguresOutsideTheirRangeAreRefused)
 {
-    RetirementFigures f;
-    f.inflation = 1e20;
-    Planner p(f);
-    EXPECT_EQ(p.d.incomeAtRetirementText, kOutOfRange);
-    EXPECT_EQ(p.d.annualContributionText, kOutOfRange);
-    EXPECT_EQ(p.d.totalSavedText, kOutOfRange);
-    EXPECT_EQ(p.d.requiredIncomeText, "35,000.00");
-    ASSERT_FALSE(p.d.rows.empty());
-    EXPECT_TRUE(std::isinf(p.d.rows.back().totalValue));
+    struct Case
+    {
+        RetirementField field;
+        std::string RetirementInputs::*text;
+        const char* outside;
+        const char* atLimit;
+    };
+    const Case cases[] = {
+        { RetirementField::CurrentIncome, &RetirementInputs::currentIncomeText, "1e308",
+            "1,000,000,000" },
+        { RetirementField::CurrentIncome, &RetirementInputs::currentIncomeText, "-1", "0" },
+        { RetirementField::RequiredPercent, &RetirementInputs::requiredPercentText, "1000.01",
+            "1000" },
+        { RetirementField::CurrentSaved, &RetirementInputs::currentSavedText, "2e9", "1e9" },
+        { RetirementField::Inflation, &RetirementInputs::inflationText, "1e20", "100" },
+        { RetirementField::Inflation, &RetirementInputs::inflationText, "-50.01", "-50" },
+        { RetirementField::Return, &RetirementInputs::returnText, "1e308", "100" },
+        { RetirementField::Return, &RetirementInputs::returnText, "-51", "-50" },
+        { RetirementField::Residual, &RetirementInputs::residualText, "1e10", "1000000000" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outside);
+        Planner p;
+        const std::string before = p.in().*c.text;
+        RetirementInputs in = p.in();
+        in.*c.text = c.outside;
+        const RetirementDisplay refused = p.m.LeaveField(c.field, in);
+        EXPECT_EQ(refused.refused, RetirementFieldLimit(c.field));
+        EXPECT_FALSE(refused.stored);
+        EXPECT_EQ(InputsOf(refused).*c.text, before);
+        EXPECT_EQ(p.m.Calculate(in).refused, RetirementFieldLimit(c.field));
+        EXPECT_EQ(p.m.results().annualContribution, 6524.7047638891);
+
+        in.*c.text = c.atLimit;
+        const RetirementDisplay taken = p.m.LeaveField(c.field, in);
+        EXPECT_EQ(taken.refused, nullptr);
+        ASSERT_TRUE(taken.stored);
+        EXPECT_TRUE(std::isfinite(p.m.results().annualContribution));
+        EXPECT_TRUE(std::isfinite(p.m.results().totalSaved));
+    }
+    EXPECT_EQ(FormLimitText(*RetirementFieldLimit(RetirementField::Return)),
+        "The yearly return must be from -50 to 100.");
 }
 
 TEST(RetirementModel, OneYearToRetirement)

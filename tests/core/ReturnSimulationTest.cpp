@@ -140,7 +140,8 @@ TEST(ReturnSimulation, MeanAtRetirementAndOrderedBands)
 }
 
 // One saving year: each balance is S g + C with g the path's one drawn growth, so the
-// bands can be worked out here from the same draws, sorted in full.
+// bands can be worked out here from the same draws, sorted in full; the mean and the
+// standard deviation (with K - 1, which 101 paths tell from K) too.
 TEST(ReturnSimulation, PercentilesByNearestRank)
 {
     SimulationPlan plan;
@@ -151,10 +152,16 @@ TEST(ReturnSimulation, PercentilesByNearestRank)
     for (std::int32_t k : { 101, 10000 }) {
         const SimulationResult r = SimulateReturns(plan, Settings(20, k, 5));
         const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 20);
-        NormalSource normal(5);
-        std::vector<double> balances;
-        for (std::int32_t i = 0; i < k; ++i)
-            balances.push_back(1000 * std::exp(lognormal.m + lognormal.s * normal.Next()) + 100);
+        std::vector<double> balances = DrawnGrowth(lognormal, 5, k, 1);
+        for (double& b : balances)
+            b = 1000 * b + 100;
+        double sum = 0;
+        for (double b : balances)
+            sum += b;
+        const double mean = sum / k;
+        double squares = 0;
+        for (double b : balances)
+            squares += (b - mean) * (b - mean);
         std::sort(balances.begin(), balances.end());
         auto rank = [&](double p) {
             return balances[static_cast<std::size_t>(std::ceil(p / 100 * k)) - 1];
@@ -163,13 +170,77 @@ TEST(ReturnSimulation, PercentilesByNearestRank)
         EXPECT_EQ(r.bands[0].p10, rank(10)) << k;
         EXPECT_EQ(r.bands[0].p50, rank(50)) << k;
         EXPECT_EQ(r.bands[0].p90, rank(90)) << k;
+        EXPECT_DOUBLE_EQ(r.bands[0].mean, mean) << k;
+        EXPECT_NEAR(r.bands[0].sd, std::sqrt(squares / (k - 1)), 1e-12 * mean) << k;
     }
+}
+
+// The drawn returns have the plan's mean and volatility, within four standard errors of
+// 400,000 draws (the sd's from the sample's fourth moment).
+TEST(ReturnSimulation, DrawnReturnsHaveTheMeanAndVolatility)
+{
+    struct Case
+    {
+        double mean;
+        double volatility;
+    };
+    for (const Case c : { Case { 8, 10 }, Case { 3, 25 }, Case { 12, 60 }, Case { -2, 5 } }) {
+        constexpr std::size_t n = 400000;
+        std::vector<double> r(n);
+        ReturnStream(LognormalReturnOf(c.mean, c.volatility), 99).Fill(r.data(), n);
+        double sum = 0;
+        for (double& g : r) {
+            g = (g - 1) * 100;
+            sum += g;
+        }
+        const double mean = sum / n;
+        double m2 = 0;
+        double m4 = 0;
+        for (double g : r) {
+            const double d = (g - mean) * (g - mean);
+            m2 += d;
+            m4 += d * d;
+        }
+        const double sd = std::sqrt(m2 / (n - 1));
+        m4 /= n;
+        const double sdError = std::sqrt((m4 - sd * sd * sd * sd) / n) / (2 * sd);
+        EXPECT_NEAR(mean, c.mean, 4 * c.volatility / std::sqrt(n)) << c.mean << " " << c.volatility;
+        EXPECT_NEAR(sd, c.volatility, 4 * sdError) << c.mean << " " << c.volatility;
+    }
+}
+
+// The ziggurat's normals against the normal distribution: the share below each point,
+// within four standard errors of two million draws, the tails past 3.654 included.
+TEST(ReturnSimulation, NormalsFollowTheNormalDistribution)
+{
+    constexpr std::int64_t n = 2000000;
+    const double points[] = { -4.2, -3.7, -3, -2, -1, -0.3, 0, 0.5, 1.5, 2.5, 3.7, 4.2 };
+    std::int64_t below[std::size(points)] = {};
+    double sum = 0;
+    double squares = 0;
+    NormalSource normal(2027);
+    for (std::int64_t i = 0; i < n; ++i) {
+        const double z = normal.Next();
+        sum += z;
+        squares += z * z;
+        for (std::size_t j = 0; j < std::size(points); ++j)
+            below[j] += z < points[j] ? 1 : 0;
+    }
+    for (std::size_t j = 0; j < std::size(points); ++j) {
+        const double p = 0.5 * std::erfc(-points[j] / std::sqrt(2.0));
+        EXPECT_NEAR(static_cast<double>(below[j]) / n, p, 4 * std::sqrt(p * (1 - p) / n))
+            << "below " << points[j];
+    }
+    EXPECT_NEAR(sum / n, 0, 4 / std::sqrt(n));
+    EXPECT_NEAR(squares / n, 1, 4 * std::sqrt(2.0 / n));
 }
 
 // A fixed seed's figures, to the last bit: they hold the order of the drawing, of the
 // walk and of the sums, whatever makes the simulation faster. 1,000 paths take the
 // bands' small-count search, 10,000 the sampled brackets; in year 50 a tenth of the paths
-// have run out, so the 10th percentile sits among equal balances of 0.
+// have run out, so the 10th percentile sits among equal balances of 0. (These figures
+// changed once, when the drawing went from one generator and the polar method to streams
+// of 1,024 paths and a ziggurat.)
 TEST(ReturnSimulation, FixedSeedFigures)
 {
     SimulationPlan plan;
@@ -188,16 +259,16 @@ TEST(ReturnSimulation, FixedSeedFigures)
         YearBand year50;
     };
     const Case cases[] = {
-        { 1000, 320, 19417.38,
-            { 0, 0, 0, 0x1.51f27ee0fa639p+20, 0x1.82e407b58ed6fp+19, 0x1.3aedfb4a7978cp+19,
-                0x1.2624e065d4857p+20, 0x1.193bfdae3dad9p+21 },
-            { 0, 0, 0, 0x1.6de17dce6b21fp+20, 0x1.4bccdcac11b74p+21, 0, 0x1.03b1b952ef6b7p+18,
-                0x1.0a77f92633729p+22 } },
-        { 10000, 3575, 19015.60,
-            { 0, 0, 0, 0x1.5a7b50ccfeea9p+20, 0x1.84a79b7b59fd6p+19, 0x1.403df49aac20dp+19,
-                0x1.2b2abbf1c0cfcp+20, 0x1.26c9892eb0823p+21 },
-            { 0, 0, 0, 0x1.9ddaec0c93085p+20, 0x1.66202aee701e7p+21, 0, 0x1.f428dddd3c856p+18,
-                0x1.2675fc13eb112p+22 } },
+        { 1000, 347, 18812.70,
+            { 0, 0, 0, 0x1.5d19872d62bc5p+20, 0x1.8e8283ddb8239p+19, 0x1.44a96910681bp+19,
+                0x1.30a9507053f5cp+20, 0x1.23fb90eae636p+21 },
+            { 0, 0, 0, 0x1.989cada4f30c4p+20, 0x1.565a3d62592dep+21, 0, 0x1.097bbc0026334p+19,
+                0x1.2c66695515002p+22 } },
+        { 10000, 3589, 18968.89,
+            { 0, 0, 0, 0x1.5843ad610dc85p+20, 0x1.75c6ed53c4a4dp+19, 0x1.3fcffbd1c0d8ap+19,
+                0x1.2da1f245347e2p+20, 0x1.20842fb62fd72p+21 },
+            { 0, 0, 0, 0x1.9b7958ca4d1d5p+20, 0x1.612d7075b0875p+21, 0, 0x1.0ac01bb665514p+19,
+                0x1.28945e8df564bp+22 } },
     };
     for (const Case& c : cases) {
         SimulationSettings s = Settings(12, c.paths, 7);
@@ -213,6 +284,65 @@ TEST(ReturnSimulation, FixedSeedFigures)
             EXPECT_EQ(got.p50, want.p50) << c.paths << " t " << got.t;
             EXPECT_EQ(got.p90, want.p90) << c.paths << " t " << got.t;
         }
+    }
+}
+
+// Each path walked here from its own drawn returns: the chance, the share that never
+// runs out and the ages by which 10 %, half and 90 % of all paths have run out, by
+// nearest rank with a path that never runs out later than every age.
+TEST(ReturnSimulation, ChancesAndRunOutAgesOverAllPaths)
+{
+    struct Case
+    {
+        double income;
+        std::int32_t paths;
+    };
+    // Most paths run out; about a third; a few (fewer than 10 %: every age is "never").
+    for (const Case c : { Case { 130000, 1500 }, Case { 95000, 1000 }, Case { 60000, 400 } }) {
+        SimulationPlan plan;
+        plan.currentSaved = 20000;
+        plan.yearlySaving = 6500;
+        plan.residual = 100000;
+        plan.countsResidual = true;
+        plan.incomeAtRetirement = c.income;
+        plan.age = 30;
+        const SimulationResult r = SimulateReturns(plan, Settings(15, c.paths, 4));
+        const LognormalReturn lognormal = LognormalReturnOf(plan.averageReturn, 15);
+        const std::int32_t years = plan.yearsToRetirement + plan.retirementYears;
+        const std::vector<double> drawn = DrawnGrowth(lognormal, 4, c.paths, years);
+        std::vector<std::int32_t> runOutAge; // 1000: never
+        std::int32_t successes = 0;
+        for (std::int32_t i = 0; i < c.paths; ++i) {
+            const double* g = drawn.data() + static_cast<std::size_t>(i * years);
+            double b = plan.currentSaved;
+            std::int32_t age = 1000;
+            for (std::int32_t t = 0; t < years; ++t) {
+                if (t < plan.yearsToRetirement) {
+                    b = b * g[t] + plan.yearlySaving;
+                    continue;
+                }
+                b = b * g[t] - plan.incomeAtRetirement;
+                if (b < -0.01 && age == 1000)
+                    age = plan.age + t;
+                b = std::max(b, 0.0);
+            }
+            runOutAge.push_back(age);
+            successes += age == 1000 && b >= plan.residual - 0.01 ? 1 : 0;
+        }
+        std::sort(runOutAge.begin(), runOutAge.end());
+        auto at = [&](double share) -> std::optional<std::int32_t> {
+            const std::int32_t age
+                = runOutAge[static_cast<std::size_t>(std::ceil(share * c.paths)) - 1];
+            return age == 1000 ? std::nullopt : std::optional(age);
+        };
+        const auto never = std::count(runOutAge.begin(), runOutAge.end(), 1000);
+        EXPECT_EQ(r.successes, successes) << c.income;
+        EXPECT_EQ(r.neverRunOut, never) << c.income;
+        EXPECT_DOUBLE_EQ(r.runOut.share, 1 - static_cast<double>(never) / c.paths) << c.income;
+        EXPECT_EQ(r.runOut.p10, at(0.1)) << c.income;
+        EXPECT_EQ(r.runOut.p50, at(0.5)) << c.income;
+        EXPECT_EQ(r.runOut.p90, at(0.9)) << c.income;
+        EXPECT_DOUBLE_EQ(r.margin, 1.96 * std::sqrt(r.success * (1 - r.success) / c.paths));
     }
 }
 
@@ -257,15 +387,19 @@ TEST(ReturnSimulation, SavingForTheTargetChance)
         double residual;
         double volatility;
         double target;
+        std::int32_t paths;
     };
+    // 3,000 paths walk only those near the saving found; without volatility all 9,000
+    // are near it, and all are walked again.
     const Case cases[] = {
-        { "12 %, 90 %", false, 500000, 12, 90 },
-        { "indexed, 20 %, 75 %", true, 500000, 20, 75 },
-        { "no residual, 8 %, 50 %", false, 0, 8, 50 },
+        { "12 %, 90 %", false, 500000, 12, 90, 3000 },
+        { "indexed, 20 %, 75 %", true, 500000, 20, 75, 3000 },
+        { "no residual, 8 %, 50 %", false, 0, 8, 50, 3000 },
+        { "no volatility, 9,000 paths", false, 500000, 0, 90, 9000 },
     };
     for (const Case& c : cases) {
         Planned p(c.indexed, c.residual);
-        SimulationSettings s = Settings(c.volatility, 3000, 11);
+        SimulationSettings s = Settings(c.volatility, c.paths, 11);
         s.target = c.target;
         const SimulationResult r = SimulateReturns(p.plan, s);
         ASSERT_TRUE(r.savingForTarget) << c.name;
@@ -273,10 +407,10 @@ TEST(ReturnSimulation, SavingForTheTargetChance)
         const double needed = std::ceil(c.target / 100 * s.paths);
         SimulationPlan at = p.plan;
         at.yearlySaving = *r.savingForTarget;
-        EXPECT_GE(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+        EXPECT_GE(SimulateReturns(at, Settings(c.volatility, c.paths, 11)).successes, needed)
             << c.name;
         at.yearlySaving = *r.savingForTarget - 0.01;
-        EXPECT_LT(SimulateReturns(at, Settings(c.volatility, 3000, 11)).successes, needed)
+        EXPECT_LT(SimulateReturns(at, Settings(c.volatility, c.paths, 11)).successes, needed)
             << c.name;
     }
     // A plan that already holds enough needs no saving.
@@ -285,6 +419,80 @@ TEST(ReturnSimulation, SavingForTheTargetChance)
     SimulationSettings s = Settings(10, 500);
     s.target = 90;
     EXPECT_EQ(SimulateReturns(rich.plan, s).savingForTarget, 0);
+}
+
+// A return of 0 and no volatility grow nothing, exactly: every path is the plan to the
+// last bit, so the cent by which a balance may fall short is seen whole.
+TEST(ReturnSimulation, ACentShortIsStillEnough)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t savingYears;
+        double saved;
+        double withdrawal;
+        double residual; // 0: not counted
+        bool succeeds;
+        bool runsOut;
+        std::optional<double> savingForTarget;
+    };
+    const Case cases[] = {
+        { "runs 0.009 short", 0, 1000, 1000.009, 0, true, false, {} },
+        { "runs 0.011 short", 0, 1000, 1000.011, 0, false, true, {} },
+        { "ends 0.009 below the residual", 0, 1000, 500.009, 500, true, false, {} },
+        { "ends 0.011 below the residual", 0, 1000, 500.011, 500, false, false, {} },
+        // One saving year: the saving must be at least the withdrawal less a cent
+        // (999.994), and to the cent that is 1,000.00, not 1,000.01.
+        { "saving for the withdrawal", 1, 0, 1000.004, 0, false, true, 1000 },
+        { "saving for the withdrawal and residual", 1, 0, 1000.004, 500, false, true, 1500 },
+    };
+    for (const Case& c : cases) {
+        SimulationPlan plan;
+        plan.currentSaved = c.saved;
+        plan.yearlySaving = 0;
+        plan.yearsToRetirement = c.savingYears;
+        plan.retirementYears = 1;
+        plan.incomeAtRetirement = c.withdrawal;
+        plan.residual = c.residual;
+        plan.countsResidual = c.residual > 0;
+        plan.averageReturn = 0;
+        SimulationSettings s = Settings(0, 100);
+        s.target = 50;
+        const SimulationResult r = SimulateReturns(plan, s);
+        EXPECT_EQ(r.success, c.succeeds ? 1 : 0) << c.name;
+        EXPECT_EQ(r.neverRunsOut, c.runsOut ? 0 : 1) << c.name;
+        if (c.savingForTarget) {
+            EXPECT_EQ(r.savingForTarget, c.savingForTarget) << c.name;
+        }
+    }
+}
+
+// The cent search from a first guess: up until the saving reaches the target, then down
+// while a cent less still does, whichever side of the answer the guess falls.
+TEST(ReturnSimulation, CentSearchFindsTheSmallestSaving)
+{
+    struct Case
+    {
+        double answer; // the smallest cents that reach
+        double start;
+        int tries;
+        std::optional<double> found;
+    };
+    const Case cases[] = {
+        { 500, 500, 10, 500 }, { 500, 497, 10, 500 }, { 500, 503, 10, 500 }, { 0, 3, 10, 0 },
+        { 500, 0, 10, std::nullopt }, // the tries run out below
+        { 500, 520, 10, 511 }, // above: the smallest found
+    };
+    for (const Case& c : cases) {
+        int calls = 0;
+        const std::optional<double> found
+            = SmallestCentsReaching(c.start, c.tries, [&](double cents) {
+                  ++calls;
+                  return cents >= c.answer;
+              });
+        EXPECT_EQ(found, c.found) << c.answer << " from " << c.start;
+        EXPECT_LE(calls, c.tries) << c.answer << " from " << c.start;
+    }
 }
 
 TEST(ReturnSimulation, CancelStopsTheRun)
@@ -336,6 +544,25 @@ TEST(ReturnSimulation, RequestsAndTheirRanges)
         EXPECT_NE(b.r.error, "") << b.name;
 }
 
+TEST(SimulationModel, ChanceWithItsMarginAndRunOutLine)
+{
+    EXPECT_EQ(ChanceText(0.379, 0.0098), "37.9 % \u00b1 1.0");
+    EXPECT_EQ(ChanceText(1, 0), "100.0 % \u00b1 0.0");
+    struct Case
+    {
+        RunOutAges ages;
+        const char* text;
+    };
+    const Case cases[] = {
+        { { 0.95, 78, 86, 95 }, "Runs out: 10 % of futures by age 78, half by 86, 90 % by 95" },
+        { { 0.6, 78, 86, {} }, "Runs out: 10 % of futures by age 78, half by 86, 90 % never" },
+        { { 0.3, 81, {}, {} }, "Runs out: 10 % of futures by age 81, half never" },
+        { { 0.05, {}, {}, {} }, "Runs out: 10 % of futures never" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RunOutText(c.ages), c.text);
+}
+
 TEST(SimulationModel, RunsAndKeepsItsFigures)
 {
     const Planned p;
@@ -355,6 +582,24 @@ TEST(SimulationModel, RunsAndKeepsItsFigures)
     const double nominal = d.bands.back().p90;
     d = m.ChooseView(true);
     EXPECT_LT(d.bands.back().p90, nominal);
+
+    // The real view puts the plan's line in today's money too.
+    ASSERT_EQ(d.planLine.size(), d.bands.size());
+    const SimulationResult& r = *m.lastResult();
+    double deflator = 1;
+    for (std::size_t t = 0; t < d.planLine.size(); ++t) {
+        deflator *= 1 + p.plan.inflation / 100;
+        EXPECT_NEAR(d.planLine[t], r.planLine[t] / deflator, 1e-9 * r.planLine[t]) << t;
+    }
+    EXPECT_LT(d.planLine.back(), r.planLine.back());
+    d = m.ChooseView(false);
+    EXPECT_EQ(d.planLine, r.planLine);
+
+    // An input changed after the run: the results are marked until the next run.
+    EXPECT_FALSE(d.stale);
+    EXPECT_TRUE(m.InputsChanged().stale);
+    EXPECT_TRUE(m.ChooseOwnSaving(true, in).stale);
+    EXPECT_FALSE(m.Run(in).stale);
 
     in.pathsText = "50";
     d = m.Run(in);

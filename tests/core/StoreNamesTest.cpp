@@ -5,6 +5,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/document/StoreLayout.h"
+#include "core/mortgage/LoanCostFields.h"
 #include "core/profile/PreferencesModel.h"
 #include "tests/StoreNames.h"
 
@@ -49,9 +50,21 @@ TEST(StoreNames, PreferencesWriteTheDesignedNames)
     test::NameRecordingStore store;
     SetPasswordProtect(store, true);
     SetBackground(store, false);
+    SetCanadianExact(store, true);
     SetLanguageChoice(store, "fr");
     SetNumberFormatChoice(store, "fr_CA");
     ASSERT_TRUE(StoreNewPassword(store, "secret"));
     EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("preferences")), "") << "not listed";
     EXPECT_EQ(test::NamesNotIn(designed.Of("preferences"), store.names), "") << "not written";
+}
+
+TEST(StoreNames, LoanCostsWriteTheDesignedNames)
+{
+    const test::StoreNames designed = Designed();
+    ASSERT_EQ(designed.error, "");
+    test::NameRecordingStore store;
+    for (bool isLoan : { false, true })
+        SaveFields<LoanCostFigures>(store, LoanCostsSection(isLoan), kLoanCostFields, {});
+    EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("costs")), "") << "not listed";
+    EXPECT_EQ(test::NamesNotIn(designed.Of("costs"), store.names), "") << "not written";
 }

@@ -55,6 +55,19 @@ TEST(TvmSolver, ReferenceFigures)
     EXPECT_NEAR(bond.figures.rate, 6.69, 0.005);
 }
 
+// A rate whose compounding leaves no finite figure is refused, not solved to inf; the
+// highest rate taken compounds daily to a finite effective rate.
+TEST(TvmSolver, RateAboveItsLimitIsRefused)
+{
+    const TvmOutcome huge = SolveTvm(Figures(0, 1e300, -100, 0, 200, 12, 12), TvmFigure::N);
+    EXPECT_FALSE(huge.solved);
+    EXPECT_EQ(huge.message, "I/YR must be at most 1,000.");
+    const TvmOutcome highest = SolveTvm(Figures(0, 1000, -100, 0, 200, 365, 365), TvmFigure::N);
+    ASSERT_TRUE(highest.solved);
+    EXPECT_TRUE(std::isfinite(highest.rates.effectiveAnnualPercent));
+    EXPECT_TRUE(std::isfinite(highest.figures.n));
+}
+
 // Solve the payment, then each other figure back from it.
 TEST(TvmSolver, RoundTrips)
 {
@@ -109,6 +122,7 @@ TEST(TvmSolver, RatesOfAnEquationWithTwoOrNone)
         { "-10 % and 20 %", Figures(2, 0, -100, 210, -318), -0.10 },
         { "20 % and -30 %", Figures(2, 0, -100, 190, -274), 0.20 },
         { "-2 % and -6 %", Figures(2, 0, -100, 192, -284.12), -0.02 },
+        { "-46.15 % and 53.67 %", Figures(2, 0, -100, 207.52, -290.27), -0.461513 },
         { "10 % and 10.01 %, closer than any probe", Figures(2, 0, -100, 220.01, -341.021), 0.10 },
         { "a double root at 10 %", Figures(2, 0, -100, 220, -341), 0.10 },
         { "all received", Figures(10, 0, 100, 100, 100), std::nullopt },
@@ -134,12 +148,57 @@ TEST(TvmSolver, RatesOfAnEquationWithTwoOrNone)
     }
 }
 
+// The rate nearest 0 is the one solved; every other rate that solves the figures is named.
+// One payment a year compounded once: I/YR is 100 j.
+TEST(TvmSolver, OtherRatesThatSolveTheFigures)
+{
+    struct Case
+    {
+        const char* name;
+        TvmFigures figures;
+        double rate;
+        std::vector<double> others;
+    };
+    const Case cases[] = {
+        { "10 % and 20 %", Figures(2, 0, -100, 230, -362, 1, 1), 10, { 20 } },
+        { "-10 % and 20 %", Figures(2, 0, -100, 210, -318, 1, 1), -10, { 20 } },
+        { "20 % and -30 %", Figures(2, 0, -100, 190, -274, 1, 1), 20, { -30 } },
+        { "-46.15 % and 53.67 %", Figures(2, 0, -100, 207.52, -290.27, 1, 1), -46.1513,
+            { 53.6713 } },
+        { "a loan: one rate", Figures(300, 0, 100000, -894.48722, 0, 12, 2), 10, {} },
+        { "a double root", Figures(2, 0, -100, 220, -341, 1, 1), 10, {} },
+    };
+    for (const Case& c : cases) {
+        const TvmOutcome o = SolveTvm(c.figures, TvmFigure::Rate);
+        ASSERT_TRUE(o.solved) << c.name;
+        EXPECT_NEAR(o.figures.rate, c.rate, 1e-2) << c.name;
+        ASSERT_EQ(o.otherRates.size(), c.others.size()) << c.name;
+        for (std::size_t i = 0; i < c.others.size(); ++i)
+            EXPECT_NEAR(o.otherRates[i], c.others[i], 1e-3) << c.name;
+    }
+    EXPECT_EQ(OtherRatesText({ 9.7866 }), "9.79 % also solves these figures");
+    EXPECT_EQ(OtherRatesText({ -30, 9.7866 }), "-30.00 % and 9.79 % also solve these figures");
+    EXPECT_EQ(OtherRatesText({}), "");
+
+    TvmModel m;
+    TvmFigures f = Figures(2, 0, -100, 230, -362, 1, 1);
+    f.solved = static_cast<std::int32_t>(TvmFigure::Rate);
+    EXPECT_EQ(m.Open(f).otherRatesText, "20.00 % also solves these figures");
+}
+
 TEST(TvmSolver, NoTermWhenThePaymentDoesNotCoverTheInterest)
 {
-    // 833.33 of interest a month; 800 never pays it off, 834 does.
+    // 833.33 of interest a month; 800 never pays it off, nor does the interest alone; 834
+    // does.
     const TvmOutcome short_ = SolveTvm(Figures(0, 10, 100000, -800, 0), TvmFigure::N);
     EXPECT_FALSE(short_.solved);
-    EXPECT_EQ(short_.message, kNoTermMessage);
+    EXPECT_EQ(short_.message, kInterestOnlyMessage);
+    const double interest = 100000 * RatePerPayment(10, 12, 12);
+    EXPECT_EQ(
+        SolveTvm(Figures(0, 10, 100000, -interest, 0), TvmFigure::N).message, kInterestOnlyMessage);
+    EXPECT_EQ(std::string(kInterestOnlyMessage),
+        "The payment does not cover more than a period's interest: no number of payments pays "
+        "it off.");
     EXPECT_TRUE(SolveTvm(Figures(0, 10, 100000, -834, 0), TvmFigure::N).solved);
     // At a zero rate the payment must have the other sign.
     EXPECT_FALSE(SolveTvm(Figures(0, 0, 1000, 10, 0), TvmFigure::N).solved);
@@ -218,32 +277,59 @@ TEST(TvmSolver, RequestsFromTheCommandLine)
         EXPECT_EQ(b.r.error.rfind(b.start, 0), 0u) << b.name << ": " << b.r.error;
 }
 
-TEST(TvmModel, SolvedFigureIsShownReadOnlyUntilAnotherIsTyped)
+// The handheld's keys: a figure typed is a given figure, the solved one included; a given
+// figure typed clears the solved one, so no answer of other figures stays on show.
+TEST(TvmModel, TypingMakesAGivenFigureAndClearsTheAnswer)
 {
     TvmModel m;
     TvmFigures f = Figures(300, 10, 100000, 0, 0, 12, 2);
     TvmModel::Display d = m.Open(f);
     EXPECT_EQ(d.solved, TvmFigure::PMT);
     EXPECT_EQ(d.figureTexts[3], "-894.4872249");
-    EXPECT_TRUE(d.readOnly[3]);
     EXPECT_EQ(d.ratesText, "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %");
     EXPECT_TRUE(d.amortizeEnabled);
 
+    // -1000 typed over the solved payment, then Solve N: 208.50 payments.
     TvmModel::Inputs in { d.figureTexts, d.perYearText, d.compoundingsText, d.begin };
+    in.figureTexts[3] = "-1000";
+    d = m.FigureEdited(TvmFigure::PMT, in);
+    EXPECT_FALSE(d.solved);
+    EXPECT_EQ(d.figureTexts[0], "300");
+    EXPECT_EQ(d.ratesText, "");
+    d = m.Solve(TvmFigure::N, in);
+    EXPECT_EQ(d.solved, TvmFigure::N);
+    EXPECT_NEAR(std::stod(d.figureTexts[0]), 208.50, 0.005);
+    EXPECT_EQ(d.figureTexts[3], "-1000");
+
+    in = { d.figureTexts, d.perYearText, d.compoundingsText, d.begin };
     in.figureTexts[1] = "";
     d = m.Solve(TvmFigure::Rate, in);
-    EXPECT_EQ(d.figureTexts[1], "10");
-    EXPECT_TRUE(d.readOnly[1]);
-    EXPECT_FALSE(d.readOnly[3]);
+    EXPECT_NEAR(std::stod(d.figureTexts[1]), 10, 1e-8);
+    EXPECT_EQ(d.solved, TvmFigure::Rate);
 
+    // A given figure typed: the solved rate is cleared with its statement.
     in.figureTexts = d.figureTexts;
     in.figureTexts[0] = "360";
     d = m.FigureEdited(TvmFigure::N, in);
     EXPECT_FALSE(d.solved);
-    EXPECT_FALSE(d.readOnly[1]);
+    EXPECT_EQ(d.figureTexts[1], "");
+    EXPECT_EQ(d.figureTexts[0], "360");
     EXPECT_EQ(d.ratesText, "");
     EXPECT_FALSE(d.amortizeEnabled);
     EXPECT_EQ(m.Amortize().message, kNothingToAmortizeMessage);
+
+    // So is it when BEGIN/END, P/YR or C/YR changes.
+    in.figureTexts = d.figureTexts;
+    in.figureTexts[1] = "10";
+    d = m.Solve(TvmFigure::PMT, in);
+    ASSERT_EQ(d.solved, TvmFigure::PMT);
+    in.figureTexts = d.figureTexts;
+    in.begin = true;
+    d = m.SettingsChanged(in);
+    EXPECT_EQ(d.figureTexts[3], "");
+    EXPECT_FALSE(d.solved);
+    in.begin = false;
+    in.figureTexts[3] = "-894.4872249";
 
     in.figureTexts[2] = "lots";
     d = m.Solve(TvmFigure::PMT, in);

@@ -8,12 +8,14 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/wizard/Wizard.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
+#include "ui/tools/CashFlowDlg.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
@@ -134,6 +136,16 @@ QList<FormCase> Forms()
                 "onceTable", "addOnceButton", "rateTable", "addRateButton", "keepPaymentRadio",
                 "centsCheck", "acceleratedCheck", "paymentsEdit", "scheduleGrid", "calculateButton",
                 "printButton", "finishedButton", "cancelButton" } },
+        { "loan costs",
+            [](ConfigStore& s) {
+                PlanFigures plan;
+                plan.regularExtra = 100;
+                return std::make_unique<CLoanCostsDlg>(Mortgage(false), plan, s);
+            },
+            { "pointsEdit", "fee1Edit", "fee1FinancedCheck", "oddDaysEdit", "mortgageInsuranceEdit",
+                "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
+                "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
+                "cancelButton", "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },
@@ -180,6 +192,15 @@ QList<FormCase> Forms()
             { "nEdit", "fvEdit", "solveNButton", "solveFvButton", "perYearCombo",
                 "compoundingsCombo", "endRadio", "amortizeButton", "scheduleGrid",
                 "calculatorButton", "finishedButton", "helpButton" } },
+        { "cash flows",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CCashFlowDlg>(s);
+                form->Initialize(CashFlowFigures {});
+                return form;
+            },
+            { "byPeriodRadio", "flowTable", "addRowButton", "openButton", "saveButton", "rateEdit",
+                "reinvestRateEdit", "npvEdit", "discountedPaybackEdit", "calculatorButton",
+                "printButton", "finishedButton", "helpButton" } },
         { "wizard welcome", [](ConfigStore&) { return std::make_unique<CWizardWelcomePage>(); },
             {} },
         { "wizard task", [](ConfigStore&) { return std::make_unique<CWizardTaskPage>(); },

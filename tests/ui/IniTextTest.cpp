@@ -33,6 +33,36 @@ QMap<QString, QString> ReadBySettings(const QString& path)
     return values;
 }
 
+// The file as QSettings reads it is the texts read here: a value QSettings reads as a
+// list (commas, unquoted) is kept here as the text the line holds, which splits at its
+// commas into that list. Such a text is then given to QSettings as a text, as the store
+// writes it back.
+bool ReadsAsQSettings(const QMap<QString, QString>& values, const QString& path)
+{
+    QSettings settings(path, QSettings::IniFormat);
+    const QStringList keys = settings.allKeys();
+    if (keys.size() != values.size())
+        return false;
+    for (const QString& key : keys) {
+        const auto text = values.constFind(key);
+        if (text == values.cend())
+            return false;
+        const QVariant value = settings.value(key);
+        if (value.typeId() != QMetaType::QStringList) {
+            if (value.toString() != *text)
+                return false;
+            continue;
+        }
+        QStringList parts = text->split(QLatin1Char(','));
+        for (QString& part : parts)
+            part = part.trimmed();
+        if (parts != value.toStringList())
+            return false;
+        settings.setValue(key, *text);
+    }
+    return true;
+}
+
 // A text drawn from characters QSettings treats apart: quotes, escapes, the list and
 // comment marks, spaces, "@", characters beyond ASCII and the BMP, and, when controls is
 // set, control characters.
@@ -137,7 +167,11 @@ private slots:
             << true;
         QTest::newRow("inner spaces") << QByteArray("[a]\nk=x  y\n") << true;
         QTest::newRow("comment") << QByteArray("; note\n[a]\nk=1\n") << false;
-        QTest::newRow("list") << QByteArray("[a]\nk=x,y\n") << false;
+        QTest::newRow("list typed by hand")
+            << QByteArray("[a]\nk=x,y\nname=a, b, c\nz=caf\xc3\xa9 , \\\"q\\\" ,d\n") << true;
+        QTest::newRow("list with an empty part") << QByteArray("[a]\nk=x,,y\n") << false;
+        QTest::newRow("list ending in a comma") << QByteArray("[a]\nk=x,\n") << false;
+        QTest::newRow("a comma alone") << QByteArray("[a]\nk=,\n") << false;
         QTest::newRow("comment after value") << QByteArray("[a]\nk=x;y\n") << false;
         QTest::newRow("spaces around") << QByteArray("[a]\nk = v \n") << false;
         QTest::newRow("continued line") << QByteArray("[a]\nk=x\\\ny\n") << false;
@@ -169,7 +203,7 @@ private slots:
         if (!ini)
             return;
         Put(path, text);
-        QCOMPARE(ini->Values(), ReadBySettings(path));
+        QVERIFY(ReadsAsQSettings(ini->Values(), path));
         {
             QSettings settings(path, QSettings::IniFormat);
             settings.setValue(QStringLiteral("added/key"), QStringLiteral("new"));

@@ -120,11 +120,11 @@ private slots:
 
         const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-            kCmdDividendYield, kCmdRealRateOfReturn };
+            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows };
         const auto& buttons = frame->ToolsBar()->Buttons();
-        QCOMPARE(buttons.size(), 8);
+        QCOMPARE(buttons.size(), 9);
         auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 9; ++i) {
             QCOMPARE(buttons[i]->defaultAction()->data().toInt(), expected[i]);
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(buttons[i]), &row, &column, &rows, &columns);

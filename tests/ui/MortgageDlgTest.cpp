@@ -93,6 +93,8 @@ private slots:
     void printWithATermThatIsNotAnIntegerStartsNoJob();
     void spinStepRecalculates();
     void viewCommandsKeepTheFiguresOverARestart();
+    void savedDocumentHoldsThePaymentAsWorkedOut();
+    void exactCanadianPreferenceReachesTheForm();
     void controlActions_data();
     void controlActions();
     void helpTopicOfEachMode_data();
@@ -115,27 +117,31 @@ void MortgageDlgTest::opening_data()
     QTest::addColumn<QString>("rates");
     // 908.70 and 894.49: the worked figures of 100,000 at 10 % over 25 years, United
     // States and Canada; a loan never takes the Canadian conversion.
-    QTest::newRow("mortgage-us") << false << false << 100000.0 << "908.70"
-                                 << "Enter Mortgage Data"
-                                 << "Amortization Period:"
-                                 << "Mortgage"
-                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    QTest::newRow("mortgage-us")
+        << false << false << 100000.0 << "908.70"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
     QTest::newRow("mortgage-canada")
         << false << true << 100000.0 << "894.49"
         << "Enter Mortgage Data"
         << "Amortization Period:"
         << "Mortgage"
-        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %";
-    QTest::newRow("loan-canada") << true << true << 100000.0 << "908.70"
-                                 << "Enter Loan Data"
-                                 << "Term:"
-                                 << "Loan"
-                                 << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
-    QTest::newRow("mortgage-150k") << false << false << 150000.0 << "1,363.05"
-                                   << "Enter Mortgage Data"
-                                   << "Amortization Period:"
-                                   << "Mortgage"
-                                   << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+        << "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %   Compounded twice a "
+           "year";
+    QTest::newRow("loan-canada")
+        << true << true << 100000.0 << "908.70"
+        << "Enter Loan Data"
+        << "Term:"
+        << "Loan"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
+    QTest::newRow("mortgage-150k")
+        << false << false << 150000.0 << "1,363.05"
+        << "Enter Mortgage Data"
+        << "Amortization Period:"
+        << "Mortgage"
+        << "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
 }
 
 void MortgageDlgTest::opening()
@@ -477,7 +483,8 @@ void MortgageDlgTest::printMakesOneDocument()
           "Total cost of the mortgage: $408,915.34\n\n\n";
     QCOMPARE(Shown(d.model().display().summaryText), summary);
     // The rate charged is printed on a line of its own under the summary.
-    const QString rates = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %";
+    const QString rates
+        = "Rate per payment: 0.8333 %   Effective annual rate: 10.47 %   Compounded monthly";
     QCOMPARE(d.grid()->PrintHeader(), summary.chopped(3) + "\n" + rates + "\n\n\n");
 
     const int pages = test::PdfPages(pdf);
@@ -689,6 +696,85 @@ void MortgageDlgTest::viewCommandsKeepTheFiguresOverARestart()
     QCOMPARE(
         FormatLocal(doc.mortgageDate, "%Y-%m-%d"), FormatLocal(before.mortgageDate, "%Y-%m-%d"));
     app.reset();
+    QDir::setCurrent(oldCurrent);
+}
+
+// The preference, read from the store when the command opens the form: a Canadian
+// bi-weekly mortgage of 100,000 at 10 % over 25 years pays 411.94 with it, 412.63 without.
+void MortgageDlgTest::exactCanadianPreferenceReachesTheForm()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    for (const bool exact : { false, true }) {
+        MemoryConfigStore settings;
+        settings.WriteInt("Tip", "StartUp", 1);
+        if (exact)
+            settings.WriteInt("Main", "canadianExact", 1);
+        auto app = std::make_unique<CCorvaleApp>(settings);
+        QVERIFY(app->InitInstance({}));
+        app->Document().country = 12;
+        app->Document().mainPrincipal = 100000;
+        app->Document().mainInterest = 10;
+        app->Document().mainTerm = 25;
+        app->Document().frequency = kBiWeekly;
+        QString payment;
+        QString rates;
+        {
+            ModalAnswerer answerer([&](QDialog* dialog) {
+                auto* form = qobject_cast<CMortgageDlg*>(dialog);
+                QVERIFY(form);
+                payment = form->findChild<QLineEdit*>("paymentEdit")->text();
+                rates = form->findChild<QLabel*>("ratesLabel")->text();
+                dialog->reject();
+            });
+            app->View()->Action(kCmdMortgage)->trigger();
+        }
+        QCOMPARE(payment, QString(exact ? "411.94" : "412.63"));
+        QCOMPARE(rates.contains("see Preferences"), !exact);
+        app.reset();
+    }
+    QDir::setCurrent(oldCurrent);
+}
+
+// Money is rounded to the cent only where it reaches the store: after Finished, the
+// document (and so a .tmd saved from it) holds the payment as the form worked it out.
+void MortgageDlgTest::savedDocumentHoldsThePaymentAsWorkedOut()
+{
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    CCorvaleApp app(settings);
+    QVERIFY(app.InitInstance({}));
+    app.Document().country = 13;
+    {
+        ModalAnswerer answerer([](QDialog* dialog) {
+            QLineEdit* edit = dialog->findChild<QLineEdit*>("principalEdit");
+            edit->setText("250000");
+            LeaveField(edit);
+            dialog->findChild<QRadioButton*>("monthlyRadio")->click();
+            // Finished while an edit holds the focus settles that edit first.
+            edit->setFocus();
+            dialog->findChild<QPushButton*>("finishedButton")->click();
+        });
+        app.View()->Action(kCmdMortgage)->trigger();
+    }
+    const CCorvaleDoc& doc = app.Document();
+    const double worked = PaymentFromPrincipal(
+        250000, LoanTerms { doc.mainInterest, doc.mainTerm, kMonthly, false, false });
+    QVERIFY(worked != std::round(worked * 100) / 100); // the case shows the difference
+    QCOMPARE(doc.mainPayment, worked);
+
+    const QString path = folder.filePath("plan.tmd");
+    QVERIFY(app.SaveDocumentFile(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto saved = DeserializeDocument(Bytes(bytes.begin(), bytes.end()), CCorvaleDoc {});
+    QVERIFY(saved);
+    QCOMPARE(saved->mainPayment, worked);
     QDir::setCurrent(oldCurrent);
 }
 

@@ -124,6 +124,30 @@ private slots:
         QCOMPARE(view()->showBackground, 0);
     }
 
+    // The exact Canadian compounding is written to the store once the box is clicked, and
+    // never before: a store that never had it stays as it was.
+    void canadianExactBoxIsWrittenOnlyOnceSet()
+    {
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            auto* box = sheet->findChild<QCheckBox*>(QStringLiteral("canadianExactCheck"));
+            QVERIFY(box);
+            QVERIFY(!box->isChecked());
+            Ok(sheet);
+        });
+        QCOMPARE(program->store.GetInt("Main", "canadianExact", -1), -1);
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            sheet->tabs()->setCurrentIndex(1);
+            sheet->findChild<QCheckBox*>(QStringLiteral("canadianExactCheck"))->click();
+            Ok(sheet);
+        });
+        QCOMPARE(program->store.GetInt("Main", "canadianExact", -1), 1);
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            QVERIFY(
+                sheet->findChild<QCheckBox*>(QStringLiteral("canadianExactCheck"))->isChecked());
+            Ok(sheet);
+        });
+    }
+
     void setPasswordFollowsTheProtectionBox()
     {
         RunPreferences([&](CMyPropertySheet* sheet) {

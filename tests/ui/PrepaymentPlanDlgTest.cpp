@@ -125,9 +125,9 @@ void PrepaymentPlanDlgTest::acceleratedOnlyForWeekBasedPayments()
         if (!enabled)
             continue;
         accelerated->click();
-        // Accelerated payments keep the rate and the term's end: no recast, no rate changes.
+        // Accelerated payments keep their payment: no recast; rate changes are taken.
         QVERIFY(!Child<QWidget>(d, "recastRadio")->isEnabled());
-        QVERIFY(!Child<QWidget>(d, "rateTable")->isEnabled());
+        QVERIFY(Child<QWidget>(d, "rateTable")->isEnabled());
         if (frequency == kBiWeekly)
             QCOMPARE(Shown(d, "paymentsEdit"), QString("489"));
     }

@@ -4,6 +4,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/document/DocumentFile.h"
 #include "core/retirement/RetirementFile.h"
+#include "core/retirement/RetirementReport.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
@@ -11,6 +12,7 @@
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/profile/ProfileSheet1.h"
+#include "ui/retirement/ReportPrinting.h"
 
 #include "TestHelpers.h"
 
@@ -66,6 +68,7 @@ private slots:
     void typingRecalculatesAndLeavingRewrites();
     void residualYearsAboveTheTableAreLimited();
     void yearsOutsideTheRangeShowTheMessage();
+    void figuresOutsideTheirRangeAreRefused();
     void leavingABadYearsSaysSo_data();
     void leavingABadYearsSaysSo();
     void typingInEachEdit_data();
@@ -78,6 +81,8 @@ private slots:
     void reportPagesFromTheView();
     void printSwitchMakesAPdfBesideTheDocument();
     void printSwitchTakesTheFirstFreePdfName();
+    void printSwitchNeverWritesAFileSwappedInWhilePrinting();
+    void printoutOfAFileIsTheSameFromTheWindow();
 
 private:
     MemoryConfigStore store;
@@ -173,6 +178,31 @@ void RetirementDlgTest::yearsOutsideTheRangeShowTheMessage()
     QCOMPARE(answerer.texts(), QStringList { "Please enter an integer between 1 and 65." });
     QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
     QCOMPARE(d.grid()->GetRowCount(), 35);
+}
+
+// A figure past its range is refused with its range, left or calculated, and its edit
+// goes back to the figure last used.
+void RetirementDlgTest::figuresOutsideTheirRangeAreRefused()
+{
+    CRetirementDlg d(store);
+    d.Initialize({}, kPlanDate, 30);
+    d.show();
+    const QString before = Edit(&d, "annualContributionEdit")->text();
+    Edit(&d, "returnEdit")->setText("1e308");
+    {
+        ModalAnswerer answerer;
+        QTest::mouseClick(Button(&d, "calculateButton"), Qt::LeftButton);
+        QCOMPARE(answerer.texts(), QStringList { "The yearly return must be from -50 to 100." });
+    }
+    QCOMPARE(Edit(&d, "returnEdit")->text(), QString("8.00"));
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
+
+    Edit(&d, "inflationEdit")->setText("-51");
+    ModalAnswerer answerer;
+    LeaveField(Edit(&d, "inflationEdit"));
+    QCOMPARE(answerer.texts(), QStringList { "The inflation must be from -50 to 100." });
+    QCOMPARE(Edit(&d, "inflationEdit")->text(), QString("3.00"));
+    QCOMPARE(Edit(&d, "annualContributionEdit")->text(), before);
 }
 
 void RetirementDlgTest::leavingABadYearsSaysSo_data()
@@ -582,6 +612,104 @@ void RetirementDlgTest::printSwitchTakesTheFirstFreePdfName()
     QCOMPARE(
         QDir(folder.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot).size(), 6);
     QDir::setCurrent(oldCurrent);
+}
+
+namespace {
+
+QString swapVictim;
+
+// What another user who may rename entries of the folder does the moment the report's
+// temporary file appears: puts a link to a file of the victim's in its place.
+void SwapInALink(const QString& temporaryName)
+{
+    const QByteArray name = QFile::encodeName(temporaryName);
+    ::unlink(name.constData());
+    if (::symlink(QFile::encodeName(swapVictim).constData(), name.constData()) != 0)
+        QFAIL("the link could not be made");
+}
+
+} // namespace
+
+// The report is written through the file the program made, never by its name: a link
+// put there before the first byte is not followed, and the PDF is not put in place.
+void RetirementDlgTest::printSwitchNeverWritesAFileSwappedInWhilePrinting()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const Bytes bytes = SerializeDocument(CCorvaleDoc {});
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+    swapVictim = folder.filePath("victim.txt");
+    QFile victim(swapVictim);
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write("the victim's own");
+    victim.close();
+
+    NewPdfFile::SetMadeHook(&SwapInALink);
+    const ShellAnswer answer = PrintDocumentReport(tmd, QString());
+    NewPdfFile::SetMadeHook(nullptr);
+
+    QVERIFY(!answer.done);
+    QCOMPARE(QString::fromStdString(answer.message),
+        QString("The file %1 could not be saved.").arg(folder.filePath("plan.pdf")));
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("the victim's own"));
+    QVERIFY(!QFileInfo::exists(folder.filePath("plan.pdf")));
+
+    // Unswapped, the same print is placed.
+    QVERIFY(PrintDocumentReport(tmd, QString()).done);
+    QVERIFY(test::PdfPages(folder.filePath("plan.pdf")) > 0);
+}
+
+// The file opened and printed from the window, and the same file printed by the print
+// switch, give the same pages: the contribution the planner works out from the file's
+// plan, not one calculated earlier in the session on other figures.
+void RetirementDlgTest::printoutOfAFileIsTheSameFromTheWindow()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer exists here: -p would print on it");
+    QTemporaryDir folder;
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    CCorvaleDoc figures;
+    figures.name = "Ann";
+    figures.Years = 3;
+    const Bytes bytes = SerializeDocument(figures);
+    const QString tmd = folder.filePath("plan.tmd");
+    QFile file(tmd);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    file.close();
+
+    MemoryConfigStore settings;
+    settings.WriteInt("Tip", "StartUp", 1);
+    CCorvaleApp app(settings);
+    QVERIFY(app.InitInstance({}));
+    app.Document().retireNote = "1.00"; // a calculation on the session's figures
+    QVERIFY(app.OpenDocumentFile(tmd));
+    const QString fromWindow = folder.filePath("window.pdf");
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fromWindow);
+        PrintJob job(printer);
+        app.View()->PrintPages(job);
+    }
+    QVERIFY(PrintDocumentReport(tmd, QString()).done);
+    const auto windowText = test::PdfText(fromWindow);
+    const auto switchText = test::PdfText(folder.filePath("plan.pdf"));
+    QDir::setCurrent(oldCurrent);
+    if (!windowText || !switchText)
+        QSKIP("no PDF text reader here");
+    const std::string contribution = PlannedContribution(figures, std::time(nullptr));
+    QVERIFY(!contribution.empty());
+    QCOMPARE(int(windowText->count(QString::fromStdString(contribution))), 3);
+    QVERIFY(!windowText->contains("1.00\n"));
+    QCOMPARE(*windowText, *switchText);
 }
 
 QTEST_MAIN(RetirementDlgTest)

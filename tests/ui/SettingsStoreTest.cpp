@@ -1,11 +1,20 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <future>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tallymere;
 
@@ -129,6 +138,88 @@ private slots:
         QCOMPARE(QSettingsStore(path).GetInt("main", "first", 0), 2);
     }
 
+    // A value typed by hand with commas is a list to QSettings; the store keeps its text
+    // and, when the file is written, writes it as QSettings writes that text.
+    void valueWithCommasKeepsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("read by the store")
+            << QByteArray("[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+        QTest::newRow("left to QSettings")
+            << QByteArray("; by hand\n[name]\nname=a, b, c\n")
+            << QByteArray("[main]\nfirst=1\n\n[name]\nname=\"a, b, c\"\n");
+    }
+    void valueWithCommasKeepsItsText()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(before);
+        }
+        {
+            QSettingsStore store(path);
+            QCOMPARE(store.GetText("name", "name", "x"), std::string("a, b, c"));
+            store.WriteText("name", "name", store.GetText("name", "name", ""));
+            store.WriteInt("main", "first", 1);
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), after);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("name/name")),
+            QVariant(QStringLiteral("a, b, c")));
+    }
+
+    // Another program writes the file during the run: a save sets this run's values in
+    // the file as it is now, as QSettings' own save does, byte for byte.
+    void saveMergesWithTheFileAsItIsNow_data()
+    {
+        QTest::addColumn<QByteArray>("outside"); // appended to the file by another program
+        QTest::addColumn<QString>("added"); // the section of its key "added"
+        QTest::newRow("a new key") << QByteArray("\n[zz]\nadded=yes\n") << "zz";
+        QTest::newRow("a new spelling of a section")
+            << QByteArray("\n[MAIN]\nadded=yes\n") << "MAIN";
+        QTest::newRow("a key this run wrote too")
+            << QByteArray("\n[zz]\nadded=yes\n[Main2]\nfirst=9\n") << "zz";
+        QTest::newRow("a comment, left to QSettings")
+            << QByteArray("\n; by hand\n[zz]\nadded=yes\n") << "zz";
+    }
+    void saveMergesWithTheFileAsItIsNow()
+    {
+        QFETCH(QByteArray, outside);
+        QFETCH(QString, added);
+        const QByteArray original = "[main]\nfirst=1\nsecond=1\n";
+        const QString other = path + QStringLiteral(".qsettings");
+        const auto contents = [](const QString& file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const auto put = [](const QString& file, const QByteArray& bytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        QVERIFY(put(path, original) && put(other, original));
+        QSettingsStore store(path);
+        QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("main/first")).toInt(), 1);
+        store.WriteInt("main", "first", 2);
+        store.WriteInt("Main2", "first", 2);
+        settings.setValue(QStringLiteral("main/first"), 2);
+        settings.setValue(QStringLiteral("Main2/first"), 2);
+        QVERIFY(put(path, original + outside) && put(other, original + outside));
+        QVERIFY(store.Sync().ok);
+        settings.sync();
+        QCOMPARE(contents(path), contents(other));
+        QCOMPARE(store.GetText(added.toStdString(), "added", ""), std::string("yes"));
+        QSettings saved(path, QSettings::IniFormat);
+        QCOMPARE(saved.value(added + QStringLiteral("/added")).toString(), QStringLiteral("yes"));
+        QCOMPARE(saved.value(QStringLiteral("main/first")).toString(), QStringLiteral("2"));
+        QCOMPARE(saved.value(QStringLiteral("Main2/first")).toString(), QStringLiteral("2"));
+    }
+
     void savesAsQSettingsWould_data()
     {
         QTest::addColumn<QByteArray>("text");
@@ -203,6 +294,128 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), original);
+    }
+
+    // A save the system refuses names the file and the reason, leaves the file as it was
+    // and keeps the values, which the next save that may write puts in the file.
+    void failedSaveSaysWhyAndKeepsTheValues_data()
+    {
+        QTest::addColumn<bool>("full"); // else an unwritable folder behind a link
+        QTest::newRow("file system full") << true;
+        QTest::newRow("unwritable folder behind a link") << false;
+    }
+    void failedSaveSaysWhyAndKeepsTheValues()
+    {
+        QFETCH(bool, full);
+        const QString real = dir.filePath(QStringLiteral("real%1").arg(counter));
+        const QString linked = dir.filePath(QStringLiteral("linked%1").arg(counter));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(real, linked));
+        path = linked + QStringLiteral("/Tallymere.conf");
+        const QByteArray original = "[main]\nfirst=1\n";
+        const auto contents = [this] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray folderName = QFile::encodeName(real);
+        // root writes any folder: it gets a file system that is read-only instead.
+        const bool mounted = !full && ::geteuid() == 0;
+        if (mounted && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=64k") != 0)
+            QSKIP("no read-only file system to write to");
+        struct Unmount
+        {
+            const QByteArray& folder;
+            bool mounted;
+            ~Unmount()
+            {
+                if (mounted)
+                    ::umount(folder.constData());
+            }
+        } unmount { folderName, mounted };
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(original);
+        }
+        QSettingsStore store(path);
+        store.WriteText("main", "name", std::string(4000, 'x'));
+
+        rlimit before {};
+        int expected = EFBIG;
+        if (full) {
+            QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+            const rlimit small { 1024, before.rlim_max };
+            std::signal(SIGXFSZ, SIG_IGN);
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        } else if (mounted) {
+            expected = EROFS;
+            QVERIFY(
+                ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr)
+                == 0);
+        } else {
+            expected = EACCES;
+            QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        const StoreSaveOutcome failed = store.Sync();
+        if (full)
+            ::setrlimit(RLIMIT_FSIZE, &before);
+        else if (mounted)
+            ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT, nullptr);
+        else
+            QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!failed.ok);
+        QCOMPARE(QString::fromStdString(failed.file), path);
+        QCOMPARE(failed.reason, std::string(std::strerror(expected)));
+        QCOMPARE(contents(), original);
+        QCOMPARE(store.GetText("main", "name", "").size(), std::size_t(4000));
+
+        QVERIFY(store.Sync().ok);
+        QVERIFY(contents().startsWith("[main]\nfirst=1\nname=xxxx"));
+    }
+
+    // A lock that is not a regular file, planted after the store was read, fails the save
+    // at once (it is never opened), for the file the store holds and for one QSettings
+    // holds; the next save after it is gone writes the values.
+    void saveLockThatIsNotARegularFileFailsTheSave_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fifo"); // else a link to a lock elsewhere
+        QTest::newRow("fifo") << QByteArray("[main]\nfirst=1\n") << true;
+        QTest::newRow("link") << QByteArray("[main]\nfirst=1\n") << false;
+        QTest::newRow("fifo, file left to QSettings")
+            << QByteArray("; a\n[main]\nfirst=1\n") << true;
+    }
+    void saveLockThatIsNotARegularFileFailsTheSave()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, fifo);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        QSettingsStore store(path);
+        store.WriteInt("main", "first", 2);
+        const QByteArray lock = QFile::encodeName(path + QStringLiteral(".lock"));
+        QVERIFY(fifo ? ::mkfifo(lock.constData(), 0600) == 0
+                     : ::symlink(QFile::encodeName(path + QStringLiteral(".other")).constData(),
+                           lock.constData())
+                    == 0);
+        // A save that opened the FIFO would never return: the test ends rather than hang.
+        auto saving = std::async(std::launch::async, [&store] { return store.Sync(); });
+        if (saving.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            qCritical("the save waits on the lock");
+            std::_Exit(1);
+        }
+        const StoreSaveOutcome failed = saving.get();
+        QVERIFY(!failed.ok);
+        QVERIFY2(
+            QString::fromStdString(failed.reason).contains(QStringLiteral("is not a regular file")),
+            failed.reason.c_str());
+        QVERIFY(::unlink(lock.constData()) == 0);
+        QVERIFY(store.Sync().ok);
+        QCOMPARE(
+            QSettings(path, QSettings::IniFormat).value(QStringLiteral("main/first")).toInt(), 2);
     }
 
 private:

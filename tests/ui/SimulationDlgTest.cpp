@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -67,6 +68,7 @@ class SimulationDlgTest : public QObject
 private slots:
     void defaultsRunAtOnceAndTheRealSwitchChangesTheGrid();
     void ownSavingAndAFaultyEdit();
+    void staleResultsAndAGreyedAccessKey();
     void printHoldsTheGridAndTheChart();
     void cancelStopsARunAndEscapeClosesDuringOne();
     void opensFromThePlannerAndKeepsItsFiguresOverARestart();
@@ -85,8 +87,15 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     QCOMPARE(Edit(&d, "savingEdit")->text(), QString("6,524.70"));
     QVERIFY(!Edit(&d, "savingEdit")->isEnabled());
     QTRY_VERIFY(!d.isRunning());
-    QVERIFY2(Chance(&d).endsWith('%'), qPrintable(Chance(&d)));
-    QVERIFY(Chance(&d) != QString("100.0 %"));
+    // "37.1 % \u00b1 0.9": the chance with its 95 % margin, the chance of never running
+    // out beside it, and when the money runs out.
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d % \u00b1 \\d+\\.\\d$").match(Chance(&d)).hasMatch(),
+        qPrintable(Chance(&d)));
+    QVERIFY(!Chance(&d).startsWith("100.0 %"));
+    QVERIFY(d.findChild<QLabel*>("neverRunsOutLabel")->text().endsWith(" %"));
+    QVERIFY2(
+        d.findChild<QLabel*>("runOutLabel")->text().startsWith("Runs out: 10 % of futures by age "),
+        qPrintable(d.findChild<QLabel*>("runOutLabel")->text()));
     QCOMPARE(Edit(&d, "savingUsedEdit")->text(), QString("6,524.70"));
     QVERIFY(!Edit(&d, "savingForTargetEdit")->text().isEmpty());
 
@@ -136,6 +145,38 @@ void SimulationDlgTest::ownSavingAndAFaultyEdit()
         QString("The paths must be a whole number from 100 to 200,000."));
 }
 
+// Typing into a figure after a run marks the results until the next run; Alt+C with
+// Cancel greyed types nothing into the figure that has the focus.
+void SimulationDlgTest::staleResultsAndAGreyedAccessKey()
+{
+    CSimulationDlg d(store);
+    d.Initialize({}, FirstRunPlan());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTRY_VERIFY(!d.isRunning());
+    auto* stale = d.findChild<QLabel*>("staleLabel");
+    QVERIFY(stale->isHidden());
+    QLineEdit* target = Edit(&d, "targetEdit");
+    target->setFocus();
+    target->selectAll();
+    QTest::keyClicks(target, "75");
+    QVERIFY(!stale->isHidden());
+    QVERIFY(!stale->text().isEmpty());
+
+    QVERIFY(!Button(&d, "cancelButton")->isEnabled());
+    QTest::keyClick(target, Qt::Key_C, Qt::AltModifier);
+    QCOMPARE(target->text(), QString("75"));
+
+    Button(&d, "runButton")->click();
+    QTRY_VERIFY(!d.isRunning());
+    QVERIFY(stale->isHidden());
+    // The view is no input: switching it keeps the results current.
+    d.findChild<QRadioButton*>("realRadio")->click();
+    QVERIFY(stale->isHidden());
+    d.findChild<QCheckBox*>("ownSavingCheck")->click();
+    QVERIFY(!stale->isHidden());
+}
+
 void SimulationDlgTest::printHoldsTheGridAndTheChart()
 {
     QTemporaryDir dir;
@@ -154,6 +195,14 @@ void SimulationDlgTest::printHoldsTheGridAndTheChart()
     if (text.isEmpty())
         return;
     QVERIFY(text.contains("Chance of success: " + Chance(&d)));
+    // What the figures rest on: the plan, what a success is, why the average return is
+    // not enough and what the model leaves out.
+    for (const char* part : { "The plan: a yearly saving of $6,524.70 for 35 years",
+             "an average return of 8.00 %", "of 3.00 %; then 25 years of an income of",
+             "leaving $500,000.00", "Never runs out: ", "Runs out: 10 % of futures by age",
+             "The chance of success is the share", "Returns that vary grow the typical",
+             "taxes, fees" })
+        QVERIFY2(text.contains(part), qPrintable(QString(part) + " in " + text.left(3000)));
     QVERIFY(text.contains("Median"));
     QVERIFY(text.contains("2085"));
     QVERIFY(text.contains("Balance by Year (thousands)"));
@@ -226,7 +275,7 @@ void SimulationDlgTest::opensFromThePlannerAndKeepsItsFiguresOverARestart()
         command->trigger();
     }
     QVERIFY(asked);
-    QVERIFY2(chance.endsWith('%'), qPrintable(chance));
+    QVERIFY2(chance.contains(" % \u00b1 "), qPrintable(chance));
     QCOMPARE(volatilityShown, QString("10.00"));
     QCOMPARE(program.app->Document().simVolatility, 12.5);
 

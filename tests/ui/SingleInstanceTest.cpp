@@ -10,13 +10,16 @@
 #include "TestHelpers.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <poll.h>
 #include <sys/socket.h>
@@ -278,6 +283,47 @@ private slots:
         QVERIFY(!other.TryLock(0));
     }
 
+    // A lock made on another computer names a process no one here can look for: it is
+    // taken over once its file is older than the bound, and one that is held is kept
+    // young by its holder.
+    void lockFromAnotherComputerIsTakenOverOnceOld_data()
+    {
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<int>("access");
+        QTest::newRow("a minute old") << 60 << int(StoreAccess::InUse);
+        QTest::newRow("just under the bound")
+            << StoreLock::kOtherHostStaleSeconds - 60 << int(StoreAccess::InUse);
+        QTest::newRow("past the bound")
+            << StoreLock::kOtherHostStaleSeconds + 60 << int(StoreAccess::Writable);
+    }
+    void lockFromAnotherComputerIsTakenOverOnceOld()
+    {
+        QFETCH(int, ageSeconds);
+        QFETCH(int, access);
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        const QString lockFile = StoreLock::LockFileName(StoreFile());
+        {
+            QFile file(lockFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4242\nTallymere\nelsewhere.example\n");
+        }
+        const auto setAge = [&lockFile](int seconds) {
+            const timespec then { std::time(nullptr) - seconds, 0 };
+            const timespec times[2] = { then, then };
+            return utimensat(AT_FDCWD, QFile::encodeName(lockFile).constData(), times, 0) == 0;
+        };
+        QVERIFY(setAge(ageSeconds));
+        StoreLock lock(StoreFile());
+        QCOMPARE(int(lock.Take(0)), access);
+        if (access == int(StoreAccess::InUse)) {
+            QCOMPARE(lock.ProblemFile(), lockFile);
+            return;
+        }
+        QVERIFY(setAge(2 * StoreLock::kOtherHostStaleSeconds));
+        lock.Refresh();
+        QVERIFY(QFileInfo(lockFile).lastModified().secsTo(QDateTime::currentDateTime()) < 60);
+    }
+
     void storeHeldByAnotherProgramIsNeverWritten()
     {
         NoTipAtStart();
@@ -319,35 +365,92 @@ private slots:
         QCOMPARE(answerer.count(), 1);
     }
 
-    // A store or lock that is not a regular file is never opened nor replaced.
+    // A store or lock that is not a regular file is never opened nor replaced. The store
+    // may be a link to a regular file of the user's own; a lock is never a link.
     void specialStoreFilesLeaveTheStoreReadOnly_data()
     {
         QTest::addColumn<QString>("special"); // under the store's folder
-        QTest::addColumn<bool>("link"); // a link to /dev/null, else a FIFO
+        QTest::addColumn<QString>("kind"); // "fifo", or a link to "device", "file", "nothing"
+        QTest::addColumn<int>("access");
         QTest::addColumn<bool>("storeReadable");
-        QTest::newRow("fifo store") << QStringLiteral("Tallymere.conf") << false << false;
-        QTest::newRow("store linked to a device")
-            << QStringLiteral("Tallymere.conf") << true << false;
-        QTest::newRow("fifo writer lock")
-            << QStringLiteral("Tallymere.conf.writer.lock") << false << true;
-        QTest::newRow("writer lock linked to a device")
-            << QStringLiteral("Tallymere.conf.writer.lock") << true << true;
-        QTest::newRow("fifo save lock") << QStringLiteral("Tallymere.conf.lock") << false << true;
+        const QString store = QStringLiteral("Tallymere.conf");
+        const QString writer = QStringLiteral("Tallymere.conf.writer.lock");
+        const QString save = QStringLiteral("Tallymere.conf.lock");
+        const int special = int(StoreAccess::NotRegularFile);
+        QTest::newRow("fifo store") << store << "fifo" << special << false;
+        QTest::newRow("store linked to a device") << store << "device" << special << false;
+        QTest::newRow("dangling store link")
+            << store << "nothing" << int(StoreAccess::DanglingLink) << false;
+        QTest::newRow("fifo writer lock") << writer << "fifo" << special << true;
+        QTest::newRow("writer lock linked to a device") << writer << "device" << special << true;
+        QTest::newRow("writer lock linked to a file") << writer << "file" << special << true;
+        QTest::newRow("fifo save lock") << save << "fifo" << special << true;
+        QTest::newRow("save lock linked to a file") << save << "file" << special << true;
     }
     void specialStoreFilesLeaveTheStoreReadOnly()
     {
         QFETCH(QString, special);
-        QFETCH(bool, link);
+        QFETCH(QString, kind);
+        QFETCH(int, access);
         QFETCH(bool, storeReadable);
         const QString file = QFileInfo(StoreFile()).dir().filePath(special);
         QVERIFY(QDir().mkpath(QFileInfo(file).path()));
-        QVERIFY(link ? QFile::link(QStringLiteral("/dev/null"), file)
-                     : mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        const QString regular = root->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QFile(regular).open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("fifo"))
+            QVERIFY(mkfifo(QFile::encodeName(file).constData(), 0600) == 0);
+        else if (kind == QLatin1String("device"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), file));
+        else if (kind == QLatin1String("file"))
+            QVERIFY(QFile::link(regular, file));
+        else
+            QVERIFY(QFile::link(root->filePath(QStringLiteral("gone")), file));
         StoreLock lock(StoreFile());
-        QCOMPARE(lock.Take(0), StoreAccess::NotRegularFile);
+        QCOMPARE(int(lock.Take(0)), access);
         QCOMPARE(lock.ProblemFile(), file);
         QCOMPARE(lock.StoreReadable(), storeReadable);
         QVERIFY(!lock.IsHeld());
+    }
+
+    // A store linked to a regular file of the user's own is read and written through the
+    // link, which stays; one linked to another user's file is not written.
+    void storeLinkedToARegularFile_data()
+    {
+        QTest::addColumn<bool>("others");
+        QTest::newRow("the user's own") << false;
+        QTest::newRow("another user's") << true;
+    }
+    void storeLinkedToARegularFile()
+    {
+        QFETCH(bool, others);
+        QVERIFY(QDir().mkpath(QFileInfo(StoreFile()).path()));
+        const QString target = root->filePath(QStringLiteral("kept.conf"));
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[main]\nfirst=1\n");
+        }
+        if (others) {
+            if (getuid() != 0)
+                QSKIP("only root can give a file away");
+            QVERIFY(chown(QFile::encodeName(target).constData(), 12345, 12345) == 0);
+        }
+        QVERIFY(QFile::link(target, StoreFile()));
+        StoreLock lock(StoreFile());
+        QCOMPARE(lock.Take(0), others ? StoreAccess::OthersFile : StoreAccess::Writable);
+        if (others) {
+            QCOMPARE(lock.ProblemFile(), StoreFile());
+            return;
+        }
+        {
+            QSettingsStore store(StoreFile());
+            QCOMPARE(store.GetInt("main", "first", 0), 1);
+            store.WriteInt("main", "first", 2);
+            QVERIFY(store.Sync().ok);
+        }
+        QVERIFY(QFileInfo(StoreFile()).isSymLink());
+        QCOMPARE(
+            QSettings(target, QSettings::IniFormat).value(QStringLiteral("main/first")).toInt(), 2);
     }
 
     void storeFolderThatCannotBeMadeIsNotWritable()
@@ -376,31 +479,65 @@ private slots:
         QVERIFY(S_ISFIFO(info.st_mode));
     }
 
+    // A FIFO put at the save lock while the program runs: the exit does not wait on it,
+    // and says on standard error that the figures were not saved.
+    void fifoSaveLockAfterTheStartLetsTheExitEnd()
+    {
+        NoTipAtStart();
+        QProcess& program = Launch({});
+        QVERIFY(WaitForSocket());
+        const QByteArray lock = QFile::encodeName(StoreFile() + QStringLiteral(".lock"));
+        QVERIFY(mkfifo(lock.constData(), 0600) == 0);
+        QCOMPARE(Terminate(program), 0);
+        const QByteArray said = program.readAllStandardError();
+        QVERIFY2(said.contains("your settings could not be saved"), said.constData());
+        struct stat info = {};
+        QVERIFY(lstat(lock.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    }
+
     void readOnlyMessageNamesItsReason_data()
     {
         QTest::addColumn<int>("access");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("advised"); // in the informative text
+        const QString saveAs = QStringLiteral("save it to a file with File");
         QTest::newRow("in use") << int(StoreAccess::InUse)
-                                << QStringLiteral("Another Tallymere is already using");
+                                << QStringLiteral("Another Tallymere is already using")
+                                << QStringLiteral("the lock \"/x/Quennick\" was left by one "
+                                                  "that did not end (on another computer, "
+                                                  "say): remove that file");
         QTest::newRow("folder") << int(StoreAccess::FolderNotWritable)
                                 << QStringLiteral(
-                                       "The settings folder \"/x/Quennick\" cannot be written");
-        QTest::newRow("special file") << int(StoreAccess::NotRegularFile)
-                                      << QStringLiteral("\"/x/Quennick\" is not a regular file");
+                                       "The settings folder \"/x/Quennick\" cannot be written")
+                                << saveAs;
+        QTest::newRow("special file")
+            << int(StoreAccess::NotRegularFile)
+            << QStringLiteral("\"/x/Quennick\" is not a regular file") << saveAs;
+        QTest::newRow("dangling link")
+            << int(StoreAccess::DanglingLink)
+            << QStringLiteral("\"/x/Quennick\" is a link to a file that does not exist") << saveAs;
+        QTest::newRow("another user's file")
+            << int(StoreAccess::OthersFile)
+            << QStringLiteral("\"/x/Quennick\" is a link to a file of another user's") << saveAs;
     }
     void readOnlyMessageNamesItsReason()
     {
         QFETCH(int, access);
         QFETCH(QString, said);
+        QFETCH(QString, advised);
         MemoryConfigStore user;
         user.WriteInt("Tip", "StartUp", 1);
         ReadOnlyStore store(user);
         test::ModalAnswerer answerer;
+        QString informative;
+        answerer.OnMessage(
+            [&informative](QMessageBox* box) { informative = box->informativeText(); });
         CCorvaleApp app(store);
         app.SetStoreReadOnly(StoreAccess(access), QStringLiteral("/x/Quennick"));
         QVERIFY(app.InitInstance({}));
         QCOMPARE(answerer.count(), 1);
         QVERIFY2(answerer.texts().first().contains(said), qPrintable(answerer.texts().first()));
+        QVERIFY2(informative.contains(advised), qPrintable(informative));
         app.Frame()->close();
     }
 
@@ -470,24 +607,30 @@ private slots:
     }
 
     // Whatever the running program does with a connection, a later start ends within the
-    // wait for an answer and runs on its own.
+    // wait for an answer and runs on its own; a program of the earlier build, which
+    // answers a bare "ok", took the request, and the start ends.
     void peerThatDoesNotAnswerEndsTheStartInTime_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("hangUp");
         QTest::addColumn<int>("withinMs"); // a silent peer is waited for, a bad one not
+        QTest::addColumn<bool>("handedOver");
         const QByteArray half = QByteArray::fromStdString(EncodeShellAnswer({})).left(6);
-        QTest::newRow("takes the request, never answers") << QByteArray() << false << 8000;
-        QTest::newRow("half an answer, then silence") << half << false << 8000;
-        QTest::newRow("half an answer, then hangs up") << half << true << 2000;
+        QTest::newRow("takes the request, never answers") << QByteArray() << false << 8000 << false;
+        QTest::newRow("half an answer, then silence") << half << false << 8000 << false;
+        QTest::newRow("half an answer, then hangs up") << half << true << 2000 << false;
         QTest::newRow("a length past any answer")
-            << QByteArray("\x00\x10\x00\x00tallymere", 13) << false << 2000;
+            << QByteArray("\x00\x10\x00\x00tallymere", 13) << false << 2000 << false;
+        QTest::newRow("the earlier build's ok") << QByteArray("ok") << false << 2000 << true;
+        QTest::newRow("the earlier build's ok, then hangs up")
+            << QByteArray("ok") << true << 2000 << true;
     }
     void peerThatDoesNotAnswerEndsTheStartInTime()
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, hangUp);
         QFETCH(int, withinMs);
+        QFETCH(bool, handedOver);
         const QString name = Runtime() + QStringLiteral("/tallymere-peer");
         const int listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const sockaddr_un address = AddressOf(name);
@@ -520,7 +663,8 @@ private slots:
         peer.join();
         close(taken);
         close(listener);
-        QCOMPARE(outcome, SingleInstance::Outcome::Alone);
+        QCOMPARE(outcome,
+            handedOver ? SingleInstance::Outcome::HandedOver : SingleInstance::Outcome::Alone);
         QVERIFY2(waited < withinMs, qPrintable(QString::number(waited)));
     }
 

@@ -18,11 +18,14 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 
 #include <csignal>
+#include <cstdio>
 #include <ctime>
+#include <unistd.h>
 
 using namespace tallymere;
 
@@ -264,6 +267,48 @@ private slots:
         app.Document().UserNetworth = -2500.75;
         app.SaveDocumentToStore();
         QCOMPARE(store.GetText("user", "UserNetworth", ""), std::string("-250075"));
+    }
+
+    // Saves that fail: one message (the first), every later save tried again, and the
+    // failure at exit on standard error.
+    void failedSavesAreSaidOnceThenAtExit()
+    {
+        struct RefusingStore : MemoryConfigStore
+        {
+            int tries = 0;
+            StoreSaveOutcome Sync() override
+            {
+                ++tries;
+                return { false, "/home/user/.config/Tallymere.conf", "No space left on device" };
+            }
+        } store;
+        store.WriteInt("Tip", "StartUp", 1);
+        test::ModalAnswerer answerer;
+        CCorvaleApp app(store);
+        QVERIFY(app.InitInstance({}));
+        app.SaveDocumentToStore();
+        app.SaveDocumentToStore();
+        QCOMPARE(store.tries, 2);
+        QCOMPARE(answerer.count(), 1);
+        QVERIFY2(answerer.texts().first().contains(QStringLiteral(
+                     "\"/home/user/.config/Tallymere.conf\": No space left on device")),
+            qPrintable(answerer.texts().first()));
+
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int saved = dup(STDERR_FILENO);
+        dup2(errors.handle(), STDERR_FILENO);
+        app.Frame()->close();
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        QCOMPARE(store.tries, 3);
+        QCOMPARE(answerer.count(), 1);
+        errors.seek(0);
+        QCOMPARE(errors.readAll(),
+            QByteArray("tallymere: your settings could not be saved to "
+                       "\"/home/user/.config/Tallymere.conf\": No space left on device\n"));
     }
 
 private:

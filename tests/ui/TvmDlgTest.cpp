@@ -80,6 +80,7 @@ private slots:
     void solvesFromTheKeyboard();
     void amortizeFillsTheGridAndPrints();
     void figuresComeBackAfterARestart();
+    void printsTheFiguresWithoutASchedule();
 
 private:
     // Opens the form from the Tools menu with Alt+T, S; handler answers it.
@@ -147,23 +148,44 @@ void TvmDlgTest::solvesFromTheKeyboard()
 {
     RunFromMenu([](CTvmDlg& form) {
         QCOMPARE(form.windowTitle(), QString("Time Value Solver"));
+        // The first figure is selected at the opening: typing replaces it.
+        QTRY_COMPARE(QApplication::focusWidget(), Edit(form, "nEdit"));
+        QCOMPARE(Edit(form, "nEdit")->selectedText(), Edit(form, "nEdit")->text());
         SolveCanadianPayment(form);
         QLineEdit* pmt = Edit(form, "pmtEdit");
         QLineEdit* rate = Edit(form, "rateEdit");
+        QLineEdit* n = Edit(form, "nEdit");
         QCOMPARE(pmt->text(), QString("-894.4872249"));
-        QVERIFY(pmt->isReadOnly());
+        QVERIFY(!pmt->isReadOnly());
+        QVERIFY(pmt->font().bold());
         QCOMPARE(Text(form, "ratesLabel"), kCanadianRates);
 
-        // The payment as shown gives the rate back.
+        // -1000 typed over the solved payment makes it a given figure: Solve N, 208.50.
+        pmt->setFocus();
+        Retype("-1000");
+        QVERIFY(!pmt->font().bold());
+        QCOMPARE(Text(form, "ratesLabel"), QString());
+        Press(form, Qt::Key_N);
+        QVERIFY2(std::fabs(n->text().toDouble() - 208.50) < 0.005, qPrintable(n->text()));
+
+        // Enter takes a figure and moves to the next; it never closes the form.
         rate->setFocus();
         Retype("7");
-        QVERIFY(!pmt->isReadOnly());
-        Press(form, Qt::Key_I);
-        QVERIFY2(std::fabs(rate->text().toDouble() - 10) < 1e-7, qPrintable(rate->text()));
-        QVERIFY(rate->isReadOnly());
-        QCOMPARE(Text(form, "ratesLabel"), kCanadianRates);
+        // A given figure changed: the solved N is cleared.
+        QCOMPARE(n->text(), QString());
+        Key(Qt::Key_Return);
+        QVERIFY(form.isVisible());
+        QCOMPARE(QApplication::focusWidget(), Edit(form, "pvEdit"));
+        Key(Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), pmt);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), n);
+        QVERIFY(form.isVisible());
 
         // Money received at both ends and nothing paid: no rate, and no number shown.
+        n->setFocus();
+        Retype("300");
         pmt->setFocus();
         Retype("0");
         Key(Qt::Key_Tab);
@@ -171,7 +193,6 @@ void TvmDlgTest::solvesFromTheKeyboard()
         Press(form, Qt::Key_I);
         QCOMPARE(Text(form, "messageLabel"), QString("No interest rate gives these figures."));
         QCOMPARE(Text(form, "ratesLabel"), QString());
-        QVERIFY(!rate->isReadOnly());
         QVERIFY(!form.findChild<QPushButton*>("amortizeButton")->isEnabled());
 
         Key(Qt::Key_Escape);
@@ -188,7 +209,7 @@ void TvmDlgTest::amortizeFillsTheGridAndPrints()
     RunFromMenu([&pdf](CTvmDlg& form) {
         SolveCanadianPayment(form);
         QPushButton* print = form.findChild<QPushButton*>("printButton");
-        QVERIFY(!print->isEnabled());
+        QVERIFY(print->isEnabled());
         Press(form, Qt::Key_A);
         CVCF1* g = form.grid();
         QCOMPARE(g->GetRowCount(), 300);
@@ -211,7 +232,6 @@ void TvmDlgTest::amortizeFillsTheGridAndPrints()
         Edit(form, "nEdit")->setFocus();
         Retype("20000");
         QCOMPARE(g->GetRowCount(), 0);
-        QVERIFY(!print->isEnabled());
         Press(form, Qt::Key_M);
         Press(form, Qt::Key_A);
         QCOMPARE(g->GetRowCount(), 0);
@@ -245,9 +265,31 @@ void TvmDlgTest::figuresComeBackAfterARestart()
     RunFromMenu([](CTvmDlg& form) {
         QCOMPARE(form.findChild<QComboBox*>("compoundingsCombo")->currentText(), QString("2"));
         QCOMPARE(Edit(form, "pmtEdit")->text(), QString("-894.4872249"));
-        QVERIFY(Edit(form, "pmtEdit")->isReadOnly());
+        QVERIFY(Edit(form, "pmtEdit")->font().bold());
         QCOMPARE(Text(form, "ratesLabel"), kCanadianRates);
     });
+}
+
+// Print without Amortize: the five figures and the rates, on one page.
+void TvmDlgTest::printsTheFiguresWithoutASchedule()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("figures.pdf");
+    RunFromMenu([&pdf](CTvmDlg& form) {
+        SolveCanadianPayment(form);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        form.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        Press(form, Qt::Key_R);
+    });
+    QCOMPARE(test::PdfPages(pdf), 1);
+    const std::optional<QString> pdfText = test::PdfText(pdf);
+    if (!pdfText)
+        return;
+    QVERIFY(pdfText->contains("PMT: -894.4872249"));
+    QVERIFY(pdfText->contains("Rate per payment: 0.8165 %"));
+    QVERIFY(!pdfText->contains("Balance"));
 }
 
 QTEST_MAIN(TvmDlgTest)

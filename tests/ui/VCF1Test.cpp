@@ -141,6 +141,15 @@ void VCF1Test::copyAndCsvCoverTheWholeSheet()
         QByteArray("Payment,\"Interest, "
                    "Paid\",Balance\n1,1001.00,1002.00\n2,2001.00,2002.00\n3,3001.00,3002.00\n"));
     QVERIFY(!grid.ExportCsv(dir.filePath("missing/grid.csv")));
+
+    // A column of counts: no decimals on screen, copied or exported.
+    grid.SetWholeColumn(1);
+    QCOMPARE(grid.model()->index(0, 0).data().toString(), QString("1,001"));
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QString("1,002.00"));
+    QVERIFY(grid.ToTabText().contains("\n1\t1,001\t1,002.00\n"));
+    QVERIFY(grid.ToCsv().contains("\n1,1001,1002.00\n"));
+    grid.SetWholeColumn(1, false);
+    QVERIFY(grid.ToCsv().contains("\n1,1001.00,1002.00\n"));
 }
 
 void VCF1Test::printSpreadsOverPages()

@@ -29,6 +29,7 @@ enum CommandId : int
     kCmdDividendYield = 32814,
     kCmdRealRateOfReturn = 32815,
     kCmdTimeValueSolver = 32816,
+    kCmdCashFlows = 32820,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileSave = 57603,

@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <string>
@@ -216,14 +217,31 @@ void CCorvaleApp::SayStoreIsReadOnly()
                   "to your settings.")
                    .arg(file);
         break;
+    case StoreAccess::DanglingLink:
+        text = tr("\"%1\" is a link to a file that does not exist, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
+    case StoreAccess::OthersFile:
+        text = tr("\"%1\" is a link to a file of another user's, so this window will not "
+                  "save its figures to your settings.")
+                   .arg(file);
+        break;
     default:
         text = tr("Another Tallymere is already using your settings, so this window will not "
                   "save its figures to them.");
         break;
     }
+    QString advice = tr("To keep what you do here, save it to a file with File \"Save As...\".");
+    if (storeAccess == StoreAccess::InUse && !file.isEmpty())
+        advice += QLatin1Char(' ')
+            + tr("If no other Tallymere is running, the lock \"%1\" was left by one that did "
+                 "not end (on another computer, say): remove that file and start Tallymere "
+                 "again. A lock left on another computer is taken over by itself once it is "
+                 "an hour old.")
+                  .arg(file);
     QMessageBox box(QMessageBox::Information, tr("Tallymere"), text, QMessageBox::Ok, frame.get());
-    box.setInformativeText(tr("To keep what you do here, save it to a file with File "
-                              "\"Save As...\"."));
+    box.setInformativeText(advice);
     box.exec();
 }
 
@@ -274,7 +292,30 @@ void CCorvaleApp::ProcessShellRequests()
 void CCorvaleApp::SaveDocumentToStore()
 {
     SaveSettings(doc, store);
-    store.Sync();
+    SayIfSaveFailed(store.Sync(), false);
+}
+
+void CCorvaleApp::SayIfSaveFailed(const StoreSaveOutcome& saved, bool atExit)
+{
+    if (saved.ok)
+        return;
+    const QString file = QString::fromStdString(saved.file);
+    const QString reason = QString::fromStdString(saved.reason);
+    if (atExit) {
+        const QString line
+            = tr("tallymere: your settings could not be saved to \"%1\": %2").arg(file, reason);
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        return;
+    }
+    if (saveFailureSaid)
+        return;
+    saveFailureSaid = true;
+    QMessageBox box(QMessageBox::Warning, tr("Tallymere"),
+        tr("Your settings could not be saved to \"%1\": %2.").arg(file, reason), QMessageBox::Ok,
+        frame.get());
+    box.setInformativeText(tr("Tallymere keeps your figures and tries again at the next save "
+                              "and when it closes."));
+    box.exec();
 }
 
 void CCorvaleApp::ExitInstance()
@@ -286,7 +327,7 @@ void CCorvaleApp::ExitInstance()
     view->SyncToDocument();
     SaveSettings(doc, store);
     WriteRecentFiles();
-    store.Sync();
+    SayIfSaveFailed(store.Sync(), true);
     emit Finished();
 }
 
@@ -385,6 +426,8 @@ bool CCorvaleApp::OpenDocumentFile(const QString& path)
         QMessageBox::warning(frame.get(), tr("Tallymere"), failure);
         return false;
     }
+    // The contribution last calculated belongs to the figures the file replaced.
+    opened.retireNote.clear();
     doc = opened;
     documentPath = QFileInfo(path).absoluteFilePath();
     AddRecentFile(documentPath);

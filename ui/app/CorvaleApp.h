@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "ui/platform/SingleInstance.h"
 #include "ui/platform/StoreLock.h"
@@ -51,7 +52,9 @@ public:
     }
 
     // Writes the document to the store and puts the store on disk: at exit, and at the
-    // end of every calculator command, so a crash loses nothing that was finished.
+    // end of every calculator command, so a crash loses nothing that was finished. The
+    // first save that fails says so in a message (the store keeps the figures and tries
+    // again at each later save); one that fails at exit says so on standard error.
     void SaveDocumentToStore();
 
     CCorvaleDoc& Document() { return doc; }
@@ -99,6 +102,7 @@ private:
     void FinishStartUp(bool skipTip, const QString& formFile);
     void ShowTipAtStartUp();
     void SayStoreIsReadOnly();
+    void SayIfSaveFailed(const StoreSaveOutcome& saved, bool atExit);
     void RaiseWindow();
     void ProcessShellRequests();
     void ExitInstance();
@@ -120,6 +124,7 @@ private:
     bool terminating = false;
     StoreAccess storeAccess = StoreAccess::Writable;
     QString storeProblemFile;
+    bool saveFailureSaid = false;
     QList<ShellRequest> shellRequests;
     QTimer shellRequestTimer;
     // From the start of InitInstance until the window is shown; a termination signal

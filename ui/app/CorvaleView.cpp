@@ -81,6 +81,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend" },
     { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate" },
     { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("CCorvaleView", "Time Value Solver"), nullptr },
+    { kCmdCashFlows, QT_TRANSLATE_NOOP("CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("CCorvaleView", "Cash Flows"), "cashflow" },
     { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help" },
     { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary" },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr },
@@ -277,6 +278,7 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
         tools->addAction(Action(command));
     tools->addSeparator();
     tools->addAction(Action(kCmdTimeValueSolver));
+    tools->addAction(Action(kCmdCashFlows));
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

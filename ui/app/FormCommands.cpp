@@ -4,6 +4,7 @@
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementCommands.h"
 #include "ui/tools/BondDlg.h"
+#include "ui/tools/CashFlowDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui/tools/ToolsDlg.h"
 #include "ui/tools/TvmDlg.h"
@@ -27,6 +28,7 @@ const FormCommand kFormCommands[] = {
     { kCmdRealRateOfReturn, &RunFormulaCommand<ToolsFormula::RealRateOfReturn> },
     { kCmdSavings, &RunSavingsCommand },
     { kCmdTimeValueSolver, &RunTvmCommand },
+    { kCmdCashFlows, &RunCashFlowCommand },
     { 0, nullptr },
 };
 

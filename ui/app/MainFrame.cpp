@@ -42,10 +42,10 @@ constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCm
     kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator,
     kCmdGlossary, kCmdHelpContents };
 
-// The Tools bar, in order; two columns make four rows of two.
-constexpr int kToolsBarCommands[]
-    = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity, kCmdPresentValueAnnuity,
-          kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield, kCmdRealRateOfReturn };
+// The Tools bar, in order; two columns make rows of two, the worksheets last.
+constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
+    kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
+    kCmdRealRateOfReturn, kCmdCashFlows };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLocale>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
@@ -129,6 +130,12 @@ int main(int argc, char** argv)
         ? static_cast<tallymere::ConfigStore&>(*userStore)
         : static_cast<tallymere::ConfigStore&>(readOnlyStore);
 
+    // A lock that stays untouched is taken over by a program on another computer.
+    QTimer lockRefresh;
+    lockRefresh.setInterval(tallymere::StoreLock::kRefreshSeconds * 1000);
+    QObject::connect(&lockRefresh, &QTimer::timeout, [&storeLock] { storeLock.Refresh(); });
+    if (storeLock.IsHeld())
+        lockRefresh.start();
     // The number format: the Language page's choice, or the system's.
     const std::string numberFormat = tallymere::NumberFormatChoice(store);
     tallymere::UseNumberFormat(

@@ -2,6 +2,7 @@
 
 #include "core/mortgage/MortgageFigures.h"
 #include "core/mortgage/PrepaymentPlan.h"
+#include "core/profile/PreferencesModel.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
@@ -15,7 +16,9 @@ void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath)
     host.RunCalculatorForm<CMortgageDlg>(
         FormHost::FormData::WorkingCopy,
         [&host, isLoan, &openPath](CMortgageDlg& form) {
-            form.Initialize(MortgageFiguresFrom(host.Work(), isLoan));
+            MortgageFigures figures = MortgageFiguresFrom(host.Work(), isLoan);
+            figures.canadianExact = CanadianExactOn(host.Store());
+            form.Initialize(figures);
             form.SetPlan(PlanFiguresFrom(host.Work(), isLoan));
             form.SetUpdateProfile([&host, &form] { RunProfileSheet(host, &form); });
             if (!openPath.isEmpty())

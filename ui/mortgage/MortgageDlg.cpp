@@ -4,6 +4,7 @@
 #include "core/tools/LoanAnalysisFields.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
@@ -96,6 +97,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->printButton, &QPushButton::clicked, this, &CMortgageDlg::OnPrint);
     connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
     connect(ui->extraPaymentsButton, &QPushButton::clicked, this, &CMortgageDlg::OnExtraPayments);
+    connect(ui->loanCostsButton, &QPushButton::clicked, this, &CMortgageDlg::OnLoanCosts);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -351,10 +353,10 @@ void CMortgageDlg::OnAdvanced()
         StoreLoanAnalysisFigures(comparison, figures);
     } else {
         RefinanceFigures refinance = RefinanceFiguresOf(figures);
-        RunMortgageAdvanced(this,
-            MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment, figures.annualRate,
-                figures.isCanada, m.schedule()),
-            refinance, store);
+        CurrentMortgage mortgage = MakeCurrentMortgage(d.paymentText, d.rateText, figures.payment,
+            figures.annualRate, figures.isCanada, m.schedule());
+        mortgage.canadianExact = figures.canadianExact;
+        RunMortgageAdvanced(this, mortgage, refinance, store);
         StoreRefinanceFigures(refinance, figures);
     }
     m.TakeAdvancedFigures(figures);
@@ -370,6 +372,17 @@ void CMortgageDlg::OnExtraPayments()
     CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
     if (planner.exec() == QDialog::Accepted)
         plan = planner.Results();
+}
+
+void CMortgageDlg::OnLoanCosts()
+{
+    // The costs are of the loan as Calculate leaves it, with the plan kept so far.
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    CLoanCostsDlg costs(m.Figures(), plan, store, this);
+    costs.exec();
 }
 
 void CMortgageDlg::OnFinished()

@@ -86,6 +86,7 @@ private:
     void OnPrint();
     void OnAdvanced();
     void OnExtraPayments();
+    void OnLoanCosts();
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;

@@ -73,9 +73,6 @@ QString EntryNote(PrepaymentPlanModel::EntryState state)
         return QCoreApplication::translate("CPrepaymentPlanDlg",
             "Not in the plan: the payment number or date is outside the payments. It is kept "
             "and left out of the figures.");
-    case State::NotApplied:
-        return QCoreApplication::translate(
-            "CPrepaymentPlanDlg", "Not applied: accelerated payments keep the rate.");
     case State::Invalid:
         return QCoreApplication::translate("CPrepaymentPlanDlg",
             "Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows "
@@ -110,6 +107,7 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
                 label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':')));
     }
     ui->rateStatementLabel->setAccessibleName(tr("Rate statement"));
+    ui->notesLabel->setAccessibleName(tr("Notes on the results"));
 
     SetUpEntryTable(ui->onceTable, tr("Amount"));
     SetUpEntryTable(ui->rateTable, tr("Yearly rate"));
@@ -209,9 +207,6 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
 
     ShowEntries(ui->onceTable, d.onceExtras);
     ShowEntries(ui->rateTable, d.rateChanges);
-    ui->rateTable->setEnabled(d.rateChangesEnabled);
-    ui->addRateButton->setEnabled(d.rateChangesEnabled);
-    ui->removeRateButton->setEnabled(d.rateChangesEnabled);
 
     ui->keepPaymentRadio->setChecked(!d.recast);
     ui->recastRadio->setChecked(d.recast);
@@ -231,6 +226,11 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ShowText(ui->interestSavedEdit, d.interestSavedText);
 
     ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
+    QStringList notes;
+    for (const std::string& note : d.notes)
+        notes << QCoreApplication::translate("Model", note.c_str());
+    ui->notesLabel->setText(notes.join(QLatin1Char('\n')));
+    ui->notesLabel->setVisible(!notes.isEmpty());
 
     FillGrid();
     FillChart(d);

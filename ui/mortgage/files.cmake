@@ -5,6 +5,9 @@ list(APPEND TM_UI_SOURCES
   ui/mortgage/GraphDlg.cpp
   ui/mortgage/GraphDlg.h
   ui/mortgage/GraphDlg.ui
+  ui/mortgage/LoanCostsDlg.cpp
+  ui/mortgage/LoanCostsDlg.h
+  ui/mortgage/LoanCostsDlg.ui
   ui/mortgage/LumpSumDlg.cpp
   ui/mortgage/LumpSumDlg.h
   ui/mortgage/LumpSumDlg.ui

@@ -1,5 +1,7 @@
 #include "ui/platform/DataExchange.h"
 
+#include "core/support/FigureLimits.h"
+
 #include "core/support/IntegerText.h"
 
 #include <QAbstractButton>
@@ -56,6 +58,14 @@ void FailExchange(QLineEdit* edit, const QString& message)
             if (button->isDown())
                 button->setDown(false);
     });
+}
+
+QString FigureLimitMessage(const FigureLimit& limit)
+{
+    return QCoreApplication::translate("DataExchange", "%1 must be from %2 to %3.")
+        .arg(QCoreApplication::translate("Model", limit.words),
+            QString::fromStdString(LimitNumberText(limit.low)),
+            QString::fromStdString(LimitNumberText(limit.high)));
 }
 
 std::optional<int> ExchangeInt(QLineEdit* edit)

@@ -13,6 +13,8 @@ class QWidget;
 // focus back into the edit and yields no value, so the caller keeps its previous number.
 namespace tallymere {
 
+struct FigureLimit;
+
 // The whole text as a decimal integer (the core's ParseIntegerText, which
 // tallymere-calc reads its integers with too), within 32 bits; blanks around it may be
 // any white space.
@@ -31,6 +33,10 @@ void SetIntegerText(QLineEdit* edit, int value);
 
 // Shows one data-exchange message over the edit's window and returns the focus to it.
 void FailExchange(QLineEdit* edit, const QString& message);
+
+// "The yearly return must be from -50 to 100.": a figure refused by its range, the
+// figure named in the language on screen.
+QString FigureLimitMessage(const FigureLimit& limit);
 
 // True while a data-exchange message is on screen: focus handlers use it to ignore the
 // focus the message box takes away from an edit.

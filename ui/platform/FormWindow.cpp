@@ -2,16 +2,21 @@
 
 #include "core/app/FrameGeometry.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
@@ -131,12 +136,66 @@ private:
     static constexpr const char* kWatched = "tallymereRadioTabStop";
 };
 
+// An Alt+key that no enabled access key takes (a greyed button's, or none) reaches the
+// edit with the focus as the key's text, and the edit would type it: Alt+C with Cancel
+// greyed typed a "c" into the figure. The form's text fields take no Alt+key as text.
+class CAltKeysTypeNothing : public QObject
+{
+public:
+    explicit CAltKeysTypeNothing(QDialog* form)
+        : QObject(form)
+    {
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent()) {
+            if (event->type() == QEvent::Show)
+                Watch();
+            return QObject::eventFilter(watched, event);
+        }
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers();
+            if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier))
+                && !key->text().isEmpty() && key->text().at(0).isPrint())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Watch()
+    {
+        const auto* form = static_cast<QWidget*>(parent());
+        QList<QWidget*> fields;
+        for (QLineEdit* e : form->findChildren<QLineEdit*>())
+            fields << e;
+        for (QAbstractSpinBox* e : form->findChildren<QAbstractSpinBox*>())
+            fields << e;
+        for (QTextEdit* e : form->findChildren<QTextEdit*>())
+            fields << e;
+        for (QPlainTextEdit* e : form->findChildren<QPlainTextEdit*>())
+            fields << e;
+        for (QWidget* field : fields) {
+            if (!field->property(kWatched).toBool()) {
+                field->setProperty(kWatched, true);
+                field->installEventFilter(this);
+            }
+        }
+    }
+
+    static constexpr const char* kWatched = "tallymereAltKeysWatched";
+};
+
 } // namespace
 
 void SetUpFormFrame(QDialog* form)
 {
     form->setWindowFlags(FormFrameFlags(form->windowFlags()));
     new CRadioTabStops(form);
+    new CAltKeysTypeNothing(form);
 }
 
 void KeepDialogFramesPlain(QApplication& app)

@@ -18,7 +18,8 @@ class QWidget;
 namespace tallymere {
 
 // A title bar with the close box only: no minimise, no maximise, no context help box.
-// Each group of radio buttons on the form is then one Tab stop, its checked button.
+// Each group of radio buttons on the form is then one Tab stop, its checked button; an
+// Alt+key no enabled access key takes types nothing into the form's text fields.
 void SetUpFormFrame(QDialog* form);
 
 // A property sheet's frame: its page tabs over OK, Cancel and Apply, Apply greyed (the

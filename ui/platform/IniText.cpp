@@ -83,7 +83,10 @@ bool UnescapeName(QByteArrayView raw, QString& name)
 
 // A value as QSettings writes a text: quoted as a whole or not at all, with the named
 // escapes, no control character, and UTF-8 beyond ASCII. An unquoted value has no
-// space at either end (QSettings would trim it) and none of , ; = (a list, a comment).
+// space at either end (QSettings would trim it) and none of ; = (a comment). One with
+// commas ("a, b, c", typed by hand) is a list to QSettings: it is kept here as the text
+// the line holds, so a save keeps it (written back quoted, as QSettings writes that text).
+// An empty part ("a,,b", "a,") is left to QSettings.
 bool UnescapeValue(QByteArrayView raw, QString& value)
 {
     const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
@@ -96,7 +99,7 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
         const auto c = static_cast<unsigned char>(body[i]);
         if (c < 0x20 || c == 0x7F || c == '"')
             return false;
-        if (!quoted && (c == ',' || c == ';' || c == '='))
+        if (!quoted && (c == ';' || c == '='))
             return false;
         if (c != '\\')
             continue;
@@ -112,7 +115,7 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             const auto c = static_cast<unsigned char>(body[i]);
             if (c < 0x20 || c == 0x7F || c == '"')
                 return false;
-            if (!quoted && (c == ',' || c == ';' || c == '='))
+            if (!quoted && (c == ';' || c == '='))
                 return false;
             if (c != '\\') {
                 unescaped += static_cast<char>(c);
@@ -149,6 +152,18 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             default:
                 return false;
             }
+        }
+    }
+    if (!quoted) {
+        for (qsizetype start = 0; start <= body.size();) {
+            qsizetype comma = body.indexOf(',', start);
+            if (comma < 0)
+                comma = body.size();
+            if (comma < body.size() || start > 0) {
+                if (body.sliced(start, comma - start).trimmed().isEmpty())
+                    return false;
+            }
+            start = comma + 1;
         }
     }
     const QByteArrayView bytes = escaped ? QByteArrayView(unescaped) : body;

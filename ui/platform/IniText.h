@@ -15,7 +15,9 @@ namespace tallymere {
 // Only the plain part of the format is read here: "[section]" lines and "key=value" lines
 // as QSettings itself writes them for text values (names with %XX escapes, values quoted
 // where they must be and with the escapes \\ \" \a \b \f \n \r \t \v, UTF-8 beyond ASCII),
-// and empty lines. A file with anything else in it (comments, lists, continued lines,
+// and empty lines. An unquoted value with commas ("a, b, c", a list to QSettings) is
+// read as the text it is, so it is written back as that text. A file with anything else
+// in it (comments, lists with an empty part, continued lines,
 // \x escapes, typed "@..." values, a section or key given twice, carriage returns) is left
 // to QSettings, which reads it its own way.
 //

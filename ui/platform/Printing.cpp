@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -37,6 +38,7 @@ QString AskPdfFileName(QWidget* parent, const QString& documentName, ConfigStore
 }
 
 PdfFileNameAsker pdfAsker = nullptr;
+NewPdfFile::MadeHook newPdfMadeHook = nullptr;
 
 QFont FooterFont()
 {
@@ -46,7 +48,7 @@ QFont FooterFont()
 }
 
 // Room for the page number: two lines of its font.
-qreal FooterHeight(QPrinter& printer)
+qreal FooterHeight(QPagedPaintDevice& printer)
 {
     return QFontMetricsF(FooterFont(), &printer).height() * 2.5;
 }
@@ -61,23 +63,46 @@ void SetPdfFileNameAsker(PdfFileNameAsker asker)
 NewPdfFile::NewPdfFile(const QString& wantedName)
     : wanted(wantedName)
     , pending(std::make_unique<PendingFile>(QFile::encodeName(wantedName).toStdString()))
-{ }
+    , output(std::make_unique<QFile>())
+{
+    if (!pending->Outcome().ok())
+        return;
+    if (newPdfMadeHook)
+        newPdfMadeHook(QFile::decodeName(QByteArray::fromStdString(pending->Name())));
+    // The descriptor stays the pending file's: it flushes and closes it when placing.
+    if (!output->open(pending->Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+        return;
+    writer = std::make_unique<QPdfWriter>(output.get());
+    // The pages a PDF printer gives, so the report looks the same on either.
+    const QPrinter pdfPrinter(QPrinter::HighResolution);
+    writer->setPageLayout(pdfPrinter.pageLayout());
+    writer->setResolution(pdfPrinter.resolution());
+}
 
 NewPdfFile::~NewPdfFile() = default;
 
-bool NewPdfFile::isReady() const
+void NewPdfFile::SetMadeHook(MadeHook hook)
 {
-    return pending->Outcome().ok();
+    newPdfMadeHook = hook;
 }
 
-QString NewPdfFile::PrintTo() const
+bool NewPdfFile::isReady() const
 {
-    return isReady() ? QFile::decodeName(QByteArray::fromStdString(pending->Name())) : QString();
+    return pending->Outcome().ok() && writer != nullptr;
+}
+
+QPdfWriter& NewPdfFile::Writer()
+{
+    return *writer;
 }
 
 QString NewPdfFile::Place()
 {
-    if (!isReady())
+    if (!isReady() || !writer)
+        return {};
+    writer.reset();
+    output->close();
+    if (output->error() != QFileDevice::NoError)
         return {};
     std::string used;
     if (!pending->PlaceUnderFreeName(QFile::encodeName(wanted).toStdString(), used).ok())
@@ -85,7 +110,7 @@ QString NewPdfFile::Place()
     return QFile::decodeName(QByteArray::fromStdString(used));
 }
 
-PrintJob::PrintJob(QPrinter& printer)
+PrintJob::PrintJob(QPagedPaintDevice& printer)
     : device(&printer)
     , paint(std::make_unique<QPainter>())
 {
@@ -157,10 +182,15 @@ bool PrintJob::BeginPage()
     return true;
 }
 
+double PrintJob::resolution() const
+{
+    return device->logicalDpiY();
+}
+
 QRectF PrintJob::PageRect() const
 {
-    return device->pageRect(QPrinter::DevicePixel)
-        .translated(-device->pageRect(QPrinter::DevicePixel).topLeft());
+    const QRectF paint = device->pageLayout().paintRectPixels(device->logicalDpiY());
+    return paint.translated(-paint.topLeft());
 }
 
 QRectF PrintJob::BodyRect() const

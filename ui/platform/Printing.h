@@ -4,7 +4,10 @@
 
 #include <memory>
 
+class QFile;
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 class QRectF;
 class QWidget;
@@ -33,10 +36,10 @@ class PrintJob
 public:
     static constexpr double kMinMarginMm = 15;
 
-    // Prints on a printer the caller prepared (tests hand in a PDF printer). Margins
-    // narrower than kMinMarginMm are widened; then the job begins painting; check
-    // isActive().
-    explicit PrintJob(QPrinter& printer);
+    // Prints on a printer the caller prepared (tests hand in a PDF printer), or on a PDF
+    // writer (a NewPdfFile's). Margins narrower than kMinMarginMm are widened; then the
+    // job begins painting; check isActive().
+    explicit PrintJob(QPagedPaintDevice& printer);
     ~PrintJob();
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
@@ -49,7 +52,10 @@ public:
         const QString& documentName, ConfigStore* store = nullptr);
 
     bool isActive() const;
-    QPrinter& printer() { return *device; }
+    // The device painted on, for font metrics.
+    QPagedPaintDevice& printer() { return *device; }
+    // Device pixels an inch.
+    double resolution() const;
     QPainter& painter() { return *paint; }
 
     // Starts a page: the first call uses the page the printer opened with, every later
@@ -76,7 +82,7 @@ private:
     PrintJob(std::unique_ptr<QPrinter> owned);
 
     std::unique_ptr<QPrinter> ownedPrinter;
-    QPrinter* device;
+    QPagedPaintDevice* device;
     std::unique_ptr<QPainter> paint;
     int pages = 0;
     int planned = 0;
@@ -89,10 +95,13 @@ using PdfFileNameAsker = QString (*)(QWidget* parent, const QString& documentNam
 void SetPdfFileNameAsker(PdfFileNameAsker asker);
 
 // A PDF whose name the program chooses (a print run on a machine with no printer puts
-// the report beside its document). The printer writes into a new private file of that
-// folder; Place then gives it the first free one of "NAME.pdf", "NAME (2).pdf", ...
-// without ever replacing a file, writing through a link, or opening a FIFO or a device
-// that holds one of those names.
+// the report beside its document). The report is written into a new private file of
+// that folder through the descriptor the file was made with, never by its name, so a
+// link or another file put at the temporary name by whoever may rename entries of the
+// folder is never written; Place then gives it the first free one of "NAME.pdf",
+// "NAME (2).pdf", ... without ever replacing a file, writing through a link, or opening
+// a FIFO or a device that holds one of those names (and refuses when the temporary
+// name no longer holds the file made).
 class NewPdfFile
 {
 public:
@@ -103,15 +112,23 @@ public:
 
     // False when the folder cannot take a new file.
     bool isReady() const;
-    // The file to hand the printer as its output file.
-    QString PrintTo() const;
+    // The PDF writer to print on (a PrintJob on it), with the pages a PDF printer of
+    // this program has: its page size, margins and resolution. Only when isReady().
+    QPdfWriter& Writer();
     // Once the print job has ended: the name the report now has, or empty when it could
     // not be put in place (the printed file is removed then).
     QString Place();
 
+    // Called with the temporary file's name as soon as it is made, before a byte is
+    // written; nullptr (the default) for none. Lets a test put something else there.
+    using MadeHook = void (*)(const QString& temporaryName);
+    static void SetMadeHook(MadeHook hook);
+
 private:
     QString wanted;
     std::unique_ptr<PendingFile> pending;
+    std::unique_ptr<QFile> output;
+    std::unique_ptr<QPdfWriter> writer;
 };
 
 } // namespace tallymere

@@ -1,5 +1,6 @@
 #include "ui/platform/QSettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 #include "core/support/FileAccess.h"
 
@@ -47,6 +50,42 @@ constexpr std::uint64_t kIniBytes = 16 * 1024 * 1024;
 // How long a save waits for QSettings' own lock on the file, held by a program that
 // writes the file through QSettings at the same moment.
 constexpr int kIniLockWaitMs = 5000;
+
+StoreSaveOutcome Failed(const QString& file, const QString& reason)
+{
+    return { false, QDir::toNativeSeparators(file).toStdString(), reason.toStdString() };
+}
+
+// Why QSettings' lock on the file could not be taken: held too long, or the system's
+// reason the folder cannot take a new file.
+QString LockFailure(const QLockFile& lock)
+{
+    const QString name = QDir::toNativeSeparators(lock.fileName());
+    if (lock.error() == QLockFile::LockFailedError)
+        return QCoreApplication::translate(
+            "QSettingsStore", "another program held its lock \"%1\" too long")
+            .arg(name);
+    const QByteArray folder = QFile::encodeName(QFileInfo(lock.fileName()).absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return QCoreApplication::translate("QSettingsStore", "its lock \"%1\" could not be made")
+        .arg(name);
+}
+
+// QLockFile reads a lock it finds to learn its holder: a FIFO put there (since the start,
+// say) would hold the save, and the exit, for good. Checked at every save, never opened
+// through a link, and never waited on.
+bool LockMayBeTaken(const QString& lockName)
+{
+    return IsAbsentOrOwnRegularFile(QFile::encodeName(lockName).toStdString());
+}
+
+QString LockNotRegular(const QString& lockName)
+{
+    return QCoreApplication::translate(
+        "QSettingsStore", "its lock \"%1\" is not a regular file of yours")
+        .arg(QDir::toNativeSeparators(lockName));
+}
 
 } // namespace
 
@@ -94,19 +133,86 @@ bool QSettingsStore::ReadIni(const QString& file)
     return ini.has_value();
 }
 
-// As QSettings saves: under its lock "<file>.lock", into a new file put in place of the
-// old one, the folder made first when missing. A failed save keeps the values to try
-// again at the next.
-void QSettingsStore::WriteIni()
+// As QSettings saves: under its lock "<file>.lock", the file read again as it is now
+// (another program may have written it since), this run's values set in it key by key,
+// and the whole put in a new file in place of the old one; the folder made first when
+// missing. A failed save keeps the values to try again at the next.
+StoreSaveOutcome QSettingsStore::WriteIni()
 {
     QDir().mkpath(QFileInfo(iniFile).absolutePath());
-    QLockFile lock(iniFile + QStringLiteral(".lock"));
+    const QString lockName = iniFile + QStringLiteral(".lock");
+    if (!LockMayBeTaken(lockName))
+        return Failed(iniFile, LockNotRegular(lockName));
+    QLockFile lock(lockName);
     if (!lock.tryLock(kIniLockWaitMs))
-        return;
-    const QByteArray text = ini->Serialize();
-    const Bytes bytes(text.cbegin(), text.cend());
-    if (ReplaceFile(QFile::encodeName(iniFile).toStdString(), bytes).ok())
-        iniChanged = false;
+        return Failed(iniFile, LockFailure(lock));
+    const std::string name = QFile::encodeName(iniFile).toStdString();
+    Bytes bytes;
+    const FileOutcome read = ReadRegularFile(name, kIniBytes, bytes);
+    std::optional<IniText> now;
+    if (read.ok())
+        now = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    else if (read.fault == FileFault::System && read.error == ENOENT)
+        now.emplace();
+    else
+        return Failed(iniFile, QString::fromLocal8Bit(read.Reason()));
+    if (!now) {
+        // The file now holds what only QSettings reads: QSettings merges from here on.
+        lock.unlock();
+        return MergeThroughSettings();
+    }
+    if (!ApplyChanges(*now))
+        return Adopt(std::move(*now));
+    const QByteArray text = now->Serialize();
+    const FileOutcome written = ReplaceFile(name, Bytes(text.cbegin(), text.cend()));
+    if (!written.ok())
+        return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
+    return Adopt(std::move(*now));
+}
+
+// Each value this run wrote, under the spelling the file has now for its name (found
+// without regard to case) or, for a new name, its own. True when anything changed.
+bool QSettingsStore::ApplyChanges(IniText& now) const
+{
+    QHash<QString, QString> spelt; // folded path to the path as the file spells it
+    bool changed = false;
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        QString path = it.key();
+        if (!now.Find(path)) {
+            if (spelt.isEmpty()) {
+                for (auto value = now.Values().cbegin(); value != now.Values().cend(); ++value)
+                    spelt.insert(FoldedName(value.key()), value.key());
+            }
+            path = spelt.value(FoldedName(path), path);
+        }
+        changed = now.Set(path, *it) || changed;
+    }
+    return changed;
+}
+
+// The file as saved becomes what this store holds.
+StoreSaveOutcome QSettingsStore::Adopt(IniText&& saved)
+{
+    ini = std::move(saved);
+    changes.clear();
+    IndexNames();
+    return {};
+}
+
+StoreSaveOutcome QSettingsStore::MergeThroughSettings()
+{
+    auto merged = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
+        merged->setValue(it.key(), *it);
+    merged->sync();
+    if (merged->status() == QSettings::AccessError)
+        return Failed(
+            iniFile, QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
+    settings = std::move(merged);
+    ini.reset();
+    changes.clear();
+    IndexNames();
+    return {};
 }
 
 QString QSettingsStore::FileName() const
@@ -195,8 +301,9 @@ QSettingsStore::KnownKey& QSettingsStore::WriteKey(std::string_view section, std
 
 // A value the store already holds, as text, is not written again: QSettings would
 // rewrite the whole file for it, and the file would come out the same. What this store
-// wrote or found is remembered, so a key written again costs no look-up in QSettings;
-// one program at a time writes the file, so nothing else changes it meanwhile.
+// wrote or found is remembered, so a key written again costs no look-up in QSettings.
+// The values written since the last save are kept apart: a save sets them, and only
+// them, in the file as it is then.
 void QSettingsStore::Write(std::string_view section, std::string_view key, const QString& text)
 {
     KnownKey& known = WriteKey(section, key);
@@ -204,9 +311,10 @@ void QSettingsStore::Write(std::string_view section, std::string_view key, const
     if (ini) {
         if (known.text && *known.text == text)
             return;
-        ini->Set(path, text.isNull() ? QStringLiteral("") : text);
+        const QString value = text.isNull() ? QStringLiteral("") : text;
+        ini->Set(path, value);
         known.text = ini->Find(path);
-        iniChanged = true;
+        changes.insert(path, value);
         return;
     }
     auto held = written.find(path);
@@ -250,6 +358,10 @@ std::optional<std::string> QSettingsStore::ReadText(
     const QVariant value = settings->value(known->path);
     if (!value.isValid())
         return std::nullopt;
+    // An unquoted value with commas, in a file only QSettings reads: its parts, joined as
+    // such a value is usually typed.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     return value.toString().toStdString();
 }
 
@@ -264,12 +376,22 @@ void QSettingsStore::WriteText(
     Write(section, key, ToQString(value));
 }
 
-void QSettingsStore::Sync()
+StoreSaveOutcome QSettingsStore::Sync()
 {
-    if (settings)
+    if (settings) {
+        // QSettings takes the same lock to write.
+        const QString lockName = settings->fileName() + QStringLiteral(".lock");
+        if (!LockMayBeTaken(lockName))
+            return Failed(settings->fileName(), LockNotRegular(lockName));
         settings->sync();
-    else if (iniChanged)
-        WriteIni();
+        if (settings->status() == QSettings::AccessError)
+            return Failed(settings->fileName(),
+                QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
+        return {};
+    }
+    if (changes.isEmpty())
+        return {};
+    return WriteIni();
 }
 
 } // namespace tallymere

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 
 #include <memory>
@@ -35,7 +36,9 @@ public:
         std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
-    void Sync() override;
+    // A failed save names the file and why; what was written stays here and goes to the
+    // file at the next save.
+    StoreSaveOutcome Sync() override;
 
     QString FileName() const;
     // The user's store's file, found without opening it.
@@ -48,7 +51,10 @@ private:
     void IndexPath(const QString& path, QString& lastSection, const QString* text);
     // Reads the INI file into ini when IniText takes it.
     bool ReadIni(const QString& file);
-    void WriteIni();
+    StoreSaveOutcome WriteIni();
+    bool ApplyChanges(IniText& now) const;
+    StoreSaveOutcome Adopt(IniText&& saved);
+    StoreSaveOutcome MergeThroughSettings();
     struct KnownKey
     {
         QString path; // "Section/key" as the file spells them
@@ -64,7 +70,8 @@ private:
     std::unique_ptr<QSettings> settings;
     std::optional<IniText> ini;
     QString iniFile;
-    bool iniChanged = false;
+    // What this run wrote to the file's values since the last save, by path as spelt.
+    QMap<QString, QString> changes;
     QHash<QString, QString> sections;
     QHash<QString, KnownKey> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings

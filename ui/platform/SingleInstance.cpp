@@ -28,6 +28,7 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds kConnect(2000);
 constexpr milliseconds kAnswer(5000);
+constexpr std::string_view kEarlierAnswer = "ok";
 // A print request is answered once the report is printed.
 constexpr milliseconds kPrintAnswer(120000);
 // A connection that has not sent its request by then, or not taken its answer, is dropped.
@@ -260,6 +261,14 @@ SingleInstance::HandOver SingleInstance::TryHandOver(const ShellRequest& request
     std::string received;
     char chunk[kChunkBytes];
     for (;;) {
+        // A program of the earlier build, still running after an upgrade, answers a bare
+        // "ok" once it has taken the request. No framed answer starts so: its length comes
+        // first, under 64 KiB, so its first byte is 0.
+        if (received.size() >= kEarlierAnswer.size()
+            && std::string_view(received).substr(0, kEarlierAnswer.size()) == kEarlierAnswer) {
+            answer = {};
+            return HandOver::Done;
+        }
         const ShellAnswerFrame answerFrame = ReadShellAnswerFrame(received);
         if (answerFrame.state == ShellAnswerFrame::State::Complete) {
             answer = answerFrame.answer;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/app/ShellRequest.h"
-#include "core/support/LocalSocket.h"
+#include "ui/platform/LocalSocket.h"
 
 class QSocketNotifier;
 

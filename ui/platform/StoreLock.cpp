@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,19 +53,55 @@ bool StoreLock::TryLock(int waitMs)
         return true;
     // On a first run the store's folder does not exist yet.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    held = TakeLockFile(lock, waitMs);
+    held = TakeLockFile(lock, waitMs) || TakeOtherHostsLock();
     return held;
+}
+
+// QLockFile, with no stale time, never takes over a lock whose process it cannot look
+// for. Removing the file fails while a holder on the other computer keeps its system
+// lock on it (where the shared file system carries such locks).
+bool StoreLock::TakeOtherHostsLock()
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.error() != QLockFile::LockFailedError || !lock.getLockInfo(&pid, &host, &application)
+        || host == QSysInfo::machineHostName())
+        return false;
+    struct stat info = {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const std::time_t age = std::time(nullptr) - info.st_mtime;
+    return age > kOtherHostStaleSeconds && lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
+void StoreLock::Refresh()
+{
+    if (held)
+        ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
 }
 
 StoreAccess StoreLock::Take(int waitMs)
 {
+    problem = storeFile;
+    switch (StoreFileState(QFile::encodeName(storeFile).toStdString())) {
+    case StoreFile::Absent:
+    case StoreFile::Regular:
+        break;
+    case StoreFile::DanglingLink:
+        return StoreAccess::DanglingLink;
+    case StoreFile::OthersFile:
+        return StoreAccess::OthersFile;
+    case StoreFile::NotRegular:
+        return StoreAccess::NotRegularFile;
+    }
     // QSettings takes "<store>.lock" while it writes.
-    for (const QString& file : { storeFile, path, storeFile + QStringLiteral(".lock") }) {
-        if (!IsAbsentOrRegularFile(QFile::encodeName(file).toStdString())) {
+    for (const QString& file : { path, storeFile + QStringLiteral(".lock") }) {
+        if (!IsAbsentOrOwnRegularFile(QFile::encodeName(file).toStdString())) {
             problem = file;
             return StoreAccess::NotRegularFile;
         }
     }
+    problem.clear();
     const QString folder = QFileInfo(path).absolutePath();
     if (TryLock(waitMs))
         return StoreAccess::Writable;
@@ -72,6 +110,7 @@ StoreAccess StoreLock::Take(int waitMs)
     if (!folderInfo.isDir() || !folderInfo.isWritable()
         || lock.error() == QLockFile::PermissionError)
         return StoreAccess::FolderNotWritable;
+    problem = path;
     return StoreAccess::InUse;
 }
 

@@ -18,12 +18,17 @@ enum class StoreAccess
     Writable,
     InUse, // another program holds it
     FolderNotWritable, // the store's folder cannot be made or written
-    NotRegularFile // the store or a lock of it is a FIFO, a device, a folder...
+    NotRegularFile, // the store or a lock of it is a FIFO, a device, a folder, a lock a link
+    DanglingLink, // the store is a link to nothing
+    OthersFile // the store is a link to another user's file
 };
 
 // Makes sure one program at a time writes the user's store: a lock file beside the store,
 // held for the program's life. A program killed while holding it leaves the file behind;
-// the next one finds its process gone and takes the lock over.
+// the next one finds its process gone and takes the lock over. A lock made on another
+// computer (a home folder shared between machines) names a process that cannot be looked
+// for: it is taken over once its file has not been touched for kOtherHostStaleSeconds,
+// and the holder touches it every kRefreshSeconds while it runs.
 class StoreLock
 {
 public:
@@ -33,15 +38,23 @@ public:
     StoreLock(const StoreLock&) = delete;
     StoreLock& operator=(const StoreLock&) = delete;
 
+    static constexpr int kOtherHostStaleSeconds = 60 * 60;
+    static constexpr int kRefreshSeconds = 10 * 60;
+
     // Waits at most waitMs for a program that is just ending to let go.
     bool TryLock(int waitMs);
+    // Touches the lock file while it is held, so no program on another computer takes it
+    // for one left behind.
+    void Refresh();
     bool IsHeld() const { return held; }
 
     // TryLock, after making sure the store and its locks are regular files where they
-    // exist (a link counts as what it points to): a FIFO is never opened, a device never
-    // replaced. The store is written only when this answers Writable.
+    // exist: a FIFO is never opened, a device never replaced. The store may be a link to a
+    // regular file of the user's own (StoreFileState); a lock is never a link. The store
+    // is written only when this answers Writable.
     StoreAccess Take(int waitMs);
-    // The file that made Take answer NotRegularFile, else the store's folder.
+    // The file that made Take answer NotRegularFile, the lock file when it answered InUse,
+    // else the store's folder.
     QString ProblemFile() const { return problem; }
     // The store itself may be read: it is a regular file or does not exist.
     bool StoreReadable() const { return problem != storeFile; }
@@ -51,6 +64,8 @@ public:
     static QString LockFileName(const QString& storeFile);
 
 private:
+    bool TakeOtherHostsLock();
+
     QString storeFile;
     QString path;
     QString problem;

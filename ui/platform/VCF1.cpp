@@ -59,7 +59,7 @@ QString CsvField(const QString& text)
 
 } // namespace
 
-QString FormatGridNumber(double value)
+QString FormatGridNumber(double value, int decimals)
 {
     if (std::isnan(value))
         return {};
@@ -68,7 +68,7 @@ QString FormatGridNumber(double value)
         return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
     if (std::fabs(value) < 0.005)
         value = 0;
-    return GroupingLocale().toString(value, 'f', 2);
+    return GroupingLocale().toString(value, 'f', decimals);
 }
 
 CVCF1Model::CVCF1Model(QObject* parent)
@@ -100,7 +100,7 @@ QVariant CVCF1Model::data(const QModelIndex& index, int role) const
     if (std::isnan(v))
         return {};
     if (role == Qt::DisplayRole)
-        return FormatGridNumber(v);
+        return FormatGridNumber(v, Decimals(index.column()));
     if (role == Qt::EditRole)
         return v;
     return {};
@@ -138,6 +138,20 @@ void CVCF1Model::EndUpdate()
 {
     if (updateDepth > 0 && --updateDepth == 0)
         endResetModel();
+}
+
+void CVCF1Model::SetWholeColumn(int column, bool whole)
+{
+    std::erase(wholeColumns, column);
+    if (whole)
+        wholeColumns.push_back(column);
+    if (rows > 0 && column >= 0 && column < columns)
+        emit dataChanged(index(0, column), index(rows - 1, column), { Qt::DisplayRole });
+}
+
+int CVCF1Model::Decimals(int column) const
+{
+    return std::ranges::find(wholeColumns, column) != wholeColumns.end() ? 0 : 2;
 }
 
 void CVCF1Model::Resize(int newRows, int newColumns)
@@ -295,6 +309,11 @@ void CVCF1::SetCornerHeading(const QString& text)
         corner->update();
 }
 
+void CVCF1::SetWholeColumn(int column, bool whole)
+{
+    cellModel->SetWholeColumn(column - 1, whole);
+}
+
 void CVCF1::SetRowCount(int rows)
 {
     cellModel->Resize(rows, cellModel->columnCount());
@@ -363,7 +382,7 @@ QString CVCF1::ToTabText() const
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
             if (auto v = cellModel->Number(r, c))
-                out += FormatGridNumber(*v);
+                out += FormatGridNumber(*v, cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }
@@ -381,7 +400,8 @@ QString CVCF1::ToCsv() const
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
-                out += QString::number(std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', 2);
+                out += QString::number(
+                    std::fabs(*v) < 0.005 ? 0.0 : *v, 'f', cellModel->Decimals(c));
         }
         out += QLatin1Char('\n');
     }

@@ -20,9 +20,9 @@ class ConfigStore;
 class PrintJob;
 struct SheetPage;
 
-// A grid number as the grid shows it: two decimals and "," thousands separators
-// (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
-QString FormatGridNumber(double value);
+// A grid number as the grid shows it: two decimals (or as many as given) and ","
+// thousands separators (-1,234.50); a value that rounds to zero shows as 0.00, never -0.00.
+QString FormatGridNumber(double value, int decimals = 2);
 
 // The cells of a CVCF1: a rows x columns block of optional numbers with row and column
 // headings. Filling goes through the grid's operations; between BeginUpdate and
@@ -48,6 +48,9 @@ public:
     QString RowHeading(int row) const;
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
+    // A column of counts shows, copies, exports and prints its numbers without decimals.
+    void SetWholeColumn(int column, bool whole);
+    int Decimals(int column) const;
 
     void BeginUpdate();
     void EndUpdate();
@@ -60,6 +63,7 @@ private:
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
     QStringList columnHeadings;
+    std::vector<int> wholeColumns;
     int updateDepth = 0;
     bool resetPending = false;
 };
@@ -83,6 +87,8 @@ public:
     void SetColumnHeading(int column, const QString& text);
     // The text over the row headings.
     void SetCornerHeading(const QString& text);
+    // A column of counts (1-based): its numbers without decimals.
+    void SetWholeColumn(int column, bool whole = true);
     QString CornerHeading() const { return cornerText; }
 
     void SetRowCount(int rows);
@@ -128,6 +134,10 @@ public:
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
 
+    // "Export to CSV...": the save dialog (in the folder last used for CSV files), then
+    // ExportCsv; a failure is reported.
+    void ExportWithDialog();
+
     // The store that remembers the export's folder (the form's); without one the
     // dialog starts in the home folder every time.
     void SetFileStore(ConfigStore* store) { fileStore = store; }
@@ -149,7 +159,6 @@ private:
     SheetLayout LayOutSheet(PrintJob& job) const;
     void PaintSheetPage(QPainter& p, const SheetLayout& layout, const SheetPage& page) const;
     void UpdateColumnWidths();
-    void ExportWithDialog();
     Bytes CsvBytes() const;
 
     CVCF1Model* cellModel;

@@ -128,7 +128,7 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
                 = l.texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(l.columnCount)
                     + static_cast<std::size_t>(c)];
             if (auto v = cellModel->Number(l.area.row1 + r, l.area.column1 + c))
-                t = FormatGridNumber(*v);
+                t = FormatGridNumber(*v, cellModel->Decimals(l.area.column1 + c));
             w = std::max(w, fm.horizontalAdvance(t));
         }
         l.widths.push_back(w + 3 * l.pad);

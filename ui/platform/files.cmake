@@ -16,6 +16,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/HelpViewer.h
   ui/platform/IniText.cpp
   ui/platform/IniText.h
+  ui/platform/LocalSocket.cpp
+  ui/platform/LocalSocket.h
   ui/platform/MachineInfo.cpp
   ui/platform/MachineInfo.h
   ui/platform/Msacal70.cpp

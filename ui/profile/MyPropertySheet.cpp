@@ -82,6 +82,7 @@ CMyPropertyPage3::CMyPropertyPage3(ConfigStore& settings, QWidget* parent)
     const bool protect = PasswordProtectOn(store);
     ui->passwordProtectCheck->setChecked(protect);
     ui->backgroundCheck->setChecked(BackgroundOn(store));
+    ui->canadianExactCheck->setChecked(CanadianExactOn(store));
     ui->setPasswordButton->setEnabled(protect);
     // Kept from the first version of the form; they do nothing.
     ui->externalBrowserCheck->hide();
@@ -93,6 +94,8 @@ CMyPropertyPage3::CMyPropertyPage3(ConfigStore& settings, QWidget* parent)
     });
     connect(ui->backgroundCheck, &QCheckBox::clicked, this,
         [this](bool on) { SetBackground(store, on); });
+    connect(ui->canadianExactCheck, &QCheckBox::clicked, this,
+        [this](bool on) { SetCanadianExact(store, on); });
     connect(ui->setPasswordButton, &QPushButton::clicked, this, &CMyPropertyPage3::OnSetPassword);
 }
 

@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -34,9 +35,8 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
 {
     if (!job.isActive())
         return;
-    QPrinter& printer = job.printer();
     QPainter& painter = job.painter();
-    const double dpi = printer.resolution();
+    const double dpi = job.resolution();
     const auto pixels = [dpi](double twips) { return twips * dpi / kTwipsPerInch; };
     // Inside the job's margins, above its page number.
     const QRectF area = job.BodyRect();
@@ -45,7 +45,7 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(10);
-    const QFontMetricsF metrics(font, &printer);
+    const QFontMetricsF metrics(font, &job.printer());
 
     const auto pages = ReportPages(figures, pageTwips);
     job.PlanPages(static_cast<int>(pages.size()));
@@ -97,18 +97,19 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
             return failed(
                 QCoreApplication::translate("RetirementReport", "The file %1 could not be saved.")
                     .arg(pdf));
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(pdfFile->PrintTo());
+        // Written through the file made, never reopened by name.
+        pdfFile->Writer().setTitle(document.fileName());
     } else {
         QPrinterInfo info = QPrinterInfo::defaultPrinter();
         if (info.isNull())
             info = QPrinterInfo::availablePrinters().constFirst();
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    printer->setDocName(document.fileName());
+    if (printer)
+        printer->setDocName(document.fileName());
     {
-        PrintJob job(*printer);
+        PrintJob job(printer ? static_cast<QPagedPaintDevice&>(*printer)
+                             : static_cast<QPagedPaintDevice&>(pdfFile->Writer()));
         if (!job.isActive())
             return failed(pdf.isEmpty() ? QCoreApplication::translate(
                               "RetirementReport", "The printer could not be started.")

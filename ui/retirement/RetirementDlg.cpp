@@ -242,7 +242,20 @@ void CRetirementDlg::FillGrid(const RetirementDisplay& d)
 void CRetirementDlg::OnLeaveField(RetirementField field)
 {
     if (const auto in = ReadControls(YearsCheck::WithMessages))
-        Show(m.LeaveField(field, *in));
+        ShowRefusing(m.LeaveField(field, *in));
+}
+
+void CRetirementDlg::ShowRefusing(const RetirementDisplay& d)
+{
+    Show(d);
+    if (!d.refused)
+        return;
+    for (const auto& typed : kRetirementTypedFields) {
+        if (RetirementFieldLimit(typed.field) == d.refused) {
+            FailExchange(EditOf(typed.field), FigureLimitMessage(*d.refused));
+            return;
+        }
+    }
 }
 
 void CRetirementDlg::OnTextUpdated(RetirementField field)
@@ -272,7 +285,7 @@ void CRetirementDlg::OnIndexed()
 void CRetirementDlg::OnCalculate()
 {
     if (const auto in = ReadControls(YearsCheck::WithMessages))
-        Show(m.Calculate(*in));
+        ShowRefusing(m.Calculate(*in));
 }
 
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)

@@ -76,6 +76,8 @@ private:
     };
     std::optional<RetirementInputs> ReadControls(YearsCheck check);
     void Show(const RetirementDisplay& display);
+    // Show, then the message of a figure refused by its range, over that figure's edit.
+    void ShowRefusing(const RetirementDisplay& display);
     void FillGrid(const RetirementDisplay& display);
     QLineEdit* EditOf(RetirementField field) const;
     void OnLeaveField(RetirementField field);

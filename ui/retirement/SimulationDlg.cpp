@@ -14,6 +14,7 @@
 #include "ui/retirement/FanChart.h"
 #include "ui_SimulationDlg.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -30,6 +31,11 @@ constexpr int kProgressDelayMs = 250;
 std::string TextOf(const QLineEdit* edit)
 {
     return edit->text().toStdString();
+}
+
+QString ModelText(const char* text)
+{
+    return QCoreApplication::translate("Model", text);
 }
 
 } // namespace
@@ -68,6 +74,13 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kSimulationHelpTopic; });
+
+    ui->staleLabel->setAccessibleName(tr("Results out of date"));
+    ui->staleLabel->hide();
+    // A figure typed after a run: the results are of other inputs until the next run.
+    for (QLineEdit* e :
+        { ui->volatilityEdit, ui->pathsEdit, ui->seedEdit, ui->targetEdit, ui->savingEdit })
+        connect(e, &QLineEdit::textEdited, this, [this] { ShowStale(m.InputsChanged().stale); });
 
     connect(ui->runButton, &QPushButton::clicked, this, &CSimulationDlg::OnRun);
     connect(ui->cancelButton, &QPushButton::clicked, this, [this] { cancelRun = true; });
@@ -127,11 +140,42 @@ void CSimulationDlg::Show(const SimulationModel::Display& d)
     ui->savingEdit->setEnabled(d.savingEnabled);
     (d.real ? ui->realRadio : ui->nominalRadio)->setChecked(true);
     ui->chanceLabel->setText(QString::fromStdString(d.chanceText));
+    ui->neverRunsOutLabel->setText(QString::fromStdString(d.neverRunsOutText));
+    const auto& r = m.lastResult();
+    ui->runOutLabel->setText(
+        r && !r->cancelled && !d.chanceText.empty() ? RunOutLine(r->runOut) : QString());
+    ShowStale(d.stale);
     ShowText(ui->savingUsedEdit, d.savingUsedText);
     ShowText(ui->savingForTargetEdit, d.savingForTargetText);
     ui->messageLabel->setText(QString::fromStdString(d.message));
     showing = false;
     FillResults(d);
+}
+
+void CSimulationDlg::ShowStale(bool stale)
+{
+    ui->staleLabel->setText(stale
+            ? tr("The inputs have changed since this run: Run to bring the results up to date.")
+            : QString());
+    ui->staleLabel->setVisible(stale);
+}
+
+QString CSimulationDlg::RunOutLine(const RunOutAges& ages)
+{
+    // "Runs out: 10 % of futures by age 78, half by 86, 90 % by 95"; the first share
+    // that never runs out ends the line with "never".
+    if (!ages.p10)
+        return tr("Runs out: 10 % of futures never");
+    if (!ages.p50)
+        return tr("Runs out: 10 % of futures by age %1, half never").arg(*ages.p10);
+    if (!ages.p90)
+        return tr("Runs out: 10 % of futures by age %1, half by %2, 90 % never")
+            .arg(*ages.p10)
+            .arg(*ages.p50);
+    return tr("Runs out: 10 % of futures by age %1, half by %2, 90 % by %3")
+        .arg(*ages.p10)
+        .arg(*ages.p50)
+        .arg(*ages.p90);
 }
 
 void CSimulationDlg::FillResults(const SimulationModel::Display& d)
@@ -255,21 +299,41 @@ QString CSimulationDlg::SummaryText() const
     if (!r || r->cancelled)
         return tr("Uncertain Returns: no result yet.");
     const SimulationFigures& f = m.figures();
-    QString text = tr("Uncertain Returns: %1 paths, volatility %2 % a year, seed %3.")
-                       .arg(r->paths)
-                       .arg(QString::fromStdString(FormatAmount(f.volatility)))
-                       .arg(f.seed);
-    text += QLatin1Char('\n')
-        + tr("Chance of success: %1 with a yearly saving of $%2.")
-              .arg(QString::fromStdString(d.chanceText), QString::fromStdString(d.savingUsedText));
+    const SimulationPlan& p = m.plan();
+    auto amount = [](double v) { return QString::fromStdString(FormatAmount(v)); };
+    QStringList lines;
+    lines << tr("Uncertain Returns: %1 paths, volatility %2 % a year, seed %3.")
+                 .arg(r->paths)
+                 .arg(amount(f.volatility))
+                 .arg(f.seed);
+    lines << tr("The plan: a yearly saving of $%1 for %2 years on $%3 saved now, an average "
+                "return of %4 % and inflation of %5 %; then %6 years of an income of $%7%8, "
+                "leaving $%9.")
+                 .arg(QString::fromStdString(d.savingUsedText))
+                 .arg(p.yearsToRetirement)
+                 .arg(amount(p.currentSaved))
+                 .arg(amount(p.averageReturn))
+                 .arg(amount(p.inflation))
+                 .arg(p.retirementYears)
+                 .arg(amount(p.incomeAtRetirement))
+                 .arg(p.indexed ? tr(" rising with inflation") : QString())
+                 .arg(amount(p.countsResidual ? p.residual : 0));
+    lines << tr("Chance of success: %1 with a yearly saving of $%2.")
+                 .arg(QString::fromStdString(d.chanceText),
+                     QString::fromStdString(d.savingUsedText));
+    lines << tr("Never runs out: %1.").arg(QString::fromStdString(d.neverRunsOutText));
+    lines << RunOutLine(r->runOut) + QLatin1Char('.');
     if (r->savingForTarget)
-        text += QLatin1Char('\n')
-            + tr("Yearly saving for a %1 % chance: $%2.")
-                  .arg(QString::fromStdString(FormatAmount(f.target)),
-                      QString::fromStdString(d.savingForTargetText));
-    text += QLatin1Char('\n')
-        + (d.real ? tr("Balances in today's money.") : tr("Balances in the money of each year."));
-    return text;
+        lines << tr("Yearly saving for a %1 % chance: $%2.")
+                     .arg(amount(f.target), QString::fromStdString(d.savingForTargetText));
+    lines << ModelText(kChanceDefinition);
+    lines << ModelText(kVaryingReturnsNote);
+    lines << ModelText(kModelOmissions);
+    lines << (d.real ? tr("Balances in today's money.")
+                     : tr("Balances in the money of each year."));
+    if (d.stale)
+        lines << tr("The inputs have changed since this run.");
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CSimulationDlg::PrintTo(PrintJob& job)

@@ -72,6 +72,8 @@ private:
     void OnView();
     void OnPrint();
     QString SummaryText() const;
+    void ShowStale(bool stale);
+    static QString RunOutLine(const RunOutAges& ages);
 
     ConfigStore& store;
     std::unique_ptr<Ui::CSimulationDlg> ui;

@@ -12,7 +12,11 @@
 #include "ui_TvmDlg.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace tallymere {
 
@@ -65,6 +69,7 @@ CTvmDlg::CTvmDlg(ConfigStore& configStore, QWidget* parent)
         connect(
             edits[at], &QLineEdit::textEdited, this, [this, figure] { OnFigureEdited(figure); });
         connect(solveButtons[at], &QPushButton::clicked, this, [this, figure] { OnSolve(figure); });
+        edits[at]->installEventFilter(this);
     }
     for (QComboBox* box : { ui->perYearCombo, ui->compoundingsCombo })
         connect(box, &QComboBox::editTextChanged, this, &CTvmDlg::OnSettingsChanged);
@@ -86,6 +91,27 @@ void CTvmDlg::Initialize(const TvmFigures& figures)
 {
     results = figures;
     Show(m.Open(figures));
+    // The first figure selected, so typing replaces it.
+    ui->nEdit->setFocus();
+    ui->nEdit->selectAll();
+}
+
+bool CTvmDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in a figure takes it and moves to the next figure, as on a handheld; it
+    // never closes the form.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const auto at = std::find(edits.begin(), edits.end(), watched);
+        if (at != edits.end() && key->modifiers() == Qt::NoModifier
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            QLineEdit* next = at + 1 == edits.end() ? edits.front() : *(at + 1);
+            next->setFocus(Qt::TabFocusReason);
+            next->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<TvmModel::Inputs> CTvmDlg::ReadControls(bool withMessages) const
@@ -107,13 +133,25 @@ void CTvmDlg::Show(const TvmModel::Display& d)
     showing = true;
     for (std::size_t i = 0; i < edits.size(); ++i) {
         ShowText(edits[i], d.figureTexts[i]);
-        if (edits[i]->isReadOnly() != d.readOnly[i])
-            MarkResultEdit(edits[i], d.readOnly[i]);
+        // The solved figure is shown as solved (bold), and stays editable: typing over
+        // it makes it a given figure.
+        const bool solved = d.solved && static_cast<std::size_t>(*d.solved) == i;
+        QFont font = edits[i]->font();
+        if (font.bold() != solved) {
+            font.setBold(solved);
+            edits[i]->setFont(font);
+        }
+        edits[i]->setAccessibleDescription(solved ? tr("Solved") : QString());
+        edits[i]->setToolTip(
+            solved ? tr("Solved: type over it to make it a given figure.") : QString());
     }
     ShowComboText(ui->perYearCombo, d.perYearText);
     ShowComboText(ui->compoundingsCombo, d.compoundingsText);
     (d.begin ? ui->beginRadio : ui->endRadio)->setChecked(true);
-    ui->ratesLabel->setText(QString::fromStdString(d.ratesText));
+    QString rates = QString::fromStdString(d.ratesText);
+    if (!d.otherRatesText.empty())
+        rates += QLatin1Char('\n') + ModelText(d.otherRatesText);
+    ui->ratesLabel->setText(rates);
     ui->messageLabel->setText(ModelText(d.message));
     ui->amortizeButton->setEnabled(d.amortizeEnabled);
     // A schedule lists the figures it was made of; once they no longer stand, it goes.
@@ -125,7 +163,6 @@ void CTvmDlg::Show(const TvmModel::Display& d)
 void CTvmDlg::ClearGrid()
 {
     ui->scheduleGrid->SetRowCount(0);
-    ui->printButton->setEnabled(false);
 }
 
 void CTvmDlg::OnSolve(TvmFigure figure)
@@ -170,13 +207,24 @@ void CTvmDlg::OnAmortize()
     }
     g->EndUpdate();
     g->scrollToTop();
-    ui->printButton->setEnabled(true);
 }
 
 void CTvmDlg::PrintTo(PrintJob& job)
 {
-    ui->scheduleGrid->RunPrintSequence(
-        job, kLastGridColumn, QString::fromStdString(m.SummaryText()));
+    const QString summary = QString::fromStdString(m.SummaryText());
+    if (ui->scheduleGrid->GetRowCount() > 0) {
+        ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, summary);
+        return;
+    }
+    // No schedule shown: the five figures and the rates on a page of their own.
+    if (!job.isActive())
+        return;
+    job.PlanPages(1);
+    if (!job.BeginPage())
+        return;
+    job.painter().drawText(
+        job.BodyRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary.trimmed());
+    job.DrawPageNumber();
 }
 
 void CTvmDlg::OnPrint()

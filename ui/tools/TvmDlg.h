@@ -49,6 +49,9 @@ public:
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // nullopt after an amount the number format refuses: the form then runs no event.
     std::optional<TvmModel::Inputs> ReadControls(bool withMessages = true) const;

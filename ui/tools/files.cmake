@@ -2,6 +2,11 @@ list(APPEND TM_UI_SOURCES
   ui/tools/BondDlg.cpp
   ui/tools/BondDlg.h
   ui/tools/BondDlg.ui
+  ui/tools/CashFlowChart.cpp
+  ui/tools/CashFlowChart.h
+  ui/tools/CashFlowDlg.cpp
+  ui/tools/CashFlowDlg.h
+  ui/tools/CashFlowDlg.ui
   ui/tools/ToolsDlg.cpp
   ui/tools/ToolsDlg.h
   ui/tools/ToolsDlg.ui

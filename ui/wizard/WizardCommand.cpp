@@ -1,5 +1,6 @@
 #include "ui/wizard/WizardCommand.h"
 
+#include "core/profile/PreferencesModel.h"
 #include "ui/platform/FormHost.h"
 #include "ui/wizard/WizardPages.h"
 
@@ -23,6 +24,7 @@ public:
     { }
 
     void SyncFromDocument() override { host.SyncFromDocument(); }
+    bool CanadianExact() const override { return CanadianExactOn(host.Store()); }
     void SyncToDocument() override { host.SyncToDocument(); }
 
     bool RunWelcome() override

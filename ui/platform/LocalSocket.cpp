@@ -1,4 +1,4 @@
-#include "core/support/LocalSocket.h"
+#include "ui/platform/LocalSocket.h"
 #include "core/support/Descriptor.h"
 
 #include <cerrno>

@@ -1,0 +1,3 @@
+list(APPEND TM_CORE_SOURCES
+  core/rates/RateConversion.cpp
+)

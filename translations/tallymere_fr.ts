@@ -846,7 +846,7 @@ Logiciel de finances personnelles</translation>
     </message>
     <message>
         <source>&amp;Update Profile</source>
-        <translation>&amp;Mettre à jour le profil</translation>
+        <translation>Mettre à jour le pro&amp;fil</translation>
     </message>
     <message>
         <source>&amp;Advanced</source>
@@ -975,7 +975,7 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     </message>
     <message>
         <source>fro&amp;m payment:</source>
-        <translation>à pa&amp;rtir du versement :</translation>
+        <translation>à partir du versem&amp;ent :</translation>
     </message>
     <message>
         <source>&amp;Yearly extra:</source>
@@ -987,7 +987,7 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     </message>
     <message>
         <source>&amp;One-time extras:</source>
-        <translation>Suppléments &amp;uniques :</translation>
+        <translation>Supplé&amp;ments uniques :</translation>
     </message>
     <message>
         <source>One-time extras</source>
@@ -999,7 +999,7 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     </message>
     <message>
         <source>Remo&amp;ve</source>
-        <translation>Reti&amp;rer</translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Rate changes</source>
@@ -1007,15 +1007,15 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     </message>
     <message>
         <source>Rate c&amp;hanges (the new yearly rate from a payment on):</source>
-        <translation>&amp;Changements de taux (le nouveau taux annuel à partir d’un versement) :</translation>
+        <translation>C&amp;hangements de taux (taux annuel dès un versement) :</translation>
     </message>
     <message>
         <source>Add ra&amp;te</source>
-        <translation>Ajouter un &amp;taux</translation>
+        <translation>Ajouter un tau&amp;x</translation>
     </message>
     <message>
         <source>Remove rat&amp;e</source>
-        <translation>Retirer un ta&amp;ux</translation>
+        <translation>Su&amp;pprimer un taux</translation>
     </message>
     <message>
         <source>&amp;Keep the payment, shorten the term</source>
@@ -1075,7 +1075,7 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     </message>
     <message>
         <source>&amp;Schedule:</source>
-        <translation>Ta&amp;bleau :</translation>
+        <translation>Tablea&amp;u :</translation>
     </message>
     <message>
         <source>Schedule with the plan</source>
@@ -1347,7 +1347,7 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>&amp;Index Retirement Income</source>
-        <translation>&amp;Indexer le revenu de retraite</translation>
+        <translation>In&amp;dexer le revenu de retraite</translation>
     </message>
     <message>
         <source> for Inflation.</source>
@@ -1411,11 +1411,11 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>&amp;Update Profile</source>
-        <translation>&amp;Mettre à jour le profil</translation>
+        <translation>Mettre à jour le pro&amp;fil</translation>
     </message>
     <message>
         <source>Uncertain &amp;Returns...</source>
-        <translation>Rendements &amp;incertains...</translation>
+        <translation>&amp;Rendements incertains...</translation>
     </message>
     <message>
         <source>&amp;Finished</source>
@@ -1551,7 +1551,7 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>P&amp;aths:</source>
-        <translation>&amp;Trajectoires :</translation>
+        <translation>Traj&amp;ectoires :</translation>
     </message>
     <message>
         <source>S&amp;eed:</source>
@@ -1728,7 +1728,7 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>Solve &amp;N</source>
-        <translation>Résoudre &amp;N</translation>
+        <translation>Rés&amp;oudre N</translation>
     </message>
     <message>
         <source>I/YR</source>
@@ -1796,7 +1796,7 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>P/&amp;YR:</source>
-        <translation>V/A&amp;N :</translation>
+        <translation>&amp;V/AN :</translation>
     </message>
     <message>
         <source>Payments a year</source>
@@ -1872,7 +1872,7 @@ pour renégocier :</translation>
     </message>
     <message>
         <source>&amp;Amortize</source>
-        <translation>&amp;Amortir</translation>
+        <translation>A&amp;mortir</translation>
     </message>
     <message>
         <source>P&amp;rint</source>
@@ -2849,7 +2849,7 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>&lt;&amp;Back</source>
-        <translation>&lt;&amp;Précédent</translation>
+        <translation>&lt;Précéd&amp;ent</translation>
     </message>
     <message>
         <source>&amp;Next&gt;</source>
@@ -2946,7 +2946,7 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>&amp;Loan Calculations.</source>
-        <translation>Calculs de &amp;prêt.</translation>
+        <translation>Ca&amp;lculs de prêt.</translation>
     </message>
     <message>
         <source>B&amp;ond Calculations.</source>

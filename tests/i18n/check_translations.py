@@ -61,6 +61,14 @@ for path in sorted((root / 'ui').rglob('*.cpp')):
         if literal.search(line) and 'tr(' not in line and 'translate(' not in line:
             problems.append(f'{path.relative_to(root)}:{n}: text not through tr(): {line.strip()}')
 
+# Every tip has its French line (tips.fr.txt may hold more).
+def tips(path):
+    lines = path.read_text(encoding='utf-8').splitlines()
+    return [l for l in lines if l and l[0] not in ';\t ']
+english, french = tips(root / 'res' / 'tips.txt'), tips(root / 'res' / 'tips.fr.txt')
+if len(french) < len(english):
+    problems.append(f'res/tips.fr.txt: {len(french)} tips for {len(english)} in res/tips.txt')
+
 for p in problems:
     print(p)
 print(f'{len(problems)} problem(s)')

@@ -1,5 +1,7 @@
 #include "ui/platform/HelpViewer.h"
 
+#include "ui/platform/Translations.h"
+
 #include "ui/platform/FormWindow.h"
 
 #include <QAction>
@@ -32,8 +34,14 @@ QString HelpFile(const QString& page)
     return kHelpRoot + page;
 }
 
+// The page in the language of the texts (help/fr/<page>) where it has one, the English
+// page otherwise.
 QUrl PageUrl(const QString& page)
 {
+    const QString language = TextLanguage();
+    if (language != QLatin1String("en")
+        && QFile::exists(kHelpRoot + language + QLatin1Char('/') + page))
+        return QUrl(QStringLiteral("qrc:/help/") + language + QLatin1Char('/') + page);
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 
@@ -86,9 +94,19 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")
-            && !QFile::exists(QLatin1Char(':') + name.path()))
-            return NotAvailableHtml();
+        if (name.scheme() == QLatin1String("qrc") && !QFile::exists(QLatin1Char(':') + name.path())) {
+            // A link of a translated page to a page (or picture) not translated: the
+            // English one.
+            const QString language = QLatin1Char('/') + TextLanguage() + QLatin1Char('/');
+            if (name.path().startsWith(QStringLiteral("/help") + language)) {
+                QUrl english = name;
+                english.setPath(QStringLiteral("/help/") + name.path().mid(5 + language.size()));
+                if (QFile::exists(QLatin1Char(':') + english.path()))
+                    return QTextBrowser::loadResource(type, english);
+            }
+            if (type == QTextDocument::HtmlResource)
+                return NotAvailableHtml();
+        }
         return QTextBrowser::loadResource(type, name);
     }
 };

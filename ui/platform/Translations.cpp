@@ -53,12 +53,12 @@ QString TranslationsFolder()
     return {};
 }
 
-bool UseLanguage(const QString& language)
+bool UseLanguage(const QString& language, const QString& from)
 {
     if (language == QLatin1String("en"))
         return true;
     bool found = false;
-    const QString folder = TranslationsFolder();
+    const QString folder = from.isEmpty() ? TranslationsFolder() : from;
     if (!folder.isEmpty()) {
         const QStringList files = QDir(folder).entryList(
             { QStringLiteral("*_%1.qm").arg(language) }, QDir::Files, QDir::Name);

@@ -16,9 +16,9 @@ namespace tallymere {
 // program has texts in, English when none.
 QString ChooseLanguage(const std::string& choice, const QStringList& uiLanguages);
 
-// Installs the translators of language; false when none of the program's was found.
-// Texts shown after it are in that language.
-bool UseLanguage(const QString& language);
+// Installs the translators of language (from folder, TranslationsFolder() when empty);
+// false when none of the program's was found. Texts shown after it are in that language.
+bool UseLanguage(const QString& language, const QString& folder = {});
 
 // "en" until UseLanguage gives another: the help pages and tips follow it.
 QString TextLanguage();

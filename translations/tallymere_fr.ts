@@ -192,357 +192,6 @@ Logiciel de finances personnelles</translation>
     </message>
 </context>
 <context>
-    <name>CCorvaleView</name>
-    <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>Create a new document</source>
-        <translation>Créer un nouveau document</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>&amp;Ouvrir...</translation>
-    </message>
-    <message>
-        <source>Open an existing document</source>
-        <translation>Ouvrir un document existant</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save the active document</source>
-        <translation>Enregistrer le document actif</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>Save the active document with a new name</source>
-        <translation>Enregistrer le document actif sous un nouveau nom</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
-    </message>
-    <message>
-        <source>Print the active document</source>
-        <translation>Imprimer le document actif</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>&amp;Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>Display full pages</source>
-        <translation>Afficher des pages entières</translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Quit the application</source>
-        <translation>Quitter l’application</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Barre d’outils</translation>
-    </message>
-    <message>
-        <source>Show or hide the toolbar</source>
-        <translation>Afficher ou masquer la barre d’outils</translation>
-    </message>
-    <message>
-        <source>Toggle ToolBar</source>
-        <translation>Afficher la barre d’outils</translation>
-    </message>
-    <message>
-        <source>&amp;Status Bar</source>
-        <translation>Barre d’é&amp;tat</translation>
-    </message>
-    <message>
-        <source>Show or hide the status bar</source>
-        <translation>Afficher ou masquer la barre d’état</translation>
-    </message>
-    <message>
-        <source>Toggle StatusBar</source>
-        <translation>Afficher la barre d’état</translation>
-    </message>
-    <message>
-        <source>T&amp;ools</source>
-        <translation>&amp;Outils</translation>
-    </message>
-    <message>
-        <source>Show or hide the tools window</source>
-        <translation>Afficher ou masquer la fenêtre des outils</translation>
-    </message>
-    <message>
-        <source>Toggle Tools</source>
-        <translation>Afficher les outils</translation>
-    </message>
-    <message>
-        <source>&amp;Wizard</source>
-        <translation>&amp;Assistant</translation>
-    </message>
-    <message>
-        <source>Wizard</source>
-        <translation>Assistant</translation>
-    </message>
-    <message>
-        <source>&amp;Mortgage</source>
-        <translation>Prêt &amp;hypothécaire</translation>
-    </message>
-    <message>
-        <source>Mortgage Calculations</source>
-        <translation>Calculs de prêt hypothécaire</translation>
-    </message>
-    <message>
-        <source>Mortgage</source>
-        <translation>Prêt hypothécaire</translation>
-    </message>
-    <message>
-        <source>&amp;Loan</source>
-        <translation>&amp;Prêt</translation>
-    </message>
-    <message>
-        <source>Loan Calculations</source>
-        <translation>Calculs de prêt</translation>
-    </message>
-    <message>
-        <source>Loans</source>
-        <translation>Prêts</translation>
-    </message>
-    <message>
-        <source>&amp;Savings</source>
-        <translation>&amp;Épargne</translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation>Épargne</translation>
-    </message>
-    <message>
-        <source>&amp;Bonds</source>
-        <translation>&amp;Obligations</translation>
-    </message>
-    <message>
-        <source>Bond Analysis</source>
-        <translation>Analyse d’obligations</translation>
-    </message>
-    <message>
-        <source>&amp;Retirement</source>
-        <translation>&amp;Retraite</translation>
-    </message>
-    <message>
-        <source>Retirement Planning</source>
-        <translation>Planification de la retraite</translation>
-    </message>
-    <message>
-        <source>Retirement</source>
-        <translation>Retraite</translation>
-    </message>
-    <message>
-        <source>&amp;Internet</source>
-        <translation>&amp;Internet</translation>
-    </message>
-    <message>
-        <source>Internet</source>
-        <translation>Internet</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>&amp;Préférences</translation>
-    </message>
-    <message>
-        <source>Set User Preference Information</source>
-        <translation>Définir les préférences de l’utilisateur</translation>
-    </message>
-    <message>
-        <source>Set Preferences</source>
-        <translation>Préférences</translation>
-    </message>
-    <message>
-        <source>&amp;User Profile</source>
-        <translation>Profil de l’&amp;utilisateur</translation>
-    </message>
-    <message>
-        <source>Set User Profile</source>
-        <translation>Définir le profil de l’utilisateur</translation>
-    </message>
-    <message>
-        <source>User Profile</source>
-        <translation>Profil de l’utilisateur</translation>
-    </message>
-    <message>
-        <source>&amp;Calculator</source>
-        <translation>&amp;Calculatrice</translation>
-    </message>
-    <message>
-        <source>Calculator</source>
-        <translation>Calculatrice</translation>
-    </message>
-    <message>
-        <source>&amp;Future Value</source>
-        <translation>&amp;Valeur future</translation>
-    </message>
-    <message>
-        <source>Future Value</source>
-        <translation>Valeur future</translation>
-    </message>
-    <message>
-        <source>Future Value of an &amp;Annuity</source>
-        <translation>Valeur future d’une &amp;annuité</translation>
-    </message>
-    <message>
-        <source>Future Value of an Annuity</source>
-        <translation>Valeur future d’une annuité</translation>
-    </message>
-    <message>
-        <source>&amp;Present Value</source>
-        <translation>Valeur &amp;actualisée</translation>
-    </message>
-    <message>
-        <source>Present Value</source>
-        <translation>Valeur actualisée</translation>
-    </message>
-    <message>
-        <source>Present &amp;Value of an Annuity</source>
-        <translation>Valeur actualisée d’une a&amp;nnuité</translation>
-    </message>
-    <message>
-        <source>Present Value of an Annuity</source>
-        <translation>Valeur actualisée d’une annuité</translation>
-    </message>
-    <message>
-        <source>After Tax &amp;Yield</source>
-        <translation>Rendement après &amp;impôt</translation>
-    </message>
-    <message>
-        <source>After Tax Yield</source>
-        <translation>Rendement après impôt</translation>
-    </message>
-    <message>
-        <source>After &amp;Tax and Inflation Yield </source>
-        <translation>Rendement après impôt et i&amp;nflation </translation>
-    </message>
-    <message>
-        <source>After Tax  and Inflation Yield</source>
-        <translation>Rendement après impôt et inflation</translation>
-    </message>
-    <message>
-        <source>After Tax and Inflation Yield</source>
-        <translation>Rendement après impôt et inflation</translation>
-    </message>
-    <message>
-        <source>&amp;Dividend Yield</source>
-        <translation>Rendement en &amp;dividendes</translation>
-    </message>
-    <message>
-        <source>Dividend Yield</source>
-        <translation>Rendement en dividendes</translation>
-    </message>
-    <message>
-        <source>&amp;Real Rate of Return</source>
-        <translation>Taux de rendement &amp;réel</translation>
-    </message>
-    <message>
-        <source>Real Rate of Return</source>
-        <translation>Taux de rendement réel</translation>
-    </message>
-    <message>
-        <source>Time Value &amp;Solver...</source>
-        <translation>&amp;Solveur de valeur temporelle...</translation>
-    </message>
-    <message>
-        <source>Solve for any one of N, I/YR, PV, PMT and FV</source>
-        <translation>Résoudre pour N, I/AN, VA, VERS ou VF</translation>
-    </message>
-    <message>
-        <source>Time Value Solver</source>
-        <translation>Solveur de valeur temporelle</translation>
-    </message>
-    <message>
-        <source>&amp;Help Contents.</source>
-        <translation>&amp;Sommaire de l’aide.</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Glossary</source>
-        <translation>&amp;Glossaire</translation>
-    </message>
-    <message>
-        <source>Glossary</source>
-        <translation>Glossaire</translation>
-    </message>
-    <message>
-        <source>&amp;About Tallymere...</source>
-        <translation>&amp;À propos de Tallymere...</translation>
-    </message>
-    <message>
-        <source>Display program information, version number and copyright</source>
-        <translation>Afficher les renseignements sur le programme, sa version et ses droits d’auteur</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation>Prêt</translation>
-    </message>
-    <message>
-        <source>Bonds</source>
-        <translation>Obligations</translation>
-    </message>
-    <message>
-        <source>Cas&amp;h Flows...</source>
-        <translation>&amp;Flux de trésorerie...</translation>
-    </message>
-    <message>
-        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
-        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN.PAIEMENTS et TRI.PAIEMENTS de flux datés</translation>
-    </message>
-    <message>
-        <source>Cash Flows</source>
-        <translation>Flux de trésorerie</translation>
-    </message>
-</context>
-<context>
     <name>CEffectiveRateDlg</name>
     <message>
         <source>Effective Annual Interest Rate</source>
@@ -2217,11 +1866,11 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>S&amp;ettings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>Para&amp;mètres</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>&amp;Outils</translation>
+        <translation>Ou&amp;tils</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -2230,6 +1879,354 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Tallymere</source>
         <translation>Tallymere</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Créer un nouveau document</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ouvrir un document existant</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Enregistrer le document actif</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Enregistrer le document actif sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimer le document actif</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Afficher des pages entières</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <translation>Quitter l’application</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Afficher ou masquer la barre d’outils</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Afficher la barre d’outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d’é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Afficher ou masquer la barre d’état</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Afficher la barre d’état</translation>
+    </message>
+    <message>
+        <source>T&amp;ools</source>
+        <translation>&amp;Outils</translation>
+    </message>
+    <message>
+        <source>Show or hide the tools window</source>
+        <translation>Afficher ou masquer la fenêtre des outils</translation>
+    </message>
+    <message>
+        <source>Toggle Tools</source>
+        <translation>Afficher les outils</translation>
+    </message>
+    <message>
+        <source>&amp;Wizard</source>
+        <translation>A&amp;ssistant</translation>
+    </message>
+    <message>
+        <source>Wizard</source>
+        <translation>Assistant</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage</source>
+        <translation>Prêt &amp;hypothécaire</translation>
+    </message>
+    <message>
+        <source>Mortgage Calculations</source>
+        <translation>Calculs de prêt hypothécaire</translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation>Prêt hypothécaire</translation>
+    </message>
+    <message>
+        <source>&amp;Loan</source>
+        <translation>&amp;Prêt</translation>
+    </message>
+    <message>
+        <source>Loan Calculations</source>
+        <translation>Calculs de prêt</translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation>Prêts</translation>
+    </message>
+    <message>
+        <source>&amp;Savings</source>
+        <translation>&amp;Épargne</translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation>Épargne</translation>
+    </message>
+    <message>
+        <source>&amp;Bonds</source>
+        <translation>&amp;Obligations</translation>
+    </message>
+    <message>
+        <source>Bond Analysis</source>
+        <translation>Analyse d’obligations</translation>
+    </message>
+    <message>
+        <source>&amp;Retirement</source>
+        <translation>&amp;Retraite</translation>
+    </message>
+    <message>
+        <source>Retirement Planning</source>
+        <translation>Planification de la retraite</translation>
+    </message>
+    <message>
+        <source>Retirement</source>
+        <translation>Retraite</translation>
+    </message>
+    <message>
+        <source>&amp;Internet</source>
+        <translation>&amp;Internet</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>Set User Preference Information</source>
+        <translation>Définir les préférences de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>Set Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;User Profile</source>
+        <translation>Profil de l’&amp;utilisateur</translation>
+    </message>
+    <message>
+        <source>Set User Profile</source>
+        <translation>Définir le profil de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>User Profile</source>
+        <translation>Profil de l’utilisateur</translation>
+    </message>
+    <message>
+        <source>&amp;Calculator</source>
+        <translation>&amp;Calculatrice</translation>
+    </message>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculatrice</translation>
+    </message>
+    <message>
+        <source>&amp;Future Value</source>
+        <translation>&amp;Valeur future</translation>
+    </message>
+    <message>
+        <source>Future Value</source>
+        <translation>Valeur future</translation>
+    </message>
+    <message>
+        <source>Future Value of an &amp;Annuity</source>
+        <translation>Valeur future d’une &amp;annuité</translation>
+    </message>
+    <message>
+        <source>Future Value of an Annuity</source>
+        <translation>Valeur future d’une annuité</translation>
+    </message>
+    <message>
+        <source>&amp;Present Value</source>
+        <translation>Valeur ac&amp;tualisée</translation>
+    </message>
+    <message>
+        <source>Present Value</source>
+        <translation>Valeur actualisée</translation>
+    </message>
+    <message>
+        <source>Present &amp;Value of an Annuity</source>
+        <translation>Valeur actualisée d’une a&amp;nnuité</translation>
+    </message>
+    <message>
+        <source>Present Value of an Annuity</source>
+        <translation>Valeur actualisée d’une annuité</translation>
+    </message>
+    <message>
+        <source>After Tax &amp;Yield</source>
+        <translation>Rendement après &amp;impôt</translation>
+    </message>
+    <message>
+        <source>After Tax Yield</source>
+        <translation>Rendement après impôt</translation>
+    </message>
+    <message>
+        <source>After &amp;Tax and Inflation Yield </source>
+        <translation>Rendement après impôt et in&amp;flation </translation>
+    </message>
+    <message>
+        <source>After Tax  and Inflation Yield</source>
+        <translation>Rendement après impôt et inflation</translation>
+    </message>
+    <message>
+        <source>After Tax and Inflation Yield</source>
+        <translation>Rendement après impôt et inflation</translation>
+    </message>
+    <message>
+        <source>&amp;Dividend Yield</source>
+        <translation>Rendement en &amp;dividendes</translation>
+    </message>
+    <message>
+        <source>Dividend Yield</source>
+        <translation>Rendement en dividendes</translation>
+    </message>
+    <message>
+        <source>&amp;Real Rate of Return</source>
+        <translation>Taux de rendement &amp;réel</translation>
+    </message>
+    <message>
+        <source>Real Rate of Return</source>
+        <translation>Taux de rendement réel</translation>
+    </message>
+    <message>
+        <source>Time Value &amp;Solver...</source>
+        <translation>&amp;Solveur de valeur temporelle...</translation>
+    </message>
+    <message>
+        <source>Solve for any one of N, I/YR, PV, PMT and FV</source>
+        <translation>Résoudre pour N, I/AN, VA, VERS ou VF</translation>
+    </message>
+    <message>
+        <source>Time Value Solver</source>
+        <translation>Solveur de valeur temporelle</translation>
+    </message>
+    <message>
+        <source>Cas&amp;h Flows...</source>
+        <translation>Flu&amp;x de trésorerie...</translation>
+    </message>
+    <message>
+        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
+        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN.PAIEMENTS et TRI.PAIEMENTS de flux datés</translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flux de trésorerie</translation>
+    </message>
+    <message>
+        <source>&amp;Help Contents.</source>
+        <translation>&amp;Sommaire de l’aide.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary</source>
+        <translation>&amp;Glossaire</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossaire</translation>
+    </message>
+    <message>
+        <source>&amp;About Tallymere...</source>
+        <translation>&amp;À propos de Tallymere...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Afficher les renseignements sur le programme, sa version et ses droits d’auteur</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Bonds</source>
+        <translation>Obligations</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,13 @@ private slots:
         for (QAction* a : bar->actions())
             titles << a->text();
         QVERIFY2(titles.contains(QStringLiteral("&Fichier")), qPrintable(titles.join(u' ')));
+        // The commands' texts too, which the view keeps in a table for lupdate.
+        QMenu* view = program.app->Frame()->findChild<QMenu*>(QStringLiteral("viewMenu"));
+        QVERIFY(view);
+        QStringList items;
+        for (QAction* a : view->actions())
+            items << a->text();
+        QVERIFY2(items.contains(QStringLiteral("Barre d\u2019\u00E9&tat")), qPrintable(items.join(u' ')));
         QStringList twice;
         CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));

@@ -2760,6 +2760,14 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Export to CSV...</source>
         <translation>Exporter en CSV...</translation>
     </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Export to Spreadsheet...</source>
+        <translation>Exporter vers un tableur...</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CVtChart</name>
@@ -3007,6 +3015,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>The file %1 could not be saved.</source>
         <translation>Le fichier %1 n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Spreadsheet Files (*.xlsx)</source>
+        <translation>Classeurs (*.xlsx)</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,8 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QHeaderView>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QRegularExpression>
@@ -271,12 +271,13 @@ QStringList CutOffTexts(QDialog& form, const QString& name)
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             if (label->wordWrap()) {
                 if (label->height() < label->heightForWidth(label->width()))
-                    report(w, label->text(), { label->width(), label->heightForWidth(label->width()) });
+                    report(w, label->text(),
+                        { label->width(), label->heightForWidth(label->width()) });
             } else if (label->width() < label->minimumSizeHint().width()) {
                 report(w, label->text(), label->minimumSizeHint());
             }
-        } else if (auto* button = qobject_cast<QAbstractButton*>(w);
-                   button && !button->text().isEmpty()
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button
+                   && !button->text().isEmpty()
                    && button->width() < button->minimumSizeHint().width()) {
             report(w, button->text(), button->minimumSizeHint());
         } else if (auto* header = qobject_cast<QHeaderView*>(w);
@@ -311,13 +312,14 @@ void FormConventionsTest::everyTextShowsWholeAndTheFormFitsTheScreen()
         QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
         // Lines that wrap make the least height depend on the width: the form's own width.
         if (form->layout() && form->layout()->hasHeightForWidth())
-            least.setHeight(std::min(least.height(), form->layout()->totalHeightForWidth(form->width())));
+            least.setHeight(
+                std::min(least.height(), form->layout()->totalHeightForWidth(form->width())));
         const QSize size = least + (form->frameGeometry().size() - form->size());
         if (size.width() > 1366 || size.height() > 768)
             tooLarge << QStringLiteral("%1: %2x%3 does not fit 1366x768")
-                             .arg(name)
-                             .arg(size.width())
-                             .arg(size.height());
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height());
         offenders << CutOffTexts(*form, name);
     }
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));

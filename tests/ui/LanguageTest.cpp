@@ -70,7 +70,8 @@ private slots:
         QStringList items;
         for (QAction* a : view->actions())
             items << a->text();
-        QVERIFY2(items.contains(QStringLiteral("Barre d\u2019\u00E9&tat")), qPrintable(items.join(u' ')));
+        QVERIFY2(items.contains(QStringLiteral("Barre d\u2019\u00E9&tat")),
+            qPrintable(items.join(u' ')));
         QStringList twice;
         CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));

@@ -31,6 +31,9 @@ const FileKind kPdfFile { "pdf", QT_TRANSLATE_NOOP("tallymere::FileHelper", "PDF
     true };
 const FileKind kCsvFile { "csv", QT_TRANSLATE_NOOP("tallymere::FileHelper", "CSV Files (*.csv)"),
     64 * 1024 * 1024, true };
+const FileKind kSpreadsheetFile { "xlsx",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Spreadsheet Files (*.xlsx)"), 256 * 1024 * 1024,
+    true };
 
 namespace {
 

@@ -36,6 +36,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/SingleInstance.h
   ui/platform/Sound.cpp
   ui/platform/Sound.h
+  ui/platform/Spreadsheet.cpp
+  ui/platform/Spreadsheet.h
   ui/platform/SpinButton.cpp
   ui/platform/SpinButton.h
   ui/platform/StoreLock.cpp

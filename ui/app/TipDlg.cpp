@@ -5,8 +5,8 @@
 #include "core/document/ConfigStore.h"
 #include "core/support/FileAccess.h"
 #include "ui/platform/ShellServices.h"
-#include "ui/platform/Translations.h"
 #include "ui/platform/ShippedIcon.h"
+#include "ui/platform/Translations.h"
 #include "ui_TipDlg.h"
 
 #include <QDateTime>

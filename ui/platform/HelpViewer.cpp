@@ -94,7 +94,8 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (name.scheme() == QLatin1String("qrc") && !QFile::exists(QLatin1Char(':') + name.path())) {
+        if (name.scheme() == QLatin1String("qrc")
+            && !QFile::exists(QLatin1Char(':') + name.path())) {
             // A link of a translated page to a page (or picture) not translated: the
             // English one.
             const QString language = QLatin1Char('/') + TextLanguage() + QLatin1Char('/');

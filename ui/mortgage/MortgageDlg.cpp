@@ -180,7 +180,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->rateSpin->SetPos(d.rateSpin);
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
-        tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
+        tr("First payment: %1").arg(ShownDayText(d.startDateText, m.Figures().date)));
     ui->ratesLabel->setText(ShownFigures(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;

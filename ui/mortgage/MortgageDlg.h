@@ -87,6 +87,7 @@ private:
     void OnAdvanced();
     void OnExtraPayments();
     void OnLoanCosts();
+    void OnScenarios();
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;

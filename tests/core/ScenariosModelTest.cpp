@@ -22,7 +22,8 @@ using M = ScenariosModel;
 TEST(ScenariosModel, MarksTheDifferencesAndTheBest)
 {
     M m;
-    m.Open({ Loan("A", 25) });
+    // Alone, a scenario is nobody's best.
+    EXPECT_FALSE(m.Open({ Loan("A", 25) }).columns[0][M::kPaymentRow].best);
     const M::Display& d = m.Add(Loan("B", 15));
     ASSERT_EQ(d.columns.size(), 2u);
     EXPECT_EQ(d.current, 1);

@@ -23,6 +23,7 @@ namespace tallymere::cli {
     X(kLumpSumCommand)                                                                             \
     X(kPlanCommand)                                                                                \
     X(kCostCommand)                                                                                \
+    X(kCompareCommand)                                                                             \
     X(kLoanCompareCommand)                                                                         \
     X(kMtgCommand)                                                                                 \
     X(kFormulaCommand)                                                                             \

@@ -160,8 +160,7 @@ void RunCost(const Args& args, Output& out)
         if (const std::string problem = PlanProblem(*plan, loan); !problem.empty())
             throw UsageError(problem);
     }
-    const LoanCosts costs
-        = WorkOutLoanCosts(loan, charges, plan ? &*plan : nullptr, args.Flag("canadian-exact"));
+    const LoanCosts costs = WorkOutLoanCosts(loan, charges, plan ? &*plan : nullptr);
     std::optional<CostRange> range;
     if (const auto text = args.Value("range")) {
         const auto [from, to] = RangeArgument(*text);

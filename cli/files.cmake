@@ -4,6 +4,7 @@ set(TM_CLI_SOURCES
   cli/CashFlowCommands.cpp
   cli/Cli.cpp
   cli/Commands.cpp
+  cli/CompareCommands.cpp
   cli/CostCommands.cpp
   cli/DebtsCommands.cpp
   cli/DocumentCommands.cpp

@@ -111,6 +111,10 @@
         <translation>Entrez les flux dans le tableau.</translation>
     </message>
     <message>
+        <source>No flow yet: a greyed row is not a flow (its tooltip says why).</source>
+        <translation>Aucun flux pour l&apos;instant : une ligne grisée n&apos;est pas un flux (son info-bulle dit pourquoi).</translation>
+    </message>
+    <message>
         <source>Not a flow: type an amount (money received positive, paid out negative).</source>
         <translation>Pas un flux : entrez un montant (l&apos;argent reçu positif, versé négatif).</translation>
     </message>
@@ -121,10 +125,6 @@
     <message>
         <source>Not a flow: the repeat is a whole number from 1 to 9,999.</source>
         <translation>Pas un flux : la répétition est un nombre entier de 1 à 9 999.</translation>
-    </message>
-    <message>
-        <source>Not a flow: CF0, the first flow, has no repeat count.</source>
-        <translation>Pas un flux : CF0, le premier flux, n&apos;a pas de répétition.</translation>
     </message>
     <message>
         <source>Not a flow: the worksheet takes at most 1,000 flows.</source>

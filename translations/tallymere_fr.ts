@@ -759,10 +759,6 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
         <translation>Hors du plan : le numéro de versement ou la date est hors des versements. L’entrée est gardée, mais exclue des calculs.</translation>
     </message>
     <message>
-        <source>Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows like this are dropped on Finished.</source>
-        <translation>Entrée invalide : tapez un numéro de versement ou une date (AAAA-MM-JJ) et un montant. Ces lignes sont retirées à Terminé.</translation>
-    </message>
-    <message>
         <source>After an extra payment or a rate change</source>
         <translation>Après un versement supplémentaire ou un changement de taux</translation>
     </message>
@@ -773,6 +769,10 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     <message>
         <source>After an extra or a rate change the payment is worked out again over what is left of the term.</source>
         <translation>Après un supplément ou un changement de taux, le versement est recalculé sur le reste de la durée.</translation>
+    </message>
+    <message>
+        <source>Not an entry: type a payment number or a date and an amount, or remove the row. It is kept as typed and left out of the figures.</source>
+        <translation>Entrée invalide : tapez un numéro de versement ou une date et un montant, ou retirez la ligne. Elle est gardée telle quelle, mais exclue des calculs.</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2118,7 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>&amp;Present Value</source>
-        <translation>Valeur ac&amp;tualisée</translation>
+        <translation>Valeur act&amp;ualisée</translation>
     </message>
     <message>
         <source>Present Value</source>
@@ -2227,6 +2227,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Bonds</source>
         <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Appearance</source>
+        <translation>Apparence &amp;sombre</translation>
+    </message>
+    <message>
+        <source>Show every window light on dark</source>
+        <translation>Afficher chaque fenêtre en clair sur fond sombre</translation>
+    </message>
+    <message>
+        <source>Dark Appearance</source>
+        <translation>Apparence sombre</translation>
+    </message>
+    <message>
+        <source>De&amp;bt Payoff...</source>
+        <translation>Remboursement des de&amp;ttes...</translation>
+    </message>
+    <message>
+        <source>Pay off several debts: snowball, avalanche or your own order, side by side</source>
+        <translation>Rembourser plusieurs dettes : boule de neige, avalanche ou votre ordre, côte à côte</translation>
+    </message>
+    <message>
+        <source>Debt Payoff</source>
+        <translation>Remboursement des dettes</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2434,14 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>First payment: %1</source>
         <translation>Premier versement : %1</translation>
     </message>
+    <message>
+        <source>E&amp;xtra Payments (on)...</source>
+        <translation>Versements &amp;supplémentaires (actifs)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra Payments...</source>
+        <translation>Versements &amp;supplémentaires...</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CMyPropertyPage2</name>
@@ -2493,6 +2525,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Notes on the results</source>
         <translation>Notes sur les résultats</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2723,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>The inputs have changed since this run.</source>
         <translation>Les données ont changé depuis cette simulation.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>

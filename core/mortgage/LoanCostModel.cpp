@@ -53,12 +53,10 @@ bool PlanChangesSchedule(const PlanFigures& plan)
     return !(withoutCents == PlanFigures {});
 }
 
-LoanCostModel::LoanCostModel(
-    const MortgageFigures& loan, const PlanFigures& planFigures, bool exactCanadian)
+LoanCostModel::LoanCostModel(const MortgageFigures& loan, const PlanFigures& planFigures)
     : given(loan)
     , plan(planFigures)
     , hasPlan(PlanChangesSchedule(planFigures))
-    , canadianExact(exactCanadian)
 { }
 
 LoanCostModel::Inputs LoanCostModel::CurrentInputs() const
@@ -136,7 +134,7 @@ void LoanCostModel::Work()
         shown = std::move(d);
         return;
     }
-    worked = WorkOutLoanCosts(given, charges, d.withPlan ? &plan : nullptr, canadianExact);
+    worked = WorkOutLoanCosts(given, charges, d.withPlan ? &plan : nullptr);
     const LoanCosts& c = worked;
     d.prepaidChargesText = FormatAmount(c.prepaidCharges);
     d.financedChargesText = FormatAmount(c.financedCharges);

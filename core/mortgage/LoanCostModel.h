@@ -79,9 +79,9 @@ public:
         std::string message;
     };
 
-    // The loan as the mortgage form has it after Calculate, the planner's plan for it
-    // and whether a Canadian rate is compounded exactly twice a year.
-    LoanCostModel(const MortgageFigures& loan, const PlanFigures& plan, bool canadianExact = false);
+    // The loan as the mortgage form has it after Calculate (its Canadian rule with it)
+    // and the planner's plan for it.
+    LoanCostModel(const MortgageFigures& loan, const PlanFigures& plan);
 
     // The texts of the figures, then Calculate.
     const Display& Open(const LoanCostFigures& figures);
@@ -105,7 +105,6 @@ private:
     MortgageFigures given;
     PlanFigures plan;
     bool hasPlan = false;
-    bool canadianExact = false;
     LoanCostFigures held;
     Inputs typed;
     LoanCosts worked;

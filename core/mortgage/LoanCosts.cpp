@@ -60,33 +60,23 @@ RateQuotient PaymentsQuotient(double amountFinanced, const std::vector<double>& 
         financed - value, financedSlope - slope, financed + value, financedSlope + slope);
 }
 
-// The loan the schedule is of: the principal with the financed charges, the rate as the
-// chosen Canadian rule takes it, and the payment of that principal.
+// The loan the schedule is of: the principal with the financed charges and the payment
+// of that principal, the plan to the cent.
 struct ScheduledLoan
 {
     MortgageFigures loan;
     PlanFigures plan;
 };
 
-ScheduledLoan ScheduledLoanOf(const MortgageFigures& given, double financedCharges,
-    const PlanFigures* plan, bool canadianExact)
+ScheduledLoan ScheduledLoanOf(
+    const MortgageFigures& given, double financedCharges, const PlanFigures* plan)
 {
     ScheduledLoan out { given, plan ? *plan : PlanFigures {} };
     out.plan.cents = true;
-    bool newTerms = financedCharges > 0;
-    if (canadianExact && IsCanadianMortgage(given)) {
-        // The exact rule as a plain rate per payment: the same schedule, the plan's rate
-        // changes read the same way.
-        const int perYear = PeriodsPerYear(given.frequencyCode);
-        out.loan.isCanada = false;
-        out.loan.annualRate = ExactCanadianNominalRate(given.annualRate, perYear);
-        for (PlanEntry& change : out.plan.rateChanges)
-            change.value = ExactCanadianNominalRate(change.value, perYear);
-        newTerms = true;
-    }
-    out.loan.principal = ToCent(given.principal + financedCharges);
-    if (newTerms)
+    if (financedCharges > 0) {
+        out.loan.principal = ToCent(given.principal + financedCharges);
         out.loan.payment = PaymentFromPrincipal(out.loan.principal, LoanTermsOf(out.loan));
+    }
     return out;
 }
 
@@ -176,11 +166,6 @@ std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures
     return "";
 }
 
-double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear)
-{
-    return MortgageNominalPercent(quotedPercent, periodsPerYear, true, true);
-}
-
 std::optional<double> LoanRatePerPeriod(
     double amountFinanced, const std::vector<double>& payments, double f, bool compoundOddDays)
 {
@@ -191,8 +176,8 @@ std::optional<double> LoanRatePerPeriod(
     }).ratePerPayment;
 }
 
-LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charges,
-    const PlanFigures* plan, bool canadianExact)
+LoanCosts WorkOutLoanCosts(
+    const MortgageFigures& loan, const LoanCharges& charges, const PlanFigures* plan)
 {
     LoanCosts costs;
     std::int64_t prepaid = Cents(charges.pointsPercent / 100 * loan.principal);
@@ -206,8 +191,7 @@ LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charg
     costs.prepaidCharges = Money(prepaid);
     costs.financedCharges = Money(financed);
 
-    const ScheduledLoan scheduled
-        = ScheduledLoanOf(loan, costs.financedCharges, plan, canadianExact);
+    const ScheduledLoan scheduled = ScheduledLoanOf(loan, costs.financedCharges, plan);
     costs.scheduledPrincipal = scheduled.loan.principal;
     BuildPlan(costs.schedule, scheduled.loan, scheduled.plan);
     const PlanSchedule& s = costs.schedule;

@@ -61,11 +61,6 @@ inline constexpr std::string_view kMortgageInsuranceProblem
     = "The mortgage insurance must be 0 to 100 percent.";
 std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures& loan);
 
-// The exact rule for a Canadian quoted rate, compounded twice a year at every payment
-// frequency: the nominal annual rate, in percent, whose share of a year is the rate per
-// payment (1 + quoted / 200)^(2 / periodsPerYear) - 1.
-double ExactCanadianNominalRate(double quotedPercent, int periodsPerYear);
-
 // One row of the interest-by-year tables: the payments of a calendar year (dated in
 // it) or of a loan year (payments 1..u, u+1..2u, ...).
 struct CostYearRow
@@ -118,11 +113,11 @@ struct LoanCosts
     std::vector<CostYearRow> loanYears;
 };
 
-// The loan as the mortgage form has it after Calculate, with the plan when given;
-// canadianExact compounds a Canadian mortgage's rate exactly twice a year. The charges
-// must pass LoanChargesProblem and the plan PlanProblem.
-LoanCosts WorkOutLoanCosts(const MortgageFigures& loan, const LoanCharges& charges,
-    const PlanFigures* plan = nullptr, bool canadianExact = false);
+// The loan as the mortgage form has it after Calculate (a Canadian rate by the rule its
+// canadianExact names), with the plan when given. The charges must pass
+// LoanChargesProblem and the plan PlanProblem.
+LoanCosts WorkOutLoanCosts(
+    const MortgageFigures& loan, const LoanCharges& charges, const PlanFigures* plan = nullptr);
 
 // Payments from..to of the schedule; nullopt unless 1 <= from <= to <= its rows.
 std::optional<CostRange> CostRangeOf(const PlanSchedule& schedule, int from, int to);

@@ -90,7 +90,8 @@ void MortgageModel::RunCalculate(const Inputs& in)
         }
     }
     // Incomplete inputs still refill the grid, from the last numbers.
-    BuildSchedule(*table, figures.principal, figures.payment, Terms(), figures.date);
+    if (table)
+        BuildSchedule(*table, figures.principal, figures.payment, Terms(), figures.date);
     ++scheduleVersion;
 }
 
@@ -177,6 +178,16 @@ const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
     solveForPrincipal = false;
     ShowFiguresAndCalculate();
     return Show();
+}
+
+MortgageFigures MortgageModel::OpenedFigures(const MortgageFigures& f)
+{
+    MortgageModel m { WithoutGrid {} };
+    m.figures = f;
+    m.titleText = f.title;
+    m.solveForPrincipal = false;
+    m.ShowFiguresAndCalculate();
+    return m.Figures();
 }
 
 const MortgageModel::Display& MortgageModel::LeaveField(Field field, const Inputs& in)

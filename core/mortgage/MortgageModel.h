@@ -159,12 +159,25 @@ public:
     const Display& display() const { return shown; }
     // The figures as they stand.
     MortgageFigures Figures() const;
+    // The figures Open leaves after its Calculate, by the same rules but without the grid
+    // and the display: for the loan as the form has it, wanted many times over (the
+    // scenarios compared side by side).
+    static MortgageFigures OpenedFigures(const MortgageFigures& figures);
+
+    MortgageModel() = default;
     // The schedule of the last Calculate, for the graph and the models built on it
     // (refinance, lump sum, loan comparison).
     const AmortizationSchedule& schedule() const { return *table; }
     LoanTerms Terms() const;
 
 private:
+    // A model that keeps no grid: only OpenedFigures makes one.
+    struct WithoutGrid
+    {
+    };
+    explicit MortgageModel(WithoutGrid)
+        : table(nullptr)
+    { }
     void ReadInputs(const Inputs& inputs);
     void RunCalculate(const Inputs& inputs);
     void RunLeaveField(Field field, const Inputs& inputs);

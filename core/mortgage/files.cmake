@@ -12,5 +12,7 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/PrepaymentPlanFigures.cpp
   core/mortgage/PrepaymentPlanModel.cpp
   core/mortgage/Refinance.cpp
+  core/mortgage/ScenarioFile.cpp
+  core/mortgage/Scenarios.cpp
   core/mortgage/ChargedRates.cpp
 )

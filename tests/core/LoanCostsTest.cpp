@@ -317,17 +317,21 @@ TEST(LoanCosts, ChargesProblems)
 }
 
 // Compounded exactly twice a year, 100,000 at 10 % over 25 years paid bi-weekly is the
-// lenders' 411.94 (the default rule gives 412.63).
+// lenders' 411.94 (the default rule gives 412.63), and the schedule to the cent keeps it.
 TEST(LoanCosts, ExactCanadianCompounding)
 {
-    EXPECT_NEAR(ExactCanadianNominalRate(10, 26) / 2600, std::pow(1.05, 1.0 / 13) - 1, 1e-15);
-    EXPECT_NEAR(ExactCanadianNominalRate(10, 2), 10, 1e-12);
-    const MortgageFigures loan = Loan(100000, 10, 25, kBiWeekly, true);
+    MortgageFigures loan = Loan(100000, 10, 25, kBiWeekly, true);
     EXPECT_EQ(WorkOutLoanCosts(loan, {}).schedule.scheduledPayment, 412.63);
-    const LoanCosts exact = WorkOutLoanCosts(loan, {}, nullptr, true);
+    loan.canadianExact = true;
+    loan.payment = PaymentFromPrincipal(loan.principal, LoanTermsOf(loan));
+    const LoanCosts exact = WorkOutLoanCosts(loan, {});
     EXPECT_EQ(exact.schedule.scheduledPayment, 411.94);
     // The effective rate is then the quoted rate's own: 10.25 % a year.
     EXPECT_NEAR(*exact.effectiveRate, 10.25, 0.002);
+    // A financed premium keeps the rule.
+    LoanCharges premium;
+    premium.mortgageInsurancePercent = 2;
+    EXPECT_EQ(WorkOutLoanCosts(loan, premium).schedule.scheduledPayment, 420.18);
 }
 
 } // namespace

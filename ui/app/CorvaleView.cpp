@@ -62,6 +62,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdViewToolbar, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle ToolBar"), nullptr },
     { kCmdViewStatusBar, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle StatusBar"), nullptr },
     { kCmdViewTools, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle Tools"), nullptr },
+    { kCmdViewDarkAppearance, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Dark Appearance"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show every window light on dark"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dark Appearance"), nullptr },
     { kCmdWizard, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), "wizard" },
     { kCmdMortgage, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage"), "mortgage" },
     { kCmdLoan, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loans"), "loan" },
@@ -82,6 +83,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), "realrate" },
     { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value Solver"), nullptr },
     { kCmdCashFlows, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cash Flows"), "cashflow" },
+    { kCmdDebtPayoff, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "De&bt Payoff..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Pay off several debts: snowball, avalanche or your own order, side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Debt Payoff"), "debts" },
     { kCmdHelpContents, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), "help" },
     { kCmdGlossary, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), "glossary" },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "About"), nullptr },
@@ -136,9 +138,8 @@ CCorvaleView::CCorvaleView(CCorvaleApp& application, QWidget* parent)
 {
     setObjectName(QStringLiteral("corvaleView"));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    setPalette(colours);
+    // The page colour, followed when the look changes.
+    setBackgroundRole(QPalette::Base);
 
     // The program folder ends in the separator so a file name can follow it directly.
     programFolder = QDir::currentPath();
@@ -195,7 +196,8 @@ void CCorvaleView::CreateActions()
     Action(kCmdFileSave)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Action(kCmdFilePrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
-    for (int command : { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools })
+    for (int command :
+        { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools, kCmdViewDarkAppearance })
         Action(command)->setCheckable(true);
 
     connect(Action(kCmdFilePrint), &QAction::triggered, this, &CCorvaleView::OnFilePrint);
@@ -256,6 +258,8 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     view->addAction(Action(kCmdViewToolbar));
     view->addAction(Action(kCmdViewStatusBar));
     view->addAction(Action(kCmdViewTools));
+    view->addSeparator();
+    view->addAction(Action(kCmdViewDarkAppearance));
 
     // A menu bar shows an item's icon instead of its text, so the commands that stand in
     // the bar itself get text-only twins.
@@ -279,6 +283,7 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     tools->addSeparator();
     tools->addAction(Action(kCmdTimeValueSolver));
     tools->addAction(Action(kCmdCashFlows));
+    tools->addAction(Action(kCmdDebtPayoff));
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

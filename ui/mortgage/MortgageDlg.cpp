@@ -362,6 +362,13 @@ void CMortgageDlg::OnAdvanced()
     m.TakeAdvancedFigures(figures);
 }
 
+void CMortgageDlg::SetPlan(const PlanFigures& figures)
+{
+    plan = figures;
+    ui->extraPaymentsButton->setText(
+        PlanIsAttached(plan) ? tr("E&xtra Payments (on)...") : tr("E&xtra Payments..."));
+}
+
 void CMortgageDlg::OnExtraPayments()
 {
     // The plan runs on the mortgage as Calculate leaves it.
@@ -371,7 +378,7 @@ void CMortgageDlg::OnExtraPayments()
     Show(m.Calculate(*in));
     CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
     if (planner.exec() == QDialog::Accepted)
-        plan = planner.Results();
+        SetPlan(planner.Results());
 }
 
 void CMortgageDlg::OnLoanCosts()

@@ -1,4 +1,5 @@
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/Appearance.h"
 
 #include "ui/platform/Translations.h"
 
@@ -94,21 +95,33 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
+        QUrl source = name;
         if (name.scheme() == QLatin1String("qrc")
             && !QFile::exists(QLatin1Char(':') + name.path())) {
             // A link of a translated page to a page (or picture) not translated: the
             // English one.
             const QString language = QLatin1Char('/') + TextLanguage() + QLatin1Char('/');
-            if (name.path().startsWith(QStringLiteral("/help") + language)) {
-                QUrl english = name;
+            QUrl english = name;
+            if (name.path().startsWith(QStringLiteral("/help") + language))
                 english.setPath(QStringLiteral("/help/") + name.path().mid(5 + language.size()));
-                if (QFile::exists(QLatin1Char(':') + english.path()))
-                    return QTextBrowser::loadResource(type, english);
-            }
-            if (type == QTextDocument::HtmlResource)
+            if (english != name && QFile::exists(QLatin1Char(':') + english.path()))
+                source = english;
+            else if (type == QTextDocument::HtmlResource)
                 return NotAvailableHtml();
         }
-        return QTextBrowser::loadResource(type, name);
+        QVariant loaded = QTextBrowser::loadResource(type, source);
+        // In the dark look the pages' own colours give way to the palette's.
+        if (type == QTextDocument::StyleSheetResource && DarkAppearanceOn())
+            return loaded.toString() + QLatin1Char('\n') + HelpStyleRules(HelpColoursOf(palette()));
+        return loaded;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty())
+            reload();
     }
 };
 

@@ -391,15 +391,42 @@ QString CVCF1::ToTabText() const
     return out;
 }
 
+void CVCF1::SetCsvLead(QStringList headings, std::function<QStringList(int row)> fields)
+{
+    csvLeadHeadings = std::move(headings);
+    csvLead = std::move(fields);
+}
+
 QString CVCF1::ToCsv() const
 {
-    QString out = CsvField(cornerText);
-    for (int c = 0; c < cellModel->columnCount(); ++c)
-        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    // Rows open with the row's number (a whole column of the grid) or the fields a form
+    // gives for them (a payment's number and date); otherwise with the row's heading.
+    const int lead = cellModel->NumberColumn();
+    const auto joined = [](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << CsvField(field);
+        return quoted.join(QLatin1Char(','));
+    };
+    QString out;
+    if (lead >= 0)
+        out += CsvField(cellModel->headerData(lead, Qt::Horizontal).toString()) + QLatin1Char(',');
+    out += csvLead ? joined(csvLeadHeadings) : CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c) {
+        if (c != lead)
+            out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    }
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        out += CsvField(cellModel->RowHeading(r));
+        if (lead >= 0) {
+            if (auto v = cellModel->Number(r, lead); v && std::isfinite(*v))
+                out += QString::number(std::llround(*v));
+            out += QLatin1Char(',');
+        }
+        out += csvLead ? joined(csvLead(r + 1)) : CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
+            if (c == lead)
+                continue;
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
                 out += QString::number(
@@ -408,6 +435,12 @@ QString CVCF1::ToCsv() const
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+void CVCF1::SetNumberColumn(int column)
+{
+    cellModel->SetNumberColumn(column - 1);
+    SetWholeColumn(column);
 }
 
 void CVCF1::CopyToClipboard() const

@@ -1,4 +1,6 @@
 list(APPEND TM_UI_SOURCES
+  ui/platform/Appearance.cpp
+  ui/platform/Appearance.h
   ui/platform/ChartWidget.cpp
   ui/platform/ChartWidget.h
   ui/platform/CornerButtons.cpp

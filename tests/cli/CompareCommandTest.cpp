@@ -1,0 +1,193 @@
+#include "CliRun.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+nlohmann::json Json(std::vector<std::string> args)
+{
+    args.push_back("--json");
+    const CliResult r = RunCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    return r.code == 0 ? nlohmann::json::parse(r.out) : nlohmann::json::object();
+}
+
+std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more)
+{
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+double Amount(std::string text)
+{
+    std::erase(text, ',');
+    return std::stod(text);
+}
+
+// A scenario and the same loan as the options of `mortgage` and `plan`.
+struct Case
+{
+    const char* scenario;
+    std::vector<std::string> loan; // the mortgage options
+    std::vector<std::string> plan; // the plan options
+};
+
+const Case kCases[] = {
+    { "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us;start=2000-01-01",
+        { "--principal", "100000", "--rate", "10", "--years", "25", "--frequency", "monthly",
+            "--country", "us", "--start", "2000-01-01" },
+        {} },
+    { "name=B;principal=250,000;rate=6.5;years=30;frequency=bi-weekly;country=canada;"
+      "start=2024-03-15;extra=50@10;rate-change=8@27",
+        { "--principal", "250,000", "--rate", "6.5", "--years", "30", "--frequency", "bi-weekly",
+            "--country", "canada", "--start", "2024-03-15" },
+        { "--extra", "50@10", "--rate-change", "8@27" } },
+    { "name=C;principal=30000;rate=7;years=5;frequency=weekly;loan;start=2026-01-01;cents;"
+      "extra-once=1000@2026-06-01;extra-yearly=200@3",
+        { "--loan", "--principal", "30000", "--rate", "7", "--years", "5", "--frequency", "weekly",
+            "--start", "2026-01-01" },
+        { "--cents", "--extra-once", "1000@2026-06-01", "--extra-yearly", "200@3" } },
+    { "name=D;principal=100000;rate=10;years=25;frequency=bi-weekly;country=canada;"
+      "canadian-exact;start=2025-02-28;accelerated",
+        { "--principal", "100000", "--rate", "10", "--years", "25", "--frequency", "bi-weekly",
+            "--country", "canada", "--canadian-exact", "--start", "2025-02-28" },
+        { "--accelerated" } },
+};
+
+// Every cell is what `mortgage` and `plan` give for that scenario.
+TEST(CompareCommand, EachColumnIsTheMortgageAndItsPlan)
+{
+    std::vector<std::string> args = { "compare" };
+    for (const Case& c : kCases)
+        args.insert(args.end(), { "--scenario", c.scenario });
+    const nlohmann::json compared = Json(args);
+    ASSERT_EQ(compared["scenarios"].size(), std::size(kCases));
+    const nlohmann::json& first = compared["scenarios"][0];
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        const Case& c = kCases[i];
+        const nlohmann::json& s = compared["scenarios"][i];
+        const nlohmann::json plan = Json(With(With({ "plan" }, c.loan), c.plan));
+        SCOPED_TRACE(c.scenario);
+        EXPECT_EQ(s["payments"], plan["payments"]);
+        EXPECT_EQ(s["payoffDate"], plan["payoffDate"]);
+        EXPECT_EQ(s["totalInterest"], plan["totalInterest"]);
+        EXPECT_EQ(s["paymentsSaved"].get<int>(),
+            first["payments"].get<int>() - plan["payments"].get<int>());
+        EXPECT_TRUE(s["apr"].is_null());
+        if (c.plan.empty()) {
+            const nlohmann::json mortgage = Json(With({ "mortgage" }, c.loan));
+            EXPECT_EQ(s["payment"].get<double>(), Amount(mortgage["texts"]["payment"]));
+        } else {
+            EXPECT_EQ(s["payment"].get<double>(),
+                plan["rows"][0]["payment"].get<double>() > 0
+                    ? std::round(plan["rows"][0]["payment"].get<double>() * 100) / 100
+                    : 0.0);
+        }
+    }
+}
+
+TEST(CompareCommand, ReferenceAndVariants)
+{
+    const nlohmann::json r = Json({ "compare", "--scenario",
+        "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us", "--scenario",
+        "name=B;principal=100000;rate=10;years=15;frequency=monthly;country=us;points=1",
+        "--vary-years", "15,25", "--vary-rate", "9,10.5" });
+    EXPECT_EQ(r["scenarios"][0]["payment"], 908.70);
+    EXPECT_EQ(r["scenarios"][1]["payment"], 1074.61);
+    EXPECT_GT(r["scenarios"][1]["interestSaved"].get<double>(), 79000);
+    EXPECT_GT(r["scenarios"][1]["apr"].get<double>(), 10.0);
+    ASSERT_EQ(r["variants"].size(), 4u);
+    for (const nlohmann::json& v : r["variants"]) {
+        const nlohmann::json m = Json({ "mortgage", "--principal", "100000", "--rate",
+            std::to_string(v["rate"].get<double>()), "--years",
+            std::to_string(v["years"].get<int>()), "--country", "us", "--schedule" });
+        EXPECT_EQ(v["payment"].get<double>(), Amount(m["texts"]["payment"]));
+        EXPECT_EQ(v["totalInterest"], m["schedule"].back()["interestToDate"]);
+    }
+    EXPECT_EQ(r["variants"][1]["years"], 15);
+    EXPECT_EQ(r["variants"][1]["rate"], 10.5);
+}
+
+TEST(CompareCommand, PayoffBy)
+{
+    const std::vector<std::string> loan = { "plan", "--principal", "100000", "--rate", "10",
+        "--years", "25", "--country", "us", "--start", "2000-01-01", "--cents" };
+    const nlohmann::json found = Json(With(loan, { "--payoff-by", "2015-12-31" }));
+    EXPECT_EQ(found["extraForPayoff"], 137.21);
+    EXPECT_LE(
+        Json(With(loan, { "--extra", "137.21" }))["payoffDate"].get<std::string>(), "2015-12-31");
+    EXPECT_GT(
+        Json(With(loan, { "--extra", "137.20" }))["payoffDate"].get<std::string>(), "2015-12-31");
+    const nlohmann::json already = Json(With(loan, { "--payoff-by", "2030-01-01" }));
+    EXPECT_TRUE(already["extraForPayoff"].is_null());
+    EXPECT_EQ(already["payoffMessage"], "Already paid off by then.");
+    EXPECT_EQ(Json(With(loan, { "--payoff-by", "1999-01-01" }))["payoffMessage"],
+        "No extra pays it off by then.");
+    EXPECT_TRUE(IsOneLineUsageError(RunCli(With(loan, { "--payoff-by", "2015-13-01" }))));
+}
+
+TEST(CompareCommand, ScenarioFiles)
+{
+    const std::filesystem::path dir
+        = std::filesystem::temp_directory_path() / ("tm-compare-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string set = (dir / "set.tsc").string();
+    std::vector<std::string> args = { "compare" };
+    for (const Case& c : kCases)
+        args.insert(args.end(), { "--scenario", c.scenario });
+    const nlohmann::json given = Json(With(args, { "--save", set }));
+    const nlohmann::json opened = Json({ "compare", "--file", set });
+    EXPECT_EQ(opened, given);
+    // The file's set, then the scenarios typed.
+    const nlohmann::json more
+        = Json({ "compare", "--file", set, "--scenario", "name=E;principal=1000;rate=5;years=1" });
+    EXPECT_EQ(more["scenarios"].size(), std::size(kCases) + 1);
+    EXPECT_EQ(more["scenarios"][0], given["scenarios"][0]);
+
+    std::ofstream((dir / "bad.tsc").string())
+        << R"({"tallymereScenarios": 1, "scenarios": [{"name": "A", "principal": "x", "rate": 5, "years": 5}]})";
+    for (const char* name : { "bad.tsc", "missing.tsc", "" }) {
+        const CliResult r = RunCli({ "compare", "--file", (dir / name).string() });
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
+    EXPECT_NE(RunCli({ "compare", "--file", (dir / "bad.tsc").string() })
+                  .err.find("scenarios[0].principal: a number is expected"),
+        std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CompareCommand, BadUsageIsOneLine)
+{
+    const std::string a = "name=A;principal=100000;rate=10;years=25";
+    std::vector<std::string> thirteen = { "compare" };
+    for (int i = 0; i < 13; ++i)
+        thirteen.insert(thirteen.end(), { "--scenario", a });
+    const std::vector<std::string> bad[] = {
+        { "compare" },
+        thirteen,
+        { "compare", "--scenario", "name=A;principal=100000;rate=10" },
+        { "compare", "--scenario", a + ";colour=red" },
+        { "compare", "--scenario", a + ";years=31" },
+        { "compare", "--scenario", a + ";start=2024-02-30" },
+        { "compare", "--scenario", a + ";extra=-5" },
+        { "compare", "--scenario", a + ";extra-once=100@301" },
+        { "compare", "--scenario", a + ";principal" },
+        { "compare", "--scenario", a, "--vary-years", "10,x", "--vary-rate", "5" },
+        { "compare", "--scenario", a, "--vary-years", "10" },
+        { "compare", "--scenario", a, "--vary-rate", "10" },
+    };
+    for (const std::vector<std::string>& args : bad) {
+        const CliResult r = RunCli(args);
+        EXPECT_TRUE(IsOneLineUsageError(r)) << args.back() << ": " << r.code << " " << r.err;
+    }
+}
+
+} // namespace

@@ -14,12 +14,11 @@
 
 #include <QDate>
 #include <QHeaderView>
-
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTableWidget>
-#include <algorithm>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tallymere {

@@ -1,6 +1,7 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
 #include "core/mortgage/ScenarioStore.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
@@ -100,7 +101,10 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
         names << QString::fromStdString(name);
     t->setHorizontalHeaderLabels(names);
     const QString base = names.value(0);
-    const QColor shade(0xd8, 0xf0, 0xd8);
+    // The best of a row is shaded with a touch of the highlight, so its text keeps the
+    // palette's contrast in the light and the dark look alike.
+    const QColor shade
+        = Mixed(t->palette().color(QPalette::Base), t->palette().color(QPalette::Highlight), 0.2);
     for (int c = 0; c < t->columnCount(); ++c) {
         for (int r = 0; r < ScenariosModel::kRowCount; ++r) {
             QTableWidgetItem* item = t->item(r, c);
@@ -124,7 +128,6 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             item->setToolTip(tips.join(QLatin1Char('\n')));
             item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
             item->setBackground(cell.best ? QBrush(shade) : QBrush());
-            item->setForeground(cell.best ? QBrush(Qt::black) : QBrush());
         }
     }
     if (d.current >= 0 && t->currentColumn() != d.current)

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <random>
+#include <string>
 #include <sys/resource.h>
 #include <vector>
 
@@ -121,23 +123,43 @@ void BM_DefaultsWithTarget(benchmark::State& state)
 }
 BENCHMARK(BM_DefaultsWithTarget)->Unit(benchmark::kMillisecond);
 
+// The process's peak resident memory in MB: Linux's high-water mark, which
+// ResetPeakMemory sets back to the memory now in use. (getrusage's peak cannot be reset,
+// and a process started from a larger one begins with that one's.)
+double PeakMemoryMB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024;
+    }
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void ResetPeakMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // The largest run: 200,000 paths over 115 years with the target search; the process's
-// peak resident memory afterwards. bench/numpy_simulation.py runs the same model in numpy
-// beside it.
+// peak resident memory over the runs. bench/numpy_simulation.py runs the same model in
+// numpy beside it.
 void BM_LargestRunMemory(benchmark::State& state)
 {
     SimulationSettings s;
     s.paths = kMaxSimulationPaths;
     s.target = 90;
     int walks = 0;
+    ResetPeakMemory();
     for (auto _ : state) {
         const SimulationResult r = SimulateReturns(PlanOver(115), s);
         benchmark::DoNotOptimize(r.success);
         walks = r.walks;
     }
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    state.counters["peak_MB"] = PeakMemoryMB();
     state.counters["walks"] = walks;
 }
 BENCHMARK(BM_LargestRunMemory)->Unit(benchmark::kMillisecond)->Iterations(3);

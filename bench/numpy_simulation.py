@@ -119,7 +119,7 @@ def main():
         numpy_ms.append(ms)
         if args.against:
             ours.append(program_ms(args.against))
-    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+    peak = resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024  # Python and numpy with the runs
     print(f"numpy, 200,000 paths x 115 years with a 90 % target: "
           f"{statistics.median(numpy_ms):.0f} ms (runs {', '.join(f'{v:.0f}' for v in numpy_ms)}), "
           f"peak {peak:.0f} MB; success {success:.4f}, saving for the target {saving:.2f}")

@@ -15,7 +15,7 @@ using F = CashFlowFigures;
 
 void DeclareCashFlow(CommandOptions& o)
 {
-    o.Repeated("flow", "AMOUNT[xN]|AMOUNT@DATE",
+    o.Repeated("flow", "AMOUNT[xN|@DATE]",
         "a flow, in order, the first being CF0: AMOUNT, AMOUNTxN (repeated N times, 1..9999) or "
         "AMOUNT@YYYY-MM-DD (all dated or none)",
         AnyFieldText);

@@ -127,6 +127,41 @@ std::string FigureText(double value, bool cents)
     return (c < 0 ? "-" : "") + std::to_string(whole / 100) + "." + fraction;
 }
 
+// The option a problem of the plan comes from: the plan's parts tried one at a time, in
+// the order the problems are looked for.
+std::string OptionOfProblem(const PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    using Part = std::pair<const char*, void (*)(const PlanFigures&, PlanFigures&)>;
+    static constexpr Part kParts[] = {
+        { "--extra",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.regularExtra = from.regularExtra;
+                to.regularFrom = from.regularFrom;
+            } },
+        { "--extra-yearly",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.yearlyExtra = from.yearlyExtra;
+                to.yearlyPayment = from.yearlyPayment;
+            } },
+        { "--extra-once",
+            [](const PlanFigures& from, PlanFigures& to) { to.onceExtras = from.onceExtras; } },
+        { "--rate-change",
+            [](const PlanFigures& from, PlanFigures& to) { to.rateChanges = from.rateChanges; } },
+        { "--accelerated",
+            [](const PlanFigures& from, PlanFigures& to) {
+                to.accelerated = from.accelerated;
+                to.recast = from.recast;
+            } },
+    };
+    for (const auto& [option, take] : kParts) {
+        PlanFigures only;
+        take(plan, only);
+        if (!PlanProblem(only, mortgage).empty())
+            return option;
+    }
+    return {};
+}
+
 void RunPlan(const Args& args, Output& out)
 {
     // The typed figures first: the mortgage form would show -5 as 0 and clamp the rest.
@@ -153,8 +188,10 @@ void RunPlan(const Args& args, Output& out)
             + ": the last payment of a " + std::to_string(ClampTermYears(mortgage.termYears))
             + "-year term falls by " + std::to_string(kPlanLastYear));
     }
-    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty())
-        throw UsageError(problem);
+    if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty()) {
+        const std::string option = OptionOfProblem(plan, mortgage);
+        throw UsageError(option.empty() ? problem : option + ": " + problem);
+    }
     if (mortgage.principal == 0) {
         if (out.json()) {
             JsonValue& root = out.root();
@@ -259,9 +296,14 @@ extern const Command kPlanCommand = { "plan", "extra payments and rate changes o
     "--accelerated pays a half (bi-weekly) or a quarter (weekly) of the monthly payment,\n"
     "kept over rate changes as any payment, and is not combined with --recast. With\n"
     "--cents every figure is a whole number of cents and the last payment settles the\n"
-    "balance. --payoff-by DATE adds the smallest extra from payment 1 (to the cent, in the\n"
-    "keep-the-payment mode, with the plan's own extras) that pays the plan off on or before\n"
-    "DATE (JSON extraForPayoff, null with payoffMessage when none is needed or none can).\n",
+    "balance. A plan is built only on figures it can use: --principal 0 to 10,000,000,\n"
+    "--payment 0 to 100,000, --rate and each --rate-change 0 to 100, a --start whose\n"
+    "term ends by 9999; past them it exits 2 naming the option and its range. A\n"
+    "principal of 0 has nothing to pay off: payments 0 and \"Nothing to pay off.\"\n"
+    "(JSON: payoffDate null, message). --payoff-by DATE adds the smallest extra from\n"
+    "payment 1 (to the cent, in the keep-the-payment mode, with the plan's own extras)\n"
+    "that pays the plan off on or before DATE (JSON extraForPayoff, null with\n"
+    "payoffMessage when none is needed or none can).\n",
     DeclarePlan, RunPlan };
 
 } // namespace tallymere::cli

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CCorvaleView</name>
+    <message>
+        <source>Cas&amp;h Flows...</source>
+        <translation>Flu&amp;x monétaires...</translation>
+    </message>
+    <message>
+        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
+        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN et TRI datés de flux datés</translation>
+    </message>
+    <message>
+        <source>Cash Flows</source>
+        <translation>Flux monétaires</translation>
+    </message>
+</context>
+<context>
     <name>CCashFlowDlg</name>
     <message>
         <location filename="../ui/tools/CashFlowDlg.ui" line="6"/>
@@ -45,7 +60,7 @@
     </message>
     <message>
         <location filename="../ui/tools/CashFlowDlg.ui" line="85"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="239"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
         <source>Ra&amp;te (% per period):</source>
         <translation>Tau&amp;x (% par période) :</translation>
     </message>
@@ -61,7 +76,7 @@
     </message>
     <message>
         <location filename="../ui/tools/CashFlowDlg.ui" line="126"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
         <source>NPV:</source>
         <translation>VAN :</translation>
     </message>
@@ -72,7 +87,7 @@
     </message>
     <message>
         <location filename="../ui/tools/CashFlowDlg.ui" line="150"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="242"/>
         <source>IRR (%):</source>
         <translation>TRI (%) :</translation>
     </message>
@@ -102,135 +117,135 @@
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="100"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="101"/>
         <source>Chart of the flows</source>
         <translation>Graphique des flux</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="186"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="187"/>
         <source> and </source>
         <translation> et </translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="189"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="190"/>
         <source>These flows have %1 rates of return: %2.</source>
         <translation>Ces flux ont %1 taux de rendement : %2.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="200"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="339"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="340"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="200"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="339"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="340"/>
         <source>Period</source>
         <translation>Période</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="200"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="340"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="341"/>
         <source>Amount</source>
         <translation>Montant</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="200"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
         <source>Repeat</source>
         <translation>Répétition</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="239"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
         <source>Ra&amp;te (% per year):</source>
         <translation>Tau&amp;x (% par année) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
         <source>XNPV:</source>
         <translation>VAN datée :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="242"/>
         <source>XIRR (%):</source>
         <translation>TRI daté (%) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="304"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="305"/>
         <source>Tallymere  -  Cash Flows.</source>
         <translation>Tallymere  -  Flux monétaires.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="306"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="307"/>
         <source>Dated flows: %1; the rate is a rate per year of 365 days.</source>
         <translation>Flux datés : %1; le taux est un taux annuel sur 365 jours.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="308"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="309"/>
         <source>Rate (% per year)</source>
         <translation>Taux (% par année)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="309"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="310"/>
         <source>XNPV</source>
         <translation>VAN datée</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="310"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="311"/>
         <source>XIRR (%)</source>
         <translation>TRI daté (%)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="312"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="313"/>
         <source>Flows: %1, over %2 periods; the rates are rates per period.</source>
         <translation>Flux : %1, sur %2 périodes; les taux sont des taux par période.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="316"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="317"/>
         <source>Rate (% per period)</source>
         <translation>Taux (% par période)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="317"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="318"/>
         <source>Finance rate (%)</source>
         <translation>Taux de financement (%)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="318"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="319"/>
         <source>Reinvestment rate (%)</source>
         <translation>Taux de réinvestissement (%)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="319"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="320"/>
         <source>NPV</source>
         <translation>VAN</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="320"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="321"/>
         <source>NFV</source>
         <translation>VCN</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="321"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="322"/>
         <source>IRR (%)</source>
         <translation>TRI (%)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="322"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="323"/>
         <source>MIRR (%)</source>
         <translation>TRIM (%)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="323"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="324"/>
         <source>Payback (periods)</source>
         <translation>Délai de récupération (périodes)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="324"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="325"/>
         <source>Discounted payback (periods)</source>
         <translation>Délai de récupération actualisé (périodes)</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="384"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="385"/>
         <source>The flows of %1 were not read.
 Line %2: %3</source>
         <translation>Les flux de %1 n&apos;ont pas été lus.
@@ -276,81 +291,81 @@ Ligne %2 : %3</translation>
     </message>
     <message>
         <location filename="../ui/tools/CashFlowDlg.cpp" line="46"/>
+        <source>No flow yet: a greyed row is not a flow (its tooltip says why).</source>
+        <translation>Aucun flux pour l&apos;instant : une ligne grisée n&apos;est pas un flux (son info-bulle dit pourquoi).</translation>
+    </message>
+    <message>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="48"/>
         <source>Not a flow: type an amount (money received positive, paid out negative).</source>
         <translation>Pas un flux : entrez un montant (l&apos;argent reçu positif, versé négatif).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="48"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="50"/>
         <source>Not a flow: type a date from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).</source>
         <translation>Pas un flux : entrez une date du 1900-01-01 au 9999-12-31 (AAAA-MM-JJ).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="50"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="52"/>
         <source>Not a flow: the repeat is a whole number from 1 to 9,999.</source>
         <translation>Pas un flux : la répétition est un nombre entier de 1 à 9 999.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="51"/>
-        <source>Not a flow: CF0, the first flow, has no repeat count.</source>
-        <translation>Pas un flux : CF0, le premier flux, n&apos;a pas de répétition.</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="52"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="53"/>
         <source>Not a flow: the worksheet takes at most 1,000 flows.</source>
         <translation>Pas un flux : la feuille prend au plus 1 000 flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="53"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="54"/>
         <source>the file is too large for a list of flows.</source>
         <translation>le fichier est trop gros pour une liste de flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="54"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="55"/>
         <source>the first line must be &quot;amount,repeat&quot; or &quot;date,amount&quot;.</source>
         <translation>la première ligne doit être « amount,repeat » ou « date,amount ».</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="56"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="57"/>
         <source>not a line of text.</source>
         <translation>pas une ligne de texte.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="57"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="58"/>
         <source>at most 1,000 flows.</source>
         <translation>au plus 1 000 flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="58"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="59"/>
         <source>expected date,amount.</source>
         <translation>date,montant attendu.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="59"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="60"/>
         <source>expected amount,repeat.</source>
         <translation>montant,répétition attendu.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="60"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="61"/>
         <source>the date must be from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).</source>
         <translation>la date doit être du 1900-01-01 au 9999-12-31 (AAAA-MM-JJ).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="62"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="63"/>
         <source>the amount must be a finite number.</source>
         <translation>le montant doit être un nombre fini.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="63"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="64"/>
         <source>the repeat must be a whole number from 1 to 9,999.</source>
         <translation>la répétition doit être un nombre entier de 1 à 9 999.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="64"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="65"/>
         <source>CF0, the first flow, has no repeat count (1).</source>
         <translation>CF0, le premier flux, n&apos;a pas de répétition (1).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="65"/>
+        <location filename="../ui/tools/CashFlowDlg.cpp" line="66"/>
         <source>the file holds no flows.</source>
         <translation>le fichier ne contient aucun flux.</translation>
     </message>

@@ -21,8 +21,9 @@
 // Units: money in currency units, rates in percent as typed (10.0 is 10 %), times in
 // seconds since 1970-01-01 00:00 UTC held in 64 bits (the 32-bit form is only the
 // files'), of which only the local calendar date is used. The plans' entry lists are the
-// store's entry text (PlanEntriesText) and their choices 0 or 1; tvmSolved is the figure
-// last solved (0 N ... 4 FV, -1 none), tvmBegin 1 for payments at the beginning.
+// store's entry text (PlanEntriesText) and their choices 0 or 1, their Frequency and
+// Start what the plan was made for (a frequency code and YYYYMMDD, 0 unknown); tvmSolved is the
+// figure last solved (0 N ... 4 FV, -1 none), tvmBegin 1 for payments at the beginning.
 #define TM_DOCUMENT_FIELDS(X)                                                                      \
     X(std::int32_t, fvifTerm, 10, No, 77, Int, "tools", "fvifTerm")                                \
     X(std::int32_t, fvifaTerm, 10, No, 80, Int, "tools", "fvifaTerm")                              \
@@ -129,6 +130,8 @@
     X(std::int32_t, mortgagePlanRecast, 0, Both, -1, Form, nullptr, nullptr)                       \
     X(std::int32_t, mortgagePlanCents, 0, Both, -1, Form, nullptr, nullptr)                        \
     X(std::int32_t, mortgagePlanAccelerated, 0, Both, -1, Form, nullptr, nullptr)                  \
+    X(std::int32_t, mortgagePlanFrequency, 0, Both, -1, Form, nullptr, nullptr)                    \
+    X(std::int32_t, mortgagePlanStart, 0, Both, -1, Form, nullptr, nullptr)                        \
     X(double, loanPlanExtra, 0, Both, -1, Form, nullptr, nullptr)                                  \
     X(std::int32_t, loanPlanExtraFrom, 1, Both, -1, Form, nullptr, nullptr)                        \
     X(double, loanPlanYearly, 0, Both, -1, Form, nullptr, nullptr)                                 \
@@ -138,6 +141,8 @@
     X(std::int32_t, loanPlanRecast, 0, Both, -1, Form, nullptr, nullptr)                           \
     X(std::int32_t, loanPlanCents, 0, Both, -1, Form, nullptr, nullptr)                            \
     X(std::int32_t, loanPlanAccelerated, 0, Both, -1, Form, nullptr, nullptr)                      \
+    X(std::int32_t, loanPlanFrequency, 0, Both, -1, Form, nullptr, nullptr)                        \
+    X(std::int32_t, loanPlanStart, 0, Both, -1, Form, nullptr, nullptr)                            \
     X(double, tvmN, 300, No, -1, Form, nullptr, nullptr)                                           \
     X(double, tvmRate, 10, No, -1, Form, nullptr, nullptr)                                         \
     X(double, tvmPV, 100000, No, -1, Form, nullptr, nullptr)                                       \

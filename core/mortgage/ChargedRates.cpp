@@ -28,7 +28,7 @@ std::string MortgageRateStatement(const LoanTerms& terms)
         && terms.annualRate != 0) {
         const double lenders
             = EffectiveAnnualPercent(CanadianExactRatePerPayment(terms.annualRate, p), p);
-        text += " (lenders' semi-annual compounding: " + StatedPercentText(lenders, 2)
+        text += "\n(lenders' semi-annual compounding: " + StatedPercentText(lenders, 2)
             + " %; see Preferences)";
     }
     return text;

@@ -23,8 +23,8 @@ std::string CompoundingWords(const LoanTerms& terms);
 
 // The mortgage form's rate statement: ScheduleRatesText, then "   Compounded twice a
 // year" (or "monthly" ...), and for a Canadian weekly or bi-weekly mortgage under the
-// long-standing rule what a lender's semi-annual compounding charges instead:
-// " (lenders' semi-annual compounding: 10.25 %; see Preferences)".
+// long-standing rule what a lender's semi-annual compounding charges instead, on a line of
+// its own: "(lenders' semi-annual compounding: 10.25 %; see Preferences)".
 std::string MortgageRateStatement(const LoanTerms& terms);
 
 } // namespace tallymere

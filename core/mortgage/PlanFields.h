@@ -65,6 +65,14 @@ inline constexpr FieldSpec<PlanFigures> kPlanFields[] = {
         "weekly or bi-weekly: a quarter or half of the monthly payment",
         &detail::PlanF::accelerated,
         Loan ? &detail::PlanD::loanPlanAccelerated : &detail::PlanD::mortgagePlanAccelerated),
+    IntField<PlanFigures>("madeForFrequency", "frequency", nullptr,
+        "the payment frequency the plan was made for (0: not known)", 0, 7,
+        &detail::PlanF::madeForFrequency,
+        Loan ? &detail::PlanD::loanPlanFrequency : &detail::PlanD::mortgagePlanFrequency),
+    IntField<PlanFigures>("madeForStart", "start", nullptr,
+        "the first payment's date the plan was made for, YYYYMMDD (0: not known)", 0, 99991231,
+        &detail::PlanF::madeForStart,
+        Loan ? &detail::PlanD::loanPlanStart : &detail::PlanD::mortgagePlanStart),
 };
 
 inline FieldTable<PlanFigures> PlanFieldTable(bool isLoan)

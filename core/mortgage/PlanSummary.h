@@ -9,12 +9,14 @@
 // says what the fields say.
 namespace tallymere {
 
-// One line per rate in force: "From payment 1 (25 Dec 2026): 10.00 % a year, 0.8165 % a
-// payment, effective 10.2500 % a year".
+// One line per rate in force: "From payment 1 (25 Dec 2026): 10.00 % a year compounded
+// twice a year, 0.8165 % a payment, effective 10.2500 % a year".
 std::string PlanRateStatementText(const PrepaymentPlanModel::Display& d);
 
-// The printout's summary: title, the plan's inputs (entries that are not applied marked
-// "(not in plan)"), its results, then the rate statement.
+// The printout's summary: title, the mortgage it is on (principal, rate, term, frequency,
+// country, first payment), the plan's inputs (entries in amount text with their payment
+// and date, those out of the plan marked "(not in plan)"), its results, then the rate
+// statement.
 std::string PlanSummaryText(const PrepaymentPlanModel::Display& d, const std::string& title);
 
 } // namespace tallymere

@@ -53,8 +53,32 @@ struct PlanFigures
     bool recast = false; // keep the term and lower the payment, instead of shortening
     bool cents = false; // balances, payments and interest in whole cents
     bool accelerated = false; // weekly and bi-weekly only: a quarter or half of monthly
+    // What the plan was made for: the payment frequency and the first payment's date as
+    // YYYYMMDD; 0 when not known (a plan from an older store, or the command line).
+    std::int32_t madeForFrequency = 0;
+    std::int32_t madeForStart = 0;
     bool operator==(const PlanFigures&) const = default;
 };
+
+// When the mortgage's frequency or first payment date is no longer what the plan was made
+// for, the plan's payment numbers move so the entries keep their meaning: an entry given
+// by payment number (and the regular extra's first payment) moves to the payment on or
+// after the date it stood for (one whose date falls before the new start becomes that
+// dated entry, outside the mortgage), and the yearly extra keeps its month. Dated entries
+// keep their dates. The plan is then made for the mortgage as it is.
+struct PlanMoves
+{
+    int entriesMoved = 0; // one-time extras and rate changes given by payment number
+    bool regularFromMoved = false;
+    bool yearlyMoved = false;
+    std::int32_t fromFrequency = 0; // what the plan was made for
+    CalendarDate fromStart;
+    bool Any() const { return entriesMoved > 0 || regularFromMoved || yearlyMoved; }
+};
+PlanMoves MovePlanToMortgage(PlanFigures& plan, const MortgageFigures& mortgage);
+
+// A plan is attached to the mortgage when it differs from the empty plan in any figure.
+bool PlanIsAttached(const PlanFigures& plan);
 
 // The mortgage's (isLoan false) or the loan's plan from the document or the view's
 // working copy, and back.
@@ -131,6 +155,12 @@ bool UsablePlanAmount(double value);
 // from such a text (false when it is neither, the entry left as it was).
 std::string PlanWhenText(const PlanEntry& entry);
 bool ReadPlanWhen(std::string_view text, PlanEntry& entry);
+// As the form reads a when it is typed: a payment number, an ISO date, or a date as the
+// schedule's rows head it: DD/MM/YY (or DD/MM/YYYY) for weekly and bi-weekly payments,
+// MM/YY (or MM/YYYY) for monthly ones, the month read as its first day (the payment of
+// that month). A two-digit year is the one within 50 years of the start's.
+bool ReadPlanWhen(
+    std::string_view text, PlanEntry& entry, std::int32_t frequencyCode, const CalendarDate& start);
 
 // An entry as the arithmetic applies it: on payment number `payment`.
 struct PlanEvent

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 namespace tallymere {
 
@@ -54,6 +55,92 @@ std::string Quoted(std::string_view text)
 
 } // namespace
 
+bool PlanIsAttached(const PlanFigures& plan)
+{
+    // What the plan was made for is no figure of it.
+    PlanFigures figures = plan;
+    figures.madeForFrequency = 0;
+    figures.madeForStart = 0;
+    return !(figures == PlanFigures {});
+}
+
+namespace {
+
+std::int32_t DateNumber(const CalendarDate& date)
+{
+    return date.year * 10000 + date.month * 100 + date.day;
+}
+
+std::optional<CalendarDate> DateOfNumber(std::int32_t number)
+{
+    const CalendarDate date { number / 10000, number / 100 % 100, number % 100 };
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1
+        || date.day > DaysInMonth(date.year, date.month))
+        return std::nullopt;
+    return date;
+}
+
+// The payment of the first plan year falling in month (1..12): the first one dated on
+// or after that month's first day, or after the start in the start's own month.
+std::int32_t PaymentOfMonth(int month, const CalendarDate& start, std::int32_t frequencyCode)
+{
+    if (month == start.month)
+        return 1;
+    const int year = month > start.month ? start.year : start.year + 1;
+    const int k = FirstPaymentOnOrAfter(start, frequencyCode, CalendarDate { year, month, 1 });
+    return std::clamp(k, 1, PeriodsPerYear(frequencyCode));
+}
+
+} // namespace
+
+PlanMoves MovePlanToMortgage(PlanFigures& plan, const MortgageFigures& mortgage)
+{
+    PlanMoves moves;
+    const CalendarDate start = PlanStartDate(mortgage);
+    const std::int32_t frequency = LoanTermsOf(mortgage).frequencyCode;
+    const std::optional<CalendarDate> oldStart = DateOfNumber(plan.madeForStart);
+    const std::int32_t oldFrequency = plan.madeForFrequency;
+    plan.madeForFrequency = frequency;
+    plan.madeForStart = DateNumber(start);
+    if (!oldStart || oldFrequency == 0 || (oldFrequency == frequency && *oldStart == start))
+        return moves;
+    moves.fromFrequency = oldFrequency;
+    moves.fromStart = *oldStart;
+    // The payment a number stood for, by its date, on the mortgage as it is.
+    const auto moved = [&](std::int32_t payment) {
+        const CalendarDate date = PlanPaymentDate(*oldStart, oldFrequency, payment);
+        return std::pair(date, FirstPaymentOnOrAfter(start, frequency, date));
+    };
+    for (auto* list : { &plan.onceExtras, &plan.rateChanges }) {
+        for (PlanEntry& entry : *list) {
+            if (entry.date || entry.payment < 1)
+                continue;
+            const auto [date, payment] = moved(entry.payment);
+            if (payment == entry.payment)
+                continue;
+            if (payment >= 1) {
+                entry.payment = payment;
+            } else {
+                entry.payment = 0;
+                entry.date = date;
+            }
+            ++moves.entriesMoved;
+        }
+    }
+    if (plan.regularFrom > 1) {
+        const int payment = std::max(1, moved(plan.regularFrom).second);
+        moves.regularFromMoved = payment != plan.regularFrom;
+        plan.regularFrom = payment;
+    }
+    if (plan.yearlyPayment >= 1 && plan.yearlyPayment <= PeriodsPerYear(oldFrequency)) {
+        const int month = PlanPaymentDate(*oldStart, oldFrequency, plan.yearlyPayment).month;
+        const std::int32_t payment = PaymentOfMonth(month, start, frequency);
+        moves.yearlyMoved = payment != plan.yearlyPayment;
+        plan.yearlyPayment = payment;
+    }
+    return moves;
+}
+
 bool UsablePlanAmount(double value)
 {
     return std::isfinite(value) && value >= 0;
@@ -74,6 +161,77 @@ bool ReadPlanWhen(std::string_view text, PlanEntry& entry)
     if (auto n = ParsePaymentNumber(text)) {
         entry.payment = *n;
         entry.date.reset();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// 1 to 4 digits.
+std::optional<int> DatePart(std::string_view text)
+{
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// A year of 2 digits taken within 50 years of the start's; of 4 as it is.
+std::optional<int> YearPart(std::string_view text, int startYear)
+{
+    const auto year = DatePart(text);
+    if (!year || (text.size() != 2 && text.size() != 4))
+        return std::nullopt;
+    if (text.size() == 4)
+        return *year;
+    int y = startYear - startYear % 100 + *year;
+    if (y < startYear - 50)
+        y += 100;
+    else if (y > startYear + 50)
+        y -= 100;
+    return y;
+}
+
+// The grid's row heading forms: DD/MM/YY week-based, MM/YY monthly.
+std::optional<CalendarDate> ParseGridDate(
+    std::string_view text, bool weekBased, const CalendarDate& start)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t slash = text.find('/');
+        parts.push_back(text.substr(0, slash));
+        if (slash == std::string_view::npos)
+            break;
+        text.remove_prefix(slash + 1);
+    }
+    if (parts.size() != (weekBased ? 3u : 2u))
+        return std::nullopt;
+    const auto day = weekBased ? DatePart(parts[0]) : std::optional<int>(1);
+    const auto month = DatePart(parts[weekBased ? 1 : 0]);
+    const auto year = YearPart(parts.back(), start.year);
+    if (!day || !month || !year || *month < 1 || *month > 12 || *year < 1 || *year > 9999)
+        return std::nullopt;
+    if (*day < 1 || *day > DaysInMonth(*year, *month))
+        return std::nullopt;
+    return CalendarDate { *year, *month, *day };
+}
+
+} // namespace
+
+bool ReadPlanWhen(
+    std::string_view text, PlanEntry& entry, std::int32_t frequencyCode, const CalendarDate& start)
+{
+    if (ReadPlanWhen(text, entry))
+        return true;
+    if (auto date = ParseGridDate(text, IsWeekBased(frequencyCode), start)) {
+        entry.date = date;
+        entry.payment = 0;
         return true;
     }
     return false;

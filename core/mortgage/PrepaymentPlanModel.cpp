@@ -1,5 +1,6 @@
 #include "core/mortgage/PrepaymentPlanModel.h"
 
+#include "core/mortgage/ChargedRates.h"
 #include "core/mortgage/PlanLimits.h"
 #include "core/support/AmountText.h"
 #include "core/support/NumberText.h"
@@ -29,15 +30,38 @@ std::string ExtraText(double value)
     return value == 0 ? "0" : FormatAmount(value);
 }
 
-// An amount the form's fields hold; an empty, negative or non-finite text is none.
-std::optional<double> FieldAmount(const std::string& text)
+// A decimal as the form's fields show amounts: "," separators allowed, nothing else
+// after the number. nullopt for any other text.
+std::optional<double> TypedNumber(const std::string& text)
 {
+    return ParseDecimalText(WithoutInnerCommas(text));
+}
+
+// An extra field's text: the amount, and why it is refused when it is not one of 0 or
+// more. An empty field is no extra.
+struct ExtraField
+{
+    double value = 0;
+    std::string problem;
+};
+
+ExtraField ReadExtraField(const std::string& text, const char* words)
+{
+    ExtraField field;
     if (text.empty())
-        return std::nullopt;
-    const double value = ParseAmount(text);
-    if (!UsablePlanAmount(value))
-        return std::nullopt;
-    return value;
+        return field;
+    const auto value = TypedNumber(text);
+    if (!value || !UsablePlanAmount(*value)) {
+        field.problem = std::string(words) + " must be an amount of 0 or more.";
+        return field;
+    }
+    field.value = *value;
+    return field;
+}
+
+std::string QuotedText(const std::string& text)
+{
+    return "\"" + text + "\"";
 }
 
 constexpr const char* kMonthNames[] = { "January", "February", "March", "April", "May", "June",
@@ -68,6 +92,7 @@ using Display = PrepaymentPlanModel::Display;
 using EntryRow = PrepaymentPlanModel::EntryRow;
 using EntryState = PrepaymentPlanModel::EntryState;
 using EntryText = PrepaymentPlanModel::EntryText;
+using EntryFault = PrepaymentPlanModel::EntryFault;
 
 // The regular and yearly extras' fields, and the yearly extra's choices.
 void ShowExtraFields(Display& d, const PlanFigures& plan, const PlanShape& shape,
@@ -96,23 +121,109 @@ void ShowSwitches(Display& d, const PlanFigures& plan, bool weekBased)
     d.recastEnabled = !acceleratedPlan;
 }
 
+// Where an entry out of the plan falls instead, in the words the form shows.
+std::string OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
+{
+    const std::int32_t frequency = shape.terms.frequencyCode;
+    const char* kept = ": the entry is kept and left out of the figures.";
+    switch (PlanEntryPlace(entry, shape.start, frequency, shape.n)) {
+    case PlanPlace::InPlan:
+        return {};
+    case PlanPlace::BeforeStart:
+        return IsoDateText(*entry.date) + " is before the first payment (" + DateText(shape.start)
+            + ")" + kept;
+    case PlanPlace::AfterLastPayment:
+        return IsoDateText(*entry.date) + " is after the last payment ("
+            + DateText(PlanPaymentDate(shape.start, frequency, shape.n)) + ")" + kept;
+    case PlanPlace::NumberOutside:
+        return "Payment " + std::to_string(entry.payment) + " is past the last payment, "
+            + std::to_string(shape.n) + kept;
+    }
+    return {};
+}
+
 // A table's rows as typed, each with the payment it falls on or why it is not applied.
-// valid marks the texts that were read into entries, in order.
+// valid marks the texts that were read into entries, in order; problems holds why the
+// others are refused.
 std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
-    const std::vector<bool>& valid, const std::vector<PlanEntry>& entries, const PlanShape& shape)
+    const std::vector<bool>& valid, const std::vector<std::string>& problems,
+    const std::vector<EntryFault>& faults, const std::vector<PlanEntry>& entries,
+    const PlanShape& shape)
 {
     std::vector<EntryRow> rows;
     std::size_t next = 0;
     for (std::size_t r = 0; r < texts.size(); ++r) {
-        EntryRow row { texts[r].whenText, texts[r].valueText, EntryState::Invalid, 0 };
+        EntryRow row;
+        row.whenText = texts[r].whenText;
+        row.valueText = texts[r].valueText;
+        row.state = EntryState::Invalid;
+        row.problem = problems[r];
+        row.fault = faults[r];
         if (valid[r]) {
-            row.payment = PlanEntryPayment(
-                entries[next++], shape.start, shape.terms.frequencyCode, shape.n);
+            const PlanEntry& entry = entries[next++];
+            row.payment = PlanEntryPayment(entry, shape.start, shape.terms.frequencyCode, shape.n);
             row.state = row.payment == 0 ? EntryState::OutOfPlan : EntryState::InPlan;
+            row.problem = OutOfPlanText(entry, shape);
+            row.fault = row.payment == 0 ? EntryFault::Outside : EntryFault::None;
+            row.amountText = FormatAmount(entry.value);
+            if (row.payment > 0)
+                row.dateText = DateText(
+                    PlanPaymentDate(shape.start, shape.terms.frequencyCode, row.payment));
+            else if (entry.date)
+                row.dateText = DateText(*entry.date);
         }
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string MortgageText(const MortgageFigures& m, const PlanShape& shape)
+{
+    std::string text = std::string(m.isLoan ? "Loan: " : "Mortgage: ") + FormatAmount(m.principal)
+        + " at " + FormatAmount(m.annualRate) + " % over "
+        + std::to_string(ClampTermYears(m.termYears)) + " years, " + FrequencyWord(m.frequencyCode);
+    if (!m.isLoan)
+        text += m.isCanada ? ", Canada (compounded twice a year)" : ", United States";
+    if (m.isCanada && !m.isLoan && m.canadianExact)
+        text += ", exactly at every payment frequency";
+    return text + ", first payment " + DateText(shape.start);
+}
+
+// Said once: the mortgage changed since the plan was made, and what moved with it.
+void NoteMoves(Display& d, const PlanMoves& moves, const PlanShape& shape)
+{
+    if (!moves.Any())
+        return;
+    std::vector<std::string> parts;
+    if (moves.entriesMoved == 1)
+        parts.push_back("1 entry moved to the payment on or after the date it stood for");
+    else if (moves.entriesMoved > 1)
+        parts.push_back(std::to_string(moves.entriesMoved)
+            + " entries moved to the payments on or after the dates they stood for");
+    if (moves.regularFromMoved)
+        parts.push_back("the regular extra starts with the payment on or after its first date");
+    if (moves.yearlyMoved)
+        parts.push_back("the yearly extra keeps its month");
+    std::string text = "This plan was made for " + std::string(FrequencyWord(moves.fromFrequency))
+        + " payments from " + DateText(moves.fromStart) + ", now "
+        + FrequencyWord(shape.terms.frequencyCode) + " from " + DateText(shape.start) + ": ";
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    d.notes.push_back(text + ".");
+}
+
+// "2 entries fall outside this mortgage": the entries kept but out of the plan.
+void NoteEntriesOutside(Display& d)
+{
+    std::size_t outside = 0;
+    for (const auto* table : { &d.onceExtras, &d.rateChanges }) {
+        for (const EntryRow& row : *table)
+            outside += row.state == EntryState::OutOfPlan ? 1 : 0;
+    }
+    if (outside == 1)
+        d.notes.push_back("1 entry falls outside this mortgage");
+    else if (outside > 1)
+        d.notes.push_back(std::to_string(outside) + " entries fall outside this mortgage");
 }
 
 void ShowResults(Display& d, const PlanResults& r)
@@ -152,6 +263,7 @@ void ShowRateStatement(
         line.perPaymentText = FixedText(period.ratePerPayment * 100, 4);
         line.effectiveText
             = FixedText((std::pow(1 + period.ratePerPayment, shape.perYear) - 1) * 100, 4);
+        line.compoundingText = CompoundingWords(shape.terms);
         d.rateStatement.push_back(std::move(line));
     }
 }
@@ -189,7 +301,9 @@ std::vector<double> YearEndBalances(const PlanSchedule& s, double principal, con
 PrepaymentPlanModel::PrepaymentPlanModel(const MortgageFigures& figures, const PlanFigures& start)
     : mortgage(figures)
     , plan(start)
-{ }
+{
+    moves = MovePlanToMortgage(plan, mortgage);
+}
 
 PrepaymentPlanModel::Inputs PrepaymentPlanModel::CurrentInputs() const
 {
@@ -229,23 +343,54 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
 {
     regularExtraText = in.regularExtraText;
     yearlyExtraText = in.yearlyExtraText;
-    plan.regularExtra = FieldAmount(in.regularExtraText).value_or(0);
+    const ExtraField regular = ReadExtraField(in.regularExtraText, "The regular extra");
+    const ExtraField yearly = ReadExtraField(in.yearlyExtraText, "The yearly extra");
+    plan.regularExtra = regular.value;
+    regularExtraProblem = regular.problem;
     plan.regularFrom = in.regularFrom;
-    plan.yearlyExtra = FieldAmount(in.yearlyExtraText).value_or(0);
+    plan.yearlyExtra = yearly.value;
+    yearlyExtraProblem = yearly.problem;
     plan.yearlyPayment = in.yearlyPayment;
     plan.recast = in.recast;
     plan.cents = in.cents;
     plan.accelerated = in.accelerated;
-    // A new rate outside what a plan can use is refused as a text that is no rate.
-    const auto readTable = [](const std::vector<EntryText>& rows, std::vector<PlanEntry>& entries,
-                               std::vector<bool>& valid, const FigureLimit* limit) {
+    // Each row read as typed, or refused with the reason: a new rate outside what a plan
+    // can use is refused as a text that is no rate.
+    const PlanShape shape = ShapeOf(mortgage);
+    const auto readTable = [&shape](const std::vector<EntryText>& rows,
+                               std::vector<PlanEntry>& entries, std::vector<bool>& valid,
+                               std::vector<std::string>& problems, std::vector<EntryFault>& faults,
+                               const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
+        problems.assign(rows.size(), std::string());
+        faults.assign(rows.size(), EntryFault::None);
+        const std::string dateForms
+            = shape.weekBased ? "YYYY-MM-DD or DD/MM/YY" : "YYYY-MM-DD or MM/YY";
         for (std::size_t r = 0; r < rows.size(); ++r) {
+            const EntryText& row = rows[r];
+            if (row.whenText.empty() && row.valueText.empty())
+                continue; // a row with nothing typed yet
             PlanEntry entry;
-            const auto value = FieldAmount(rows[r].valueText);
-            if (!value || (limit && !limit->Holds(*value))
-                || !ReadPlanWhen(rows[r].whenText, entry))
+            const auto value = TypedNumber(row.valueText);
+            const auto refuse = [&](EntryFault fault, std::string problem) {
+                faults[r] = fault;
+                problems[r] = std::move(problem);
+            };
+            if (row.whenText.empty())
+                refuse(EntryFault::When, "Type a payment number or a date.");
+            else if (!ReadPlanWhen(row.whenText, entry, shape.terms.frequencyCode, shape.start))
+                refuse(EntryFault::When,
+                    QuotedText(row.whenText) + " is neither a payment number nor a date ("
+                        + dateForms + ").");
+            else if (!value)
+                refuse(EntryFault::Value,
+                    QuotedText(row.valueText) + (limit ? " is not a rate." : " is not an amount."));
+            else if (limit && !limit->Holds(*value))
+                refuse(EntryFault::Value, FormLimitText(*limit));
+            else if (!UsablePlanAmount(*value))
+                refuse(EntryFault::Value, "An amount must not be negative.");
+            if (faults[r] != EntryFault::None)
                 continue;
             entry.value = *value;
             entries.push_back(entry);
@@ -254,8 +399,9 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     };
     onceTexts = in.onceExtras;
     rateTexts = in.rateChanges;
-    readTable(onceTexts, plan.onceExtras, onceValid, nullptr);
-    readTable(rateTexts, plan.rateChanges, rateValid, &kPlanRateChangeLimit);
+    readTable(onceTexts, plan.onceExtras, onceValid, onceProblems, onceFaults, nullptr);
+    readTable(
+        rateTexts, plan.rateChanges, rateValid, rateProblems, rateFaults, &kPlanRateChangeLimit);
 }
 
 const PrepaymentPlanModel::Display& PrepaymentPlanModel::Calculate(const Inputs& inputs)
@@ -273,17 +419,39 @@ PlanFigures PrepaymentPlanModel::Finish(const Inputs& inputs)
     return plan;
 }
 
+std::string PrepaymentPlanModel::FirstRefusal() const
+{
+    if (!regularExtraProblem.empty())
+        return regularExtraProblem;
+    if (!yearlyExtraProblem.empty())
+        return yearlyExtraProblem;
+    for (const auto* problems : { &onceProblems, &rateProblems }) {
+        for (const std::string& problem : *problems) {
+            if (!problem.empty())
+                return problem;
+        }
+    }
+    return {};
+}
+
 void PrepaymentPlanModel::Show()
 {
     const PlanShape shape = ShapeOf(mortgage);
     Display& d = shown;
+    d.mortgageText = MortgageText(mortgage, shape);
     ShowExtraFields(d, plan, shape, regularExtraText, yearlyExtraText);
     ShowSwitches(d, plan, shape.weekBased);
-    d.onceExtras = EntryRowsOf(onceTexts, onceValid, plan.onceExtras, shape);
-    d.rateChanges = EntryRowsOf(rateTexts, rateValid, plan.rateChanges, shape);
+    d.regularExtraProblem = regularExtraProblem;
+    d.yearlyExtraProblem = yearlyExtraProblem;
+    d.onceExtras
+        = EntryRowsOf(onceTexts, onceValid, onceProblems, onceFaults, plan.onceExtras, shape);
+    d.rateChanges
+        = EntryRowsOf(rateTexts, rateValid, rateProblems, rateFaults, plan.rateChanges, shape);
     const PlanResults r = results();
     ShowResults(d, r);
     ShowNotes(d, r);
+    NoteMoves(d, moves, shape);
+    NoteEntriesOutside(d);
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);
     d.balanceWithPlan = YearEndBalances(withPlan, mortgage.principal, shape);

@@ -40,12 +40,31 @@ public:
         Invalid, // the texts are not an entry; dropped on Finish
     };
 
+    // Which text of a row is refused, so the form says so where it was typed.
+    enum class EntryFault
+    {
+        None,
+        When, // the payment number or date (or it is missing)
+        Value, // the amount or rate (or it is missing)
+        Outside, // read, but out of the plan
+    };
+
     struct EntryRow
     {
         std::string whenText;
         std::string valueText;
         EntryState state = EntryState::InPlan;
         int payment = 0; // the payment it falls on, 0 when not in the plan
+        // Invalid: why the texts are refused ("\"31/02\" is neither a payment number nor
+        // a date (YYYY-MM-DD or MM/YY)."); OutOfPlan: where it falls instead. Empty in
+        // the plan, and for a row with both texts empty (nothing typed yet).
+        std::string problem;
+        EntryFault fault = EntryFault::None;
+        // An entry read: its amount or rate as amount text, and its date as the results
+        // show dates ("15 Jan 2029": the date of the payment it falls on, or the date
+        // given when that is out of the plan). Empty for a row that is not an entry.
+        std::string amountText;
+        std::string dateText;
     };
 
     // One grid row: the date as row heading, then the columns of PlanColumnHeadings().
@@ -68,13 +87,21 @@ public:
         std::string rateText; // the quoted annual rate, amount text
         std::string perPaymentText; // percent, four decimals: "0.8333"
         std::string effectiveText; // percent, four decimals: "10.4713"
+        std::string compoundingText; // "twice a year", "monthly" (CompoundingWords)
     };
 
     struct Display
     {
+        // The mortgage the plan is on, the printout's first line: "Mortgage: 100,000.00 at
+        // 10.00 % over 25 years, monthly, United States, first payment 15 Jan 2024".
+        std::string mortgageText;
         std::string regularExtraText;
         std::string regularFromText;
         bool regularFromInPlan = true;
+        // An extra's text that is not an amount of 0 or more, refused with this message
+        // (the plan counts it as none); empty when it is one.
+        std::string regularExtraProblem;
+        std::string yearlyExtraProblem;
         std::string yearlyExtraText;
         std::string yearlyPaymentText;
         bool yearlyPaymentInPlan = true;
@@ -111,15 +138,21 @@ public:
         std::vector<double> balanceWithoutPlan;
     };
 
+    // The plan moved to the mortgage as it is (MovePlanToMortgage), so what moved is said
+    // in the notes.
     PrepaymentPlanModel(const MortgageFigures& mortgage, const PlanFigures& plan);
 
     // The texts of the figures, then Calculate.
     const Display& Open();
     // Any change of a control: the inputs read, the plan and the plain plan rebuilt.
     const Display& Calculate(const Inputs& inputs);
-    // "Finished": the inputs once more, then the plan to keep (rows that are not an entry
-    // dropped; entries out of the plan kept).
+    // "Finished": the inputs once more, then the plan to keep (entries out of the plan
+    // kept; rows with nothing typed left out).
     PlanFigures Finish(const Inputs& inputs);
+    // The first text the form refuses, to be said before Finished closes the form: an
+    // extra that is not an amount, then the table rows that are not entries. Empty when
+    // every text is read.
+    std::string FirstRefusal() const;
 
     const Display& display() const { return shown; }
     PlanFigures Figures() const { return plan; }
@@ -134,12 +167,19 @@ private:
 
     MortgageFigures mortgage;
     PlanFigures plan;
+    PlanMoves moves; // what moved when the plan came to this mortgage
     std::vector<EntryText> onceTexts;
     std::vector<EntryText> rateTexts;
     std::vector<bool> onceValid;
     std::vector<bool> rateValid;
+    std::vector<std::string> onceProblems; // why a row is refused, by row
+    std::vector<std::string> rateProblems;
+    std::vector<EntryFault> onceFaults;
+    std::vector<EntryFault> rateFaults;
     std::string regularExtraText;
     std::string yearlyExtraText;
+    std::string regularExtraProblem;
+    std::string yearlyExtraProblem;
     PlanSchedule withPlan;
     PlanSchedule plain;
     Display shown;

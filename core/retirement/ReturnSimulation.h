@@ -214,7 +214,8 @@ inline constexpr const char* kModelOmissions
       "one another and the length of a life.";
 
 // The settings' faults, in one line: paths outside 100..200,000, a volatility below 0
-// or above 100, a target outside 1..99, a saving below 0, a figure not finite.
+// or above 100, a target outside 1..99, a saving below 0, a figure not finite; each
+// message begins with the option (the form words it as its own figure).
 std::optional<std::string> SimulationSettingsFault(double volatility, std::int64_t paths,
     std::optional<double> target, std::optional<double> saving);
 

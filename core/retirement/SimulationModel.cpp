@@ -66,14 +66,14 @@ std::optional<std::string> SimulationSettingsFault(double volatility, std::int64
     std::optional<double> target, std::optional<double> saving)
 {
     if (paths < kMinSimulationPaths || paths > kMaxSimulationPaths)
-        return std::string("The paths must be a whole number from 100 to 200,000.");
+        return std::string("--paths must be a whole number from 100 to 200,000.");
     if (!std::isfinite(volatility) || volatility < 0 || volatility > kMaxVolatility)
-        return std::string("The volatility must be from 0 to 100 %.");
+        return std::string("--volatility must be from 0 to 100 %.");
     if (target
         && (!std::isfinite(*target) || *target < kMinTargetChance || *target > kMaxTargetChance))
-        return std::string("The target chance must be from 1 to 99 %.");
+        return std::string("--target must be from 1 to 99 %.");
     if (saving && (!std::isfinite(*saving) || *saving < 0))
-        return std::string("The yearly saving must be a number not below 0.");
+        return std::string("--contribution must be a number not below 0.");
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include "core/support/IntegerText.h"
@@ -240,77 +241,161 @@ void RootSearch::LookBetween(const Point& left, const Point& right)
     }
 }
 
+// Upper bounds on the rates of return above 0 % and below it, tighter than the flows'
+// sign changes: for v = 1 / (1 + rate) in (0, 1) the NPV divided by (1 - v), and by
+// (1 - v)^2, is a power series whose coefficients are the running sums of the flows (and
+// the running sums of those), so by Descartes' rule it has no more roots there than
+// they change sign; below 0 % the same on the flows taken from the last. Worked on the
+// flows period by period, so only for series of at most kMaxBoundPeriods periods.
+struct RootBounds
+{
+    int above = 0;
+    int below = 0;
+    int atZero = 0; // 1 when the flows add up to exactly 0
+};
+
+constexpr double kMaxBoundPeriods = 200000;
+
+int RunningSumChanges(const std::vector<double>& flows)
+{
+    double first = 0;
+    double second = 0;
+    int lastFirst = 0;
+    int lastSecond = 0;
+    int changesFirst = 0;
+    int changesSecond = 0;
+    for (const double a : flows) {
+        first += a;
+        second += first;
+        const int sf = SignOf(first);
+        const int ss = SignOf(second);
+        if (sf != 0 && lastFirst != 0 && sf != lastFirst)
+            ++changesFirst;
+        if (ss != 0 && lastSecond != 0 && ss != lastSecond)
+            ++changesSecond;
+        if (sf != 0)
+            lastFirst = sf;
+        if (ss != 0)
+            lastSecond = ss;
+    }
+    // After the last flow the running sum stays, and the sum of sums moves by it each
+    // period: one more change when the two have opposite signs.
+    const int tail = SignOf(first);
+    if (tail != 0 && lastSecond != 0 && tail != lastSecond)
+        ++changesSecond;
+    return std::min(changesFirst, changesSecond);
+}
+
+RootBounds BoundsOf(const FlowSeries& s)
+{
+    RootBounds b { s.signChanges, s.signChanges, 0 };
+    if (s.byDate || s.last + 1 > kMaxBoundPeriods)
+        return b;
+    std::vector<double> flows(static_cast<std::size_t>(s.last) + 1, 0.0);
+    for (const FlowTerm& t : s.terms)
+        for (std::int64_t k = 0; k < t.count; ++k)
+            flows[static_cast<std::size_t>(t.start) + static_cast<std::size_t>(k)] = t.amount;
+    double total = 0;
+    for (const double a : flows)
+        total += a;
+    b.atZero = total == 0 ? 1 : 0;
+    b.above = std::min(b.above, RunningSumChanges(flows));
+    std::reverse(flows.begin(), flows.end());
+    b.below = std::min(b.below, RunningSumChanges(flows));
+    return b;
+}
+
+// Sign changes between consecutive points (sorted by y) within [from, to], a point
+// within the residual of zero skipped.
+int ChangesWithin(const std::vector<Point>& pts, double from, double to)
+{
+    int changes = 0;
+    int last = 0;
+    for (const Point& p : pts) {
+        if (p.y < from || p.y > to || p.sign == 0)
+            continue;
+        if (last != 0 && p.sign != last)
+            ++changes;
+        last = p.sign;
+    }
+    return changes;
+}
+
 RatesOfReturn RootSearch::Run()
 {
     RatesOfReturn out;
-    const int most = s.signChanges;
-    if (most == 0)
+    if (s.signChanges == 0)
         return out;
+    const RootBounds bounds = BoundsOf(s);
+    const int most = std::min(s.signChanges, bounds.above + bounds.below + bounds.atZero);
 
     // The grid by y ascending (rates descending); evaluated outward from 10 %, until as
-    // many sign changes are bracketed as the flows have.
+    // many sign changes are bracketed as there can be rates.
     constexpr int kCount = static_cast<int>(kRateGrid.size());
-    std::array<Point, kRateGrid.size()> grid {};
     auto gridY = [](int i) { return YOfRate(kRateGrid[static_cast<std::size_t>(kCount - 1 - i)]); };
     int start = 0;
     while (start < kCount && kRateGrid[static_cast<std::size_t>(kCount - 1 - start)] > 10)
         ++start;
+    std::vector<Point> pts;
+    auto take = [&pts](const Point& p) {
+        pts.insert(std::upper_bound(pts.begin(), pts.end(), p,
+                       [](const Point& a, const Point& b) { return a.y < b.y; }),
+            p);
+    };
+    constexpr double kAll = std::numeric_limits<double>::infinity();
     int lo = start;
     int hi = start;
-    grid[static_cast<std::size_t>(start)] = At(gridY(start));
-    int found = 0;
-    // The brackets and roots between grid points lo..hi: the signs of consecutive points,
-    // a zero between two signs that differ being a root itself.
-    auto countChanges = [&] {
-        int changes = 0;
-        int lastSign = 0;
-        for (int i = lo; i <= hi; ++i) {
-            const int sg = grid[static_cast<std::size_t>(i)].sign;
-            if (sg != 0) {
-                if (lastSign != 0 && sg != lastSign)
-                    ++changes;
-                lastSign = sg;
-            }
-        }
-        return changes;
-    };
+    take(At(gridY(start)));
     bool up = true;
-    while ((lo > 0 || hi < kCount - 1) && found < most) {
+    while ((lo > 0 || hi < kCount - 1) && ChangesWithin(pts, -kAll, kAll) < most) {
         const bool goUp = (up && hi < kCount - 1) || lo == 0;
         up = !up;
-        const int i = goUp ? ++hi : --lo;
-        grid[static_cast<std::size_t>(i)] = At(gridY(i));
-        found = countChanges();
+        take(At(gridY(goUp ? ++hi : --lo)));
     }
 
-    // Collect brackets and exact roots over the evaluated points.
+    // Rates the grid stepped over near 0 %, where the roots of a long series crowd:
+    // searched finely on the side where the bound leaves room for them.
+    const bool whole = lo == 0 && hi == kCount - 1;
+    if (whole && ChangesWithin(pts, -kAll, kAll) < most) {
+        const double step = std::clamp(0.5 / std::max(1.0, s.last), 4e-4, 5e-3);
+        const double band = YOfRate(-5); // y of -5 %; +5 % is about -band
+        if (ChangesWithin(pts, -kAll, 0) < bounds.above)
+            for (double y = -step; y > -band; y -= step)
+                take(At(y));
+        if (ChangesWithin(pts, 0, kAll) < bounds.below)
+            for (double y = step; y < band; y += step)
+                take(At(y));
+    }
+
+    // Brackets and roots over the points: the signs of consecutive points, a point
+    // within the residual between two signs that differ being a root itself.
     int lastAt = -1;
-    for (int i = lo; i <= hi; ++i) {
-        const Point& p = grid[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(pts.size()); ++i) {
+        const Point& p = pts[static_cast<std::size_t>(i)];
         if (p.sign == 0)
             continue;
         if (lastAt >= 0) {
-            const Point& q = grid[static_cast<std::size_t>(lastAt)];
+            const Point& q = pts[static_cast<std::size_t>(lastAt)];
             if (q.sign != p.sign) {
-                // A point within the residual between them is the root.
                 int zeroAt = -1;
                 for (int k = lastAt + 1; k < i; ++k)
                     if (zeroAt < 0
-                        || std::fabs(grid[static_cast<std::size_t>(k)].e.value)
-                            < std::fabs(grid[static_cast<std::size_t>(zeroAt)].e.value))
+                        || std::fabs(pts[static_cast<std::size_t>(k)].e.value)
+                            < std::fabs(pts[static_cast<std::size_t>(zeroAt)].e.value))
                         zeroAt = k;
                 if (zeroAt >= 0)
-                    roots.push_back(grid[static_cast<std::size_t>(zeroAt)].y);
+                    roots.push_back(pts[static_cast<std::size_t>(zeroAt)].y);
                 else
                     TakeBracket(q, p);
             }
         }
         lastAt = i;
     }
+    auto foundSoFar = [this] { return static_cast<int>(brackets.size() + roots.size()); };
 
     // Below -99 %: the NPV takes the last flow's sign as the rate nears -100 %.
-    if (found < most && lo == 0 && hi == kCount - 1 && lastAt >= 0) {
-        const Point& top = grid[static_cast<std::size_t>(lastAt)];
+    if (foundSoFar() < most && whole && lastAt >= 0) {
+        const Point top = pts[static_cast<std::size_t>(lastAt)];
         int lastSign = 0;
         for (const FlowTerm& t : s.terms)
             if (t.amount != 0)
@@ -332,14 +417,9 @@ RatesOfReturn RootSearch::Run()
         }
     }
 
-    // Pairs the grid stepped over, while the sign changes leave room for them.
-    if (static_cast<int>(brackets.size() + roots.size()) + 2 <= most) {
-        for (int i = lo; i < hi; ++i) {
-            if (static_cast<int>(brackets.size() + roots.size()) + 2 > most)
-                break;
-            LookBetween(grid[static_cast<std::size_t>(i)], grid[static_cast<std::size_t>(i + 1)]);
-        }
-    }
+    // Pairs the points stepped over, while the bound leaves room for them.
+    for (std::size_t i = 0; i + 1 < pts.size() && foundSoFar() + 2 <= most; ++i)
+        LookBetween(pts[i], pts[i + 1]);
 
     for (const auto& [a, b] : brackets)
         roots.push_back(Refine(a, b));

@@ -79,9 +79,13 @@ std::optional<double> NetPresentValue(const FlowSeries& series, double ratePerce
 // The rates of return: every rate above -100 % and up to kHighestRateOfReturn at which
 // the NPV crosses zero, ascending. The search takes the NPV on a grid of 1 + rate,
 // brackets each sign change and refines it with Newton steps kept inside the bracket
-// (bisection where a step leaves it); it stops once it has as many rates as the flows
-// change sign. evaluations counts the passes over the terms (each gives the NPV and its
-// slope).
+// (bisection where a step leaves it). It stops once it has as many rates as there can
+// be: no more than the flows change sign, and (by period) no more above 0 % than their
+// running sums change sign, nor below 0 % than the running sums from the last flow do.
+// While that bound leaves room, it looks for pairs of rates the grid stepped over: at
+// the turning point between two grid rates, and on a fine grid near 0 %, where the
+// rates of a long series crowd. evaluations counts the passes over the terms (each
+// gives the NPV and its slope).
 struct RatesOfReturn
 {
     std::vector<double> ratesPercent;

@@ -92,10 +92,11 @@ void CashFlowModel::TakeInputs(const Inputs& in)
             why = "Not a flow: type a date from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).";
         else if (!in.byDate && !repeat)
             why = "Not a flow: the repeat is a whole number from 1 to 9,999.";
-        else if (!in.byDate && first && flow.repeat != 1)
-            why = "Not a flow: CF0, the first flow, has no repeat count.";
         else if (taken.size() >= static_cast<std::size_t>(kMaxCashFlows))
             why = "Not a flow: the worksheet takes at most 1,000 flows.";
+        // CF0 has no repeat: a repeat typed on a row that became the first is dropped.
+        if (!in.byDate && first)
+            flow.repeat = 1;
         if (amount)
             kept.push_back(flow);
         if (!why.empty()) {
@@ -142,9 +143,17 @@ void CashFlowModel::WorkOut()
     shown.irrText.clear();
     for (std::size_t i = 0; i < worked.rates.size(); ++i)
         shown.irrText += (i > 0 ? "; " : "") + CashFlowNumberText(worked.rates[i]);
-    shown.message = taken.empty() ? std::string("Type the flows in the table.") : worked.message;
-    if (taken.empty())
-        shown.irrText.clear();
+    shown.message = worked.message;
+    if (taken.empty()) {
+        // Nothing to work out: no figure, not even an NPV of 0.
+        for (std::string* t : { &shown.npvText, &shown.nfvText, &shown.irrText, &shown.mirrText,
+                 &shown.paybackText, &shown.discountedPaybackText })
+            t->clear();
+        const bool greyed = std::any_of(shown.rowInfo.begin(), shown.rowInfo.end(),
+            [](const RowInfo& r) { return r.state == RowState::Invalid; });
+        shown.message = greyed ? "No flow yet: a greyed row is not a flow (its tooltip says why)."
+                               : "Type the flows in the table.";
+    }
     FillChart();
 }
 

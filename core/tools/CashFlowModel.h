@@ -90,8 +90,9 @@ public:
     Display Open(const CashFlowFigures& figures);
     // Any change: the rows read, every figure worked out again.
     Display Calculate(const Inputs& inputs);
-    // Finished: the figures for the store (rows that are not flows left out; a rate
-    // that is no number keeps the one held).
+    // Finished: the figures for the store: each row whose amount reads, with its date
+    // and repeat where they read (so a row kept for the other mode is not lost); a rate
+    // that is no number keeps the one held.
     CashFlowFigures Finish(const Inputs& inputs);
 
     // The flows of the last calculation as the CSV file of the mode shown.

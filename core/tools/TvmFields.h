@@ -21,8 +21,10 @@ inline constexpr double kTvmHighest = std::numeric_limits<double>::max();
 } // namespace detail
 
 inline constexpr FieldSpec<TvmFigures> kTvmFields[] = {
-    NumberField("n", "N", "--n", "the number of payments, above 0", 0, detail::kTvmHighest,
-        &detail::TvmF::n, &detail::TvmD::tvmN, "N"),
+    // Above 0: the smallest number above it is the lowest taken.
+    NumberField("n", "N", "--n", "the number of payments, above 0",
+        std::numeric_limits<double>::denorm_min(), detail::kTvmHighest, &detail::TvmF::n,
+        &detail::TvmD::tvmN, "N"),
     NumberField("rate", "rate", "--rate", "the nominal yearly rate in percent (I/YR)",
         detail::kTvmLowest, detail::kTvmHighest, &detail::TvmF::rate, &detail::TvmD::tvmRate, "I"),
     NumberField("pv", "PV", "--pv", "the present value; money received positive, paid out negative",

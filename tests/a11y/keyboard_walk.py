@@ -59,6 +59,7 @@ FORMS = [
     [("Real Rate of Return", ["alt+t", "r"])],
     [("Time Value Solver", ["alt+t", "s"])],
     [("Cash Flows", ["alt+t", "h"])],
+    [("Debt Payoff", ["alt+t", "b"])],
     [("Tip of the Day", ["alt+h", "p"])],
     [("About", ["alt+h", "a"])],
 ]

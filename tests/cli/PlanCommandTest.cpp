@@ -116,22 +116,25 @@ struct BadCase
 {
     const char* name;
     std::vector<std::string> more;
+    const char* option; // the option the message names
 };
 
 const BadCase kBad[] = {
-    { "NegativeExtra", { "--extra", "-5" } },
-    { "NanExtra", { "--extra", "nan" } },
-    { "InfRate", { "--rate-change", "inf@12" } },
-    { "FromBeyondTerm", { "--extra", "100@301" } },
-    { "OncePaymentZero", { "--extra-once", "500@0" } },
-    { "OncePaymentBeyondTerm", { "--extra-once", "500@301" } },
-    { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" } },
-    { "RateChangeBeyondTerm", { "--rate-change", "5@400" } },
-    { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" } },
-    { "YearlyK13", { "--extra-yearly", "100@13" } },
-    { "YearlyWithoutK", { "--extra-yearly", "100" } },
-    { "AcceleratedMonthly", { "--accelerated" } },
-    { "AcceleratedRecast", { "--frequency", "weekly", "--accelerated", "--recast" } },
+    { "NegativeExtra", { "--extra", "-5" }, "--extra" },
+    { "NanExtra", { "--extra", "nan" }, "--extra" },
+    { "InfRate", { "--rate-change", "inf@12" }, "--rate-change" },
+    { "FromBeyondTerm", { "--extra", "100@301" }, "--extra" },
+    { "OncePaymentZero", { "--extra-once", "500@0" }, "--extra-once" },
+    { "OncePaymentBeyondTerm", { "--extra-once", "500@301" }, "--extra-once" },
+    { "OnceBeforeStart", { "--extra-once", "500@1999-12-31" }, "--extra-once" },
+    { "OnceAfterTheLastPayment", { "--extra-once", "500@2024-12-02" }, "--extra-once" },
+    { "RateChangeBeyondTerm", { "--rate-change", "5@400" }, "--rate-change" },
+    { "RateChangeNotADate", { "--rate-change", "5@2001-02-30" }, "--rate-change" },
+    { "YearlyK13", { "--extra-yearly", "100@13" }, "--extra-yearly" },
+    { "YearlyWithoutK", { "--extra-yearly", "100" }, "--extra-yearly" },
+    { "AcceleratedMonthly", { "--accelerated" }, "--accelerated" },
+    { "AcceleratedRecast", { "--frequency", "weekly", "--accelerated", "--recast" },
+        "--accelerated" },
 };
 
 class PlanBadValue : public ::testing::TestWithParam<BadCase>
@@ -142,6 +145,9 @@ TEST_P(PlanBadValue, ExitsTwoWithOneLine)
 {
     const CliResult r = RunCli(Plan(GetParam().more));
     EXPECT_TRUE(IsOneLineUsageError(r)) << r.code << " " << r.err;
+    // Why: the option named, as its first word after the command's.
+    EXPECT_EQ(r.err.rfind(std::string("tallymere-calc plan: ") + GetParam().option + ":", 0), 0u)
+        << r.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Plan, PlanBadValue, ::testing::ValuesIn(kBad),

@@ -155,7 +155,9 @@ TEST(SimulationCommand, BadValuesAreOneLine)
         SCOPED_TRACE(c[0] + " " + c[1]);
         std::vector<std::string> args = { "retirement", "--simulate", "--json" };
         args.insert(args.end(), c.begin(), c.end());
-        EXPECT_TRUE(IsOneLineUsageError(RunCli(args)));
+        const CliResult r = RunCli(args);
+        EXPECT_TRUE(IsOneLineUsageError(r));
+        EXPECT_NE(r.err.find(c[0]), std::string::npos) << r.err; // the option named
     }
     // The simulation's options only with --simulate.
     EXPECT_TRUE(IsOneLineUsageError(RunCli({ "retirement", "--volatility", "5" })));

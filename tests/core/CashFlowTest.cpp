@@ -71,6 +71,16 @@ TEST(CashFlow, NpvAtEveryRateIsZero)
         std::size_t count;
     };
     std::vector<CashFlow> level = { { -1000, 1, std::nullopt }, { 100, 360, std::nullopt } };
+    // (1 - 1.004 v)(1 - 1.011 v)(1 + v + ... + v^299) times -1,000: two rates 0.7 % apart,
+    // 0.4 % and 1.1 %, between the grid's 0 % and 2.5 %, in a long series.
+    std::vector<CashFlow> close
+        = { { -1000, 1, std::nullopt }, { 1015, 1, std::nullopt }, { -0.044, 298, std::nullopt },
+              { 999.956, 1, std::nullopt }, { -1015.044, 1, std::nullopt } };
+    // And with a third rate at 3 %, whose sign change hides the turn between the two.
+    std::vector<CashFlow> closeAndThird
+        = { { -1000, 1, std::nullopt }, { 2045, 1, std::nullopt }, { -1045.494, 1, std::nullopt },
+              { 0.00132, 297, std::nullopt }, { 1000.00132, 1, std::nullopt },
+              { -2044.99868, 1, std::nullopt }, { 1045.49532, 1, std::nullopt } };
     std::vector<CashFlow> deep = { { -1e6, 1, std::nullopt }, { 0, 9, std::nullopt },
         { 1, 1, std::nullopt } }; // -99.75 %: below the grid
     const Case cases[] = {
@@ -82,6 +92,8 @@ TEST(CashFlow, NpvAtEveryRateIsZero)
         { Flows({ 500, -1000, 600 }), {}, 0 }, // no real root
         { Flows({ -10, 1e6 }), { 9999900 }, 0 }, // above the highest rate: not searched
         { level, {}, 1 },
+        { close, { 0.4, 1.1 }, 2 },
+        { closeAndThird, { 0.4, 1.1, 3 }, 3 },
         { deep, {}, 1 },
         { Flows({ -100, 0.01 }), { -99.99 }, 1 },
         { Flows({ -100, 99.9999999 }), { -1e-7 }, 1 },
@@ -403,6 +415,20 @@ TEST(CashFlowModel, RowsRatesAndResults)
     EXPECT_EQ(back.flows, "0@2020-01-01 -10000@2020-01-01 3000x3@2021-01-01");
     EXPECT_EQ(back.rate, 5);
     EXPECT_EQ(back.financeRate, 10);
+
+    // A row with a repeat that becomes the first is CF0, at period 0 alone.
+    CashFlowModel::Inputs moved;
+    moved.rows = { { "", "50", "3" }, { "", "-100", "" } };
+    d = m.Calculate(moved);
+    EXPECT_EQ(d.rowInfo[0].periodText, "0");
+    EXPECT_EQ(d.rowInfo[1].periodText, "1");
+    EXPECT_EQ(m.Finish(moved).flows, "50 -100");
+
+    // No row a flow: no figure at all, and why.
+    moved.byDate = true;
+    d = m.Calculate(moved);
+    EXPECT_EQ(d.npvText, "");
+    EXPECT_EQ(d.message, "No flow yet: a greyed row is not a flow (its tooltip says why).");
 }
 
 TEST(CashFlowModel, OpensAndSavesItsCsv)

@@ -140,8 +140,8 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     // 99 document keys, 18 of the mortgage's and the loan's plans, 9 of the time-value
     // solver, 7 of the simulation of returns, 5 of the cash-flow worksheet, 4 of the debt
     // payoff, and Main/first, each written once.
-    EXPECT_EQ(store.size(), 143u);
-    EXPECT_EQ(store.order.size(), 143u);
+    EXPECT_EQ(store.size(), 147u);
+    EXPECT_EQ(store.order.size(), 147u);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");

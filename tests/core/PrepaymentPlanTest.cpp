@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace tallymere;
@@ -700,6 +701,146 @@ TEST(PlanModel, ANewRateOutsideItsRangeIsRefused)
         << d.totalInterestText;
 }
 
+// Every row the form cannot read is refused with its reason and kept as typed; the dates
+// are read in ISO form and in the schedule's row headings' forms.
+TEST(PlanModel, RefusesEachTextItCannotReadWithItsReason)
+{
+    using Fault = PrepaymentPlanModel::EntryFault;
+    struct Case
+    {
+        const char* name;
+        std::int32_t frequency;
+        const char* when;
+        const char* value;
+        Fault fault;
+        const char* problem; // the start of the reason; for an entry read, "" or where it falls
+        int payment; // 0 when not in the plan
+    };
+    // From 15 January 2024, 25 years: monthly to 15 December 2048.
+    const Case cases[] = {
+        { "number", kMonthly, "12", "100", Fault::None, "", 12 },
+        { "ISO date", kMonthly, "2024-03-01", "100", Fault::None, "", 3 },
+        { "monthly heading MM/YY", kMonthly, "03/24", "100", Fault::None, "", 3 },
+        { "monthly heading MM/YYYY", kMonthly, "03/2024", "100", Fault::None, "", 3 },
+        { "weekly heading DD/MM/YY", kWeekly, "29/01/24", "100", Fault::None, "", 3 },
+        { "day form on a monthly plan", kMonthly, "29/01/24", "100", Fault::When,
+            "\"29/01/24\" is neither a payment number nor a date (YYYY-MM-DD or MM/YY).", 0 },
+        { "month form on a weekly plan", kWeekly, "01/24", "100", Fault::When,
+            "\"01/24\" is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY).", 0 },
+        { "no such day", kWeekly, "30/02/24", "100", Fault::When, "\"30/02/24\" is neither", 0 },
+        { "no when", kMonthly, "", "100", Fault::When, "Type a payment number or a date.", 0 },
+        { "negative", kMonthly, "12", "-50", Fault::Value, "An amount must not be negative.", 0 },
+        { "not an amount", kMonthly, "12", "12abc", Fault::Value, "\"12abc\" is not an amount.",
+            0 },
+        { "past the end", kMonthly, "301", "100", Fault::Outside,
+            "Payment 301 is past the last payment, 300: the entry is kept", 0 },
+        { "after the last payment", kMonthly, "2048-12-16", "100", Fault::Outside,
+            "2048-12-16 is after the last payment (15 Dec 2048)", 0 },
+    };
+    for (const Case& c : cases) {
+        PrepaymentPlanModel model(Mortgage(100000, 10, 25, c.frequency), PlanFigures {});
+        model.Open();
+        PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+        in.onceExtras = { { c.when, c.value } };
+        const auto& d = model.Calculate(in);
+        ASSERT_EQ(d.onceExtras.size(), 1u) << c.name;
+        const PrepaymentPlanModel::EntryRow& row = d.onceExtras[0];
+        EXPECT_EQ(row.whenText, c.when) << c.name; // kept as typed
+        EXPECT_EQ(row.fault, c.fault) << c.name;
+        EXPECT_EQ(row.problem.rfind(c.problem, 0), 0u) << c.name << ": " << row.problem;
+        EXPECT_EQ(row.payment, c.payment) << c.name;
+        const bool refused = c.fault == Fault::When || c.fault == Fault::Value;
+        EXPECT_EQ(model.FirstRefusal(), refused ? row.problem : "") << c.name;
+    }
+
+    // A regular extra of -50 is refused, and counts as none meanwhile.
+    PrepaymentPlanModel model(Mortgage(100000, 10, 25, kMonthly), PlanFigures {});
+    model.Open();
+    PrepaymentPlanModel::Inputs in = model.CurrentInputs();
+    in.regularExtraText = "-50";
+    in.onceExtras = { { "400", "10" }, { "2050-01-01", "10" }, { "", "" } };
+    const auto& d = model.Calculate(in);
+    EXPECT_EQ(d.regularExtraProblem, "The regular extra must be an amount of 0 or more.");
+    EXPECT_EQ(d.regularExtraText, "-50");
+    EXPECT_EQ(model.FirstRefusal(), d.regularExtraProblem);
+    EXPECT_EQ(d.paymentsText, "300");
+    // Entries out of the plan are named under the results; a row with nothing typed is
+    // no entry and no refusal.
+    EXPECT_NE(std::find(d.notes.begin(), d.notes.end(), "2 entries fall outside this mortgage"),
+        d.notes.end());
+    EXPECT_EQ(d.onceExtras[2].fault, PrepaymentPlanModel::EntryFault::None);
+}
+
+TEST(PlanModel, CanadianPlanNamesItsCompounding)
+{
+    PrepaymentPlanModel model(
+        Mortgage(100000, 10, 25, kBiWeekly, true, Day(2024, 1, 31)), PlanFigures {});
+    const auto& d = model.Open();
+    EXPECT_EQ(d.rateStatement[0].compoundingText, "twice a year");
+    EXPECT_NE(d.mortgageText.find("bi-weekly, Canada (compounded twice a year)"), std::string::npos)
+        << d.mortgageText;
+}
+
+// A plan made for monthly payments from 15 January 2024, opened on the same mortgage paid
+// bi-weekly: the entries by payment number move to the payment on or after the date they
+// stood for, the yearly extra keeps its month, dated entries keep their date, and the
+// form says once what moved.
+TEST(PlanModel, EntriesKeepTheirMeaningWhenTheMortgageChanges)
+{
+    PlanFigures made;
+    made.onceExtras = { At(1000, 12), On(500, 2025, 6, 1) }; // payment 12: 15 Dec 2024
+    made.rateChanges = { At(8, 61) }; // 15 Jan 2029
+    made.regularExtra = 50;
+    made.regularFrom = 13; // 15 Jan 2025
+    made.yearlyExtra = 300;
+    made.yearlyPayment = 3; // March
+    made.madeForFrequency = kMonthly;
+    made.madeForStart = 20240115;
+
+    // The same mortgage: nothing moves, nothing is said.
+    PrepaymentPlanModel same(Mortgage(100000, 10, 25, kMonthly), made);
+    EXPECT_EQ(same.Figures(), made);
+    for (const std::string& note : same.Open().notes)
+        EXPECT_EQ(note.find("This plan was made"), std::string::npos) << note;
+
+    PrepaymentPlanModel model(Mortgage(100000, 10, 25, kBiWeekly), made);
+    const PlanFigures moved = model.Figures();
+    // 15 Dec 2024 is day 335 of the bi-weekly plan: payment 25, on 16 Dec 2024.
+    EXPECT_EQ(moved.onceExtras, (std::vector<PlanEntry> { At(1000, 25), On(500, 2025, 6, 1) }));
+    // 15 Jan 2029 is day 1827: payment 132.
+    EXPECT_EQ(moved.rateChanges, (std::vector<PlanEntry> { At(8, 132) }));
+    EXPECT_EQ(moved.regularFrom, 28); // 15 Jan 2025 is day 366: payment 28, 27 Jan 2025
+    EXPECT_EQ(moved.yearlyPayment, 5); // the first payment in March: 11 Mar 2024
+    EXPECT_EQ(moved.madeForFrequency, kBiWeekly);
+    EXPECT_EQ(moved.madeForStart, 20240115);
+    const auto& d = model.Open();
+    ASSERT_EQ(d.notes.size(), 2u); // after the payment after the last change
+    EXPECT_EQ(d.notes[1],
+        "This plan was made for monthly payments from 15 Jan 2024, now bi-weekly from 15 Jan "
+        "2024: 2 entries moved to the payments on or after the dates they stood for, the "
+        "regular extra starts with the payment on or after its first date and the yearly "
+        "extra keeps its month.");
+    EXPECT_EQ(model.Finish(model.CurrentInputs()).madeForFrequency, kBiWeekly);
+
+    // A first payment moved a year later: an entry whose date is now before it stays, as
+    // that date, outside the mortgage.
+    PrepaymentPlanModel later(Mortgage(100000, 10, 25, kMonthly, false, Day(2025, 1, 15)), made);
+    EXPECT_EQ(later.Figures().onceExtras[0], On(1000, 2024, 12, 15));
+    EXPECT_EQ(later.Figures().rateChanges[0], At(8, 49));
+    EXPECT_EQ(later.Figures().yearlyPayment, 3);
+
+    // A plan that does not know what it was made for moves nothing.
+    PlanFigures unknown = made;
+    unknown.madeForFrequency = 0;
+    EXPECT_EQ(
+        PrepaymentPlanModel(Mortgage(100000, 10, 25, kBiWeekly), unknown).Figures().onceExtras,
+        unknown.onceExtras);
+    PlanFigures empty;
+    empty.madeForFrequency = kMonthly;
+    empty.madeForStart = 20240115;
+    EXPECT_FALSE(PlanIsAttached(empty));
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));
@@ -713,14 +854,19 @@ TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
     const std::string rates = PlanRateStatementText(d);
     EXPECT_EQ(rates.substr(0, rates.find('\n')),
         "From payment 1 (31 Jan 2024): " + d.rateStatement[0].rateText
-            + " % a year, 0.8333 % a payment, effective 10.4713 % a year");
+            + " % a year compounded monthly, 0.8333 % a payment, effective 10.4713 % a year");
     EXPECT_NE(rates.find("From payment 61 "), std::string::npos);
 
+    // The printout begins with the mortgage, and gives the entries as the form does: in
+    // amount text, with their payment and its date.
     const std::string summary = PlanSummaryText(d, "Extra Payments");
-    for (const std::string& part :
-        { "Extra Payments\nRegular extra: " + d.regularExtraText + " from payment 1",
-            "One-time extra: " + d.onceExtras[0].valueText + " at 400 (not in plan)",
-            std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
-            "Total interest: " + d.totalInterestText, rates })
+    for (const std::string& part : { "Extra Payments\nMortgage: 100,000.00 at 10.00 % over 25 "
+                                     "years, monthly, United States, first payment 31 Jan "
+                                     "2024\nRegular extra: "
+                 + d.regularExtraText + " from payment 1",
+             std::string("One-time extra: 100.00 on payment 400 (not in plan)"),
+             std::string("Rate change: 6.00 % on payment 61, 31 Jan 2029\n"),
+             std::string("To the cent"), "Payments: " + d.paymentsText + " (without extras ",
+             "Total interest: " + d.totalInterestText, rates })
         EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
 }

@@ -173,7 +173,7 @@ TEST(RateConversion, RateStatementNamesTheCompounding)
             "year" },
         { "Canada bi-weekly", { 10, 25, kBiWeekly, true, false, false },
             "Rate per payment: 0.3768 %   Effective annual rate: 10.27 %   Compounded twice a "
-            "year (lenders' semi-annual compounding: 10.25 %; see Preferences)" },
+            "year\n(lenders' semi-annual compounding: 10.25 %; see Preferences)" },
         { "Canada weekly exactly", { 10, 25, kWeekly, true, false, true },
             "Rate per payment: 0.1878 %   Effective annual rate: 10.25 %   Compounded twice a "
             "year" },

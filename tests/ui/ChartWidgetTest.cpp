@@ -1,8 +1,13 @@
 #include "ui/platform/ChartWidget.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/VtChart.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +21,8 @@ private slots:
     void niceScale_data();
     void niceScale();
     void barsStandOnZero();
+    void pageIsBlackOnWhiteInEitherLook_data();
+    void pageIsBlackOnWhiteInEitherLook();
 };
 
 void ChartWidgetTest::niceScale_data()
@@ -79,6 +86,45 @@ void ChartWidgetTest::barsStandOnZero()
     QCOMPARE(below.top(), above.bottom());
     QCOMPARE(qRound(below.height() * 300 / above.height()), 500);
     QVERIFY(below.right() <= above.left());
+}
+
+void ChartWidgetTest::pageIsBlackOnWhiteInEitherLook_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("the desktop's look") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The screen's chart takes the palette's colours; the page's text stays dark on white.
+void ChartWidgetTest::pageIsBlackOnWhiteInEitherLook()
+{
+    QFETCH(bool, dark);
+    ApplyAppearance(dark);
+    CVtChart chart;
+    chart.SetChartRowCount(1);
+    chart.SetColumnCount(1);
+    chart.SetRow(1);
+    chart.SetColumn(1);
+    chart.SetData(QStringLiteral("300"));
+    chart.RefreshChart();
+    const auto darkest = [&chart](bool card) {
+        QImage page(400, 300, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        chart.Render(p, QRectF(page.rect()), chart.font(), card);
+        p.end();
+        int lowest = 255;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                lowest = std::min(lowest, qGray(page.pixel(x, y)));
+        return lowest;
+    };
+    const int onPage = darkest(false);
+    const int onScreen = darkest(true);
+    ApplyAppearance(false);
+    QVERIFY2(onPage <= 0x48, qPrintable(QString::number(onPage)));
+    // The dark card itself is the darkest on screen.
+    QCOMPARE(onScreen <= 0x30, dark);
 }
 
 QTEST_MAIN(ChartWidgetTest)

@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -117,6 +118,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), after);
         QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), yearly);
+    }
+
+    // An Alt+key whose button is greyed types nothing into the field with the focus;
+    // the letter alone is still typed. (An enabled button's Alt+key is taken as its
+    // shortcut before any key press reaches the field.)
+    void aGreyedAccessKeyTypesNothing()
+    {
+        QDialog form;
+        auto* field = new QLineEdit(&form);
+        auto* cancel = new QPushButton("&Cancel", &form);
+        auto* layout = new QVBoxLayout(&form);
+        layout->addWidget(field);
+        layout->addWidget(cancel);
+        cancel->setEnabled(false);
+        SetUpFormFrame(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        field->setFocus();
+        QTest::keyClicks(field, "90");
+        QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClick(field, Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QString("90"));
+        QTest::keyClick(field, Qt::Key_C);
+        QCOMPARE(field->text(), QString("90c"));
     }
 
     // Opened from a form, help comes up beside that form, not over it, within the screen,

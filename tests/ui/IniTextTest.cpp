@@ -168,8 +168,13 @@ private slots:
         QTest::newRow("inner spaces") << QByteArray("[a]\nk=x  y\n") << true;
         QTest::newRow("comment") << QByteArray("; note\n[a]\nk=1\n") << false;
         QTest::newRow("list typed by hand")
-            << QByteArray("[a]\nk=x,y\nname=a, b, c\nz=caf\xc3\xa9 , \\\"q\\\" ,d\n") << true;
+            << QByteArray("[a]\nk=x,y\nname=a, b, c\nz=caf\xc3\xa9 , q ,d\n") << true;
+        QTest::newRow("list with an escaped newline")
+            << QByteArray("[a]\nk=a\\\\b\\\",c\\nJ\\n\n") << false;
+        QTest::newRow("list with a typed last part") << QByteArray("[a]\nk=N1,x,@xt\n") << false;
         QTest::newRow("list with an empty part") << QByteArray("[a]\nk=x,,y\n") << false;
+        QTest::newRow("list with an escape") << QByteArray("[a]\nk=x\\t, y\n") << false;
+        QTest::newRow("list with a typed part") << QByteArray("[a]\nk=x, @ c\n") << false;
         QTest::newRow("list ending in a comma") << QByteArray("[a]\nk=x,\n") << false;
         QTest::newRow("a comma alone") << QByteArray("[a]\nk=,\n") << false;
         QTest::newRow("comment after value") << QByteArray("[a]\nk=x;y\n") << false;

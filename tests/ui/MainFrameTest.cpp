@@ -100,7 +100,7 @@ private slots:
     {
         QAction* toggle = program->app->View()->Action(kCmdViewTools);
         QDockWidget* tools = frame->ToolsWindow();
-        QVERIFY(!tools->isHidden());
+        QTRY_VERIFY(!tools->isHidden()); // shown once the frame is on screen
         QVERIFY(toggle->isChecked());
         toggle->trigger();
         QVERIFY(tools->isHidden());
@@ -108,6 +108,34 @@ private slots:
         toggle->trigger();
         QVERIFY(!tools->isHidden());
         QVERIFY(toggle->isChecked());
+    }
+
+    // The palette is shown after the frame, so the window manager stacks it in front, as
+    // a window mapped later; a form open at start-up (the tip) stays in front of it.
+    void toolsPaletteIsShownAfterTheFrame()
+    {
+        program.reset();
+        struct ShowOrder : QObject
+        {
+            QStringList shown;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                // The native windows, in the order they are put on screen.
+                if (event->type() == QEvent::Show && watched->isWindowType())
+                    shown << watched->objectName();
+                return false;
+            }
+        } order;
+        qApp->installEventFilter(&order);
+        program = std::make_unique<test::ProgramUnderTest>();
+        QVERIFY(program->Start());
+        frame = program->app->Frame();
+        QTRY_VERIFY(order.shown.contains(QStringLiteral("toolsWindowWindow")));
+        qApp->removeEventFilter(&order);
+        QVERIFY2(order.shown.indexOf(QStringLiteral("mainFrameWindow"))
+                < order.shown.indexOf(QStringLiteral("toolsWindowWindow")),
+            qPrintable(order.shown.join(' ')));
+        QVERIFY(frame->ToolsWindow()->isVisible());
     }
 
     void toolsBarFloatsTwoColumnsAndCannotDock()
@@ -120,11 +148,12 @@ private slots:
 
         const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows };
+            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+        constexpr int kCount = static_cast<int>(std::size(expected));
         const auto& buttons = frame->ToolsBar()->Buttons();
-        QCOMPARE(buttons.size(), 9);
+        QCOMPARE(buttons.size(), kCount);
         auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
-        for (int i = 0; i < 9; ++i) {
+        for (int i = 0; i < kCount; ++i) {
             QCOMPARE(buttons[i]->defaultAction()->data().toInt(), expected[i]);
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(buttons[i]), &row, &column, &rows, &columns);

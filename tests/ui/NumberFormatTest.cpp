@@ -117,6 +117,11 @@ void NumberFormatTest::mortgageFormReadsAndShowsTheFrenchCanadianForm()
     LeaveField(rate);
     QCOMPARE(principal->text(), QStringLiteral("150\u00A0000,00"));
     QCOMPARE(rate->text(), QStringLiteral("7,50"));
+    // A date with a day in the format's short form, with four digits of year.
+    QCOMPARE(d.findChild<QLabel*>(QStringLiteral("startDateLabel"))->text(),
+        QStringLiteral("First payment: 2024-01-15"));
+    QCOMPARE(us.findChild<QLabel*>(QStringLiteral("startDateLabel"))->text(),
+        QStringLiteral("First payment: 15 Jan 2024"));
     const QString payment = Edit(d, "paymentEdit")->text();
     QCOMPARE(payment, QString(usPayment).replace(',', QChar(0xA0)).replace('.', ','));
     // The grid and its copy in the format's marks, the same figures under them.

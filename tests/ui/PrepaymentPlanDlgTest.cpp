@@ -7,6 +7,7 @@
 #include "TestHelpers.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -64,6 +65,8 @@ private slots:
     void regularExtraFromTheMortgageAndLoanForms();
     void acceleratedOnlyForWeekBasedPayments();
     void tabLeavesEachTable();
+    void refusesWhatItCannotReadWhereItIsTyped();
+    void csvBeginsWithThePaymentsNumberAndDate();
     void escapeDropsTheChanges();
     void printGivesSummaryGridAndGraph();
 
@@ -103,8 +106,16 @@ void PrepaymentPlanDlgTest::regularExtraFromTheMortgageAndLoanForms()
         gridRows = planner->grid()->GetRowCount();
         Child<QPushButton>(*planner, "finishedButton")->click();
     });
-    Child<QPushButton>(form, "extraPaymentsButton")->click();
+    auto* button = Child<QPushButton>(form, "extraPaymentsButton");
+    QCOMPARE(button->text(), QString("E&xtra Payments..."));
+    button->click();
     QCOMPARE(answerer.count(), 0);
+    // The mortgage form shows that a plan is attached.
+    QCOMPARE(button->text(), QString("E&xtra Payments (on)..."));
+    const PlanFigures kept = form.Plan();
+    form.SetPlan(PlanFigures {});
+    QCOMPARE(button->text(), QString("E&xtra Payments..."));
+    form.SetPlan(kept);
     QCOMPARE(payments, QString("211"));
     QCOMPARE(plainPayments, QString("300"));
     QCOMPARE(gridRows, 211);
@@ -155,14 +166,79 @@ void PrepaymentPlanDlgTest::tabLeavesEachTable()
         QCOMPARE(QApplication::focusWidget()->objectName(),
             QString(name) == "onceTable" ? QString("addOnceButton") : QString("addRateButton"));
     }
-    // An entry typed out of the plan is kept, marked and left out of the figures.
+    // An entry typed out of the plan is said, kept, marked and left out of the figures.
     auto* once = Child<QTableWidget>(d, "onceTable");
     QCOMPARE(d.model().schedule().extraEvents.size(), std::size_t(2));
     QVERIFY(once->item(1, 0)->toolTip().isEmpty());
+    ModalAnswerer answerer;
     once->item(1, 0)->setText("999");
+    QCOMPARE(answerer.texts(),
+        QStringList { "Payment 999 is past the last payment, 300: the entry is kept and left out "
+                      "of the figures." });
     QCOMPARE(d.model().schedule().extraEvents.size(), std::size_t(1));
     QCOMPARE(once->item(1, 0)->text(), QString("999"));
     QVERIFY(!once->item(1, 0)->toolTip().isEmpty());
+    QVERIFY(Child<QLabel>(d, "notesLabel")->text().contains("1 entry falls outside this mortgage"));
+}
+
+// The schedule a spreadsheet reads: each CSV row begins with the payment's number and its
+// ISO date; the screen keeps its date headings.
+void PrepaymentPlanDlgTest::csvBeginsWithThePaymentsNumberAndDate()
+{
+    PlanFigures plan;
+    plan.cents = true;
+    CPrepaymentPlanDlg d(Mortgage(false, kBiWeekly), plan, store);
+    const QString csv = d.grid()->ToCsv();
+    QVERIFY2(csv.startsWith("No.,Date,Payment,Extra,Interest,Principal,Balance\n"
+                            "1,2024-01-01,419.19,0.00,384.62,34.57,99965.43\n"
+                            "2,2024-01-15,"),
+        qPrintable(csv.left(200)));
+    QCOMPARE(d.grid()->GetRowHeading(2), QString("15/01/24"));
+    QCOMPARE(csv.count(QLatin1Char('\n')), 651);
+}
+
+// A text the plan cannot read is refused where it is typed, and kept as typed; Finished
+// says so too instead of dropping it. The schedule's own date forms are read.
+void PrepaymentPlanDlgTest::refusesWhatItCannotReadWhereItIsTyped()
+{
+    PlanFigures plan;
+    plan.onceExtras = { { 5000, 12, {} } };
+    CPrepaymentPlanDlg d(Mortgage(false), plan, store);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto* once = Child<QTableWidget>(d, "onceTable");
+    ModalAnswerer answerer;
+    once->item(0, 0)->setText("31/02/2024");
+    QCOMPARE(answerer.count(), 1);
+    QVERIFY2(answerer.texts().last().contains("is neither a payment number nor a date"),
+        qPrintable(answerer.texts().last()));
+    QCOMPARE(once->item(0, 0)->text(), QString("31/02/2024"));
+    // A monthly row's heading form, MM/YY: the payment of that month.
+    once->item(0, 0)->setText("03/24");
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(d.model().display().onceExtras[0].payment, 3);
+    once->item(0, 1)->setText("-50");
+    QCOMPARE(answerer.texts().last(), QString("An amount must not be negative."));
+    QCOMPARE(once->item(0, 1)->text(), QString("-50"));
+
+    Child<QPushButton>(d, "finishedButton")->click();
+    QCOMPARE(answerer.count(), 3);
+    QVERIFY(d.isVisible());
+    once->item(0, 1)->setText("50");
+    Child<QPushButton>(d, "finishedButton")->click();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.Results().onceExtras.size(), std::size_t(1));
+
+    // A regular extra of -50 is refused on leaving its field, and kept as typed.
+    CPrepaymentPlanDlg again(Mortgage(false), PlanFigures {}, store);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    auto* regular = Child<QLineEdit>(again, "regularExtraEdit");
+    regular->setFocus();
+    regular->setText("-50");
+    LeaveField(regular);
+    QCOMPARE(answerer.texts().last(), QString("The regular extra must be an amount of 0 or more."));
+    QCOMPARE(regular->text(), QString("-50"));
 }
 
 void PrepaymentPlanDlgTest::escapeDropsTheChanges()

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -103,25 +104,32 @@ void SimulationDlgTest::defaultsRunAtOnceAndTheRealSwitchChangesTheGrid()
     QCOMPARE(g->GetRowCount(), 60);
     QCOMPARE(g->GetRowHeading(1), QString("2026"));
     QCOMPARE(g->GetRowHeading(60), QString("2085"));
-    QCOMPARE(*g->GetCellNumber(35, 1), 64.0);
+    QCOMPARE(*g->GetCellNumber(35, 1), 35.0); // the year's number
+    QCOMPARE(*g->GetCellNumber(35, 2), 64.0);
     QCOMPARE(d.chart()->pointCount(), 60);
-    const double nominal = *g->GetCellNumber(35, 4);
-    QVERIFY(*g->GetCellNumber(35, 3) < nominal && nominal < *g->GetCellNumber(35, 5));
+    const double nominal = *g->GetCellNumber(35, 5);
+    QVERIFY(*g->GetCellNumber(35, 4) < nominal && nominal < *g->GetCellNumber(35, 6));
     QCOMPARE(d.chart()->MedianAt(34), nominal);
     // The balance axis, in thousands, holds the whole band.
     const ChartScale axis = d.chart()->ValueScale();
     QCOMPARE(axis.low, 0.0);
     for (int row = 1; row <= 60; ++row)
-        QVERIFY(axis.high >= *g->GetCellNumber(row, 5) / 1000);
+        QVERIFY(axis.high >= *g->GetCellNumber(row, 6) / 1000);
     QCOMPARE(d.chart()->LegendNames(),
         QStringList({ "10th to 90th percentile", "Median", "Plan at the average return" }));
 
     d.findChild<QRadioButton*>("realRadio")->click();
-    const double real = *g->GetCellNumber(35, 4);
+    const double real = *g->GetCellNumber(35, 5);
     QVERIFY(std::abs(real * std::pow(1.03, 35) - nominal) < 0.01);
     QCOMPARE(d.chart()->MedianAt(34), real);
     d.findChild<QRadioButton*>("nominalRadio")->click();
-    QCOMPARE(*g->GetCellNumber(35, 4), nominal);
+    QCOMPARE(*g->GetCellNumber(35, 5), nominal);
+
+    // The CSV begins with the year's number, whole, then the calendar year.
+    const QStringList csv = g->ToCsv().split('\n');
+    QCOMPARE(csv[0], QString("No.,Year,Age,Mean,10th,Median,90th"));
+    QVERIFY2(csv[35].startsWith("35,2060,64.00,"), qPrintable(csv[35]));
+    QCOMPARE(g->gridModel()->data(g->gridModel()->index(34, 0)).toString(), QString("35"));
 }
 
 void SimulationDlgTest::ownSavingAndAFaultyEdit()
@@ -154,6 +162,11 @@ void SimulationDlgTest::staleResultsAndAGreyedAccessKey()
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QTRY_VERIFY(!d.isRunning());
+    // At the default size every column of the grid is in view.
+    QVERIFY2(d.grid()->horizontalHeader()->length() <= d.grid()->viewport()->width(),
+        qPrintable(QString("%1 > %2")
+                       .arg(d.grid()->horizontalHeader()->length())
+                       .arg(d.grid()->viewport()->width())));
     auto* stale = d.findChild<QLabel*>("staleLabel");
     QVERIFY(stale->isHidden());
     QLineEdit* target = Edit(&d, "targetEdit");

@@ -486,6 +486,9 @@ private slots:
         NoTipAtStart();
         QProcess& program = Launch({});
         QVERIFY(WaitForSocket());
+        // Answered only once the program runs.
+        QProcess& bare = Launch({});
+        QVERIFY(bare.waitForFinished(20000));
         const QByteArray lock = QFile::encodeName(StoreFile() + QStringLiteral(".lock"));
         QVERIFY(mkfifo(lock.constData(), 0600) == 0);
         QCOMPARE(Terminate(program), 0);

@@ -3,13 +3,16 @@
 #include "core/mortgage/MortgageFile.h"
 #include "core/profile/PreferencesModel.h"
 #include "core/support/Dates.h"
+#include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/Appearance.h"
 #include "ui/profile/PasswordDlg.h"
 
 #include "TestHelpers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -25,6 +29,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <unistd.h>
 
 using namespace tallymere;
@@ -309,6 +314,40 @@ private slots:
         QCOMPARE(errors.readAll(),
             QByteArray("tallymere: your settings could not be saved to "
                        "\"/home/user/.config/Tallymere.conf\": No space left on device\n"));
+    }
+
+    // View "&Dark Appearance": a start that never used it leaves no key for it; chosen, it
+    // puts the dark look on the windows and in the store, and the next start opens in it.
+    void darkAppearanceIsStoredOnlyOnceChosen()
+    {
+        MemoryConfigStore store;
+        store.WriteInt("Tip", "StartUp", 1);
+        const QPalette desktop = QApplication::palette();
+        const auto run = [&store](const std::function<void(QAction*)>& step) {
+            CCorvaleApp app(store);
+            QVERIFY(app.InitInstance({}));
+            QAction* dark = app.View()->Action(kCmdViewDarkAppearance);
+            QVERIFY(dark && dark->isCheckable());
+            QCOMPARE(dark->text(), QStringLiteral("&Dark Appearance"));
+            step(dark);
+            app.Frame()->close();
+        };
+        run([](QAction* dark) { QVERIFY(!dark->isChecked()); });
+        QCOMPARE(store.entries().count({ "main", "darkappearance" }), std::size_t(0));
+
+        run([](QAction* dark) { dark->trigger(); });
+        QCOMPARE(store.GetInt("Main", "darkAppearance", -1), 1);
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        QCOMPARE(
+            QApplication::palette().color(QPalette::Base), DarkPalette().color(QPalette::Base));
+
+        run([](QAction* dark) {
+            QVERIFY(dark->isChecked());
+            dark->trigger();
+        });
+        QCOMPARE(store.GetInt("Main", "darkAppearance", -1), 0);
+        QCOMPARE(QApplication::palette().color(QPalette::Base), desktop.color(QPalette::Base));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), desktop.color(QPalette::Window));
     }
 
 private:

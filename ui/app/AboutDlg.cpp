@@ -78,7 +78,7 @@ CAboutDlg::CAboutDlg(const MachineFacts& facts, QWidget* parent)
     ui->diskText->setText(shown(texts.disk));
 
     connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 CAboutDlg::~CAboutDlg() = default;

@@ -8,6 +8,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/FileHelper.h"
 #include "ui/profile/PasswordGate.h"
 #include "ui/retirement/ReportPrinting.h"
@@ -90,6 +91,9 @@ bool CCorvaleApp::InitInstance(const QStringList& arguments)
         ~StartUpEnd() { flag = false; }
     } startUpEnd { startingUp };
 
+    // The look chosen from the View menu, from the first window on.
+    if (DarkAppearanceStored(store))
+        ApplyAppearance(true);
     // Before anything is read or written: a cancelled password leaves the store as it was.
     CPasswordGate passwordGate(store);
     if (!passwordGate.Pass() || terminatedAtStartUp)
@@ -190,6 +194,9 @@ void CCorvaleApp::ConnectCommands()
     connect(view->Action(kCmdAppExit), &QAction::triggered, this, &CCorvaleApp::OnAppExit);
     connect(view->Action(kCmdAppAbout), &QAction::triggered, this, &CCorvaleApp::OnAppAbout);
     connect(frame->TipAction(), &QAction::triggered, this, &CCorvaleApp::OnTipOfTheDay);
+    QAction* dark = view->Action(kCmdViewDarkAppearance);
+    dark->setChecked(DarkAppearanceOn());
+    connect(dark, &QAction::triggered, this, &CCorvaleApp::OnViewDarkAppearance);
     connect(frame.get(), &CMainFrame::Closing, this, &CCorvaleApp::ExitInstance);
     connect(frame.get(), &CMainFrame::FileDropped, this, &CCorvaleApp::OpenDocumentFile);
 }
@@ -329,6 +336,13 @@ void CCorvaleApp::ExitInstance()
     WriteRecentFiles();
     SayIfSaveFailed(store.Sync(), true);
     emit Finished();
+}
+
+void CCorvaleApp::OnViewDarkAppearance(bool dark)
+{
+    ApplyAppearance(dark);
+    StoreDarkAppearance(store, dark);
+    SayIfSaveFailed(store.Sync(), false);
 }
 
 void CCorvaleApp::OnAppExit()

@@ -76,6 +76,8 @@ public:
     QString DocumentPath() const { return documentPath; }
     QStringList RecentFiles() const { return recentFiles; }
 
+    // View "&Dark Appearance": the look for every window, kept in the store.
+    void OnViewDarkAppearance(bool dark);
     void OnAppAbout();
     void OnTipOfTheDay();
     void OnAppExit();

@@ -52,53 +52,55 @@ struct CommandText
 // the framework's usual wording.
 // clang-format off
 constexpr CommandText kCommandTexts[] = {
-    { kCmdFileNew, QT_TRANSLATE_NOOP("CCorvaleView", "&New"), QT_TRANSLATE_NOOP("CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("CCorvaleView", "New"), nullptr },
-    { kCmdFileOpen, QT_TRANSLATE_NOOP("CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("CCorvaleView", "Open"), "open" },
-    { kCmdFileSave, QT_TRANSLATE_NOOP("CCorvaleView", "&Save"), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Save"), "save" },
-    { kCmdFileSaveAs, QT_TRANSLATE_NOOP("CCorvaleView", "Save &As..."), QT_TRANSLATE_NOOP("CCorvaleView", "Save the active document with a new name"), QT_TRANSLATE_NOOP("CCorvaleView", "Save As"), nullptr },
-    { kCmdFilePrint, QT_TRANSLATE_NOOP("CCorvaleView", "&Print..."), QT_TRANSLATE_NOOP("CCorvaleView", "Print the active document"), QT_TRANSLATE_NOOP("CCorvaleView", "Print"), nullptr },
-    { kCmdFilePrintPreview, QT_TRANSLATE_NOOP("CCorvaleView", "Print Pre&view"), QT_TRANSLATE_NOOP("CCorvaleView", "Display full pages"), QT_TRANSLATE_NOOP("CCorvaleView", "Print Preview"), nullptr },
-    { kCmdAppExit, QT_TRANSLATE_NOOP("CCorvaleView", "E&xit"), QT_TRANSLATE_NOOP("CCorvaleView", "Quit the application"), QT_TRANSLATE_NOOP("CCorvaleView", "Exit"), nullptr },
-    { kCmdViewToolbar, QT_TRANSLATE_NOOP("CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle ToolBar"), nullptr },
-    { kCmdViewStatusBar, QT_TRANSLATE_NOOP("CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle StatusBar"), nullptr },
-    { kCmdViewTools, QT_TRANSLATE_NOOP("CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("CCorvaleView", "Toggle Tools"), nullptr },
-    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("CCorvaleView", "Wizard"), "wizard" },
-    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage"), "mortgage" },
-    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("CCorvaleView", "Loans"), "loan" },
-    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("CCorvaleView", "Savings"), "savings" },
-    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("CCorvaleView", "Bond Analysis"), "bonds" },
-    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("CCorvaleView", "Retirement"), "retirement" },
-    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("CCorvaleView", "Internet"), "internet" },
-    { kCmdPreferences, QT_TRANSLATE_NOOP("CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("CCorvaleView", "Set Preferences"), nullptr },
-    { kCmdUserProfile, QT_TRANSLATE_NOOP("CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("CCorvaleView", "User Profile"), "profile" },
-    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("CCorvaleView", "Calculator"), "calculator" },
-    { kCmdFutureValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value"), "futurevalue" },
-    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity" },
-    { kCmdPresentValue, QT_TRANSLATE_NOOP("CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value"), "presentvalue" },
-    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity" },
-    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax Yield"), "aftertax" },
-    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation" },
-    { kCmdDividendYield, QT_TRANSLATE_NOOP("CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("CCorvaleView", "Dividend Yield"), "dividend" },
-    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("CCorvaleView", "Real Rate of Return"), "realrate" },
-    { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("CCorvaleView", "Time Value Solver"), nullptr },
-    { kCmdCashFlows, QT_TRANSLATE_NOOP("CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("CCorvaleView", "Cash Flows"), "cashflow" },
-    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), QT_TRANSLATE_NOOP("CCorvaleView", "Help"), "help" },
-    { kCmdGlossary, QT_TRANSLATE_NOOP("CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("CCorvaleView", "Glossary"), "glossary" },
-    { kCmdAppAbout, QT_TRANSLATE_NOOP("CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("CCorvaleView", "About"), nullptr },
+    { kCmdFileNew, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&New"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "New"), nullptr },
+    { kCmdFileOpen, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Open..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Open an existing document"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Open"), "open" },
+    { kCmdFileSave, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Save"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Save the active document"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Save"), "save" },
+    { kCmdFileSaveAs, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Save &As..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Save the active document with a new name"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Save As"), nullptr },
+    { kCmdFilePrint, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Print..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Print the active document"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Print"), nullptr },
+    { kCmdFilePrintPreview, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Print Pre&view"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Display full pages"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Print Preview"), nullptr },
+    { kCmdAppExit, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "E&xit"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Quit the application"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Exit"), nullptr },
+    { kCmdViewToolbar, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Toolbar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the toolbar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle ToolBar"), nullptr },
+    { kCmdViewStatusBar, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle StatusBar"), nullptr },
+    { kCmdViewTools, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle Tools"), nullptr },
+    { kCmdViewDarkAppearance, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Dark Appearance"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show every window light on dark"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dark Appearance"), nullptr },
+    { kCmdWizard, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), "wizard" },
+    { kCmdMortgage, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage"), "mortgage" },
+    { kCmdLoan, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loans"), "loan" },
+    { kCmdSavings, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Savings"), "savings" },
+    { kCmdBonds, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Bond Analysis"), "bonds" },
+    { kCmdRetirement, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Retirement"), "retirement" },
+    { kCmdInternet, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Internet"), "internet" },
+    { kCmdPreferences, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set Preferences"), nullptr },
+    { kCmdUserProfile, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "User Profile"), "profile" },
+    { kCmdCalculator, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Calculator"), "calculator" },
+    { kCmdFutureValue, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value"), "futurevalue" },
+    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity" },
+    { kCmdPresentValue, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value"), "presentvalue" },
+    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity" },
+    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax Yield"), "aftertax" },
+    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation" },
+    { kCmdDividendYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dividend Yield"), "dividend" },
+    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), "realrate" },
+    { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value Solver"), nullptr },
+    { kCmdCashFlows, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cash Flows"), "cashflow" },
+    { kCmdDebtPayoff, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "De&bt Payoff..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Pay off several debts: snowball, avalanche or your own order, side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Debt Payoff"), "debts" },
+    { kCmdHelpContents, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), "help" },
+    { kCmdGlossary, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), "glossary" },
+    { kCmdAppAbout, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "About"), nullptr },
 };
 // clang-format on
 
 // The right-click menu, in its order, with its own texts.
 constexpr std::pair<int, const char*> kPopupTexts[] = {
-    { kCmdWizard, QT_TRANSLATE_NOOP("CCorvaleView", "Wizard") },
-    { kCmdMortgage, QT_TRANSLATE_NOOP("CCorvaleView", "Mortgage") },
-    { kCmdLoan, QT_TRANSLATE_NOOP("CCorvaleView", "Loan") },
-    { kCmdSavings, QT_TRANSLATE_NOOP("CCorvaleView", "Savings") },
-    { kCmdBonds, QT_TRANSLATE_NOOP("CCorvaleView", "Bonds") },
-    { kCmdRetirement, QT_TRANSLATE_NOOP("CCorvaleView", "Retirement") },
-    { kCmdInternet, QT_TRANSLATE_NOOP("CCorvaleView", "Internet") },
-    { kCmdCalculator, QT_TRANSLATE_NOOP("CCorvaleView", "Calculator") },
-    { kCmdHelpContents, QT_TRANSLATE_NOOP("CCorvaleView", "Help") },
+    { kCmdWizard, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard") },
+    { kCmdMortgage, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage") },
+    { kCmdLoan, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loan") },
+    { kCmdSavings, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Savings") },
+    { kCmdBonds, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Bonds") },
+    { kCmdRetirement, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Retirement") },
+    { kCmdInternet, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Internet") },
+    { kCmdCalculator, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Calculator") },
+    { kCmdHelpContents, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help") },
 };
 
 // The program's own pictures, also for the standard commands: the bars look alike on
@@ -136,9 +138,8 @@ CCorvaleView::CCorvaleView(CCorvaleApp& application, QWidget* parent)
 {
     setObjectName(QStringLiteral("corvaleView"));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Base));
-    setPalette(colours);
+    // The page colour, followed when the look changes.
+    setBackgroundRole(QPalette::Base);
 
     // The program folder ends in the separator so a file name can follow it directly.
     programFolder = QDir::currentPath();
@@ -195,7 +196,8 @@ void CCorvaleView::CreateActions()
     Action(kCmdFileSave)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     Action(kCmdFilePrint)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Action(kCmdHelpContents)->setShortcut(QKeySequence(Qt::Key_F1));
-    for (int command : { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools })
+    for (int command :
+        { kCmdViewToolbar, kCmdViewStatusBar, kCmdViewTools, kCmdViewDarkAppearance })
         Action(command)->setCheckable(true);
 
     connect(Action(kCmdFilePrint), &QAction::triggered, this, &CCorvaleView::OnFilePrint);
@@ -256,6 +258,8 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     view->addAction(Action(kCmdViewToolbar));
     view->addAction(Action(kCmdViewStatusBar));
     view->addAction(Action(kCmdViewTools));
+    view->addSeparator();
+    view->addAction(Action(kCmdViewDarkAppearance));
 
     // A menu bar shows an item's icon instead of its text, so the commands that stand in
     // the bar itself get text-only twins.
@@ -279,6 +283,7 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     tools->addSeparator();
     tools->addAction(Action(kCmdTimeValueSolver));
     tools->addAction(Action(kCmdCashFlows));
+    tools->addAction(Action(kCmdDebtPayoff));
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

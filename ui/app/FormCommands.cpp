@@ -5,6 +5,7 @@
 #include "ui/retirement/RetirementCommands.h"
 #include "ui/tools/BondDlg.h"
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/tools/DebtPayoffDlg.h"
 #include "ui/tools/SavingsOptionDlg.h"
 #include "ui/tools/ToolsDlg.h"
 #include "ui/tools/TvmDlg.h"
@@ -29,6 +30,7 @@ const FormCommand kFormCommands[] = {
     { kCmdSavings, &RunSavingsCommand },
     { kCmdTimeValueSolver, &RunTvmCommand },
     { kCmdCashFlows, &RunCashFlowCommand },
+    { kCmdDebtPayoff, &RunDebtPayoffCommand },
     { 0, nullptr },
 };
 

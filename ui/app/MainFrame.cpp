@@ -6,6 +6,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/ToolsBar.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/ShippedIcon.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCm
 // The Tools bar, in order; two columns make rows of two, the worksheets last.
 constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
     kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
-    kCmdRealRateOfReturn, kCmdCashFlows };
+    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);
@@ -200,6 +201,9 @@ void CMainFrame::CreateBars(CCorvaleView& theView)
     toolsWindow->setAllowedAreas(Qt::NoDockWidgetArea);
     toolsWindow->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
     addDockWidget(Qt::RightDockWidgetArea, toolsWindow);
+    // Floated while hidden, so it is not put on screen before the frame, which would then
+    // stack over it: it is shown once the frame is (FloatToolsBar).
+    toolsWindow->hide();
     toolsWindow->setFloating(true);
     connect(toolsWindow, &QDockWidget::visibilityChanged, this, &CMainFrame::UpdateBarChecks);
     // Without the floatable feature Qt ends a drag of the floating bar by putting it back
@@ -268,6 +272,14 @@ void CMainFrame::FloatToolsBar()
         toolsWindow->setFloating(true);
     toolsWindow->adjustSize();
     toolsWindow->move(at);
+    // The palette is first shown here, once the frame is mapped, so the window manager
+    // stacks it in front of the frame; a form already open (the tip of the day at
+    // start-up) stays in front of it.
+    if (!toolsFloated)
+        toolsWindow->show();
+    toolsWindow->raise();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->raise();
     toolsFloated = true;
     toolsFloatingPos = at;
     toolsFloatingPosKnown = true;
@@ -359,7 +371,8 @@ void CMainFrame::UpdatePanes()
     if (datePane == nullptr)
         return;
     const std::int64_t now = Now();
-    SizeToText(datePane, QString::fromStdString(DateText(now)));
+    // The trailing blank of the core's text is the pane's margin in every format.
+    SizeToText(datePane, ShownDayText(DateText(now), now).trimmed() + QLatin1Char(' '));
     SizeToText(timePane, QString::fromStdString(TimeText(now)));
     const LockState locks = ReadLockState();
     capsPane->setText(locks.caps ? tr("CAP") : QString());

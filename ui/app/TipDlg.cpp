@@ -6,6 +6,7 @@
 #include "core/support/FileAccess.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/ShippedIcon.h"
+#include "ui/platform/Translations.h"
 #include "ui_TipDlg.h"
 
 #include <QDateTime>
@@ -55,15 +56,15 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     SetUpFormFrame(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    QPalette white = ui->tipFrame->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    ui->tipFrame->setPalette(white);
+    // The tip lies on the page colour (white in the desktop's look), in its text colour.
+    for (QWidget* page : { static_cast<QWidget*>(ui->tipFrame), static_cast<QWidget*>(ui->tipLabel),
+             static_cast<QWidget*>(ui->tipScroll) }) {
+        page->setBackgroundRole(QPalette::Base);
+        page->setForegroundRole(QPalette::Text);
+    }
     ui->tipFrame->setAutoFillBackground(true);
-    ui->tipLabel->setPalette(white);
     ui->tipLabel->setAutoFillBackground(true);
-    // A long tip scrolls inside the white area rather than being cut off.
-    ui->tipScroll->setPalette(white);
+    // A long tip scrolls inside the page rather than being cut off.
     ui->tipScroll->viewport()->setAutoFillBackground(false);
     ui->tipLabel->setContentsMargins(kPictureMargin + 4, 6, kPictureMargin + 4, kPictureMargin);
     ui->tipScroll->setMinimumSize(400, 110);
@@ -81,7 +82,12 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     ui->showOnStartupCheck->setChecked(store.GetInt("Tip", "StartUp", 0) == 0);
     std::int64_t position = store.GetInt("Tip", "FilePos", 0);
 
-    const QString path = ShellServices::FindDataFile(QStringLiteral("tips.txt"));
+    // The tips in the language of the texts (tips.fr.txt), the English ones otherwise.
+    QString path;
+    if (TextLanguage() != QLatin1String("en"))
+        path = ShellServices::FindDataFile(QStringLiteral("tips.%1.txt").arg(TextLanguage()));
+    if (path.isEmpty())
+        path = ShellServices::FindDataFile(QStringLiteral("tips.txt"));
     Bytes bytes;
     if (path.isEmpty()
         || !ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxTipsBytes, bytes).ok()) {
@@ -175,7 +181,7 @@ void CTipDlg::PaintPictureArea()
     QWidget* area = ui->pictureArea;
     QPainter painter(area);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area->rect(), Qt::white);
+    painter.fillRect(area->rect(), area->palette().color(QPalette::Base));
 
     const QRect picture(kPictureMargin, kPictureMargin, kBitmapSize, kBitmapSize);
     bitmap.paint(&painter, picture);
@@ -184,13 +190,13 @@ void CTipDlg::PaintPictureArea()
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.5);
     painter.setFont(font);
-    painter.setPen(Qt::black);
+    painter.setPen(area->palette().color(QPalette::Text));
     const QRect heading(picture.right() + 1 + kPictureMargin, picture.top(),
         area->width() - picture.right() - 2 * kPictureMargin, picture.height());
     painter.drawText(
         heading, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("Did you know..."));
 
-    painter.setPen(QColor(0xc8, 0xc8, 0xc8));
+    painter.setPen(area->palette().color(QPalette::Mid));
     painter.drawLine(
         heading.left(), area->height() - 1, area->width() - kPictureMargin, area->height() - 1);
 }

@@ -10,12 +10,20 @@
 
 namespace tallymere {
 
+namespace {
+
+// The mortgage form's help page, which tells of this form too.
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
 CAdvancedDlg::CAdvancedDlg(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CAdvancedDlg>())
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    SetUpHelpKey(this, [] { return kMortgageHelpTopic; });
     for (QPushButton* b : { ui->refinanceButton, ui->lumpSumButton, ui->cancelButton }) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -24,7 +32,7 @@ CAdvancedDlg::CAdvancedDlg(QWidget* parent)
     connect(ui->refinanceButton, &QPushButton::clicked, this, [this] { Choose(kRefinance); });
     connect(ui->lumpSumButton, &QPushButton::clicked, this, [this] { Choose(kLumpSum); });
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetMinimumSize);
 }
 
 CAdvancedDlg::~CAdvancedDlg() = default;

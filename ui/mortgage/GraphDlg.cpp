@@ -11,6 +11,13 @@ namespace tallymere {
 
 namespace {
 
+// The mortgage form's help page, which tells of this form too.
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
+namespace {
+
 QString TextAt(const std::vector<std::string>& texts, int index)
 {
     if (index < 0 || static_cast<std::size_t>(index) >= texts.size())
@@ -26,6 +33,7 @@ CGraphDlg::CGraphDlg(QWidget* parent)
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    SetUpHelpKey(this, [] { return kMortgageHelpTopic; });
     for (QWidget* w : { static_cast<QWidget*>(ui->cancelButton),
              static_cast<QWidget*>(ui->changeButton), static_cast<QWidget*>(ui->resetButton) }) {
         w->setEnabled(false);

@@ -183,7 +183,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->rateSpin->SetPos(d.rateSpin);
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
-        tr("First payment: %1").arg(QString::fromStdString(d.startDateText)));
+        tr("First payment: %1").arg(ShownDayText(d.startDateText, m.Figures().date)));
     ui->ratesLabel->setText(ShownFigures(d.ratesText));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
@@ -365,6 +365,13 @@ void CMortgageDlg::OnAdvanced()
     m.TakeAdvancedFigures(figures);
 }
 
+void CMortgageDlg::SetPlan(const PlanFigures& figures)
+{
+    plan = figures;
+    ui->extraPaymentsButton->setText(
+        PlanIsAttached(plan) ? tr("E&xtra Payments (on)...") : tr("E&xtra Payments..."));
+}
+
 void CMortgageDlg::OnExtraPayments()
 {
     // The plan runs on the mortgage as Calculate leaves it.
@@ -374,7 +381,7 @@ void CMortgageDlg::OnExtraPayments()
     Show(m.Calculate(*in));
     CPrepaymentPlanDlg planner(m.Figures(), plan, store, this);
     if (planner.exec() == QDialog::Accepted)
-        plan = planner.Results();
+        SetPlan(planner.Results());
 }
 
 void CMortgageDlg::OnLoanCosts()

@@ -44,7 +44,8 @@ public:
     MortgageFigures Results() const { return results; }
     // The plan "E&xtra Payments..." starts from, and the one it kept on its "&Finished",
     // taken back with the figures.
-    void SetPlan(const PlanFigures& figures) { plan = figures; }
+    // The button says when a plan is attached: "E&xtra Payments (on)...".
+    void SetPlan(const PlanFigures& figures);
     PlanFigures Plan() const { return plan; }
 
     const MortgageModel& model() const { return m; }

@@ -1,4 +1,5 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/platform/Appearance.h"
 
 #include "core/mortgage/PlanSummary.h"
 
@@ -12,9 +13,11 @@
 #include "ui/platform/VtChart.h"
 #include "ui_PrepaymentPlanDlg.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableWidget>
 
 namespace tallymere {
@@ -30,6 +33,12 @@ constexpr int kValueColumn = 1;
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A text of the plan's model, in the language on screen.
+QString ModelText(const std::string& text)
+{
+    return QCoreApplication::translate("Model", text.c_str());
 }
 
 std::string CellText(const QTableWidget* table, int row, int column)
@@ -75,8 +84,8 @@ QString EntryNote(PrepaymentPlanModel::EntryState state)
             "and left out of the figures.");
     case State::Invalid:
         return QCoreApplication::translate("CPrepaymentPlanDlg",
-            "Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows "
-            "like this are dropped on Finished.");
+            "Not an entry: type a payment number or a date and an amount, or remove the row. "
+            "It is kept as typed and left out of the figures.");
     }
     return {};
 }
@@ -118,6 +127,16 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
     for (std::size_t c = 0; c < headings.size(); ++c)
         g->SetColumnHeading(static_cast<int>(c) + 1, tr(headings[c].c_str()));
     g->SetCornerHeading(tr("Date"));
+    // Every column in view at the form's size; the graph takes what is left.
+    g->setMinimumWidth(g->sizeHint().width());
+    // A spreadsheet keys the rows by the payment's number and its ISO date.
+    g->SetCsvLead({ tr("No."), tr("Date") }, [this](int row) {
+        const PlanSchedule& s = m.schedule();
+        if (row < 1 || row > s.rows || static_cast<std::size_t>(row) >= s.dates.size())
+            return QStringList { QString::number(row), QString() };
+        return QStringList { QString::number(row),
+            QString::fromStdString(IsoDateText(s.dates[static_cast<std::size_t>(row)])) };
+    });
 
     setWindowTitle(isLoan ? tr("Extra Payments and Rate Changes - Loan")
                           : tr("Extra Payments and Rate Changes"));
@@ -131,9 +150,11 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
              ui->keepPaymentRadio, ui->recastRadio, ui->centsCheck, ui->acceleratedCheck })
         connect(b, &QAbstractButton::clicked, this, [this] { Calculate(); });
     for (QTableWidget* t : { ui->onceTable, ui->rateTable })
-        connect(t, &QTableWidget::itemChanged, this, [this] {
-            if (!showing)
-                Calculate();
+        connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
+            if (showing)
+                return;
+            Calculate();
+            RefuseEntry(t, item->row(), item->column());
         });
     connect(ui->addOnceButton, &QPushButton::clicked, this, [this] { AddRow(ui->onceTable); });
     connect(
@@ -228,7 +249,7 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
     QStringList notes;
     for (const std::string& note : d.notes)
-        notes << QCoreApplication::translate("Model", note.c_str());
+        notes << ModelText(note);
     ui->notesLabel->setText(notes.join(QLatin1Char('\n')));
     ui->notesLabel->setVisible(!notes.isEmpty());
 
@@ -242,7 +263,7 @@ void CPrepaymentPlanDlg::ShowEntries(
 {
     table->setRowCount(static_cast<int>(rows.size()));
     const QColor normal = table->palette().color(QPalette::Text);
-    const QColor marked = table->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor marked = MutedText(table->palette());
     for (int r = 0; r < table->rowCount(); ++r) {
         const PrepaymentPlanModel::EntryRow& row = rows[static_cast<std::size_t>(r)];
         const QString note = EntryNote(row.state);
@@ -255,9 +276,11 @@ void CPrepaymentPlanDlg::ShowEntries(
             }
             if (item->text() != texts[c])
                 item->setText(texts[c]);
+            const QString said
+                = row.problem.empty() ? note : note + QLatin1Char('\n') + ModelText(row.problem);
             item->setForeground(note.isEmpty() ? normal : marked);
-            item->setToolTip(note);
-            item->setData(Qt::AccessibleDescriptionRole, note);
+            item->setToolTip(said);
+            item->setData(Qt::AccessibleDescriptionRole, said);
         }
     }
 }
@@ -309,6 +332,25 @@ void CPrepaymentPlanDlg::Calculate()
 {
     if (const auto in = ReadControls())
         Show(m.Calculate(*in));
+}
+
+void CPrepaymentPlanDlg::RefuseEntry(QTableWidget* table, int row, int column)
+{
+    const auto& rows = table == ui->onceTable ? m.display().onceExtras : m.display().rateChanges;
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return;
+    using Fault = PrepaymentPlanModel::EntryFault;
+    const PrepaymentPlanModel::EntryRow& entry = rows[static_cast<std::size_t>(row)];
+    // Said of the text just typed; a cell not typed yet is said only by Finished.
+    const bool typedHere = column == kWhenColumn
+        ? entry.fault == Fault::When && !entry.whenText.empty()
+        : entry.fault == Fault::Value && !entry.valueText.empty();
+    if (!typedHere && entry.fault != Fault::Outside)
+        return;
+    QApplication::beep();
+    QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(entry.problem));
+    table->setFocus();
+    table->setCurrentCell(row, column);
 }
 
 void CPrepaymentPlanDlg::AddRow(QTableWidget* table)
@@ -367,13 +409,28 @@ void CPrepaymentPlanDlg::OnFinished()
     const auto in = ReadControls();
     if (!in)
         return;
+    Show(m.Calculate(*in));
+    // Nothing typed is dropped in silence: a text the plan cannot read is said, and the
+    // form stays open until it is mended or removed.
+    if (const std::string refusal = m.FirstRefusal(); !refusal.empty()) {
+        QApplication::beep();
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(refusal));
+        return;
+    }
     results = m.Finish(*in);
     accept();
 }
 
 bool CPrepaymentPlanDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    OnLeavingField(this, event, handlingFocus, [this] { Calculate(); });
+    OnLeavingField(this, event, handlingFocus, [this, watched] {
+        Calculate();
+        const PrepaymentPlanModel::Display& d = m.display();
+        if (watched == ui->regularExtraEdit && !d.regularExtraProblem.empty())
+            FailExchange(ui->regularExtraEdit, ModelText(d.regularExtraProblem));
+        else if (watched == ui->yearlyExtraEdit && !d.yearlyExtraProblem.empty())
+            FailExchange(ui->yearlyExtraEdit, ModelText(d.yearlyExtraProblem));
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -62,6 +62,9 @@ private:
     void FillChart(const PrepaymentPlanModel::Display& d);
     QString SummaryText() const;
     void AddRow(QTableWidget* table);
+    // After a cell was typed: the message for a text of that cell the plan cannot read,
+    // or for an entry out of the plan.
+    void RefuseEntry(QTableWidget* table, int row, int column);
     void RemoveRow(QTableWidget* table);
     void OnPrint();
     void OnFinished();

@@ -99,8 +99,13 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     for (const std::string& name : d.names)
         names << QString::fromStdString(name);
     t->setHorizontalHeaderLabels(names);
-    const QString base = names.value(0);
-    const QColor shade(0xd8, 0xf0, 0xd8);
+    const QString baseName = names.value(0);
+    // A third of the way from the table's base to its selection colour.
+    const QColor base = t->palette().color(QPalette::Base);
+    const QColor mark = t->palette().color(QPalette::Highlight);
+    const QColor shade = QColor::fromRgbF(base.redF() + (mark.redF() - base.redF()) / 3,
+        base.greenF() + (mark.greenF() - base.greenF()) / 3,
+        base.blueF() + (mark.blueF() - base.blueF()) / 3);
     for (int c = 0; c < t->columnCount(); ++c) {
         for (int r = 0; r < ScenariosModel::kRowCount; ++r) {
             QTableWidgetItem* item = t->item(r, c);
@@ -118,13 +123,14 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             item->setFont(font);
             QStringList tips;
             if (cell.differs && !cell.difference.empty())
-                tips << tr("%1 against %2").arg(QString::fromStdString(cell.difference), base);
+                tips << tr("%1 against %2").arg(QString::fromStdString(cell.difference), baseName);
             if (cell.best)
                 tips << tr("The best of the row");
             item->setToolTip(tips.join(QLatin1Char('\n')));
             item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
-            item->setBackground(cell.best ? QBrush(shade) : QBrush());
-            item->setForeground(cell.best ? QBrush(Qt::black) : QBrush());
+            // The text keeps the palette's colour, so the shade is a light or a dark one as
+            // the look is.
+            item->setData(Qt::BackgroundRole, cell.best ? QVariant(QBrush(shade)) : QVariant());
         }
     }
     if (d.current >= 0 && t->currentColumn() != d.current)

@@ -9,12 +9,20 @@
 
 namespace tallymere {
 
+namespace {
+
+// The mortgage form's help page, which tells of this form too.
+constexpr int kMortgageHelpTopic = 32774;
+
+} // namespace
+
 CSetDateDlg::CSetDateDlg(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::CSetDateDlg>())
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    SetUpHelpKey(this, [] { return kMortgageHelpTopic; });
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &CSetDateDlg::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &CSetDateDlg::reject);
     // The calendar keeps Return (and a double click) for itself; either is the user

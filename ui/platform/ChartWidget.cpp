@@ -1,4 +1,5 @@
 #include "ui/platform/ChartWidget.h"
+#include "ui/platform/Appearance.h"
 
 #include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
@@ -180,19 +181,33 @@ CChartWidget::Layout CChartWidget::Arrange(const QRectF& area, const QFont& font
     return l;
 }
 
+CChartWidget::Ink CChartWidget::PrintedInk()
+{
+    return { Qt::white, kTextColour, kGridColour, kAxisColour };
+}
+
+CChartWidget::Ink CChartWidget::ScreenInk(const QPalette& palette)
+{
+    const QColor text = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    // On black and white these are the printed ink's greys.
+    return { base, Mixed(text, base, 0.25), Mixed(text, base, 0.886), Mixed(text, base, 0.45) };
+}
+
 void CChartWidget::Render(QPainter& p, const QRectF& area, const QFont& font, bool card) const
 {
-    const Layout l = Arrange(area, font, card);
+    Layout l = Arrange(area, font, card);
+    l.ink = card ? ScreenInk(palette()) : PrintedInk();
     const QFontMetricsF fm(font);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(font);
     if (card) {
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
+        p.setBrush(l.ink.card);
         p.drawRoundedRect(l.card, 5, 5);
     }
-    p.setPen(kTextColour);
+    p.setPen(l.ink.text);
     if (!l.title.isEmpty())
         p.drawText(l.title, Qt::AlignCenter, Title());
 
@@ -201,9 +216,9 @@ void CChartWidget::Render(QPainter& p, const QRectF& area, const QFont& font, bo
     for (int i = 0; i <= l.scale.Steps(); ++i) {
         const double v = l.scale.Tick(i);
         const qreal y = plot.bottom() - l.scale.Fraction(v) * plot.height();
-        p.setPen(QPen(kGridColour, 1));
+        p.setPen(QPen(l.ink.grid, 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        p.setPen(kTextColour);
+        p.setPen(l.ink.text);
         const qreal w = plot.left() - l.card.left();
         p.drawText(QRectF(l.card.left(), y - fm.height() / 2, w - fm.height() * 0.4, fm.height()),
             Qt::AlignRight | Qt::AlignVCenter, ChartNumber(v));
@@ -213,7 +228,7 @@ void CChartWidget::Render(QPainter& p, const QRectF& area, const QFont& font, bo
     DrawPlot(p, l, font);
     p.restore();
 
-    p.setPen(QPen(kAxisColour, 1));
+    p.setPen(QPen(l.ink.axis, 1));
     p.setBrush(Qt::NoBrush);
     p.drawLine(plot.topLeft(), plot.bottomLeft());
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -234,7 +249,7 @@ void CChartWidget::Render(QPainter& p, const QRectF& area, const QFont& font, bo
             p.setPen(QPen(e.border, 1));
             p.setBrush(e.fill);
             p.drawRect(QRectF(x, y + (line - marker) / 2, marker, marker));
-            p.setPen(kTextColour);
+            p.setPen(l.ink.text);
             p.drawText(QRectF(x + marker + line / 4, y, w, line), Qt::AlignLeft | Qt::AlignVCenter,
                 e.name);
             x += w + line;

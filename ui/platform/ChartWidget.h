@@ -37,7 +37,7 @@ ChartScale NiceScale(double smallest, double largest, int maxSteps);
 // A number on an axis or in a tool tip: whole units, thousands grouped, "41,225".
 QString ChartNumber(double value);
 
-// A chart the program draws itself: a white card with the title at its top, the legend
+// A chart the program draws itself: a card with the title at its top, the legend
 // at its foot and the value axis at the left, with round steps and grid lines; each
 // kind of chart draws its plot and the labels under it. One drawing serves the screen
 // and the printed page.
@@ -46,13 +46,28 @@ class CChartWidget : public QWidget
     Q_OBJECT
 
 public:
+    // The colours of the card and what lies on it other than the plot's own.
+    struct Ink
+    {
+        QColor card;
+        QColor text;
+        QColor grid;
+        QColor axis;
+    };
+    // A page's: dark grey on white, whatever the look on screen.
+    static Ink PrintedInk();
+    // The screen's: from the palette's text and base, as the page's are from black and
+    // white.
+    static Ink ScreenInk(const QPalette& palette);
+
     // The names the legend shows, in its order.
     QStringList LegendNames() const;
     // The value axis as drawn at the widget's present size.
     ChartScale ValueScale() const;
 
-    // Draws the whole chart into area with fonts sized from font; card draws the white
-    // card on the window's colour as on screen, a page has none.
+    // Draws the whole chart into area with fonts sized from font; card draws the card on
+    // the window's colour in the palette's colours, as on screen; a page has none and is
+    // drawn in the printed ink.
     void Render(QPainter& p, const QRectF& area, const QFont& font, bool card) const;
 
 protected:
@@ -66,6 +81,7 @@ protected:
     };
     struct Layout
     {
+        Ink ink;
         QRectF card;
         QRectF title;
         QRectF plot;

@@ -1,5 +1,6 @@
 #include "ui/platform/CornerButtons.h"
 
+#include "ui/platform/FormWindow.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/ShippedIcon.h"
@@ -42,7 +43,8 @@ void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton,
     QObject::connect(calculatorButton, &QAbstractButton::clicked, form,
         [form, storePtr] { ShellServices::BringUpCalculator(form, *storePtr); });
     QObject::connect(helpButton, &QAbstractButton::clicked, form,
-        [form, topic = std::move(helpTopic)] { HelpViewer::ShowTopic(form, topic ? topic() : 0); });
+        [form, topic = helpTopic] { HelpViewer::ShowTopic(form, topic ? topic() : 0); });
+    SetUpHelpKey(form, std::move(helpTopic));
 }
 
 } // namespace tallymere

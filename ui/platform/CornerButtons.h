@@ -14,6 +14,7 @@ class ConfigStore;
 // form's layout holds the two buttons; this gives them their icons, tooltips and
 // actions. helpTopic is asked at each click, so a form that changes mode (mortgage or
 // loan) opens the right topic.
+// F1 anywhere in the form opens the same topic.
 void SetUpCornerButtons(QWidget* form, QAbstractButton* calculatorButton,
     QAbstractButton* helpButton, const ConfigStore& store, std::function<int()> helpTopic);
 

@@ -1,5 +1,7 @@
 #include "ui/platform/FormWindow.h"
 
+#include "ui/platform/HelpViewer.h"
+
 #include "core/app/FrameGeometry.h"
 
 #include <QAbstractSpinBox>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -196,6 +199,23 @@ void SetUpFormFrame(QDialog* form)
     form->setWindowFlags(FormFrameFlags(form->windowFlags()));
     new CRadioTabStops(form);
     new CAltKeysTypeNothing(form);
+    SetUpHelpKey(form, nullptr);
+}
+
+void SetUpHelpKey(QWidget* form, std::function<int()> helpTopic)
+{
+    // One key a form, a window shortcut: it answers wherever the focus is in the form's
+    // window, and only there. A later call gives it the form's own topic.
+    const QString name = QStringLiteral("helpKey");
+    auto* key = form->findChild<QShortcut*>(name, Qt::FindDirectChildrenOnly);
+    if (key == nullptr) {
+        key = new QShortcut(QKeySequence(Qt::Key_F1), form);
+        key->setObjectName(name);
+        key->setContext(Qt::WindowShortcut);
+    }
+    QObject::disconnect(key, &QShortcut::activated, nullptr, nullptr);
+    QObject::connect(key, &QShortcut::activated, form,
+        [form, topic = std::move(helpTopic)] { HelpViewer::ShowTopic(form, topic ? topic() : 0); });
 }
 
 void KeepDialogFramesPlain(QApplication& app)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QApplication;
 class QDialog;
 class QDialogButtonBox;
@@ -21,6 +23,11 @@ namespace tallymere {
 // Each group of radio buttons on the form is then one Tab stop, its checked button; an
 // Alt+key no enabled access key takes types nothing into the form's text fields.
 void SetUpFormFrame(QDialog* form);
+
+// F1 anywhere in the form's window opens its help topic (asked at each press; nullptr or
+// 0 for the contents). SetUpFormFrame gives every form the contents; a form with a topic
+// of its own (SetUpCornerButtons does it for theirs) calls this after it.
+void SetUpHelpKey(QWidget* form, std::function<int()> helpTopic);
 
 // A property sheet's frame: its page tabs over OK, Cancel and Apply, Apply greyed (the
 // sheet's figures go to the document only by OK), OK accepting and Cancel rejecting it.

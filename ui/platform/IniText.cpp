@@ -85,8 +85,9 @@ bool UnescapeName(QByteArrayView raw, QString& name)
 // escapes, no control character, and UTF-8 beyond ASCII. An unquoted value has no
 // space at either end (QSettings would trim it) and none of ; = (a comment). One with
 // commas ("a, b, c", typed by hand) is a list to QSettings: it is kept here as the text
-// the line holds, so a save keeps it (written back quoted, as QSettings writes that text).
-// An empty part ("a,,b", "a,") is left to QSettings.
+// the line holds, byte for byte, so a save keeps it (written back quoted, as QSettings
+// writes that text). An empty part ("a,,b", "a,"), a part starting with "@" or an escape
+// is left to QSettings.
 bool UnescapeValue(QByteArrayView raw, QString& value)
 {
     const bool quoted = raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
@@ -154,13 +155,19 @@ bool UnescapeValue(QByteArrayView raw, QString& value)
             }
         }
     }
+    // QSettings splits such a value before it reads the escapes: one with both is left to
+    // it, so the text kept here is the line's own bytes.
+    if (!quoted && body.contains(',') && body.contains('\\'))
+        return false;
     if (!quoted) {
         for (qsizetype start = 0; start <= body.size();) {
             qsizetype comma = body.indexOf(',', start);
             if (comma < 0)
                 comma = body.size();
             if (comma < body.size() || start > 0) {
-                if (body.sliced(start, comma - start).trimmed().isEmpty())
+                // QSettings reads a part that starts with "@" as a typed value.
+                const QByteArrayView part = body.sliced(start, comma - start).trimmed();
+                if (part.isEmpty() || part.front() == '@')
                     return false;
             }
             start = comma + 1;

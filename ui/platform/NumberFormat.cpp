@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -178,6 +179,13 @@ QString ShownDate(const QDate& date, const QString& plainFormat)
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return NumberLocale().toString(date, format);
+}
+
+QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch)
+{
+    if (PlainNumberFormat())
+        return QString::fromStdString(coreText);
+    return ShownDate(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).date(), {});
 }
 
 QString ShownMonthYear(const QDate& date, const QString& plainFormat)

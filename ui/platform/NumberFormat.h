@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,10 @@ private:
 // A date with a day: plainFormat (QDate's format) under the plain formats, otherwise
 // the format's short date with a four-digit year.
 QString ShownDate(const QDate& date, const QString& plainFormat);
+// The core's text of a day (the status bar's, "05 Mar 2024") under the plain formats,
+// otherwise ShownDate of that moment's local date.
+QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch);
+
 // A month-and-year heading: plainFormat under the plain formats, otherwise month and
 // year in the format's order ("2024-03", "03.2024", "03/2024").
 QString ShownMonthYear(const QDate& date, const QString& plainFormat);

@@ -127,6 +127,7 @@ bool QSettingsStore::ReadIni(const QString& file)
         ini.emplace();
     } else if (read.ok()) {
         ini = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        onDisk = std::move(bytes);
     }
     if (ini)
         iniFile = file;
@@ -149,24 +150,43 @@ StoreSaveOutcome QSettingsStore::WriteIni()
     const std::string name = QFile::encodeName(iniFile).toStdString();
     Bytes bytes;
     const FileOutcome read = ReadRegularFile(name, kIniBytes, bytes);
+    const bool missing = read.fault == FileFault::System && read.error == ENOENT;
+    if (!read.ok() && !missing)
+        return Failed(iniFile, QString::fromLocal8Bit(read.Reason()));
+    if (missing)
+        bytes.clear();
+    if (bytes == onDisk) {
+        // Nothing else wrote the file since: what this store holds is the file with this
+        // run's values set in it.
+        const QByteArray text = ini->Serialize();
+        Bytes out(text.cbegin(), text.cend());
+        const FileOutcome written = ReplaceFile(name, out);
+        if (!written.ok())
+            return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
+        onDisk = std::move(out);
+        changes.clear();
+        return {};
+    }
     std::optional<IniText> now;
-    if (read.ok())
-        now = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    else if (read.fault == FileFault::System && read.error == ENOENT)
+    if (missing)
         now.emplace();
     else
-        return Failed(iniFile, QString::fromLocal8Bit(read.Reason()));
+        now = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!now) {
         // The file now holds what only QSettings reads: QSettings merges from here on.
         lock.unlock();
         return MergeThroughSettings();
     }
-    if (!ApplyChanges(*now))
+    if (!ApplyChanges(*now)) {
+        onDisk = std::move(bytes);
         return Adopt(std::move(*now));
+    }
     const QByteArray text = now->Serialize();
-    const FileOutcome written = ReplaceFile(name, Bytes(text.cbegin(), text.cend()));
+    Bytes out(text.cbegin(), text.cend());
+    const FileOutcome written = ReplaceFile(name, out);
     if (!written.ok())
         return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
+    onDisk = std::move(out);
     return Adopt(std::move(*now));
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/document/ConfigStore.h"
+#include "core/support/ByteArchive.h"
 #include "ui/platform/IniText.h"
 
 class QSettings;
@@ -72,6 +73,9 @@ private:
     QString iniFile;
     // What this run wrote to the file's values since the last save, by path as spelt.
     QMap<QString, QString> changes;
+    // The file's bytes as last read or written here: a save that finds them unchanged
+    // has no other program's values to take in.
+    Bytes onDisk;
     QHash<QString, QString> sections;
     QHash<QString, KnownKey> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings

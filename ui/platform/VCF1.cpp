@@ -5,6 +5,7 @@
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
+#include "ui/platform/Spreadsheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -389,15 +391,42 @@ QString CVCF1::ToTabText() const
     return out;
 }
 
+void CVCF1::SetCsvLead(QStringList headings, std::function<QStringList(int row)> fields)
+{
+    csvLeadHeadings = std::move(headings);
+    csvLead = std::move(fields);
+}
+
 QString CVCF1::ToCsv() const
 {
-    QString out = CsvField(cornerText);
-    for (int c = 0; c < cellModel->columnCount(); ++c)
-        out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    // Rows open with the row's number (a whole column of the grid) or the fields a form
+    // gives for them (a payment's number and date); otherwise with the row's heading.
+    const int lead = cellModel->NumberColumn();
+    const auto joined = [](const QStringList& fields) {
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << CsvField(field);
+        return quoted.join(QLatin1Char(','));
+    };
+    QString out;
+    if (lead >= 0)
+        out += CsvField(cellModel->headerData(lead, Qt::Horizontal).toString()) + QLatin1Char(',');
+    out += csvLead ? joined(csvLeadHeadings) : CsvField(cornerText);
+    for (int c = 0; c < cellModel->columnCount(); ++c) {
+        if (c != lead)
+            out += QLatin1Char(',') + CsvField(cellModel->headerData(c, Qt::Horizontal).toString());
+    }
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        out += CsvField(cellModel->RowHeading(r));
+        if (lead >= 0) {
+            if (auto v = cellModel->Number(r, lead); v && std::isfinite(*v))
+                out += QString::number(std::llround(*v));
+            out += QLatin1Char(',');
+        }
+        out += csvLead ? joined(csvLead(r + 1)) : CsvField(cellModel->RowHeading(r));
         for (int c = 0; c < cellModel->columnCount(); ++c) {
+            if (c == lead)
+                continue;
             out += QLatin1Char(',');
             if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
                 out += QString::number(
@@ -406,6 +435,12 @@ QString CVCF1::ToCsv() const
         out += QLatin1Char('\n');
     }
     return out;
+}
+
+void CVCF1::SetNumberColumn(int column)
+{
+    cellModel->SetNumberColumn(column - 1);
+    SetWholeColumn(column);
 }
 
 void CVCF1::CopyToClipboard() const
@@ -434,16 +469,75 @@ void CVCF1::ExportWithDialog()
     SaveRecordFile(this, none, kCsvFile, [this] { return CsvBytes(); });
 }
 
+std::optional<Bytes> CVCF1::SpreadsheetBytes(QString* error) const
+{
+    Sheet grid;
+    grid.name = window() ? window()->windowTitle() : QString();
+    std::vector<SheetCell> headings { { cornerText, 2, true } };
+    for (int c = 0; c < cellModel->columnCount(); ++c)
+        headings.push_back({ cellModel->headerData(c, Qt::Horizontal).toString(), 2, true });
+    grid.rows.push_back(std::move(headings));
+    grid.columnWidths.assign(static_cast<std::size_t>(cellModel->columnCount()) + 1, 16);
+    for (int r = 0; r < cellModel->rowCount(); ++r) {
+        std::vector<SheetCell> row { { cellModel->RowHeading(r), 2, true } };
+        for (int c = 0; c < cellModel->columnCount(); ++c) {
+            SheetCell cell;
+            cell.decimals = cellModel->Decimals(c);
+            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
+                cell.value = std::fabs(*v) < 0.005 ? 0.0 : *v;
+            else if (v && std::isinf(*v))
+                cell.value = QString::fromUtf8(
+                    kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
+            row.push_back(cell);
+        }
+        grid.rows.push_back(std::move(row));
+    }
+    std::vector<Sheet> sheets { grid };
+    if (!printHeader.trimmed().isEmpty()) {
+        Sheet summary;
+        summary.name = tr("Summary");
+        summary.columnWidths = { 80 };
+        for (const QString& line : printHeader.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                summary.rows.push_back({ { ShownFigures(line.trimmed()), 2, false } });
+        }
+        sheets.push_back(std::move(summary));
+    }
+    return WorkbookBytes(sheets, error);
+}
+
+bool CVCF1::ExportSpreadsheet(const QString& path) const
+{
+    QString error;
+    const auto bytes = SpreadsheetBytes(&error);
+    return bytes && WriteWholeFile(path, *bytes) == FileStatus::Done;
+}
+
+void CVCF1::ExportSpreadsheetWithDialog()
+{
+    QString error;
+    const auto bytes = SpreadsheetBytes(&error);
+    if (!bytes) {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), error);
+        return;
+    }
+    MemoryConfigStore none;
+    SaveRecordFile(this, fileStore ? *fileStore : none, kSpreadsheetFile, [&] { return *bytes; });
+}
+
 void CVCF1::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     QAction* copy = menu.addAction(tr("Copy"));
     QAction* exportCsv = menu.addAction(tr("Export to CSV..."));
+    QAction* exportSheet = menu.addAction(tr("Export to Spreadsheet..."));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == copy)
         CopyToClipboard();
     else if (chosen == exportCsv)
         ExportWithDialog();
+    else if (chosen == exportSheet)
+        ExportSpreadsheetWithDialog();
 }
 
 void CVCF1::keyPressEvent(QKeyEvent* event)

@@ -55,6 +55,11 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // The column of the rows' numbers (a payment's, a year's), first in the CSV export;
+    // -1: none.
+    void SetNumberColumn(int column) { numberColumn = column; }
+    int NumberColumn() const { return numberColumn; }
+
 private:
     std::size_t Slot(int row, int column) const;
 
@@ -66,6 +71,7 @@ private:
     std::vector<int> wholeColumns;
     int updateDepth = 0;
     bool resetPending = false;
+    int numberColumn = -1;
 };
 
 // The spreadsheet grid of the mortgage, savings and retirement forms: a table view over
@@ -97,6 +103,9 @@ public:
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;
+    // Column (1-based) holds the rows' numbers: a whole column, and first in the CSV
+    // export, before the row headings, so that a spreadsheet reads each row by its number.
+    void SetNumberColumn(int column);
 
     // Brackets a bulk fill: the view is told once, at the end.
     void BeginUpdate();
@@ -127,16 +136,28 @@ public:
     void RunPrintSequence(PrintJob& job, int lastColumn, const QString& header);
 
     // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
-    // numbers (two decimals, no separators).
+    // numbers (two decimals, no separators; the number column whole and first).
     QString ToTabText() const;
     QString ToCsv() const;
+    // A grid whose rows a spreadsheet should key otherwise than by the row heading: the
+    // CSV's first fields are these headings and, for each row (1-based), these fields
+    // (the payment's number and ISO date), in place of the corner and row heading. The
+    // screen and every other grid's CSV are left as they are.
+    void SetCsvLead(QStringList headings, std::function<QStringList(int row)> fields);
     void CopyToClipboard() const;
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
+    // The sheet as an .xlsx workbook: the headings as texts, the cells as numbers with
+    // their decimals, the print header's lines on a second sheet "Summary". nullopt with
+    // *error when it could not be made.
+    std::optional<Bytes> SpreadsheetBytes(QString* error) const;
+    // Writes SpreadsheetBytes() to path atomically under the file rule.
+    bool ExportSpreadsheet(const QString& path) const;
 
     // "Export to CSV...": the save dialog (in the folder last used for CSV files), then
     // ExportCsv; a failure is reported.
     void ExportWithDialog();
+    void ExportSpreadsheetWithDialog();
 
     // The store that remembers the export's folder (the form's); without one the
     // dialog starts in the home folder every time.
@@ -170,6 +191,8 @@ private:
     bool printRowHeadings = true;
     bool printColumnHeadings = true;
     ConfigStore* fileStore = nullptr;
+    QStringList csvLeadHeadings;
+    std::function<QStringList(int row)> csvLead;
 };
 
 } // namespace tallymere

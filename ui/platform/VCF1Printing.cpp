@@ -1,5 +1,7 @@
 #include "ui/platform/VCF1.h"
 
+#include "ui/platform/NumberFormat.h"
+
 #include "core/support/PagePlan.h"
 #include "ui/platform/Printing.h"
 
@@ -149,7 +151,7 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
     l.headingsHeight = printColumnHeadings ? l.rowHeight * 1.2 : 0;
     l.left = printCentered ? std::max<qreal>(0, (l.pageWidth - l.tableWidth) / 2) : 0;
 
-    l.header = printHeader;
+    l.header = ShownFigures(printHeader); // the figures in the user's number format
     while (l.header.endsWith(QLatin1Char('\n')))
         l.header.chop(1);
     if (!l.header.isEmpty()) {

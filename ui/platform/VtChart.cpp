@@ -195,7 +195,7 @@ void CVtChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) co
         return;
     const QRectF& plot = layout.plot;
     const qreal group = plot.width() / shown.rows;
-    p.setPen(QPen(kGridColour, 1));
+    p.setPen(QPen(layout.ink.grid, 1));
     for (int row = 1; row < shown.rows; ++row) {
         const qreal x = plot.left() + row * group;
         p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
@@ -229,7 +229,7 @@ void CVtChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) co
     const int every
         = std::max(1, static_cast<int>(std::ceil((widest + fm.height() * 0.5) / group)));
     p.setFont(small);
-    p.setPen(kTextColour);
+    p.setPen(layout.ink.text);
     for (int row = 1; row <= shown.rows; row += every) {
         const qreal centre = plot.left() + (row - 0.5) * group;
         p.drawText(QRectF(centre - widest, layout.labels.top() + fm.height() * 0.3, widest * 2,

@@ -1,4 +1,6 @@
 list(APPEND TM_UI_SOURCES
+  ui/platform/Appearance.cpp
+  ui/platform/Appearance.h
   ui/platform/ChartWidget.cpp
   ui/platform/ChartWidget.h
   ui/platform/CornerButtons.cpp
@@ -36,10 +38,14 @@ list(APPEND TM_UI_SOURCES
   ui/platform/SingleInstance.h
   ui/platform/Sound.cpp
   ui/platform/Sound.h
+  ui/platform/Spreadsheet.cpp
+  ui/platform/Spreadsheet.h
   ui/platform/SpinButton.cpp
   ui/platform/SpinButton.h
   ui/platform/StoreLock.cpp
   ui/platform/StoreLock.h
+  ui/platform/Translations.cpp
+  ui/platform/Translations.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
   ui/platform/VCF1Printing.cpp

@@ -106,9 +106,9 @@ void CFanChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) c
         = static_cast<int>(std::ceil(first / static_cast<double>(interval))) * interval;
     for (int year = anchor; !bands.empty() && year <= last; year += interval) {
         const QPointF x = at(QPointF(year, 0));
-        p.setPen(QPen(kGridColour, 1));
+        p.setPen(QPen(layout.ink.grid, 1));
         p.drawLine(QPointF(x.x(), plot.top()), QPointF(x.x(), plot.bottom()));
-        p.setPen(kTextColour);
+        p.setPen(layout.ink.text);
         p.drawText(QRectF(x.x() - labelWidth, layout.labels.top() + fm.height() * 0.3,
                        labelWidth * 2, fm.height()),
             Qt::AlignHCenter | Qt::AlignTop, QString::number(year));

@@ -23,7 +23,7 @@ namespace tallymere {
 namespace {
 
 constexpr int kSimulationHelpTopic = 5010;
-constexpr int kGridColumns = 5;
+constexpr int kGridColumns = 6;
 constexpr int kProgressSteps = 1000;
 // A run shorter than this (the defaults take a few hundredths of a second) shows no bar.
 constexpr int kProgressDelayMs = 250;
@@ -50,10 +50,13 @@ CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
 
     CVCF1* g = ui->bandsGrid;
     g->SetColumnCount(kGridColumns);
-    const QString headings[] = { tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
+    const QString headings[]
+        = { tr("No."), tr("Age"), tr("Mean"), tr("10th"), tr("Median"), tr("90th") };
     for (int c = 1; c <= kGridColumns; ++c)
         g->SetColumnHeading(c, headings[c - 1]);
     g->SetCornerHeading(tr("Year"));
+    // The year's number from 1, first in the CSV export.
+    g->SetNumberColumn(1);
     g->setAccessibleName(tr("Balance by year: mean and percentiles"));
     g->SetFileStore(&store);
 
@@ -186,11 +189,12 @@ void CSimulationDlg::FillResults(const SimulationModel::Display& d)
     for (int i = 1; i <= static_cast<int>(d.bands.size()); ++i) {
         const YearBand& b = d.bands[static_cast<std::size_t>(i - 1)];
         g->SetRowHeading(i, QString::number(b.year));
-        g->SetCellNumber(i, 1, b.age);
-        g->SetCellNumber(i, 2, b.mean);
-        g->SetCellNumber(i, 3, b.p10);
-        g->SetCellNumber(i, 4, b.p50);
-        g->SetCellNumber(i, 5, b.p90);
+        g->SetCellNumber(i, 1, b.t);
+        g->SetCellNumber(i, 2, b.age);
+        g->SetCellNumber(i, 3, b.mean);
+        g->SetCellNumber(i, 4, b.p10);
+        g->SetCellNumber(i, 5, b.p50);
+        g->SetCellNumber(i, 6, b.p90);
     }
     g->EndUpdate();
     ui->fanChart->SetBands(d.bands, d.planLine, d.real);

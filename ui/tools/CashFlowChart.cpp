@@ -14,7 +14,8 @@ namespace {
 
 constexpr QColor kInColour { 0x20, 0x9f, 0xdf };
 constexpr QColor kOutColour { 0xbf, 0x59, 0x3e };
-constexpr QColor kLineColour { 0x2d, 0x3e, 0x50 };
+// The running total's line: a green that stands out on a light card and a dark one.
+constexpr QColor kLineColour { 0x3a, 0xa5, 0x64 };
 // Of each period's width, the share its bar takes.
 constexpr double kBarShare = 0.7;
 
@@ -45,7 +46,7 @@ std::vector<CChartWidget::LegendEntry> CCashFlowChart::Legend() const
 {
     return { { QCoreApplication::translate("CCashFlowDlg", "Received"), kInColour, kInColour },
         { QCoreApplication::translate("CCashFlowDlg", "Paid out"), kOutColour, kOutColour },
-        { QCoreApplication::translate("CCashFlowDlg", "Cumulative"), Qt::white, kLineColour } };
+        { QCoreApplication::translate("CCashFlowDlg", "Cumulative"), kLineColour, kLineColour } };
 }
 
 void CCashFlowChart::TakeValues(ValueSpan& span) const
@@ -79,7 +80,7 @@ void CCashFlowChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& fo
         p.setBrush(v > 0 ? kInColour : kOutColour);
         p.drawRect(QRectF(x, top, width, std::max<qreal>(1, std::fabs(yOf(v) - zero))));
     }
-    p.setPen(QPen(kAxisColour, 1));
+    p.setPen(QPen(layout.ink.axis, 1));
     p.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
 
     QPainterPath line;
@@ -103,7 +104,7 @@ void CCashFlowChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& fo
         widest = std::max(widest, fm.horizontalAdvance(label));
     const int every = std::max(1, static_cast<int>(std::ceil((widest + fm.height() * 0.5) / step)));
     p.setFont(font);
-    p.setPen(kTextColour);
+    p.setPen(layout.ink.text);
     for (int i = 0; i < count; i += every) {
         const qreal centre = plot.left() + (i + 0.5) * step;
         p.drawText(QRectF(centre - widest, layout.labels.top() + fm.height() * 0.3, widest * 2,

@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/CashFlowFields.h"
+#include "ui/platform/Appearance.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FileHelper.h"
@@ -43,12 +44,13 @@ QString ModelText(const std::string& text)
     QT_TRANSLATE_NOOP("CashFlowModel", "No rate of return: the flows do not change sign."),
     QT_TRANSLATE_NOOP("CashFlowModel", "No rate of return gives an NPV of zero."),
     QT_TRANSLATE_NOOP("CashFlowModel", "Type the flows in the table."),
+    QT_TRANSLATE_NOOP(
+        "CashFlowModel", "No flow yet: a greyed row is not a flow (its tooltip says why)."),
     QT_TRANSLATE_NOOP("CashFlowModel",
         "Not a flow: type an amount (money received positive, paid out negative)."),
     QT_TRANSLATE_NOOP(
         "CashFlowModel", "Not a flow: type a date from 1900-01-01 to 9999-12-31 (YYYY-MM-DD)."),
     QT_TRANSLATE_NOOP("CashFlowModel", "Not a flow: the repeat is a whole number from 1 to 9,999."),
-    QT_TRANSLATE_NOOP("CashFlowModel", "Not a flow: CF0, the first flow, has no repeat count."),
     QT_TRANSLATE_NOOP("CashFlowModel", "Not a flow: the worksheet takes at most 1,000 flows."),
     QT_TRANSLATE_NOOP("CashFlowModel", "the file is too large for a list of flows."),
     QT_TRANSLATE_NOOP(
@@ -200,14 +202,17 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
         { d.byDate ? tr("Date") : tr("Period"), tr("Amount"), tr("Repeat") });
     t->setColumnHidden(kRepeatColumn, d.byDate);
     t->setRowCount(static_cast<int>(d.rows.size()));
+    // A row that is not a flow in italics, its text a little toward the page but still
+    // readable; a worked-out cell on the window's colour, as a result edit.
     const QColor normal = t->palette().color(QPalette::Text);
-    const QColor marked = t->palette().color(QPalette::Disabled, QPalette::Text);
+    const QColor marked = Mixed(normal, t->palette().color(QPalette::Base), 0.3);
+    const QBrush workedOut = t->palette().brush(QPalette::Window);
     for (int r = 0; r < t->rowCount(); ++r) {
         const CashFlowModel::Row& row = d.rows[static_cast<std::size_t>(r)];
         const CashFlowModel::RowInfo& info = d.rowInfo[static_cast<std::size_t>(r)];
         const QString note = ModelText(info.note);
         const QString texts[] = { Text(d.byDate ? row.dateText : info.periodText),
-            Text(row.amountText), Text(r == 0 ? std::string() : row.repeatText) };
+            Text(row.amountText), Text(info.periodText == "0" ? std::string() : row.repeatText) };
         for (int c = kWhenColumn; c <= kRepeatColumn; ++c) {
             QTableWidgetItem* item = t->item(r, c);
             if (!item) {
@@ -217,8 +222,8 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
             if (item->text() != texts[c])
                 item->setText(texts[c]);
             // By period the period is worked out and CF0 has no repeat.
-            const bool editable
-                = !(c == kWhenColumn && !d.byDate) && !(c == kRepeatColumn && r == 0);
+            const bool cf0 = r == 0 || info.periodText == "0";
+            const bool editable = !(c == kWhenColumn && !d.byDate) && !(c == kRepeatColumn && cf0);
             const Qt::ItemFlags flags = editable
                 ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable)
                 : (Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -226,8 +231,14 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
                 item->setFlags(flags);
             if (c != kWhenColumn)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setForeground(
-                info.state == CashFlowModel::RowState::Invalid || !editable ? marked : normal);
+            const bool invalid = info.state == CashFlowModel::RowState::Invalid;
+            item->setForeground(invalid ? marked : normal);
+            item->setBackground(editable ? QBrush() : workedOut);
+            if (item->font().italic() != invalid) {
+                QFont font = item->font();
+                font.setItalic(invalid);
+                item->setFont(font);
+            }
             item->setToolTip(note);
             item->setData(Qt::AccessibleDescriptionRole, note);
         }

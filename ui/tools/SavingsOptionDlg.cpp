@@ -17,6 +17,7 @@ CSavingsOptionDlg::CSavingsOptionDlg(CCorvaleDoc& document, ConfigStore& setting
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    SetUpHelpKey(this, [] { return kSavingsHelpTopic; });
     connect(
         ui->interestRateButton, &QPushButton::clicked, this, &CSavingsOptionDlg::RunEffectiveRate);
     connect(

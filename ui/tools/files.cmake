@@ -7,6 +7,11 @@ list(APPEND TM_UI_SOURCES
   ui/tools/CashFlowDlg.cpp
   ui/tools/CashFlowDlg.h
   ui/tools/CashFlowDlg.ui
+  ui/tools/DebtChart.cpp
+  ui/tools/DebtChart.h
+  ui/tools/DebtPayoffDlg.cpp
+  ui/tools/DebtPayoffDlg.h
+  ui/tools/DebtPayoffDlg.ui
   ui/tools/ToolsDlg.cpp
   ui/tools/ToolsDlg.h
   ui/tools/ToolsDlg.ui

@@ -105,7 +105,9 @@ CWizardPage::CWizardPage(Kind kind, QWidget* parent)
     layout->addLayout(top, 1);
     layout->addWidget(line);
     layout->addLayout(buttons);
-    setFixedSize(PageSize());
+    // Every page opens at the wizard's size; the user may make it larger.
+    setMinimumSize(PageSize());
+    resize(PageSize());
 }
 
 CWizardPage::~CWizardPage() = default;

@@ -1,0 +1,268 @@
+#include "ui/tools/DebtPayoffDlg.h"
+#include "core/document/CorvaleDoc.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/MainFrame.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
+#include "ui/tools/DebtChart.h"
+
+#include "TestHelpers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tallymere;
+using tallymere::test::ModalAnswerer;
+using tallymere::test::ProgramUnderTest;
+
+namespace {
+
+// One key at a time to whatever has the focus: the first key typed into a table opens
+// the cell's editor, which takes the rest.
+void Keys(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Alt+key on a button: the button shows itself pressed and clicks a moment later.
+void Press(QWidget& form, Qt::Key key)
+{
+    Key(key, Qt::AltModifier);
+    const auto buttons = form.findChildren<QAbstractButton*>();
+    QTRY_VERIFY(std::none_of(
+        buttons.begin(), buttons.end(), [](const QAbstractButton* b) { return b->isDown(); }));
+}
+
+void Retype(const QString& text)
+{
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Keys(text);
+}
+
+QString Message(QWidget& form)
+{
+    return form.findChild<QLabel*>("messageLabel")->text();
+}
+
+QStringList Names(const QTableWidget* table)
+{
+    QStringList names;
+    for (int r = 0; r < table->rowCount(); ++r)
+        names << table->item(r, 0)->text();
+    return names;
+}
+
+} // namespace
+
+class DebtPayoffDlgTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void plansFromTheKeyboard();
+    void printsTheDebtsTheScheduleAndTheChart();
+    void debtsComeBackAfterARestart();
+
+private:
+    // Opens the form from the Tools menu with Alt+T, B; handler answers it.
+    void RunFromMenu(const std::function<void(CDebtPayoffDlg&)>& handler);
+
+    std::unique_ptr<ProgramUnderTest> program;
+};
+
+void DebtPayoffDlgTest::init()
+{
+    program = std::make_unique<ProgramUnderTest>();
+    QVERIFY(program->Start());
+}
+
+void DebtPayoffDlgTest::cleanup()
+{
+    program.reset();
+}
+
+void DebtPayoffDlgTest::RunFromMenu(const std::function<void(CDebtPayoffDlg&)>& handler)
+{
+    CMainFrame* frame = program->app->Frame();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    auto* tools = frame->menuBar()->findChild<QMenu*>("toolsMenu");
+    QVERIFY(tools);
+    bool ran = false;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        auto* form = qobject_cast<CDebtPayoffDlg*>(dialog);
+        if (form) {
+            ran = true;
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QTRY_COMPARE(QApplication::focusWidget(), form->debtsTable());
+            handler(*form);
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::keyClick(frame, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(tools->isVisible());
+    QTest::keyClick(tools, Qt::Key_B);
+    QTRY_VERIFY(ran);
+}
+
+void DebtPayoffDlgTest::plansFromTheKeyboard()
+{
+    RunFromMenu([](CDebtPayoffDlg& form) {
+        QCOMPARE(form.windowTitle(), QString("Debt Payoff"));
+        QTableWidget* debts = form.debtsTable();
+        QTableWidget* comparison = form.comparisonTable();
+        QCOMPARE(Names(debts), QStringList({ "Store card", "Credit card", "Car loan" }));
+        // The reference plan, side by side with the other methods.
+        QCOMPARE(comparison->item(1, 0)->text(), QString("22"));
+        QCOMPARE(comparison->item(2, 0)->text(), QString("982.70"));
+        QCOMPARE(comparison->item(2, 1)->text(), QString("893.23"));
+        QCOMPARE(comparison->item(1, 3)->text(), QString("56"));
+        const std::int32_t first = form.model().display().firstMonth;
+        const std::int32_t free = first + 21;
+        QCOMPARE(comparison->item(0, 0)->text(),
+            QLocale().toString(QDate(free / 12, free % 12 + 1, 1), "MMMM yyyy"));
+        CVCF1* g = form.grid();
+        QCOMPARE(g->GetRowCount(), 22);
+        QCOMPARE(*g->GetCellNumber(1, 2), 225.0); // the store card takes the budget's rest
+        QCOMPARE(form.chart()->monthCount(), 56);
+
+        // A budget one cent short is refused, and nothing is planned.
+        Key(Qt::Key_B, Qt::AltModifier);
+        Retype("270.99");
+        QCOMPARE(
+            Message(form), QString("The budget must cover the minimum payments: at least 271.00."));
+        QCOMPARE(g->GetRowCount(), 0);
+        QVERIFY(!form.findChild<QPushButton*>("printButton")->isEnabled());
+        Retype("471");
+        QCOMPARE(Message(form), QString());
+        QCOMPARE(g->GetRowCount(), 22);
+        // Tab leaves the month's edit from its year as from any field, and comes back.
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("firstMonthEdit"));
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("snowballRadio"));
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("firstMonthEdit"));
+
+        // The grid rule: arrows move, typing edits, Enter ends the edit.
+        Key(Qt::Key_D, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), debts);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Right);
+        Keys("6000");
+        Key(Qt::Key_Return);
+        // The editor hands its text on from the event loop.
+        QTRY_COMPARE(form.model().debts()[2].balance, 600000);
+        QCOMPARE(QApplication::focusWidget(), debts);
+        QCOMPARE(comparison->item(1, 0)->text(), QString("24"));
+
+        // The avalanche: the credit card takes the rest of the budget first.
+        Press(form, Qt::Key_V);
+        QCOMPARE(*g->GetCellNumber(1, 2), 25.0);
+        QCOMPARE(*g->GetCellNumber(1, 3), 296.0);
+
+        // Own order: the car loan moved to the top takes the rest.
+        Press(form, Qt::Key_O);
+        Key(Qt::Key_D, Qt::AltModifier);
+        Press(form, Qt::Key_U);
+        Press(form, Qt::Key_U);
+        QCOMPARE(Names(debts), QStringList({ "Car loan", "Store card", "Credit card" }));
+        QCOMPARE(g->gridModel()->ColumnHeading(1), QString("Car loan"));
+        QCOMPARE(*g->GetCellNumber(1, 2), 350.0);
+        Press(form, Qt::Key_W);
+        QCOMPARE(Names(debts), QStringList({ "Store card", "Car loan", "Credit card" }));
+
+        // A debt added has no balance yet; removed, the plan stands again.
+        Press(form, Qt::Key_A);
+        QCOMPARE(debts->rowCount(), 4);
+        QCOMPARE(debts->currentRow(), 3);
+        QCOMPARE(Message(form), QString("The balance of the Debt 4 must be above 0."));
+        Press(form, Qt::Key_M);
+        QCOMPARE(debts->rowCount(), 3);
+        QCOMPARE(Message(form), QString());
+
+        Key(Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+    });
+    // Escape forgot the changes.
+    QCOMPARE(program->app->Document().debtsList, CCorvaleDoc {}.debtsList);
+}
+
+void DebtPayoffDlgTest::printsTheDebtsTheScheduleAndTheChart()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("debts.pdf");
+    RunFromMenu([&pdf](CDebtPayoffDlg& form) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        form.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        Press(form, Qt::Key_R);
+        const QString header = form.grid()->PrintHeader();
+        QVERIFY(header.startsWith("Tallymere  -  Debt Payoff.\n\nStore card: "));
+        QVERIFY2(header.contains("Store card: balance 800.00, rate 12.00 %, minimum 25.00"),
+            qPrintable(header));
+        QVERIFY(header.contains("Snowball: debt-free in "));
+        QVERIFY(header.contains("(22 months), interest 982.70, total paid 9,982.70; saves "
+                                "1,795.90 of interest and 34 months against minimums only."));
+    });
+    QCOMPARE(test::PdfPages(pdf), 2);
+    const std::optional<QString> text = test::PdfText(pdf);
+    if (!text)
+        return;
+    QVERIFY(text->contains("Minimums only: debt-free in"));
+    QVERIFY(text->contains("Total Balance by Month"));
+    QVERIFY(text->contains("Page 1 of 2"));
+    QVERIFY(text->contains("Page 2 of 2"));
+}
+
+void DebtPayoffDlgTest::debtsComeBackAfterARestart()
+{
+    RunFromMenu([](CDebtPayoffDlg& form) {
+        Key(Qt::Key_D, Qt::AltModifier);
+        Keys("Dad: car");
+        Key(Qt::Key_Return);
+        QTRY_COMPARE(form.model().debts()[0].name, std::string("Dad: car"));
+        Key(Qt::Key_B, Qt::AltModifier);
+        Retype("500");
+        Press(form, Qt::Key_V);
+        Press(form, Qt::Key_F);
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+    });
+    program->app.reset();
+    QVERIFY(program->Start());
+    const CCorvaleDoc& doc = program->app->Document();
+    QCOMPARE(doc.debtsBudget, 500.0);
+    QCOMPARE(doc.debtsMethod, 1);
+    RunFromMenu([](CDebtPayoffDlg& form) {
+        QCOMPARE(Names(form.debtsTable()), QStringList({ "Dad: car", "Credit card", "Car loan" }));
+        QCOMPARE(form.findChild<QLineEdit*>("budgetEdit")->text(), QString("500.00"));
+        QVERIFY(form.findChild<QAbstractButton*>("avalancheRadio")->isChecked());
+    });
+}
+
+QTEST_MAIN(DebtPayoffDlgTest)
+#include "DebtPayoffDlgTest.moc"

@@ -5,6 +5,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_ScenariosDlg.h"
 
 #include <QColor>
@@ -117,13 +118,13 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             ScenariosModel::Cell cell;
             if (static_cast<std::size_t>(c) < d.columns.size())
                 cell = d.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            item->setText(QString::fromStdString(cell.text));
+            item->setText(ShownFigures(cell.text));
             QFont font = t->font();
             font.setBold(cell.differs);
             item->setFont(font);
             QStringList tips;
             if (cell.differs && !cell.difference.empty())
-                tips << tr("%1 against %2").arg(QString::fromStdString(cell.difference), baseName);
+                tips << tr("%1 against %2").arg(ShownFigures(cell.difference), baseName);
             if (cell.best)
                 tips << tr("The best of the row");
             item->setToolTip(tips.join(QLatin1Char('\n')));

@@ -1,11 +1,11 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
 #include "core/mortgage/ScenarioStore.h"
-#include "ui/platform/Appearance.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_ScenariosDlg.h"
 
 #include <QColor>
@@ -100,11 +100,13 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     for (const std::string& name : d.names)
         names << QString::fromStdString(name);
     t->setHorizontalHeaderLabels(names);
-    const QString base = names.value(0);
-    // The best of a row is shaded with a touch of the highlight, so its text keeps the
-    // palette's contrast in the light and the dark look alike.
-    const QColor shade
-        = Mixed(t->palette().color(QPalette::Base), t->palette().color(QPalette::Highlight), 0.2);
+    const QString baseName = names.value(0);
+    // A third of the way from the table's base to its selection colour.
+    const QColor base = t->palette().color(QPalette::Base);
+    const QColor mark = t->palette().color(QPalette::Highlight);
+    const QColor shade = QColor::fromRgbF(base.redF() + (mark.redF() - base.redF()) / 3,
+        base.greenF() + (mark.greenF() - base.greenF()) / 3,
+        base.blueF() + (mark.blueF() - base.blueF()) / 3);
     for (int c = 0; c < t->columnCount(); ++c) {
         for (int r = 0; r < ScenariosModel::kRowCount; ++r) {
             QTableWidgetItem* item = t->item(r, c);
@@ -116,18 +118,20 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             ScenariosModel::Cell cell;
             if (static_cast<std::size_t>(c) < d.columns.size())
                 cell = d.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            item->setText(QString::fromStdString(cell.text));
+            item->setText(ShownFigures(cell.text));
             QFont font = t->font();
             font.setBold(cell.differs);
             item->setFont(font);
             QStringList tips;
             if (cell.differs && !cell.difference.empty())
-                tips << tr("%1 against %2").arg(QString::fromStdString(cell.difference), base);
+                tips << tr("%1 against %2").arg(ShownFigures(cell.difference), baseName);
             if (cell.best)
                 tips << tr("The best of the row");
             item->setToolTip(tips.join(QLatin1Char('\n')));
             item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
-            item->setBackground(cell.best ? QBrush(shade) : QBrush());
+            // The text keeps the palette's colour, so the shade is a light or a dark one as
+            // the look is.
+            item->setData(Qt::BackgroundRole, cell.best ? QVariant(QBrush(shade)) : QVariant());
         }
     }
     if (d.current >= 0 && t->currentColumn() != d.current)

@@ -6,6 +6,7 @@
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui_LoanCostsDlg.h"
@@ -128,19 +129,22 @@ std::optional<LoanCostModel::Inputs> CLoanCostsDlg::ReadControls()
     if (!to)
         return std::nullopt;
     LoanCostModel::Inputs in;
-    in.pointsText = ui->pointsEdit->text().toStdString();
-    const QLineEdit* fees[] = { ui->fee1Edit, ui->fee2Edit, ui->fee3Edit };
+    AmountEditReader amounts;
+    in.pointsText = amounts(ui->pointsEdit);
+    QLineEdit* fees[] = { ui->fee1Edit, ui->fee2Edit, ui->fee3Edit };
     const QCheckBox* financed[]
         = { ui->fee1FinancedCheck, ui->fee2FinancedCheck, ui->fee3FinancedCheck };
     for (std::size_t i = 0; i < kLoanCostFeeLines; ++i) {
-        in.feeTexts[i] = fees[i]->text().toStdString();
+        in.feeTexts[i] = amounts(fees[i]);
         in.feeFinanced[i] = financed[i]->isChecked();
     }
     in.oddDays = *oddDays;
-    in.taxText = ui->taxEdit->text().toStdString();
-    in.insuranceText = ui->insuranceEdit->text().toStdString();
-    in.homeValueText = ui->homeValueEdit->text().toStdString();
-    in.mortgageInsuranceText = ui->mortgageInsuranceEdit->text().toStdString();
+    in.taxText = amounts(ui->taxEdit);
+    in.insuranceText = amounts(ui->insuranceEdit);
+    in.homeValueText = amounts(ui->homeValueEdit);
+    in.mortgageInsuranceText = amounts(ui->mortgageInsuranceEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     in.withPlan = ui->withPlanCheck->isChecked();
     in.loanYears = ui->loanYearRadio->isChecked();
     in.rangeFrom = *from;

@@ -19,6 +19,7 @@
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/RefinanceDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Appearance.h"
 #include "ui/platform/ChartWidget.h"
@@ -178,6 +179,22 @@ QList<FormCase> Forms()
                 "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
                 "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
                 "cancelButton", "helpButton" } },
+        { "scenarios",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CScenariosDlg>(
+                    [] {
+                        Scenario scenario;
+                        scenario.loan = Mortgage(false);
+                        return scenario;
+                    },
+                    s);
+                form->findChild<QAbstractButton*>("addButton")->click();
+                form->findChild<QAbstractButton*>("addButton")->click();
+                return form;
+            },
+            { "nameEdit", "addButton", "duplicateButton", "removeButton", "moveLeftButton",
+                "comparisonTable", "calculatorButton", "finishedButton", "cancelButton",
+                "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },

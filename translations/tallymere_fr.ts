@@ -521,6 +521,22 @@ Logiciel de finances personnelles</translation>
         <source>Loan Cos&amp;ts...</source>
         <translation>Coûts du &amp;prêt...</translation>
     </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Interest to Date</source>
+        <translation>Intérêts cumulés</translation>
+    </message>
+    <message>
+        <source>Total to Date</source>
+        <translation>Total cumulé</translation>
+    </message>
 </context>
 <context>
     <name>CMyPropertyPage2</name>

@@ -9,6 +9,13 @@ namespace tallymere {
 
 extern const char* const kModelTextsForTranslation[];
 const char* const kModelTextsForTranslation[] = {
+    // The amortization schedule's column headings (core/mortgage/Amortization.cpp), looked
+    // up under the mortgage form's name.
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Interest Paid"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Principal"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Balance"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Interest to Date"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Total to Date"),
     // The savings forms' captions and labels (core/tools/SavingsModel.cpp).
     QT_TRANSLATE_NOOP("SavingsModel", "Annual Investment Return"),
     QT_TRANSLATE_NOOP("SavingsModel", "Annual Investment:"),

@@ -2,7 +2,7 @@
 # this folder so the file works wherever the top-level build includes it from.
 set(TM_RES_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-install(FILES ${TM_RES_DIR}/tips.txt ${TM_RES_DIR}/fflinks.htm
+install(FILES ${TM_RES_DIR}/tips.txt ${TM_RES_DIR}/tips.fr.txt ${TM_RES_DIR}/fflinks.htm
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere)
 install(DIRECTORY ${TM_RES_DIR}/help/
   DESTINATION ${CMAKE_INSTALL_DATADIR}/tallymere/help
@@ -22,6 +22,6 @@ install(FILES ${TM_RES_DIR}/icons/tallymere.svg
 
 # The same data files beside the built program (build/share/tallymere), so a run from
 # the build tree finds them where an installed program would.
-foreach(f tips.txt fflinks.htm)
+foreach(f tips.txt tips.fr.txt fflinks.htm)
   configure_file(${TM_RES_DIR}/${f} ${CMAKE_BINARY_DIR}/share/tallymere/${f} COPYONLY)
 endforeach()

@@ -13,6 +13,8 @@ list(APPEND TM_CORE_SOURCES
   core/mortgage/PrepaymentPlanModel.cpp
   core/mortgage/Refinance.cpp
   core/mortgage/ScenarioFile.cpp
+  core/mortgage/ScenarioStore.cpp
   core/mortgage/Scenarios.cpp
+  core/mortgage/ScenariosModel.cpp
   core/mortgage/ChargedRates.cpp
 )

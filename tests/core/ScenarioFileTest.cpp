@@ -1,4 +1,5 @@
 #include "core/mortgage/ScenarioFile.h"
+#include "core/mortgage/ScenarioStore.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ ScenarioSet Sample()
     a.plan.yearlyExtra = 1000;
     a.plan.yearlyPayment = 26;
     a.plan.onceExtras = { { 5000, 40, std::nullopt }, { 2500, 0, CalendarDate { 2030, 6, 1 } } };
-    a.plan.rateChanges = { { 6.1, 131, std::nullopt } };
+    a.plan.rateChanges = { { 6.25, 131, std::nullopt } }; // the store keeps rates in hundredths
     a.plan.cents = true;
     a.withCosts = true;
     a.charges.pointsPercent = 1.5;
@@ -137,6 +138,24 @@ TEST(ScenarioFile, HostileFilesAreRefusedWithTheirMember)
         EXPECT_FALSE(read.set) << c.error;
         EXPECT_EQ(read.error, c.error);
     }
+}
+
+// The last set comes back from the store as it was; a damaged key keeps the new
+// scenario's value, and no more than 12 are read.
+TEST(ScenarioFile, StoreKeepsTheLastSet)
+{
+    MemoryConfigStore store;
+    SaveScenarioSet(store, Sample().scenarios);
+    EXPECT_EQ(LoadScenarioSet(store), Sample().scenarios);
+    store.WriteText("scenario2", "rate", "fast");
+    store.WriteInt("scenario2", "years", 99);
+    const std::vector<Scenario> damaged = LoadScenarioSet(store);
+    ASSERT_EQ(damaged.size(), 2u);
+    EXPECT_EQ(damaged[1].loan.annualRate, 0);
+    EXPECT_EQ(damaged[1].loan.termYears, 25);
+    EXPECT_EQ(damaged[0], Sample().scenarios[0]);
+    store.WriteInt(kScenariosSection, "count", 5000);
+    EXPECT_EQ(LoadScenarioSet(store).size(), kMaxScenarios);
 }
 
 } // namespace

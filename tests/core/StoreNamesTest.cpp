@@ -6,6 +6,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/document/StoreLayout.h"
 #include "core/mortgage/LoanCostFields.h"
+#include "core/mortgage/ScenarioStore.h"
 #include "core/profile/PreferencesModel.h"
 #include "tests/StoreNames.h"
 
@@ -67,4 +68,14 @@ TEST(StoreNames, LoanCostsWriteTheDesignedNames)
         SaveFields<LoanCostFigures>(store, LoanCostsSection(isLoan), kLoanCostFields, {});
     EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("costs")), "") << "not listed";
     EXPECT_EQ(test::NamesNotIn(designed.Of("costs"), store.names), "") << "not written";
+}
+
+TEST(StoreNames, ScenariosWriteTheDesignedNames)
+{
+    const test::StoreNames designed = Designed();
+    ASSERT_EQ(designed.error, "");
+    test::NameRecordingStore store;
+    SaveScenarioSet(store, std::vector<Scenario>(kMaxScenarios));
+    EXPECT_EQ(test::NamesNotIn(store.names, designed.Of("scenarios")), "") << "not listed";
+    EXPECT_EQ(test::NamesNotIn(designed.Of("scenarios"), store.names), "") << "not written";
 }

@@ -19,11 +19,13 @@
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/RefinanceDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Appearance.h"
 #include "ui/platform/ChartWidget.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/Translations.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui/profile/MyPropertySheet.h"
 #include "ui/profile/PasswordDlg.h"
@@ -51,6 +53,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -60,6 +63,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -175,6 +179,22 @@ QList<FormCase> Forms()
                 "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
                 "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
                 "cancelButton", "helpButton" } },
+        { "scenarios",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CScenariosDlg>(
+                    [] {
+                        Scenario scenario;
+                        scenario.loan = Mortgage(false);
+                        return scenario;
+                    },
+                    s);
+                form->findChild<QAbstractButton*>("addButton")->click();
+                form->findChild<QAbstractButton*>("addButton")->click();
+                return form;
+            },
+            { "nameEdit", "addButton", "duplicateButton", "removeButton", "moveLeftButton",
+                "comparisonTable", "calculatorButton", "finishedButton", "cancelButton",
+                "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },
@@ -270,7 +290,9 @@ class FormConventionsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void everyFormReadsFromTheKeyboard();
+    void everyTextShowsWholeAndTheFormFitsTheScreen();
     void resultEditsLookReadOnly();
     void leavingAFieldRunsOnceWhileTheFormIsShown();
     void textStandsOutInBothLooks_data();
@@ -278,6 +300,93 @@ private slots:
     void everyFormFitsTheScreenAndResizes();
     void f1OpensTheHelpTopicOfTheFormInFocus();
 };
+
+// The test runs in English, and again in French and in a pseudo-translation 40 % longer
+// than the English (TM_TEST_LANGUAGE, from TM_TEST_TRANSLATIONS when set).
+void FormConventionsTest::initTestCase()
+{
+    const QString language = qEnvironmentVariable("TM_TEST_LANGUAGE");
+    if (!language.isEmpty())
+        QVERIFY(UseLanguage(language, qEnvironmentVariable("TM_TEST_TRANSLATIONS")));
+}
+
+// What a label, button or column heading needs to show its text whole; a label that wraps
+// its lines needs only its height for its width.
+QStringList CutOffTexts(QDialog& form, const QString& name)
+{
+    QStringList cut;
+    const auto report = [&](const QWidget* w, const QString& text, QSize need) {
+        cut << QStringLiteral("%1: %2 \"%3\" is %4x%5, needs %6x%7")
+                   .arg(name, Describe(w), text)
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(need.width())
+                   .arg(need.height());
+    };
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            if (label->wordWrap()) {
+                if (label->height() < label->heightForWidth(label->width()))
+                    report(w, label->text(),
+                        { label->width(), label->heightForWidth(label->width()) });
+            } else if (label->width() < label->minimumSizeHint().width()) {
+                report(w, label->text(), label->minimumSizeHint());
+            }
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w); button
+                   && !button->text().isEmpty()
+                   && button->width() < button->minimumSizeHint().width()) {
+            report(w, button->text(), button->minimumSizeHint());
+        } else if (auto* header = qobject_cast<QHeaderView*>(w);
+                   header && header->orientation() == Qt::Horizontal) {
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i))
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                const int need = header->fontMetrics().horizontalAdvance(text);
+                if (!text.isEmpty() && header->sectionSize(i) < need)
+                    report(w, text, { need, header->height() });
+            }
+        }
+    }
+    return cut;
+}
+
+// No label, button or column heading is cut off and every form fits a 1366x768 screen,
+// in each language the test runs in.
+void FormConventionsTest::everyTextShowsWholeAndTheFormFitsTheScreen()
+{
+    QStringList offenders;
+    QStringList tooLarge;
+    for (const FormCase& c : Forms()) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString name = QLatin1String(c.name);
+        // A form taller or wider than the screen is fitted to it by the window manager,
+        // down to what its layout can shrink to: that much must fit.
+        QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
+        // Lines that wrap make the least height depend on the width: the form's own width.
+        if (form->layout() && form->layout()->hasHeightForWidth())
+            least.setHeight(
+                std::min(least.height(), form->layout()->totalHeightForWidth(form->width())));
+        const QSize size = least + (form->frameGeometry().size() - form->size());
+        if (size.width() > 1366 || size.height() > 768)
+            tooLarge << QStringLiteral("%1: %2x%3 does not fit 1366x768")
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height());
+        offenders << CutOffTexts(*form, name);
+    }
+    QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
+    // Known in every language: the results beside three groups over the schedule make the
+    // extra payments form 770 px tall at least; it needs its own layout work.
+    if (tooLarge.size() == 1 && tooLarge.first().startsWith(QLatin1String("extra payments:")))
+        QEXPECT_FAIL("", "the extra payments form is 2 px taller than a 768 px screen", Continue);
+    QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QLatin1Char('\n'))));
+}
 
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
 {
@@ -296,16 +405,17 @@ void FormConventionsTest::everyFormReadsFromTheKeyboard()
         }
 
         QMap<QString, QString> owners;
+        QStringList twice;
         for (QWidget* w : form->findChildren<QWidget*>()) {
             const QString letter = MnemonicOf(w);
             if (letter.isEmpty() || !w->isVisible())
                 continue;
-            QVERIFY2(!owners.contains(letter),
-                qPrintable(
-                    QStringLiteral("%1: Alt+%2 is both %3 and %4")
-                        .arg(QLatin1String(c.name), letter, owners.value(letter), Describe(w))));
+            if (owners.contains(letter))
+                twice << QStringLiteral("%1: Alt+%2 is both %3 and %4")
+                             .arg(QLatin1String(c.name), letter, owners.value(letter), Describe(w));
             owners.insert(letter, Describe(w));
         }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
 
         // The Tab key goes round: read the chain from the first control named.
         QStringList names;

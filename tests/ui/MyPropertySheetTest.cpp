@@ -1,19 +1,23 @@
 #include "ui/profile/MyPropertySheet.h"
 #include "core/document/ConfigStore.h"
+#include "core/profile/PreferencesModel.h"
 #include "core/support/Dates.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/platform/Msacal70.h"
+#include "ui/platform/Translations.h"
 #include "ui/profile/ChangePasswordDlg.h"
 
 #include "TestHelpers.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -164,6 +168,50 @@ private slots:
         });
         QCOMPARE(program->store.GetInt("Main", "passwordProtect", -1), 1);
         QVERIFY(!program->store.ReadText("init", "pw").has_value());
+    }
+
+    // The choices are written when made (even on Cancel), only then, and read at the next
+    // start: opening the page changes no byte of the store.
+    void languagePageWritesItsChoicesWhenMade()
+    {
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            QCOMPARE(sheet->tabs()->tabText(2), QStringLiteral("Language"));
+            sheet->tabs()->setCurrentIndex(2);
+            QVERIFY(sheet->findChild<QLabel*>(QStringLiteral("nextStartLabel"))->isVisible());
+            QCOMPARE(sheet->languagePage()->languageCombo()->currentIndex(), 0);
+            Ok(sheet);
+        });
+        QVERIFY(!program->store.ReadText("Main", "language").has_value());
+        QVERIFY(!program->store.ReadText("Main", "numberFormat").has_value());
+
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            QComboBox* language = sheet->languagePage()->languageCombo();
+            QComboBox* format = sheet->languagePage()->numberFormatCombo();
+            language->setCurrentIndex(language->findData(QStringLiteral("fr")));
+            emit language->activated(language->currentIndex());
+            format->setCurrentIndex(format->findData(QStringLiteral("de_CH")));
+            emit format->activated(format->currentIndex());
+            QVERIFY(format->currentText().contains(QStringLiteral("1\u2019234.57")));
+            sheet->reject();
+        });
+        QCOMPARE(program->store.GetText("Main", "language", ""), std::string("fr"));
+        QCOMPARE(program->store.GetText("Main", "numberFormat", ""), std::string("de_CH"));
+        QCOMPARE(ChooseLanguage(LanguageChoice(program->store), { QStringLiteral("en-US") }),
+            QStringLiteral("fr"));
+
+        // Back to English at the next start, whatever the system says.
+        RunPreferences([&](CMyPropertySheet* sheet) {
+            QComboBox* language = sheet->languagePage()->languageCombo();
+            QCOMPARE(language->currentData().toString(), QStringLiteral("fr"));
+            language->setCurrentIndex(language->findData(QStringLiteral("en")));
+            emit language->activated(language->currentIndex());
+            Ok(sheet);
+        });
+        QCOMPARE(ChooseLanguage(LanguageChoice(program->store), { QStringLiteral("fr-CA") }),
+            QStringLiteral("en"));
+        QCOMPARE(ChooseLanguage("", { QStringLiteral("de-DE"), QStringLiteral("fr-CA") }),
+            QStringLiteral("fr"));
+        QCOMPARE(ChooseLanguage("", { QStringLiteral("de-DE") }), QStringLiteral("en"));
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/ToolsBar.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/ShippedIcon.h"
 
 #include <QAction>
@@ -370,7 +371,8 @@ void CMainFrame::UpdatePanes()
     if (datePane == nullptr)
         return;
     const std::int64_t now = Now();
-    SizeToText(datePane, QString::fromStdString(DateText(now)));
+    // The trailing blank of the core's text is the pane's margin in every format.
+    SizeToText(datePane, ShownDayText(DateText(now), now).trimmed() + QLatin1Char(' '));
     SizeToText(timePane, QString::fromStdString(TimeText(now)));
     const LockState locks = ReadLockState();
     capsPane->setText(locks.caps ? tr("CAP") : QString());

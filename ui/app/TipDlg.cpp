@@ -6,6 +6,7 @@
 #include "core/support/FileAccess.h"
 #include "ui/platform/ShellServices.h"
 #include "ui/platform/ShippedIcon.h"
+#include "ui/platform/Translations.h"
 #include "ui_TipDlg.h"
 
 #include <QDateTime>
@@ -81,7 +82,12 @@ CTipDlg::CTipDlg(ConfigStore& store, QWidget* parent)
     ui->showOnStartupCheck->setChecked(store.GetInt("Tip", "StartUp", 0) == 0);
     std::int64_t position = store.GetInt("Tip", "FilePos", 0);
 
-    const QString path = ShellServices::FindDataFile(QStringLiteral("tips.txt"));
+    // The tips in the language of the texts (tips.fr.txt), the English ones otherwise.
+    QString path;
+    if (TextLanguage() != QLatin1String("en"))
+        path = ShellServices::FindDataFile(QStringLiteral("tips.%1.txt").arg(TextLanguage()));
+    if (path.isEmpty())
+        path = ShellServices::FindDataFile(QStringLiteral("tips.txt"));
     Bytes bytes;
     if (path.isEmpty()
         || !ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxTipsBytes, bytes).ok()) {

@@ -7,6 +7,7 @@
 #include "ui/platform/ShippedIcon.h"
 #include "ui/platform/SingleInstance.h"
 #include "ui/platform/StoreLock.h"
+#include "ui/platform/Translations.h"
 #include "ui/retirement/ReportPrinting.h"
 
 #include <QApplication>
@@ -139,6 +140,10 @@ int main(int argc, char** argv)
     const std::string numberFormat = tallymere::NumberFormatChoice(store);
     tallymere::UseNumberFormat(
         numberFormat.empty() ? QLocale::system() : QLocale(QString::fromStdString(numberFormat)));
+
+    // The language of the texts, likewise; English loads nothing.
+    tallymere::UseLanguage(tallymere::ChooseLanguage(
+        tallymere::LanguageChoice(store), QLocale::system().uiLanguages()));
 
     tallymere::CCorvaleApp app(store);
     app.SetStoreReadOnly(access, storeLock.ProblemFile());

@@ -21,11 +21,6 @@ namespace {
 
 int messageDepth = 0;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("DataExchange", text);
-}
-
 } // namespace
 
 std::optional<int> ParseIntegerText(const QString& text)
@@ -67,7 +62,7 @@ void FailExchange(QLineEdit* edit, const QString& message)
 
 QString FigureLimitMessage(const FigureLimit& limit)
 {
-    return Tr("%1 must be from %2 to %3.")
+    return QCoreApplication::translate("DataExchange", "%1 must be from %2 to %3.")
         .arg(QCoreApplication::translate("Model", limit.words),
             QString::fromStdString(LimitNumberText(limit.low)),
             QString::fromStdString(LimitNumberText(limit.high)));
@@ -77,7 +72,7 @@ std::optional<int> ExchangeInt(QLineEdit* edit)
 {
     auto value = ParseIntegerText(edit->text());
     if (!value)
-        FailExchange(edit, Tr("Please enter an integer."));
+        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
     return value;
 }
 
@@ -85,7 +80,11 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
 {
     auto value = ExchangeInt(edit);
     if (value && (*value < min || *value > max)) {
-        FailExchange(edit, Tr("Please enter an integer between %1 and %2.").arg(min).arg(max));
+        FailExchange(edit,
+            QCoreApplication::translate(
+                "DataExchange", "Please enter an integer between %1 and %2.")
+                .arg(min)
+                .arg(max));
         return std::nullopt;
     }
     return value;

@@ -31,6 +31,9 @@ const FileKind kPdfFile { "pdf", QT_TRANSLATE_NOOP("tallymere::FileHelper", "PDF
     true };
 const FileKind kCsvFile { "csv", QT_TRANSLATE_NOOP("tallymere::FileHelper", "CSV Files (*.csv)"),
     64 * 1024 * 1024, true };
+const FileKind kSpreadsheetFile { "xlsx",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Spreadsheet Files (*.xlsx)"), 256 * 1024 * 1024,
+    true };
 
 namespace {
 
@@ -59,7 +62,8 @@ QString Filter(const FileKind& kind)
     QString filter = Tr(kind.filter);
     // The document's dialogs offer every file too, as the framework's always have.
     if (&kind == &kDocumentFile)
-        filter += QStringLiteral(";;") + Tr("All Files (*.*)");
+        filter += QStringLiteral(";;")
+            + QCoreApplication::translate("tallymere::FileHelper", "All Files (*.*)");
     return filter;
 }
 
@@ -83,7 +87,9 @@ QString RunDialog(QWidget* parent, const FileDialogRequest& request)
 {
     if (Asker())
         return Asker()(parent, request);
-    QFileDialog dialog(parent, request.save ? Tr("Save As") : Tr("Open"));
+    QFileDialog dialog(parent,
+        request.save ? QCoreApplication::translate("tallymere::FileHelper", "Save As")
+                     : QCoreApplication::translate("tallymere::FileHelper", "Open"));
     dialog.setObjectName(
         request.save ? QStringLiteral("saveAsDialog") : QStringLiteral("openDialog"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -128,11 +134,15 @@ QString FileMessage(FileStatus status, const QString& path)
     case FileStatus::Done:
         return {};
     case FileStatus::CannotOpen:
-        return Tr("The file %1 could not be opened.").arg(shown);
+        return QCoreApplication::translate(
+            "tallymere::FileHelper", "The file %1 could not be opened.")
+            .arg(shown);
     case FileStatus::BadFormat:
-        return Tr("Unexpected file format.");
+        return QCoreApplication::translate("tallymere::FileHelper", "Unexpected file format.");
     case FileStatus::CannotSave:
-        return Tr("The file %1 could not be saved.").arg(shown);
+        return QCoreApplication::translate(
+            "tallymere::FileHelper", "The file %1 could not be saved.")
+            .arg(shown);
     }
     return {};
 }

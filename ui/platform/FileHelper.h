@@ -56,6 +56,7 @@ extern const FileKind kDocumentFile; // .tmd
 extern const FileKind kMortgageFile; // .mtg
 extern const FileKind kLoanFile; // .lon
 extern const FileKind kCsvFile; // the grid's export
+extern const FileKind kSpreadsheetFile; // the grid's typed export (.xlsx)
 extern const FileKind kPdfFile; // a printout where the machine has no printer
 
 enum class FileStatus

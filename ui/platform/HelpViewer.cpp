@@ -1,6 +1,8 @@
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/Appearance.h"
 
+#include "ui/platform/Translations.h"
+
 #include "ui/platform/FormWindow.h"
 
 #include <QAction>
@@ -24,11 +26,6 @@ namespace tallymere::HelpViewer {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("HelpViewer", text);
-}
-
 const QString kHelpRoot = QStringLiteral(":/help/");
 // Wide enough for a page of text beside the main window; fitted to smaller screens.
 constexpr QSize kHelpWindowSize(520, 620);
@@ -38,8 +35,14 @@ QString HelpFile(const QString& page)
     return kHelpRoot + page;
 }
 
+// The page in the language of the texts (help/fr/<page>) where it has one, the English
+// page otherwise.
 QUrl PageUrl(const QString& page)
 {
+    const QString language = TextLanguage();
+    if (language != QLatin1String("en")
+        && QFile::exists(kHelpRoot + language + QLatin1Char('/') + page))
+        return QUrl(QStringLiteral("qrc:/help/") + language + QLatin1Char('/') + page);
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 
@@ -79,7 +82,9 @@ QString NotAvailableHtml()
 {
     return QStringLiteral(
         "<html><head><title>%1</title></head><body><h2>%1</h2><p>%2</p></body></html>")
-        .arg(Tr("Help not available"), Tr("The help pages of this program could not be found."));
+        .arg(QCoreApplication::translate("HelpViewer", "Help not available"),
+            QCoreApplication::translate(
+                "HelpViewer", "The help pages of this program could not be found."));
 }
 
 // Pages missing from the resources show a short note instead of an empty window.
@@ -90,10 +95,21 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("qrc")
-            && !QFile::exists(QLatin1Char(':') + name.path()))
-            return NotAvailableHtml();
-        QVariant loaded = QTextBrowser::loadResource(type, name);
+        QUrl source = name;
+        if (name.scheme() == QLatin1String("qrc")
+            && !QFile::exists(QLatin1Char(':') + name.path())) {
+            // A link of a translated page to a page (or picture) not translated: the
+            // English one.
+            const QString language = QLatin1Char('/') + TextLanguage() + QLatin1Char('/');
+            QUrl english = name;
+            if (name.path().startsWith(QStringLiteral("/help") + language))
+                english.setPath(QStringLiteral("/help/") + name.path().mid(5 + language.size()));
+            if (english != name && QFile::exists(QLatin1Char(':') + english.path()))
+                source = english;
+            else if (type == QTextDocument::HtmlResource)
+                return NotAvailableHtml();
+        }
+        QVariant loaded = QTextBrowser::loadResource(type, source);
         // In the dark look the pages' own colours give way to the palette's.
         if (type == QTextDocument::StyleSheetResource && DarkAppearanceOn())
             return loaded.toString() + QLatin1Char('\n') + HelpStyleRules(HelpColoursOf(palette()));
@@ -205,7 +221,7 @@ QMainWindow* CreateWindow()
 {
     auto* window = new CHelpWindow;
     window->setObjectName(QStringLiteral("helpWindow"));
-    window->setWindowTitle(Tr("Tallymere Help"));
+    window->setWindowTitle(QCoreApplication::translate("HelpViewer", "Tallymere Help"));
     window->setWindowModality(Qt::NonModal);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -216,7 +232,7 @@ QMainWindow* CreateWindow()
     browser->document()->setDocumentMargin(12);
     window->setCentralWidget(browser);
 
-    auto* bar = window->addToolBar(Tr("Navigation"));
+    auto* bar = window->addToolBar(QCoreApplication::translate("HelpViewer", "Navigation"));
     bar->setObjectName(QStringLiteral("helpToolBar"));
     bar->setMovable(false);
     // The desktop theme's icons where it has them; plain words rather than a mixed set.
@@ -229,14 +245,18 @@ QMainWindow* CreateWindow()
         action->setObjectName(QLatin1String(objectName));
         return action;
     };
-    QAction* contents = addAction("help-contents", Tr("&Contents"), "helpContentsAction");
-    QAction* back = addAction("go-previous", Tr("&Back"), "helpBackAction");
+    QAction* contents = addAction("help-contents",
+        QCoreApplication::translate("HelpViewer", "&Contents"), "helpContentsAction");
+    QAction* back = addAction(
+        "go-previous", QCoreApplication::translate("HelpViewer", "&Back"), "helpBackAction");
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = addAction("go-next", Tr("&Forward"), "helpForwardAction");
+    QAction* forward = addAction(
+        "go-next", QCoreApplication::translate("HelpViewer", "&Forward"), "helpForwardAction");
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
-    QAction* homeAction = addAction("go-home", Tr("&Home"), "helpHomeAction");
+    QAction* homeAction = addAction(
+        "go-home", QCoreApplication::translate("HelpViewer", "&Home"), "helpHomeAction");
 
     QObject::connect(contents, &QAction::triggered, browser,
         [browser] { browser->setSource(PageUrl(ContentsPage())); });

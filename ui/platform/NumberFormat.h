@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,9 +68,18 @@ private:
 // A date with a day: plainFormat (QDate's format) under the plain formats, otherwise
 // the format's short date with a four-digit year.
 QString ShownDate(const QDate& date, const QString& plainFormat);
+// The core's text of a day (the status bar's, "05 Mar 2024") under the plain formats,
+// otherwise ShownDate of that moment's local date.
+QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch);
+
 // A month-and-year heading: plainFormat under the plain formats, otherwise month and
 // year in the format's order ("2024-03", "03.2024", "03/2024").
 QString ShownMonthYear(const QDate& date, const QString& plainFormat);
+
+// A schedule row heading of the core ("03/24" month and year, "15/03/24" a day) in the
+// format's order (ShownMonthYear, ShownDate); as it is under the plain formats or when it
+// is neither.
+QString ShownScheduleLabel(const std::string& label);
 
 // The sign of a "$" label beside an edit: the number format country's own dollar sign
 // when it uses one, "$" otherwise (no amount is converted).

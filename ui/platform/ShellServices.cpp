@@ -23,11 +23,6 @@ namespace ShellServices {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ShellServices", text);
-}
-
 struct Command
 {
     QString program;
@@ -143,7 +138,8 @@ QList<Command> CalculatorCommands(const ConfigStore& store)
 void ShowErrorBox(QWidget* parent, const QString& text)
 {
     Sound::ErrorBeep();
-    QMessageBox box(QMessageBox::Critical, Tr("ErrorBox"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ShellServices", "ErrorBox"),
+        text, QMessageBox::Ok, parent);
     box.exec();
 }
 
@@ -166,9 +162,10 @@ void BringUpCalculator(QWidget* parent, const ConfigStore& store)
     }
     started = {};
 #if defined(Q_OS_WIN)
-    ShowErrorBox(parent, Tr("Windows Calculator Not Found"));
+    ShowErrorBox(
+        parent, QCoreApplication::translate("ShellServices", "Windows Calculator Not Found"));
 #else
-    ShowErrorBox(parent, Tr("Calculator Not Found"));
+    ShowErrorBox(parent, QCoreApplication::translate("ShellServices", "Calculator Not Found"));
 #endif
 }
 
@@ -188,16 +185,18 @@ bool OpenLinksPage(QWidget* parent, const ConfigStore& store)
 {
     const QString page = LinksPagePath(store);
     if (page.isEmpty()) {
-        ShowErrorBox(
-            parent, Tr("The links page \"fflinks.htm\" was not found in the program folder."));
+        ShowErrorBox(parent,
+            QCoreApplication::translate("ShellServices",
+                "The links page \"fflinks.htm\" was not found in the program folder."));
         return false;
     }
     // The desktop picks the browser and reports only success or failure, so there is no
     // result number for an "Execution Error"; every failure is the one message below.
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(page)))
         return true;
-    QMessageBox::warning(
-        parent, Tr("Tallymere"), Tr("Aborting:Unable To Find Internet Browser On This System"));
+    QMessageBox::warning(parent, QCoreApplication::translate("ShellServices", "Tallymere"),
+        QCoreApplication::translate(
+            "ShellServices", "Aborting:Unable To Find Internet Browser On This System"));
     return false;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/platform/FileHelper.h"
 #include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
+#include "ui/platform/Spreadsheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -122,7 +124,7 @@ QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section >= rows)
         return {};
     if (role == Qt::DisplayRole)
-        return rowHeadings[static_cast<std::size_t>(section)];
+        return ShownRowHeading(section);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     return {};
@@ -206,6 +208,11 @@ void CVCF1Model::SetRowHeading(int row, const QString& text)
     rowHeadings[static_cast<std::size_t>(row)] = text;
     if (updateDepth == 0)
         emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+QString CVCF1Model::ShownRowHeading(int row) const
+{
+    return ShownScheduleLabel(RowHeading(row).toStdString());
 }
 
 QString CVCF1Model::RowHeading(int row) const
@@ -378,7 +385,7 @@ QString CVCF1::ToTabText() const
         out += QLatin1Char('\t') + cellModel->headerData(c, Qt::Horizontal).toString();
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        out += cellModel->RowHeading(r);
+        out += cellModel->ShownRowHeading(r);
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
             if (auto v = cellModel->Number(r, c))
@@ -467,16 +474,75 @@ void CVCF1::ExportWithDialog()
     SaveRecordFile(this, none, kCsvFile, [this] { return CsvBytes(); });
 }
 
+std::optional<Bytes> CVCF1::SpreadsheetBytes(QString* error) const
+{
+    Sheet grid;
+    grid.name = window() ? window()->windowTitle() : QString();
+    std::vector<SheetCell> headings { { cornerText, 2, true } };
+    for (int c = 0; c < cellModel->columnCount(); ++c)
+        headings.push_back({ cellModel->headerData(c, Qt::Horizontal).toString(), 2, true });
+    grid.rows.push_back(std::move(headings));
+    grid.columnWidths.assign(static_cast<std::size_t>(cellModel->columnCount()) + 1, 16);
+    for (int r = 0; r < cellModel->rowCount(); ++r) {
+        std::vector<SheetCell> row { { cellModel->ShownRowHeading(r), 2, true } };
+        for (int c = 0; c < cellModel->columnCount(); ++c) {
+            SheetCell cell;
+            cell.decimals = cellModel->Decimals(c);
+            if (auto v = cellModel->Number(r, c); v && std::isfinite(*v))
+                cell.value = std::fabs(*v) < 0.005 ? 0.0 : *v;
+            else if (v && std::isinf(*v))
+                cell.value = QString::fromUtf8(
+                    kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
+            row.push_back(cell);
+        }
+        grid.rows.push_back(std::move(row));
+    }
+    std::vector<Sheet> sheets { grid };
+    if (!printHeader.trimmed().isEmpty()) {
+        Sheet summary;
+        summary.name = tr("Summary");
+        summary.columnWidths = { 80 };
+        for (const QString& line : printHeader.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                summary.rows.push_back({ { ShownFigures(line.trimmed()), 2, false } });
+        }
+        sheets.push_back(std::move(summary));
+    }
+    return WorkbookBytes(sheets, error);
+}
+
+bool CVCF1::ExportSpreadsheet(const QString& path) const
+{
+    QString error;
+    const auto bytes = SpreadsheetBytes(&error);
+    return bytes && WriteWholeFile(path, *bytes) == FileStatus::Done;
+}
+
+void CVCF1::ExportSpreadsheetWithDialog()
+{
+    QString error;
+    const auto bytes = SpreadsheetBytes(&error);
+    if (!bytes) {
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), error);
+        return;
+    }
+    MemoryConfigStore none;
+    SaveRecordFile(this, fileStore ? *fileStore : none, kSpreadsheetFile, [&] { return *bytes; });
+}
+
 void CVCF1::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
     QAction* copy = menu.addAction(tr("Copy"));
     QAction* exportCsv = menu.addAction(tr("Export to CSV..."));
+    QAction* exportSheet = menu.addAction(tr("Export to Spreadsheet..."));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == copy)
         CopyToClipboard();
     else if (chosen == exportCsv)
         ExportWithDialog();
+    else if (chosen == exportSheet)
+        ExportSpreadsheetWithDialog();
 }
 
 void CVCF1::keyPressEvent(QKeyEvent* event)

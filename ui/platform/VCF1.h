@@ -46,6 +46,9 @@ public:
     std::optional<double> Number(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString RowHeading(int row) const;
+    // The row heading as shown, copied and printed: a date heading in the number
+    // format's order (ShownScheduleLabel); the CSV keeps RowHeading.
+    QString ShownRowHeading(int row) const;
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
     // A column of counts shows, copies, exports and prints its numbers without decimals.
@@ -147,10 +150,17 @@ public:
     void CopyToClipboard() const;
     // Writes ToCsv() to path atomically; false when the file could not be written.
     bool ExportCsv(const QString& path) const;
+    // The sheet as an .xlsx workbook: the headings as texts, the cells as numbers with
+    // their decimals, the print header's lines on a second sheet "Summary". nullopt with
+    // *error when it could not be made.
+    std::optional<Bytes> SpreadsheetBytes(QString* error) const;
+    // Writes SpreadsheetBytes() to path atomically under the file rule.
+    bool ExportSpreadsheet(const QString& path) const;
 
     // "Export to CSV...": the save dialog (in the folder last used for CSV files), then
     // ExportCsv; a failure is reported.
     void ExportWithDialog();
+    void ExportSpreadsheetWithDialog();
 
     // The store that remembers the export's folder (the form's); without one the
     // dialog starts in the home folder every time.

@@ -1,5 +1,7 @@
 #include "ui/platform/VCF1.h"
 
+#include "ui/platform/NumberFormat.h"
+
 #include "core/support/PagePlan.h"
 #include "ui/platform/Printing.h"
 
@@ -116,7 +118,7 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
         l.headingWidth = boldFm.horizontalAdvance(cornerText);
         for (int r = l.area.row1; r <= l.area.row2; ++r)
             l.headingWidth
-                = std::max(l.headingWidth, fm.horizontalAdvance(cellModel->RowHeading(r)));
+                = std::max(l.headingWidth, fm.horizontalAdvance(cellModel->ShownRowHeading(r)));
         l.headingWidth += 2 * l.pad;
     }
     l.texts.resize(static_cast<std::size_t>(l.rowCount) * static_cast<std::size_t>(l.columnCount));
@@ -149,7 +151,7 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
     l.headingsHeight = printColumnHeadings ? l.rowHeight * 1.2 : 0;
     l.left = printCentered ? std::max<qreal>(0, (l.pageWidth - l.tableWidth) / 2) : 0;
 
-    l.header = printHeader;
+    l.header = ShownFigures(printHeader); // the figures in the user's number format
     while (l.header.endsWith(QLatin1Char('\n')))
         l.header.chop(1);
     if (!l.header.isEmpty()) {
@@ -190,7 +192,7 @@ void CVCF1::PaintSheetPage(QPainter& p, const SheetLayout& l, const SheetPage& p
     for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
         if (printRowHeadings)
             p.drawText(QRectF(l.left + l.pad, y, l.headingWidth - 2 * l.pad, l.rowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, cellModel->RowHeading(l.area.row1 + row));
+                Qt::AlignRight | Qt::AlignVCenter, cellModel->ShownRowHeading(l.area.row1 + row));
         qreal x = l.left + l.headingWidth;
         for (int c = 0; c < l.columnCount; ++c) {
             const qreal w = l.widths[static_cast<std::size_t>(c)];

@@ -22,6 +22,7 @@ list(APPEND TM_UI_SOURCES
   ui/platform/LocalSocket.h
   ui/platform/MachineInfo.cpp
   ui/platform/MachineInfo.h
+  ui/platform/ModelTexts.cpp
   ui/platform/Msacal70.cpp
   ui/platform/Msacal70.h
   ui/platform/NumberFormat.cpp
@@ -38,10 +39,14 @@ list(APPEND TM_UI_SOURCES
   ui/platform/SingleInstance.h
   ui/platform/Sound.cpp
   ui/platform/Sound.h
+  ui/platform/Spreadsheet.cpp
+  ui/platform/Spreadsheet.h
   ui/platform/SpinButton.cpp
   ui/platform/SpinButton.h
   ui/platform/StoreLock.cpp
   ui/platform/StoreLock.h
+  ui/platform/Translations.cpp
+  ui/platform/Translations.h
   ui/platform/VCF1.cpp
   ui/platform/VCF1.h
   ui/platform/VCF1Printing.cpp

@@ -1,17 +1,35 @@
 #include "ui/profile/MyPropertySheet.h"
 
+#include "core/profile/PreferencesModel.h"
+#include "core/support/AmountText.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/Msacal70.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui_MyPropertyPage2.h"
 #include "ui_MyPropertyPage3.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tallymere {
+namespace {
+
+// 1234.57 as the format shows an amount.
+QString ShownAmountIn(const QLocale& locale)
+{
+    return QString::fromStdString(WithMarks(FormatAmount(1234.567), MarksOf(locale)));
+}
+
+} // namespace
 
 CMyPropertyPage2::CMyPropertyPage2(QWidget* parent)
     : QWidget(parent)
@@ -89,6 +107,50 @@ void CMyPropertyPage3::OnSetPassword()
     change.exec();
 }
 
+CLanguagePage::CLanguagePage(ConfigStore& settings, QWidget* parent)
+    : QWidget(parent)
+    , store(settings)
+    , language(new QComboBox(this))
+    , numberFormat(new QComboBox(this))
+{
+    language->setObjectName(QStringLiteral("languageCombo"));
+    numberFormat->setObjectName(QStringLiteral("numberFormatCombo"));
+    language->addItem(tr("As the system"), QString());
+    language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    language->addItem(QStringLiteral("Fran\u00E7ais"), QStringLiteral("fr"));
+    numberFormat->addItem(tr("As the system"), QString());
+    for (const char* const* name = kKnownNumberFormats; *name; ++name) {
+        const QLocale locale(QString::fromLatin1(*name));
+        // The format's own name and a figure in it, as the user will see them.
+        numberFormat->addItem(QStringLiteral("%1, %2 (%3)")
+                                  .arg(locale.nativeLanguageName(), locale.nativeTerritoryName(),
+                                      ShownAmountIn(locale)),
+            QString::fromLatin1(*name));
+    }
+    language->setCurrentIndex(
+        std::max(0, language->findData(QString::fromStdString(LanguageChoice(store)))));
+    numberFormat->setCurrentIndex(
+        std::max(0, numberFormat->findData(QString::fromStdString(NumberFormatChoice(store)))));
+
+    auto* form = new QFormLayout(this);
+    auto* languageLabel = new QLabel(tr("&Language:"), this);
+    languageLabel->setBuddy(language);
+    auto* formatLabel = new QLabel(tr("&Number format:"), this);
+    formatLabel->setBuddy(numberFormat);
+    form->addRow(languageLabel, language);
+    form->addRow(formatLabel, numberFormat);
+    auto* note = new QLabel(tr("A change applies at the next start of Tallymere."), this);
+    note->setObjectName(QStringLiteral("nextStartLabel"));
+    note->setWordWrap(true);
+    form->addRow(note);
+
+    connect(language, &QComboBox::activated, this,
+        [this] { SetLanguageChoice(store, language->currentData().toString().toStdString()); });
+    connect(numberFormat, &QComboBox::activated, this, [this] {
+        SetNumberFormatChoice(store, numberFormat->currentData().toString().toStdString());
+    });
+}
+
 CMyPropertySheet::CMyPropertySheet(ConfigStore& store, QWidget* parent)
     : QDialog(parent)
 {
@@ -103,7 +165,9 @@ CMyPropertySheet::CMyPropertySheet(ConfigStore& store, QWidget* parent)
     dateCountry = new CMyPropertyPage2;
     preferences = new CMyPropertyPage3(store);
     pageTabs->addTab(dateCountry, tr("Date and Country"));
+    languageChoice = new CLanguagePage(store);
     pageTabs->addTab(preferences, tr("Preferences"));
+    pageTabs->addTab(languageChoice, tr("Language"));
 
     buttonBox = SetUpSheetButtons(this, pageTabs);
 }

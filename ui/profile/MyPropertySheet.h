@@ -7,6 +7,7 @@
 
 #include "core/profile/PreferencesModel.h"
 
+class QComboBox;
 class QDialogButtonBox;
 class QTabWidget;
 
@@ -61,7 +62,26 @@ private:
     ConfigStore& store;
 };
 
-// The "Settings" sheet: "Date and Country" first, then "Preferences".
+// "Language": the language of the texts and the number format of the figures, each
+// "As the system" or a choice, written to the store the moment it is made and used from
+// the next start (the page says so).
+class CLanguagePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CLanguagePage(ConfigStore& store, QWidget* parent = nullptr);
+
+    QComboBox* languageCombo() const { return language; }
+    QComboBox* numberFormatCombo() const { return numberFormat; }
+
+private:
+    ConfigStore& store;
+    QComboBox* language;
+    QComboBox* numberFormat;
+};
+
+// The "Settings" sheet: "Date and Country" first, then "Preferences", then "Language".
 class CMyPropertySheet : public QDialog
 {
     Q_OBJECT
@@ -72,6 +92,7 @@ public:
 
     CMyPropertyPage2* datePage() const { return dateCountry; }
     CMyPropertyPage3* preferencesPage() const { return preferences; }
+    CLanguagePage* languagePage() const { return languageChoice; }
     QTabWidget* tabs() const { return pageTabs; }
 
     void accept() override;
@@ -81,6 +102,7 @@ private:
     QDialogButtonBox* buttonBox;
     CMyPropertyPage2* dateCountry;
     CMyPropertyPage3* preferences;
+    CLanguagePage* languageChoice;
 };
 
 } // namespace tallymere

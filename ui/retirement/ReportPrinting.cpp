@@ -23,11 +23,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("RetirementReport", text);
-}
-
 void SayOnStandardError(const QString& text)
 {
     std::fprintf(stderr, "tallymere: %s\n", text.toLocal8Bit().constData());
@@ -90,14 +85,18 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
     if (!printerName.isEmpty()) {
         const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
         if (info.isNull())
-            return failed(Tr("There is no printer named %1.").arg(printerName));
+            return failed(
+                QCoreApplication::translate("RetirementReport", "There is no printer named %1.")
+                    .arg(printerName));
         printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else if (QPrinterInfo::availablePrinters().isEmpty()) {
         pdf = QDir::toNativeSeparators(
             document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".pdf")));
         pdfFile = std::make_unique<NewPdfFile>(pdf);
         if (!pdfFile->isReady())
-            return failed(Tr("The file %1 could not be saved.").arg(pdf));
+            return failed(
+                QCoreApplication::translate("RetirementReport", "The file %1 could not be saved.")
+                    .arg(pdf));
         // Written through the file made, never reopened by name.
         pdfFile->Writer().setTitle(document.fileName());
     } else {
@@ -112,17 +111,23 @@ ShellAnswer PrintDocumentReport(const QString& file, const QString& printerName)
         PrintJob job(printer ? static_cast<QPagedPaintDevice&>(*printer)
                              : static_cast<QPagedPaintDevice&>(pdfFile->Writer()));
         if (!job.isActive())
-            return failed(pdf.isEmpty() ? Tr("The printer could not be started.")
-                                        : Tr("The file %1 could not be saved.").arg(pdf));
+            return failed(pdf.isEmpty() ? QCoreApplication::translate(
+                              "RetirementReport", "The printer could not be started.")
+                                        : QCoreApplication::translate(
+                                            "RetirementReport", "The file %1 could not be saved.")
+                                              .arg(pdf));
         PrintRetirementReport(job, ReportFiguresOfFile(doc, now));
     }
     if (pdfFile) {
         // A name already taken is never replaced: the report takes the first free one.
         const QString placed = pdfFile->Place();
         if (placed.isEmpty())
-            return failed(Tr("The file %1 could not be saved.").arg(pdf));
+            return failed(
+                QCoreApplication::translate("RetirementReport", "The file %1 could not be saved.")
+                    .arg(pdf));
         return { true,
-            Tr("There is no printer; the report is in %1.")
+            QCoreApplication::translate(
+                "RetirementReport", "There is no printer; the report is in %1.")
                 .arg(QDir::toNativeSeparators(placed))
                 .toStdString() };
     }

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tallymere {
@@ -192,6 +193,14 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
     c->setVerticalHeaderLabels({ tr("Debt-free"), tr("Months"), tr("Interest"), tr("Total paid"),
         tr("Interest saved against minimums only"), tr("Months saved against minimums only") });
     c->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each method's column as wide as its heading at least, in any language.
+    int widest = 0;
+    for (const QString& method : methods)
+        widest
+            = std::max(widest, c->horizontalHeader()->fontMetrics().horizontalAdvance(method) + 16);
+    c->horizontalHeader()->setMinimumSectionSize(widest);
+    c->setMinimumWidth(c->verticalHeader()->sizeHint().width()
+        + widest * static_cast<int>(methods.size()) + 2 * c->frameWidth());
     // Every row in sight: the table is as tall as its rows.
     c->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     c->verticalHeader()->setDefaultSectionSize(c->fontMetrics().height() + 6);
@@ -442,8 +451,9 @@ void CDebtPayoffDlg::OnMove(int by)
 QString CDebtPayoffDlg::SummaryText() const
 {
     const DebtModel::Display& d = m.display();
+    // The heading the other printouts open with, then a blank line.
     QStringList lines;
-    lines << windowTitle();
+    lines << tr("Tallymere  -  Debt Payoff.") << QString();
     for (const Debt& debt : m.debts()) {
         const DebtModel::Row row = DebtModel::RowOf(debt);
         lines << tr("%1: balance %2, rate %3 %, minimum %4")

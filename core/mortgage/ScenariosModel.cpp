@@ -1,0 +1,214 @@
+#include "core/mortgage/ScenariosModel.h"
+
+#include "core/support/AmountText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace tallymere {
+
+namespace {
+
+using Row = ScenariosModel::Row;
+
+// A row's value of a scenario's figures, as compared: money in cents, dates as day
+// numbers; nullopt for a blank cell (no APR).
+std::optional<double> ValueOf(const ScenarioFigures& f, int row)
+{
+    switch (row) {
+    case Row::kPaymentRow:
+        return std::round(f.payment * 100);
+    case Row::kPaymentsRow:
+        return f.payments;
+    case Row::kPayoffRow:
+        return static_cast<double>(DayNumber(f.payoffDate));
+    case Row::kInterestRow:
+        return std::round(f.totalInterest * 100);
+    case Row::kPaidRow:
+        return std::round(f.totalPaid * 100);
+    case Row::kAprRow:
+        if (!f.apr)
+            return std::nullopt;
+        return std::round(*f.apr * 1000);
+    case Row::kPaymentsSavedRow:
+        return f.paymentsSaved;
+    case Row::kInterestSavedRow:
+        return std::round(f.interestSaved * 100);
+    default:
+        return std::nullopt;
+    }
+}
+
+// Saved payments and interest are best high, every other row low.
+bool HigherIsBetter(int row)
+{
+    return row == Row::kPaymentsSavedRow || row == Row::kInterestSavedRow;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    return std::string(buf, r.ptr);
+}
+
+std::string DateText(const CalendarDate& date)
+{
+    if (auto seconds = FromLocal(date.year, date.month, date.day, 12, 0, 0))
+        return FormatLocal(*seconds, "%d %b %Y");
+    return IsoDateText(date);
+}
+
+std::string TextOf(const ScenarioFigures& f, int row)
+{
+    switch (row) {
+    case Row::kPaymentRow:
+        return ResultAmount(f.payment);
+    case Row::kPaymentsRow:
+        return std::to_string(f.payments);
+    case Row::kPayoffRow:
+        return DateText(f.payoffDate);
+    case Row::kInterestRow:
+        return ResultAmount(f.totalInterest);
+    case Row::kPaidRow:
+        return ResultAmount(f.totalPaid);
+    case Row::kAprRow:
+        return f.apr ? Fixed(*f.apr, 3) + " %" : "";
+    case Row::kPaymentsSavedRow:
+        return std::to_string(f.paymentsSaved);
+    case Row::kInterestSavedRow:
+        return ResultAmount(f.interestSaved);
+    default:
+        return "";
+    }
+}
+
+// The difference of two compared values as the row shows it: money with its sign and
+// separators, a count, days, or an APR in points of percent.
+std::string DifferenceText(double difference, int row)
+{
+    const std::string sign = difference > 0 ? "+" : difference < 0 ? "-" : "";
+    const double size = std::fabs(difference);
+    switch (row) {
+    case Row::kPaymentsRow:
+    case Row::kPaymentsSavedRow:
+        return sign + Fixed(size, 0);
+    case Row::kPayoffRow:
+        return sign + Fixed(size, 0) + " days";
+    case Row::kAprRow:
+        return sign + Fixed(size / 1000, 3) + " %";
+    default:
+        return sign + FormatAmount(size / 100);
+    }
+}
+
+} // namespace
+
+const ScenariosModel::Display& ScenariosModel::Show()
+{
+    Display d;
+    d.current = current;
+    d.canAdd = held.size() < kMaxScenarios;
+    d.canChange = current >= 0;
+    d.canMoveLeft = current > 0;
+    d.canMoveRight = current >= 0 && current + 1 < static_cast<int>(held.size());
+    if (current >= 0)
+        d.nameText = held[static_cast<std::size_t>(current)].name;
+    for (const Scenario& s : held)
+        d.names.push_back(s.name);
+    d.message = held.empty() ? "" : ScenariosProblem(held);
+    if (held.empty() || !d.message.empty()) {
+        shown = std::move(d);
+        return shown;
+    }
+    const std::vector<ScenarioFigures> figures = CompareScenarios(held);
+    d.columns.resize(figures.size());
+    for (int row = 0; row < kRowCount; ++row) {
+        const std::optional<double> base = ValueOf(figures.front(), row);
+        std::optional<double> best;
+        for (const ScenarioFigures& f : figures) {
+            const auto v = ValueOf(f, row);
+            if (v && (!best || (HigherIsBetter(row) ? *v > *best : *v < *best)))
+                best = v;
+        }
+        for (std::size_t c = 0; c < figures.size(); ++c) {
+            Cell& cell = d.columns[c][static_cast<std::size_t>(row)];
+            const auto v = ValueOf(figures[c], row);
+            cell.text = TextOf(figures[c], row);
+            cell.differs = c > 0 && v != base;
+            if (cell.differs && v && base)
+                cell.difference = DifferenceText(*v - *base, row);
+            cell.best = figures.size() > 1 && v && best && *v == *best;
+        }
+    }
+    shown = std::move(d);
+    return shown;
+}
+
+const ScenariosModel::Display& ScenariosModel::Open(std::vector<Scenario> scenarios)
+{
+    if (scenarios.size() > kMaxScenarios)
+        scenarios.resize(kMaxScenarios);
+    held = std::move(scenarios);
+    current = held.empty() ? -1 : 0;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Add(Scenario scenario)
+{
+    if (held.size() >= kMaxScenarios)
+        return Show();
+    if (scenario.name.empty())
+        scenario.name = "Scenario " + std::to_string(held.size() + 1);
+    held.push_back(std::move(scenario));
+    current = static_cast<int>(held.size()) - 1;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Duplicate()
+{
+    if (current < 0 || held.size() >= kMaxScenarios)
+        return Show();
+    Scenario copy = held[static_cast<std::size_t>(current)];
+    copy.name += " (copy)";
+    held.insert(held.begin() + current + 1, std::move(copy));
+    ++current;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Remove()
+{
+    if (current < 0)
+        return Show();
+    held.erase(held.begin() + current);
+    current = std::min(current, static_cast<int>(held.size()) - 1);
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Move(int step)
+{
+    const int to = current + step;
+    if (current < 0 || to < 0 || to >= static_cast<int>(held.size()))
+        return Show();
+    std::swap(held[static_cast<std::size_t>(current)], held[static_cast<std::size_t>(to)]);
+    current = to;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Rename(const std::string& name)
+{
+    if (current >= 0 && !name.empty())
+        held[static_cast<std::size_t>(current)].name = name;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Choose(int column)
+{
+    if (column >= 0 && column < static_cast<int>(held.size()))
+        current = column;
+    return Show();
+}
+
+} // namespace tallymere

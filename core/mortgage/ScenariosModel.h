@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/mortgage/Scenarios.h"
+
+namespace tallymere {
+
+// The Scenarios form without its widgets (the form pattern of MortgageModel): the
+// scenarios as columns, the comparison's rows, the cells that differ from the first
+// scenario (the base) and the best of each row.
+class ScenariosModel
+{
+public:
+    // The comparison's rows, in the order shown; their headings are kScenarioRowHeadings.
+    enum Row
+    {
+        kPaymentRow,
+        kPaymentsRow,
+        kPayoffRow,
+        kInterestRow,
+        kPaidRow,
+        kAprRow,
+        kPaymentsSavedRow,
+        kInterestSavedRow,
+        kRowCount,
+    };
+
+    struct Cell
+    {
+        std::string text;
+        bool differs = false; // from the base's cell in that row
+        std::string difference; // this cell less the base's, as text ("+120", "-3,210.55")
+        bool best = false; // the best value of the row (the lowest cost, the most saved)
+    };
+
+    struct Display
+    {
+        std::vector<std::string> names; // a column each
+        std::vector<std::array<Cell, kRowCount>> columns;
+        int current = -1; // the column chosen, -1 for none
+        std::string nameText; // the chosen scenario's name
+        bool canAdd = true; // fewer than 12
+        bool canChange = false; // a scenario is chosen
+        bool canMoveLeft = false;
+        bool canMoveRight = false;
+        std::string message; // why the scenarios cannot be compared; "" otherwise
+    };
+
+    // Opening on the kept set (the store's).
+    const Display& Open(std::vector<Scenario> scenarios);
+    // A scenario made from the mortgage form's loan, after the others; it is chosen.
+    const Display& Add(Scenario scenario);
+    // A copy of the chosen one beside it, named "... (copy)"; the copy is chosen.
+    const Display& Duplicate();
+    const Display& Remove();
+    // The chosen one one place left (-1) or right (+1).
+    const Display& Move(int step);
+    const Display& Rename(const std::string& name);
+    const Display& Choose(int column);
+
+    const Display& display() const { return shown; }
+    const std::vector<Scenario>& scenarios() const { return held; }
+
+private:
+    const Display& Show();
+
+    std::vector<Scenario> held;
+    int current = -1;
+    Display shown;
+};
+
+inline constexpr const char* kScenarioRowHeadings[ScenariosModel::kRowCount]
+    = { "Payment", "Payments", "Payoff date", "Total interest", "Total paid", "APR",
+          "Payments saved", "Interest saved" };
+
+} // namespace tallymere

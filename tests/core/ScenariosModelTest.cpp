@@ -1,0 +1,92 @@
+#include "core/mortgage/ScenariosModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace tallymere;
+
+namespace {
+
+Scenario Loan(const char* name, int years)
+{
+    Scenario s;
+    s.name = name;
+    s.loan.principal = 100000;
+    s.loan.annualRate = 10;
+    s.loan.termYears = years;
+    s.loan.date = FromLocal(2000, 1, 1, 12, 0, 0).value();
+    return s;
+}
+
+using M = ScenariosModel;
+
+TEST(ScenariosModel, MarksTheDifferencesAndTheBest)
+{
+    M m;
+    // Alone, a scenario is nobody's best.
+    EXPECT_FALSE(m.Open({ Loan("A", 25) }).columns[0][M::kPaymentRow].best);
+    const M::Display& d = m.Add(Loan("B", 15));
+    ASSERT_EQ(d.columns.size(), 2u);
+    EXPECT_EQ(d.current, 1);
+    EXPECT_EQ(d.nameText, "B");
+    const M::Cell& payment = d.columns[1][M::kPaymentRow];
+    EXPECT_EQ(payment.text, "1,074.61");
+    EXPECT_TRUE(payment.differs);
+    EXPECT_EQ(payment.difference, "+165.91");
+    EXPECT_FALSE(payment.best);
+    EXPECT_TRUE(d.columns[0][M::kPaymentRow].best);
+    EXPECT_FALSE(d.columns[0][M::kPaymentRow].differs);
+    EXPECT_TRUE(d.columns[1][M::kInterestRow].best);
+    EXPECT_EQ(d.columns[1][M::kPaymentsSavedRow].text, "120");
+    EXPECT_TRUE(d.columns[1][M::kPaymentsSavedRow].best);
+    EXPECT_EQ(d.columns[1][M::kPaymentsRow].difference, "-120");
+    EXPECT_EQ(d.columns[0][M::kPayoffRow].text, "01 Dec 2024");
+    // No APR without costs: blank, the same as the base, best of none.
+    EXPECT_EQ(d.columns[1][M::kAprRow].text, "");
+    EXPECT_FALSE(d.columns[1][M::kAprRow].differs);
+    EXPECT_FALSE(d.columns[1][M::kAprRow].best);
+}
+
+TEST(ScenariosModel, AddDuplicateMoveRenameRemove)
+{
+    M m;
+    EXPECT_FALSE(m.Open({}).canChange);
+    m.Add(Loan("", 25));
+    EXPECT_EQ(m.display().names, std::vector<std::string>({ "Scenario 1" }));
+    m.Add(Loan("B", 15));
+    m.Duplicate();
+    EXPECT_EQ(m.display().names, std::vector<std::string>({ "Scenario 1", "B", "B (copy)" }));
+    EXPECT_EQ(m.display().current, 2);
+    EXPECT_FALSE(m.display().canMoveRight);
+    m.Move(-1);
+    EXPECT_EQ(m.display().names, std::vector<std::string>({ "Scenario 1", "B (copy)", "B" }));
+    m.Rename("C");
+    m.Choose(0);
+    m.Rename("");
+    EXPECT_EQ(m.display().names, std::vector<std::string>({ "Scenario 1", "C", "B" }));
+    EXPECT_FALSE(m.display().canMoveLeft);
+    m.Remove();
+    EXPECT_EQ(m.display().names, std::vector<std::string>({ "C", "B" }));
+    EXPECT_EQ(m.display().current, 0);
+    // The base is now C: B is the same loan, so nothing differs.
+    EXPECT_FALSE(m.display().columns[1][M::kPaymentRow].differs);
+    for (int i = 0; i < 20; ++i)
+        m.Add(Loan("X", 10));
+    EXPECT_EQ(m.display().names.size(), kMaxScenarios);
+    EXPECT_FALSE(m.display().canAdd);
+    m.Duplicate();
+    EXPECT_EQ(m.display().names.size(), kMaxScenarios);
+}
+
+TEST(ScenariosModel, RefusedPlanShowsItsMessage)
+{
+    Scenario bad = Loan("Bad", 25);
+    bad.withPlan = true;
+    bad.plan.onceExtras = { { 100, 301, std::nullopt } };
+    M m;
+    const M::Display& d = m.Open({ Loan("A", 25), bad });
+    EXPECT_NE(d.message.find("Scenario \"Bad\""), std::string::npos);
+    EXPECT_TRUE(d.columns.empty());
+    EXPECT_EQ(d.names.size(), 2u);
+}
+
+} // namespace

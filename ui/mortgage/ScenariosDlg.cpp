@@ -1,8 +1,10 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
+#include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
 #include "ui/platform/NumberFormat.h"
@@ -10,6 +12,7 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableWidget>
 
 namespace tallymere {
@@ -30,6 +33,11 @@ constexpr int kScenariosHelpTopic = 5022;
     QT_TRANSLATE_NOOP("ScenariosModel", "Payments saved"),
     QT_TRANSLATE_NOOP("ScenariosModel", "Interest saved"),
 };
+
+// A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
+const FileKind kScenarioFile { "tsc",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Scenario Files (*.tsc)"),
+    static_cast<qint64>(kMaxScenarioFileBytes), true };
 
 QString ModelText(const char* text)
 {
@@ -65,6 +73,35 @@ CScenariosDlg::CScenariosDlg(
 
     Show(m.Open(LoadScenarioSet(store)));
     ui->nameEdit->installEventFilter(this);
+    ui->payoffByEdit->installEventFilter(this);
+    connect(ui->openButton, &QPushButton::clicked, this, [this] {
+        OpenRecordFile(this, store, kScenarioFile, [this](const Bytes& bytes) {
+            ScenarioSetReading read = ReadScenarioSet(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (!read.set) {
+                // The member at fault, in the reader's words.
+                QMessageBox::warning(this, windowTitle(),
+                    tr("This file is not a set of scenarios: %1")
+                        .arg(QString::fromStdString(read.error)));
+                return true;
+            }
+            opened = *read.set;
+            Show(m.Open(read.set->scenarios));
+            return true;
+        });
+    });
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
+        SaveRecordFile(this, store, kScenarioFile, [this] {
+            ScenarioSet set = opened;
+            set.scenarios = m.scenarios();
+            // Unknown members belong to the scenarios as opened; a changed set keeps
+            // those of the file's own only.
+            if (set.scenarioSources.size() != set.scenarios.size())
+                set.scenarioSources.clear();
+            const std::string text = WriteScenarioSet(set);
+            return Bytes(text.begin(), text.end());
+        });
+    });
     connect(ui->addButton, &QPushButton::clicked, this, [this] {
         if (currentScenario)
             Show(m.Add(currentScenario()));
@@ -137,6 +174,28 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     if (d.current >= 0 && t->currentColumn() != d.current)
         t->setCurrentCell(std::max(t->currentRow(), 0), d.current);
     // The model's message names the scenario; its reason is the planner's own words.
+    ShowText(ui->payoffByEdit, d.payoffByText);
+    using Payoff = ScenariosModel::Display::Payoff;
+    QString payoff;
+    switch (d.payoff) {
+    case Payoff::None:
+        break;
+    case Payoff::BadDate:
+        payoff = tr("Type a date as YYYY-MM-DD.");
+        break;
+    case Payoff::Found:
+        payoff
+            = tr("%1 more with every payment from the first pays it off on %2.")
+                  .arg(ShownFigures(d.payoffExtraText), QString::fromStdString(d.payoffDateText));
+        break;
+    case Payoff::AlreadyPaidOff:
+        payoff = tr("Already paid off by then.");
+        break;
+    case Payoff::NoExtra:
+        payoff = tr("No extra pays it off by then.");
+        break;
+    }
+    ui->payoffLabel->setText(payoff);
     ui->messageLabel->setText(QString::fromStdString(d.message));
     ui->messageLabel->setVisible(!d.message.empty());
     showing = false;
@@ -151,8 +210,12 @@ void CScenariosDlg::OnFinished()
 
 bool CScenariosDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    OnLeavingField(this, event, handlingFocus,
-        [this] { Show(m.Rename(ui->nameEdit->text().trimmed().toStdString())); });
+    OnLeavingField(this, event, handlingFocus, [this, watched] {
+        if (watched == ui->payoffByEdit)
+            Show(m.PaidOffBy(ui->payoffByEdit->text().trimmed().toStdString()));
+        else
+            Show(m.Rename(ui->nameEdit->text().trimmed().toStdString()));
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -34,6 +34,7 @@ FORMS = [
     [(None, ["alt+m"]), ("Set Date", ["alt+d"])],
     [(None, ["alt+m"]), ("Graph", ["alt+g"])],
     [(None, ["alt+m"]), ("Loan Costs", ["alt+t"])],
+    [(None, ["alt+m"]), ("Scenarios", ["alt+n"])],
     [(None, ["alt+m"]), ("Advanced", ["alt+a"]), ("Refinance", ["alt+r"])],
     [(None, ["alt+m"]), (None, ["alt+a"]), ("Lump Sum", ["alt+l"])],
     [("Loan", ["alt+l"])],

@@ -19,16 +19,17 @@
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/RefinanceDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/Appearance.h"
 #include "ui/platform/ChartWidget.h"
 #include "ui/platform/DataExchange.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/Translations.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui/profile/MyPropertySheet.h"
 #include "ui/profile/PasswordDlg.h"
 #include "ui/profile/ProfileSheet1.h"
-#include "ui/platform/Translations.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/BondDlg.h"
@@ -178,6 +179,22 @@ QList<FormCase> Forms()
                 "withPlanCheck", "aprEdit", "totalEdit", "calendarYearRadio", "yearGrid",
                 "rangeFromEdit", "rangeToEdit", "printButton", "csvButton", "finishedButton",
                 "cancelButton", "helpButton" } },
+        { "scenarios",
+            [](ConfigStore& s) {
+                auto form = std::make_unique<CScenariosDlg>(
+                    [] {
+                        Scenario scenario;
+                        scenario.loan = Mortgage(false);
+                        return scenario;
+                    },
+                    s);
+                form->findChild<QAbstractButton*>("addButton")->click();
+                form->findChild<QAbstractButton*>("addButton")->click();
+                return form;
+            },
+            { "nameEdit", "addButton", "duplicateButton", "removeButton", "moveLeftButton",
+                "comparisonTable", "calculatorButton", "finishedButton", "cancelButton",
+                "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },

@@ -1,11 +1,13 @@
 #include "ui/mortgage/MortgageDlg.h"
 
+#include "core/mortgage/LoanCostFields.h"
 #include "core/mortgage/RefinanceFields.h"
 #include "core/tools/LoanAnalysisFields.h"
 #include "ui/mortgage/AdvancedDlg.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
@@ -98,6 +100,7 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     connect(ui->advancedButton, &QPushButton::clicked, this, &CMortgageDlg::OnAdvanced);
     connect(ui->extraPaymentsButton, &QPushButton::clicked, this, &CMortgageDlg::OnExtraPayments);
     connect(ui->loanCostsButton, &QPushButton::clicked, this, &CMortgageDlg::OnLoanCosts);
+    connect(ui->scenariosButton, &QPushButton::clicked, this, &CMortgageDlg::OnScenarios);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CMortgageDlg::OnFinished);
 }
 
@@ -390,6 +393,29 @@ void CMortgageDlg::OnLoanCosts()
     Show(m.Calculate(*in));
     CLoanCostsDlg costs(m.Figures(), plan, store, this);
     costs.exec();
+}
+
+void CMortgageDlg::OnScenarios()
+{
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Calculate(*in));
+    // "Add" takes the loan as Calculate leaves it, with its plan and its loan costs.
+    const auto current = [this] {
+        Scenario s;
+        s.loan = m.Figures();
+        s.withPlan = PlanChangesSchedule(plan);
+        s.plan = plan;
+        LoanCostFigures costs;
+        LoadFields<LoanCostFigures>(store, LoanCostsSection(s.loan.isLoan), kLoanCostFields, costs);
+        s.charges = LoanChargesOf(costs);
+        s.withCosts = s.charges.pointsPercent > 0 || !s.charges.prepaidFees.empty()
+            || !s.charges.financedFees.empty();
+        return s;
+    };
+    CScenariosDlg scenarios(current, store, this);
+    scenarios.exec();
 }
 
 void CMortgageDlg::OnFinished()

@@ -88,6 +88,7 @@ private:
     void OnAdvanced();
     void OnExtraPayments();
     void OnLoanCosts();
+    void OnScenarios();
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;

@@ -22,6 +22,9 @@ list(APPEND TM_UI_SOURCES
   ui/mortgage/RefinanceDlg.cpp
   ui/mortgage/RefinanceDlg.h
   ui/mortgage/RefinanceDlg.ui
+  ui/mortgage/ScenariosDlg.cpp
+  ui/mortgage/ScenariosDlg.h
+  ui/mortgage/ScenariosDlg.ui
   ui/mortgage/SetDateDlg.cpp
   ui/mortgage/SetDateDlg.h
   ui/mortgage/SetDateDlg.ui

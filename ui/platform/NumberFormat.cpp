@@ -212,6 +212,25 @@ QString ShownMonthYear(const QDate& date, const QString& plainFormat)
     return NumberLocale().toString(date, format);
 }
 
+QString ShownScheduleLabel(const std::string& label)
+{
+    const QString text = QString::fromStdString(label);
+    if (PlainNumberFormat())
+        return text;
+    static const QRegularExpression heading(QStringLiteral("^(?:(\\d\\d)/)?(\\d\\d)/(\\d\\d)$"));
+    const QRegularExpressionMatch m = heading.match(text);
+    if (!m.hasMatch())
+        return text;
+    // Two digits of year: 70 to 99 the 1900s, the rest the 2000s.
+    const int yy = m.captured(3).toInt();
+    const int year = yy >= 70 ? 1900 + yy : 2000 + yy;
+    const bool day = !m.captured(1).isEmpty();
+    const QDate date(year, m.captured(2).toInt(), day ? m.captured(1).toInt() : 1);
+    if (!date.isValid())
+        return text;
+    return day ? ShownDate(date, {}) : ShownMonthYear(date, QStringLiteral("MM/yy"));
+}
+
 QString CurrencyLabel()
 {
     if (PlainNumberFormat())

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+#include "core/mortgage/ScenarioFile.h"
+#include "core/mortgage/ScenariosModel.h"
+
+namespace Ui {
+class CScenariosDlg;
+}
+
+namespace tallymere {
+
+class ConfigStore;
+
+// "Scenarios", opened from the mortgage and loan form: variants of the loan side by side,
+// a column each, the cells that differ from the first marked bold (the difference in
+// their tooltip) and the best of each row shaded. "&Add" takes the loan as the mortgage
+// form has it, with its plan and its loan costs. Widgets only: the figures and rules are
+// the ScenariosModel's.
+//
+// The set is kept in the store (ScenarioStore.h), written on "&Finished"; Cancel and
+// Escape leave it as it was.
+class CScenariosDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // current gives the scenario "&Add" adds.
+    CScenariosDlg(std::function<Scenario()> current, ConfigStore& store, QWidget* parent = nullptr);
+    ~CScenariosDlg() override;
+
+    const ScenariosModel& model() const { return m; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Show(const ScenariosModel::Display& d);
+    void OnFinished();
+
+    std::unique_ptr<Ui::CScenariosDlg> ui;
+    std::function<Scenario()> currentScenario;
+    ConfigStore& store;
+    ScenariosModel m;
+    ScenarioSet opened; // the file last opened, for the members this version keeps
+    bool showing = false;
+    bool handlingFocus = false;
+};
+
+} // namespace tallymere

@@ -142,6 +142,23 @@ std::string CsvValue(const ScenarioFigures& f, int row)
     }
 }
 
+// The parts of a list typed with spaces or ";" between them.
+std::vector<std::string> ListParts(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == ';' || c == '\t') {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    return parts;
+}
+
 } // namespace
 
 std::string ScenariosModel::CsvText() const
@@ -176,6 +193,49 @@ const ScenariosModel::Display& ScenariosModel::Show()
         d.names.push_back(s.name);
     d.message = held.empty() ? "" : ScenariosProblem(held);
     d.payoffByText = payoffBy;
+    d.variantYearsText = variantYears;
+    d.variantRatesText = variantRates;
+    if (current >= 0 && d.message.empty()) {
+        const Scenario& s = held[static_cast<std::size_t>(current)];
+        if (variantRates.empty()) {
+            const double r = ScenarioLoan(s).annualRate;
+            for (double step : { -1.0, -0.5, 0.0, 0.5, 1.0 }) {
+                if (r + step > 0)
+                    d.variantRatesText
+                        += (d.variantRatesText.empty() ? "" : " ") + Fixed(r + step, 2);
+            }
+        }
+        for (const std::string& part : ListParts(d.variantYearsText)) {
+            const double y = ParseAmount(part);
+            if (y >= kMinTermYears && y <= kMaxTermYears && y == std::floor(y))
+                d.variantYears.push_back(static_cast<int>(y));
+        }
+        for (const std::string& part : ListParts(d.variantRatesText)) {
+            const double r = ParseAmount(part);
+            if (r > 0 && r <= 100) {
+                d.variantRates.push_back(r);
+                d.variantRateTexts.push_back(FormatAmount(r));
+            }
+        }
+        if (d.variantYears.size() > 10)
+            d.variantYears.resize(10);
+        if (d.variantRates.size() > 10) {
+            d.variantRates.resize(10);
+            d.variantRateTexts.resize(10);
+        }
+        const std::vector<ScenarioVariant> cells
+            = ScenarioVariants(s, d.variantYears, d.variantRates);
+        for (std::size_t y = 0; y < d.variantYears.size(); ++y) {
+            d.variants.emplace_back();
+            d.variantTexts.emplace_back();
+            for (std::size_t r = 0; r < d.variantRates.size(); ++r) {
+                const ScenarioVariant& v = cells[y * d.variantRates.size() + r];
+                d.variants.back().push_back(v);
+                d.variantTexts.back().push_back(
+                    ResultAmount(v.payment) + " (" + ResultAmount(v.totalInterest) + ")");
+            }
+        }
+    }
     if (current >= 0 && d.message.empty() && !payoffBy.empty()) {
         const auto by = ParseIsoDate(payoffBy);
         if (!by) {
@@ -274,6 +334,14 @@ const ScenariosModel::Display& ScenariosModel::Rename(const std::string& name)
 {
     if (current >= 0 && !name.empty())
         held[static_cast<std::size_t>(current)].name = name;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Vary(
+    const std::string& yearsText, const std::string& ratesText)
+{
+    variantYears = yearsText;
+    variantRates = ratesText;
     return Show();
 }
 

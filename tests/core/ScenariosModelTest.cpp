@@ -107,6 +107,26 @@ TEST(ScenariosModel, CsvOfTheComparison)
     EXPECT_NE(csv.find("\nAPR,,\n"), std::string::npos);
 }
 
+// The variants are the scenario with each term and rate, as the mortgage form gives them.
+TEST(ScenariosModel, VariantsOfTheChosenScenario)
+{
+    M m;
+    const M::Display& d = m.Open({ Loan("A", 25) });
+    EXPECT_EQ(d.variantRatesText, "9.00 9.50 10.00 10.50 11.00");
+    ASSERT_EQ(d.variantYears, std::vector<int>({ 10, 15, 20, 25, 30 }));
+    ASSERT_EQ(d.variants.size(), 5u);
+    ASSERT_EQ(d.variants[3].size(), 5u);
+    EXPECT_EQ(d.variants[3][2].payment, 908.70);
+    EXPECT_EQ(d.variantTexts[1][2].substr(0, 8), "1,074.61");
+    const M::Display& typed = m.Vary("15 x 31 20", "7;8.5 -1");
+    EXPECT_EQ(typed.variantYears, std::vector<int>({ 15, 20 }));
+    EXPECT_EQ(typed.variantRates, std::vector<double>({ 7, 8.5 }));
+    EXPECT_EQ(typed.variantRateTexts, std::vector<std::string>({ "7.00", "8.50" }));
+    Scenario seven = Loan("7", 20);
+    seven.loan.annualRate = 8.5;
+    EXPECT_EQ(typed.variants[1][1].payment, CompareScenarios({ seven })[0].payment);
+}
+
 TEST(ScenariosModel, RefusedPlanShowsItsMessage)
 {
     Scenario bad = Loan("Bad", 25);

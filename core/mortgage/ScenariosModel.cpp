@@ -261,8 +261,10 @@ const ScenariosModel::Display& ScenariosModel::Show()
     for (int row = 0; row < kRowCount; ++row) {
         const std::optional<double> base = ValueOf(figures.front(), row);
         std::optional<double> best;
+        bool allSame = true; // a row where every scenario is alike has no best
         for (const ScenarioFigures& f : figures) {
             const auto v = ValueOf(f, row);
+            allSame = allSame && v == base;
             if (v && (!best || (HigherIsBetter(row) ? *v > *best : *v < *best)))
                 best = v;
         }
@@ -273,7 +275,7 @@ const ScenariosModel::Display& ScenariosModel::Show()
             cell.differs = c > 0 && v != base;
             if (cell.differs && v && base)
                 cell.difference = DifferenceText(*v - *base, row);
-            cell.best = figures.size() > 1 && v && best && *v == *best;
+            cell.best = !allSame && v && best && *v == *best;
         }
     }
     shown = std::move(d);

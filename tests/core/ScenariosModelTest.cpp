@@ -69,6 +69,10 @@ TEST(ScenariosModel, AddDuplicateMoveRenameRemove)
     EXPECT_EQ(m.display().current, 0);
     // The base is now C: B is the same loan, so nothing differs.
     EXPECT_FALSE(m.display().columns[1][M::kPaymentRow].differs);
+    // Alike in every row: no best anywhere.
+    for (const auto& column : m.display().columns)
+        for (const M::Cell& cell : column)
+            EXPECT_FALSE(cell.best);
     for (int i = 0; i < 20; ++i)
         m.Add(Loan("X", 10));
     EXPECT_EQ(m.display().names.size(), kMaxScenarios);

@@ -5,7 +5,7 @@
     <name>CLoanCostsDlg</name>
     <message>
         <source>Loan Costs</source>
-        <translation>Coût du prêt</translation>
+        <translation>Coûts du prêt</translation>
     </message>
     <message>
         <source>Charges and costs</source>
@@ -219,11 +219,11 @@
     </message>
     <message>
         <source>Loan Costs - Loan</source>
-        <translation>Coût du prêt - Prêt</translation>
+        <translation>Coûts du prêt - Prêt</translation>
     </message>
     <message>
         <source>Loan Costs - Mortgage</source>
-        <translation>Coût du prêt - Prêt hypothécaire</translation>
+        <translation>Coûts du prêt - Prêt hypothécaire</translation>
     </message>
     <message>
         <source>&amp;Mortgage insurance premium (%):</source>

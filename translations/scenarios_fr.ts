@@ -14,47 +14,62 @@
         <translation>No&amp;m :</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="50"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="56"/>
         <source>&amp;Add</source>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="60"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="66"/>
         <source>&amp;Duplicate</source>
         <translation>&amp;Dupliquer</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="70"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="76"/>
         <source>&amp;Remove</source>
         <translation>&amp;Retirer</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="80"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="86"/>
         <source>Move &amp;Left</source>
         <translation>Vers la &amp;gauche</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="90"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="96"/>
         <source>Move Ri&amp;ght</source>
         <translation>Vers la dr&amp;oite</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="108"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="106"/>
+        <source>&amp;Open...</source>
+        <translation>O&amp;uvrir...</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="116"/>
+        <source>&amp;Save...</source>
+        <translation>&amp;Enregistrer...</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="134"/>
         <source>Scenarios compared</source>
         <translation>Scénarios comparés</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="118"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="144"/>
         <source>Bold: differs from the first scenario. Shaded: the best of the row.</source>
         <translation>En gras : diffère du premier scénario. Ombré : la meilleure valeur de la ligne.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="157"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="153"/>
+        <source>Paid off &amp;by (YYYY-MM-DD):</source>
+        <translation>Remboursé a&amp;vant le (AAAA-MM-JJ) :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="236"/>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="167"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="246"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -62,42 +77,42 @@
 <context>
     <name>ScenariosModel</name>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="23"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="27"/>
         <source>Payment</source>
         <translation>Versement</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="24"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="28"/>
         <source>Payments</source>
         <translation>Versements</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="25"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="29"/>
         <source>Payoff date</source>
         <translation>Date de remboursement</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="26"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="30"/>
         <source>Total interest</source>
         <translation>Total des intérêts</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="27"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="31"/>
         <source>Total paid</source>
         <translation>Total payé</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="28"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="32"/>
         <source>APR</source>
         <translation>TAEG</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="29"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="33"/>
         <source>Payments saved</source>
         <translation>Versements épargnés</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="30"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="34"/>
         <source>Interest saved</source>
         <translation>Intérêts épargnés</translation>
     </message>
@@ -105,19 +120,52 @@
 <context>
     <name>tallymere::CScenariosDlg</name>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="51"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="60"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="121"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="84"/>
+        <source>This file is not a set of scenarios: %1</source>
+        <translation>Ce fichier n&apos;est pas un ensemble de scénarios : %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="164"/>
         <source>%1 against %2</source>
         <translation>%1 par rapport à %2</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="123"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="166"/>
         <source>The best of the row</source>
         <translation>La meilleure valeur de la ligne</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="184"/>
+        <source>Type a date as YYYY-MM-DD.</source>
+        <translation>Tapez une date sous la forme AAAA-MM-JJ.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="188"/>
+        <source>%1 more with every payment from the first pays it off on %2.</source>
+        <translation>%1 de plus à chaque versement, dès le premier, le rembourse le %2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="192"/>
+        <source>Already paid off by then.</source>
+        <translation>Déjà remboursé à cette date.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="195"/>
+        <source>No extra pays it off by then.</source>
+        <translation>Aucun versement supplémentaire ne le rembourse à cette date.</translation>
+    </message>
+</context>
+<context>
+    <name>tallymere::FileHelper</name>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="39"/>
+        <source>Scenario Files (*.tsc)</source>
+        <translation>Fichiers de scénarios (*.tsc)</translation>
     </message>
 </context>
 <context>

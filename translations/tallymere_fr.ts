@@ -1771,6 +1771,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <translation>son verrou « %1 » n’a pas pu être créé</translation>
     </message>
     <message>
+        <source>no private copy of it could be made</source>
+        <translation>aucune copie privée n’a pu en être faite</translation>
+    </message>
+    <message>
         <source>its lock &quot;%1&quot; is not a regular file of yours</source>
         <translation>son verrou « %1 » n’est pas un de vos fichiers ordinaires</translation>
     </message>

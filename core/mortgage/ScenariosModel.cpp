@@ -119,6 +119,23 @@ const ScenariosModel::Display& ScenariosModel::Show()
     for (const Scenario& s : held)
         d.names.push_back(s.name);
     d.message = held.empty() ? "" : ScenariosProblem(held);
+    d.payoffByText = payoffBy;
+    if (current >= 0 && d.message.empty() && !payoffBy.empty()) {
+        const auto by = ParseIsoDate(payoffBy);
+        if (!by) {
+            d.payoff = Display::Payoff::BadDate;
+        } else {
+            const Scenario& s = held[static_cast<std::size_t>(current)];
+            const PayoffSearch found
+                = ExtraForPayoffBy(ScenarioLoan(s), s.withPlan ? s.plan : PlanFigures {}, *by);
+            using O = PayoffSearch::Outcome;
+            d.payoff = found.outcome == O::Found     ? Display::Payoff::Found
+                : found.outcome == O::AlreadyPaidOff ? Display::Payoff::AlreadyPaidOff
+                                                     : Display::Payoff::NoExtra;
+            d.payoffExtraText = ResultAmount(found.extra);
+            d.payoffDateText = DateText(found.payoffDate);
+        }
+    }
     if (held.empty() || !d.message.empty()) {
         shown = std::move(d);
         return shown;
@@ -201,6 +218,12 @@ const ScenariosModel::Display& ScenariosModel::Rename(const std::string& name)
 {
     if (current >= 0 && !name.empty())
         held[static_cast<std::size_t>(current)].name = name;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::PaidOffBy(const std::string& dateText)
+{
+    payoffBy = dateText;
     return Show();
 }
 

@@ -47,6 +47,20 @@ public:
         bool canMoveLeft = false;
         bool canMoveRight = false;
         std::string message; // why the scenarios cannot be compared; "" otherwise
+
+        // Paid off by: the date as typed, and for the chosen scenario what it takes.
+        std::string payoffByText;
+        enum class Payoff
+        {
+            None, // no date, or no scenario chosen
+            BadDate, // not a date YYYY-MM-DD
+            Found, // payoffExtraText more from payment 1 does it, by payoffDateText
+            AlreadyPaidOff,
+            NoExtra,
+        };
+        Payoff payoff = Payoff::None;
+        std::string payoffExtraText;
+        std::string payoffDateText;
     };
 
     // Opening on the kept set (the store's).
@@ -60,6 +74,8 @@ public:
     const Display& Move(int step);
     const Display& Rename(const std::string& name);
     const Display& Choose(int column);
+    // The smallest extra from payment 1 that pays the chosen scenario off by the date.
+    const Display& PaidOffBy(const std::string& dateText);
 
     const Display& display() const { return shown; }
     const std::vector<Scenario>& scenarios() const { return held; }
@@ -69,6 +85,7 @@ private:
 
     std::vector<Scenario> held;
     int current = -1;
+    std::string payoffBy;
     Display shown;
 };
 

@@ -77,6 +77,22 @@ TEST(ScenariosModel, AddDuplicateMoveRenameRemove)
     EXPECT_EQ(m.display().names.size(), kMaxScenarios);
 }
 
+TEST(ScenariosModel, PaidOffByForTheChosenScenario)
+{
+    M m;
+    m.Open({ Loan("A", 25), Loan("B", 15) });
+    m.Choose(0);
+    EXPECT_EQ(m.display().payoff, M::Display::Payoff::None);
+    const M::Display& d = m.PaidOffBy("2015-12-31");
+    EXPECT_EQ(d.payoff, M::Display::Payoff::Found);
+    EXPECT_EQ(d.payoffExtraText, "137.21");
+    EXPECT_EQ(d.payoffDateText, "01 Dec 2015");
+    EXPECT_EQ(m.Choose(1).payoff, M::Display::Payoff::AlreadyPaidOff);
+    EXPECT_EQ(m.PaidOffBy("1999-06-01").payoff, M::Display::Payoff::NoExtra);
+    EXPECT_EQ(m.PaidOffBy("2015-13-01").payoff, M::Display::Payoff::BadDate);
+    EXPECT_EQ(m.display().payoffByText, "2015-13-01");
+}
+
 TEST(ScenariosModel, RefusedPlanShowsItsMessage)
 {
     Scenario bad = Loan("Bad", 25);

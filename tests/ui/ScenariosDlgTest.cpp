@@ -5,12 +5,16 @@
 
 #include "TestHelpers.h"
 
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace tallymere;
+using tallymere::test::FileDialogAnswerer;
 using tallymere::test::ModalAnswerer;
 
 namespace {
@@ -50,6 +54,7 @@ class ScenariosDlgTest : public QObject
 private slots:
     void byKeyboard();
     void opensFromTheMortgageForm();
+    void paidOffByAndTheScenarioFile();
 };
 
 // Alt+A adds the loan, Alt+D duplicates it, Alt+M and a name renames it; the cells that
@@ -124,6 +129,58 @@ void ScenariosDlgTest::opensFromTheMortgageForm()
     });
     QTest::keyClick(form.focusWidget(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(payment, QString("908.70"));
+}
+
+// Alt+B and a date give the extra that pays the chosen scenario off by then; Save writes
+// the set as a .tsc file and Open reads it back; a bad file names its member.
+void ScenariosDlgTest::paidOffByAndTheScenarioFile()
+{
+    MemoryConfigStore store;
+    CScenariosDlg d([] { return Loan(25); }, store);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    Child<QPushButton>(d, "addButton")->click();
+    Key(Qt::Key_B, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(d, "payoffByEdit"));
+    QTest::keyClicks(QApplication::focusWidget(), "2015-12-31");
+    Key(Qt::Key_Tab);
+    QVERIFY2(Child<QLabel>(d, "payoffLabel")->text().contains("137.21"),
+        qPrintable(Child<QLabel>(d, "payoffLabel")->text()));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("set.tsc");
+    {
+        FileDialogAnswerer answer(path);
+        Child<QPushButton>(d, "saveButton")->click();
+    }
+    QVERIFY(QFile::exists(path));
+    Child<QPushButton>(d, "removeButton")->click();
+    QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 0);
+    {
+        FileDialogAnswerer answer(path);
+        Child<QPushButton>(d, "openButton")->click();
+    }
+    QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 1);
+    QCOMPARE(
+        Child<QTableWidget>(d, "comparisonTable")->item(ScenariosModel::kPaymentRow, 0)->text(),
+        QString("908.70"));
+
+    QFile bad(dir.filePath("bad.tsc"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write(
+        R"({"tallymereScenarios": 1, "scenarios": [{"principal": "x", "rate": 1, "years": 5}]})");
+    bad.close();
+    QStringList messages;
+    {
+        ModalAnswerer boxes;
+        FileDialogAnswerer answer(bad.fileName());
+        Child<QPushButton>(d, "openButton")->click();
+        messages = boxes.texts();
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.value(0).contains("scenarios[0].principal"), qPrintable(messages.value(0)));
+    QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 1);
 }
 
 QTEST_MAIN(ScenariosDlgTest)

@@ -128,22 +128,23 @@ std::optional<LoanCostModel::Inputs> CLoanCostsDlg::ReadControls()
     const auto to = ExchangeInt(ui->rangeToEdit);
     if (!to)
         return std::nullopt;
+    // Amounts and percents as the number format reads them, in the core's form.
+    AmountEditReader amount;
     LoanCostModel::Inputs in;
-    AmountEditReader amounts;
-    in.pointsText = amounts(ui->pointsEdit);
+    in.pointsText = amount(ui->pointsEdit);
     QLineEdit* fees[] = { ui->fee1Edit, ui->fee2Edit, ui->fee3Edit };
     const QCheckBox* financed[]
         = { ui->fee1FinancedCheck, ui->fee2FinancedCheck, ui->fee3FinancedCheck };
     for (std::size_t i = 0; i < kLoanCostFeeLines; ++i) {
-        in.feeTexts[i] = amounts(fees[i]);
+        in.feeTexts[i] = amount(fees[i]);
         in.feeFinanced[i] = financed[i]->isChecked();
     }
     in.oddDays = *oddDays;
-    in.taxText = amounts(ui->taxEdit);
-    in.insuranceText = amounts(ui->insuranceEdit);
-    in.homeValueText = amounts(ui->homeValueEdit);
-    in.mortgageInsuranceText = amounts(ui->mortgageInsuranceEdit);
-    if (!amounts.ok())
+    in.taxText = amount(ui->taxEdit);
+    in.insuranceText = amount(ui->insuranceEdit);
+    in.homeValueText = amount(ui->homeValueEdit);
+    in.mortgageInsuranceText = amount(ui->mortgageInsuranceEdit);
+    if (!amount.ok())
         return std::nullopt;
     in.withPlan = ui->withPlanCheck->isChecked();
     in.loanYears = ui->loanYearRadio->isChecked();
@@ -185,8 +186,12 @@ void CLoanCostsDlg::Show(const LoanCostModel::Display& d)
     ShowText(ui->amountFinancedEdit, d.amountFinancedText);
     ShowText(ui->financeChargeEdit, d.financeChargeText);
     ShowText(ui->totalOfPaymentsEdit, d.totalOfPaymentsText);
-    ShowText(ui->aprEdit, d.aprText);
-    ShowText(ui->effectiveRateEdit, d.effectiveRateText);
+    // The rates are "10.262 %": their figures in the number format's marks.
+    for (const auto& [edit, text] : { std::pair { ui->aprEdit, &d.aprText },
+             std::pair { ui->effectiveRateEdit, &d.effectiveRateText } }) {
+        if (const QString shown = ShownFigures(*text); edit->text() != shown)
+            edit->setText(shown);
+    }
     ShowText(ui->prepaidChargesEdit, d.prepaidChargesText);
     ShowText(ui->financedChargesEdit, d.financedChargesText);
     ShowText(ui->paymentEdit, d.paymentText);
@@ -201,7 +206,7 @@ void CLoanCostsDlg::Show(const LoanCostModel::Display& d)
                    .arg(Text(d.insuranceEndsDateText));
     else if (d.canadian && m.costs().financedCharges > 0 && m.figures().mortgageInsurance > 0)
         ends = tr("The mortgage insurance premium is financed with the principal.");
-    ui->insuranceEndsLabel->setText(ends);
+    ui->insuranceEndsLabel->setText(ShownFigures(ends));
     ShowText(ui->rangeInterestEdit, d.rangeInterestText);
     ShowText(ui->rangePrincipalEdit, d.rangePrincipalText);
     ShowText(ui->rangeBalanceEdit, d.rangeBalanceText);
@@ -278,7 +283,7 @@ QString CLoanCostsDlg::SummaryText() const
     lines << tr("Odd days: %1").arg(Text(d.oddDaysText));
     if (!d.message.empty()) {
         lines << ModelText(d.message);
-        return lines.join(QLatin1Char('\n'));
+        return ShownFigures(lines.join(QLatin1Char('\n')));
     }
     lines << tr("Prepaid finance charges: %1").arg(Text(d.prepaidChargesText))
           << tr("Financed charges: %1").arg(Text(d.financedChargesText)) << QString()
@@ -298,7 +303,7 @@ QString CLoanCostsDlg::SummaryText() const
         lines << tr("Payments %1 to %2: interest %3, principal %4, balance after %5")
                      .arg(Text(d.rangeFromText), Text(d.rangeToText), Text(d.rangeInterestText),
                          Text(d.rangePrincipalText), Text(d.rangeBalanceText));
-    return lines.join(QLatin1Char('\n'));
+    return ShownFigures(lines.join(QLatin1Char('\n')));
 }
 
 void CLoanCostsDlg::PrintTo(PrintJob& job)

@@ -1,15 +1,18 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
+#include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
-#include "ui/platform/Appearance.h"
 #include "ui/platform/CornerButtons.h"
 #include "ui/platform/DataExchange.h"
+#include "ui/platform/FileHelper.h"
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui_ScenariosDlg.h"
 
 #include <QColor>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableWidget>
 
 namespace tallymere {
@@ -30,6 +33,11 @@ constexpr int kScenariosHelpTopic = 5022;
     QT_TRANSLATE_NOOP("ScenariosModel", "Payments saved"),
     QT_TRANSLATE_NOOP("ScenariosModel", "Interest saved"),
 };
+
+// A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
+const FileKind kScenarioFile { "tsc",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Scenario Files (*.tsc)"),
+    static_cast<qint64>(kMaxScenarioFileBytes), true };
 
 QString ModelText(const char* text)
 {
@@ -65,6 +73,35 @@ CScenariosDlg::CScenariosDlg(
 
     Show(m.Open(LoadScenarioSet(store)));
     ui->nameEdit->installEventFilter(this);
+    ui->payoffByEdit->installEventFilter(this);
+    connect(ui->openButton, &QPushButton::clicked, this, [this] {
+        OpenRecordFile(this, store, kScenarioFile, [this](const Bytes& bytes) {
+            ScenarioSetReading read = ReadScenarioSet(
+                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+            if (!read.set) {
+                // The member at fault, in the reader's words.
+                QMessageBox::warning(this, windowTitle(),
+                    tr("This file is not a set of scenarios: %1")
+                        .arg(QString::fromStdString(read.error)));
+                return true;
+            }
+            opened = *read.set;
+            Show(m.Open(read.set->scenarios));
+            return true;
+        });
+    });
+    connect(ui->saveButton, &QPushButton::clicked, this, [this] {
+        SaveRecordFile(this, store, kScenarioFile, [this] {
+            ScenarioSet set = opened;
+            set.scenarios = m.scenarios();
+            // Unknown members belong to the scenarios as opened; a changed set keeps
+            // those of the file's own only.
+            if (set.scenarioSources.size() != set.scenarios.size())
+                set.scenarioSources.clear();
+            const std::string text = WriteScenarioSet(set);
+            return Bytes(text.begin(), text.end());
+        });
+    });
     connect(ui->addButton, &QPushButton::clicked, this, [this] {
         if (currentScenario)
             Show(m.Add(currentScenario()));
@@ -100,11 +137,13 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     for (const std::string& name : d.names)
         names << QString::fromStdString(name);
     t->setHorizontalHeaderLabels(names);
-    const QString base = names.value(0);
-    // The best of a row is shaded with a touch of the highlight, so its text keeps the
-    // palette's contrast in the light and the dark look alike.
-    const QColor shade
-        = Mixed(t->palette().color(QPalette::Base), t->palette().color(QPalette::Highlight), 0.2);
+    const QString baseName = names.value(0);
+    // A third of the way from the table's base to its selection colour.
+    const QColor base = t->palette().color(QPalette::Base);
+    const QColor mark = t->palette().color(QPalette::Highlight);
+    const QColor shade = QColor::fromRgbF(base.redF() + (mark.redF() - base.redF()) / 3,
+        base.greenF() + (mark.greenF() - base.greenF()) / 3,
+        base.blueF() + (mark.blueF() - base.blueF()) / 3);
     for (int c = 0; c < t->columnCount(); ++c) {
         for (int r = 0; r < ScenariosModel::kRowCount; ++r) {
             QTableWidgetItem* item = t->item(r, c);
@@ -116,23 +155,47 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             ScenariosModel::Cell cell;
             if (static_cast<std::size_t>(c) < d.columns.size())
                 cell = d.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            item->setText(QString::fromStdString(cell.text));
+            item->setText(ShownFigures(cell.text));
             QFont font = t->font();
             font.setBold(cell.differs);
             item->setFont(font);
             QStringList tips;
             if (cell.differs && !cell.difference.empty())
-                tips << tr("%1 against %2").arg(QString::fromStdString(cell.difference), base);
+                tips << tr("%1 against %2").arg(ShownFigures(cell.difference), baseName);
             if (cell.best)
                 tips << tr("The best of the row");
             item->setToolTip(tips.join(QLatin1Char('\n')));
             item->setData(Qt::AccessibleDescriptionRole, item->toolTip());
-            item->setBackground(cell.best ? QBrush(shade) : QBrush());
+            // The text keeps the palette's colour, so the shade is a light or a dark one as
+            // the look is.
+            item->setData(Qt::BackgroundRole, cell.best ? QVariant(QBrush(shade)) : QVariant());
         }
     }
     if (d.current >= 0 && t->currentColumn() != d.current)
         t->setCurrentCell(std::max(t->currentRow(), 0), d.current);
     // The model's message names the scenario; its reason is the planner's own words.
+    ShowText(ui->payoffByEdit, d.payoffByText);
+    using Payoff = ScenariosModel::Display::Payoff;
+    QString payoff;
+    switch (d.payoff) {
+    case Payoff::None:
+        break;
+    case Payoff::BadDate:
+        payoff = tr("Type a date as YYYY-MM-DD.");
+        break;
+    case Payoff::Found:
+        payoff
+            = tr("%1 more with every payment from the first pays it off on %2.")
+                  .arg(ShownFigures(d.payoffExtraText), QString::fromStdString(d.payoffDateText));
+        break;
+    case Payoff::AlreadyPaidOff:
+        payoff = tr("Already paid off by then.");
+        break;
+    case Payoff::NoExtra:
+        payoff = tr("No extra pays it off by then.");
+        break;
+    }
+    ui->payoffLabel->setText(payoff);
     ui->messageLabel->setText(QString::fromStdString(d.message));
     ui->messageLabel->setVisible(!d.message.empty());
     showing = false;
@@ -147,8 +210,12 @@ void CScenariosDlg::OnFinished()
 
 bool CScenariosDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    OnLeavingField(this, event, handlingFocus,
-        [this] { Show(m.Rename(ui->nameEdit->text().trimmed().toStdString())); });
+    OnLeavingField(this, event, handlingFocus, [this, watched] {
+        if (watched == ui->payoffByEdit)
+            Show(m.PaidOffBy(ui->payoffByEdit->text().trimmed().toStdString()));
+        else
+            Show(m.Rename(ui->nameEdit->text().trimmed().toStdString()));
+    });
     return QDialog::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenariosModel.h"
 
 namespace Ui {
@@ -45,6 +46,7 @@ private:
     std::function<Scenario()> currentScenario;
     ConfigStore& store;
     ScenariosModel m;
+    ScenarioSet opened; // the file last opened, for the members this version keeps
     bool showing = false;
     bool handlingFocus = false;
 };

@@ -2,272 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>CCorvaleView</name>
-    <message>
-        <source>Cas&amp;h Flows...</source>
-        <translation>Flu&amp;x monétaires...</translation>
-    </message>
-    <message>
-        <source>NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows</source>
-        <translation>VAN, TRI, TRIM et délai de récupération de flux inégaux; VAN et TRI datés de flux datés</translation>
-    </message>
-    <message>
-        <source>Cash Flows</source>
-        <translation>Flux monétaires</translation>
-    </message>
-</context>
-<context>
     <name>CCashFlowDlg</name>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="6"/>
         <source>Cash Flows</source>
         <translation>Flux monétaires</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="19"/>
         <source>By &amp;period</source>
         <translation>Par &amp;période</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="25"/>
         <source>By &amp;date</source>
         <translation>Par &amp;date</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="39"/>
         <source>Flows</source>
         <translation>Flux</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="46"/>
         <source>&amp;Add row</source>
         <translation>&amp;Ajouter une ligne</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="52"/>
         <source>Re&amp;move row</source>
         <translation>Retirer la lig&amp;ne</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="58"/>
         <source>&amp;Open...</source>
         <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="64"/>
         <source>&amp;Save...</source>
         <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="85"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
         <source>Ra&amp;te (% per period):</source>
         <translation>Tau&amp;x (% par période) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="97"/>
         <source>F&amp;inance rate (%):</source>
         <translation>Taux de f&amp;inancement (%) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="109"/>
         <source>Rein&amp;vestment rate (%):</source>
         <translation>Taux de réin&amp;vestissement (%) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="126"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
         <source>NPV:</source>
         <translation>VAN :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="138"/>
         <source>NFV:</source>
         <translation>VCN :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="150"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="242"/>
         <source>IRR (%):</source>
         <translation>TRI (%) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="162"/>
         <source>MIRR (%):</source>
         <translation>TRIM (%) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="174"/>
         <source>Payback (periods):</source>
         <translation>Délai de récupération (périodes) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="186"/>
         <source>Discounted payback (periods):</source>
         <translation>Délai de récupération actualisé (périodes) :</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="241"/>
         <source>P&amp;rint</source>
         <translation>Imp&amp;rimer</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.ui" line="247"/>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="101"/>
-        <source>Chart of the flows</source>
-        <translation>Graphique des flux</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="187"/>
-        <source> and </source>
-        <translation> et </translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="190"/>
-        <source>These flows have %1 rates of return: %2.</source>
-        <translation>Ces flux ont %1 taux de rendement : %2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="340"/>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="340"/>
-        <source>Period</source>
-        <translation>Période</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="341"/>
-        <source>Amount</source>
-        <translation>Montant</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="201"/>
-        <source>Repeat</source>
-        <translation>Répétition</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="240"/>
-        <source>Ra&amp;te (% per year):</source>
-        <translation>Tau&amp;x (% par année) :</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="241"/>
-        <source>XNPV:</source>
-        <translation>VAN datée :</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="242"/>
-        <source>XIRR (%):</source>
-        <translation>TRI daté (%) :</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="305"/>
-        <source>Tallymere  -  Cash Flows.</source>
-        <translation>Tallymere  -  Flux monétaires.</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="307"/>
-        <source>Dated flows: %1; the rate is a rate per year of 365 days.</source>
-        <translation>Flux datés : %1; le taux est un taux annuel sur 365 jours.</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="309"/>
-        <source>Rate (% per year)</source>
-        <translation>Taux (% par année)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="310"/>
-        <source>XNPV</source>
-        <translation>VAN datée</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="311"/>
-        <source>XIRR (%)</source>
-        <translation>TRI daté (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="313"/>
-        <source>Flows: %1, over %2 periods; the rates are rates per period.</source>
-        <translation>Flux : %1, sur %2 périodes; les taux sont des taux par période.</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="317"/>
-        <source>Rate (% per period)</source>
-        <translation>Taux (% par période)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="318"/>
-        <source>Finance rate (%)</source>
-        <translation>Taux de financement (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="319"/>
-        <source>Reinvestment rate (%)</source>
-        <translation>Taux de réinvestissement (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="320"/>
-        <source>NPV</source>
-        <translation>VAN</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="321"/>
-        <source>NFV</source>
-        <translation>VCN</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="322"/>
-        <source>IRR (%)</source>
-        <translation>TRI (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="323"/>
-        <source>MIRR (%)</source>
-        <translation>TRIM (%)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="324"/>
-        <source>Payback (periods)</source>
-        <translation>Délai de récupération (périodes)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="325"/>
-        <source>Discounted payback (periods)</source>
-        <translation>Délai de récupération actualisé (périodes)</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="385"/>
-        <source>The flows of %1 were not read.
-Line %2: %3</source>
-        <translation>Les flux de %1 n&apos;ont pas été lus.
-Ligne %2 : %3</translation>
-    </message>
-    <message>
-        <location filename="../ui/tools/CashFlowChart.cpp" line="41"/>
         <source>Flows and cumulative flow</source>
         <translation>Flux et flux cumulé</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowChart.cpp" line="46"/>
         <source>Received</source>
         <translation>Reçu</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowChart.cpp" line="47"/>
         <source>Paid out</source>
         <translation>Versé</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowChart.cpp" line="48"/>
         <source>Cumulative</source>
         <translation>Cumulé</translation>
     </message>
@@ -275,105 +99,206 @@ Ligne %2 : %3</translation>
 <context>
     <name>CashFlowModel</name>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="43"/>
         <source>No rate of return: the flows do not change sign.</source>
         <translation>Aucun taux de rendement : les flux ne changent pas de signe.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="44"/>
         <source>No rate of return gives an NPV of zero.</source>
         <translation>Aucun taux de rendement ne donne une VAN nulle.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="45"/>
         <source>Type the flows in the table.</source>
         <translation>Entrez les flux dans le tableau.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="46"/>
         <source>No flow yet: a greyed row is not a flow (its tooltip says why).</source>
         <translation>Aucun flux pour l&apos;instant : une ligne grisée n&apos;est pas un flux (son info-bulle dit pourquoi).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="48"/>
         <source>Not a flow: type an amount (money received positive, paid out negative).</source>
         <translation>Pas un flux : entrez un montant (l&apos;argent reçu positif, versé négatif).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="50"/>
         <source>Not a flow: type a date from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).</source>
         <translation>Pas un flux : entrez une date du 1900-01-01 au 9999-12-31 (AAAA-MM-JJ).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="52"/>
         <source>Not a flow: the repeat is a whole number from 1 to 9,999.</source>
         <translation>Pas un flux : la répétition est un nombre entier de 1 à 9 999.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="53"/>
         <source>Not a flow: the worksheet takes at most 1,000 flows.</source>
         <translation>Pas un flux : la feuille prend au plus 1 000 flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="54"/>
         <source>the file is too large for a list of flows.</source>
         <translation>le fichier est trop gros pour une liste de flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="55"/>
         <source>the first line must be &quot;amount,repeat&quot; or &quot;date,amount&quot;.</source>
         <translation>la première ligne doit être « amount,repeat » ou « date,amount ».</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="57"/>
         <source>not a line of text.</source>
         <translation>pas une ligne de texte.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="58"/>
         <source>at most 1,000 flows.</source>
         <translation>au plus 1 000 flux.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="59"/>
         <source>expected date,amount.</source>
         <translation>date,montant attendu.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="60"/>
         <source>expected amount,repeat.</source>
         <translation>montant,répétition attendu.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="61"/>
         <source>the date must be from 1900-01-01 to 9999-12-31 (YYYY-MM-DD).</source>
         <translation>la date doit être du 1900-01-01 au 9999-12-31 (AAAA-MM-JJ).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="63"/>
         <source>the amount must be a finite number.</source>
         <translation>le montant doit être un nombre fini.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="64"/>
         <source>the repeat must be a whole number from 1 to 9,999.</source>
         <translation>la répétition doit être un nombre entier de 1 à 9 999.</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="65"/>
         <source>CF0, the first flow, has no repeat count (1).</source>
         <translation>CF0, le premier flux, n&apos;a pas de répétition (1).</translation>
     </message>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="66"/>
         <source>the file holds no flows.</source>
         <translation>le fichier ne contient aucun flux.</translation>
     </message>
 </context>
 <context>
+    <name>tallymere::CCashFlowDlg</name>
+    <message>
+        <source>Chart of the flows</source>
+        <translation>Graphique des flux</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>These flows have %1 rates of return: %2.</source>
+        <translation>Ces flux ont %1 taux de rendement : %2.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répétition</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te (% per year):</source>
+        <translation>Tau&amp;x (% par année) :</translation>
+    </message>
+    <message>
+        <source>Ra&amp;te (% per period):</source>
+        <translation>Tau&amp;x (% par période) :</translation>
+    </message>
+    <message>
+        <source>XNPV:</source>
+        <translation>VAN datée :</translation>
+    </message>
+    <message>
+        <source>NPV:</source>
+        <translation>VAN :</translation>
+    </message>
+    <message>
+        <source>XIRR (%):</source>
+        <translation>TRI daté (%) :</translation>
+    </message>
+    <message>
+        <source>IRR (%):</source>
+        <translation>TRI (%) :</translation>
+    </message>
+    <message>
+        <source>Tallymere  -  Cash Flows.</source>
+        <translation>Tallymere  -  Flux monétaires.</translation>
+    </message>
+    <message>
+        <source>Dated flows: %1; the rate is a rate per year of 365 days.</source>
+        <translation>Flux datés : %1; le taux est un taux annuel sur 365 jours.</translation>
+    </message>
+    <message>
+        <source>Rate (% per year)</source>
+        <translation>Taux (% par année)</translation>
+    </message>
+    <message>
+        <source>XNPV</source>
+        <translation>VAN datée</translation>
+    </message>
+    <message>
+        <source>XIRR (%)</source>
+        <translation>TRI daté (%)</translation>
+    </message>
+    <message>
+        <source>Flows: %1, over %2 periods; the rates are rates per period.</source>
+        <translation>Flux : %1, sur %2 périodes; les taux sont des taux par période.</translation>
+    </message>
+    <message>
+        <source>Rate (% per period)</source>
+        <translation>Taux (% par période)</translation>
+    </message>
+    <message>
+        <source>Finance rate (%)</source>
+        <translation>Taux de financement (%)</translation>
+    </message>
+    <message>
+        <source>Reinvestment rate (%)</source>
+        <translation>Taux de réinvestissement (%)</translation>
+    </message>
+    <message>
+        <source>NPV</source>
+        <translation>VAN</translation>
+    </message>
+    <message>
+        <source>NFV</source>
+        <translation>VCN</translation>
+    </message>
+    <message>
+        <source>IRR (%)</source>
+        <translation>TRI (%)</translation>
+    </message>
+    <message>
+        <source>MIRR (%)</source>
+        <translation>TRIM (%)</translation>
+    </message>
+    <message>
+        <source>Payback (periods)</source>
+        <translation>Délai de récupération (périodes)</translation>
+    </message>
+    <message>
+        <source>Discounted payback (periods)</source>
+        <translation>Délai de récupération actualisé (périodes)</translation>
+    </message>
+    <message>
+        <source>The flows of %1 were not read.
+Line %2: %3</source>
+        <translation>Les flux de %1 n&apos;ont pas été lus.
+Ligne %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>tallymere::FileHelper</name>
     <message>
-        <location filename="../ui/tools/CashFlowDlg.cpp" line="33"/>
         <source>CSV Files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>

@@ -521,6 +521,26 @@ Logiciel de finances personnelles</translation>
         <source>Loan Cos&amp;ts...</source>
         <translation>Coûts du &amp;prêt...</translation>
     </message>
+    <message>
+        <source>Interest Paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
+    <message>
+        <source>Interest to Date</source>
+        <translation>Intérêts cumulés</translation>
+    </message>
+    <message>
+        <source>Total to Date</source>
+        <translation>Total cumulé</translation>
+    </message>
+    <message>
+        <source>Sce&amp;narios...</source>
+        <translation>Scé&amp;narios...</translation>
+    </message>
 </context>
 <context>
     <name>CMyPropertyPage2</name>
@@ -759,10 +779,6 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
         <translation>Hors du plan : le numéro de versement ou la date est hors des versements. L’entrée est gardée, mais exclue des calculs.</translation>
     </message>
     <message>
-        <source>Not an entry: type a payment number or a date (YYYY-MM-DD) and an amount. Rows like this are dropped on Finished.</source>
-        <translation>Entrée invalide : tapez un numéro de versement ou une date (AAAA-MM-JJ) et un montant. Ces lignes sont retirées à Terminé.</translation>
-    </message>
-    <message>
         <source>After an extra payment or a rate change</source>
         <translation>Après un versement supplémentaire ou un changement de taux</translation>
     </message>
@@ -773,6 +789,10 @@ Pour définir un nouveau mot de passe, choisissez Paramètres, Préférences, ou
     <message>
         <source>After an extra or a rate change the payment is worked out again over what is left of the term.</source>
         <translation>Après un supplément ou un changement de taux, le versement est recalculé sur le reste de la durée.</translation>
+    </message>
+    <message>
+        <source>Not an entry: type a payment number or a date and an amount, or remove the row. It is kept as typed and left out of the figures.</source>
+        <translation>Entrée invalide : tapez un numéro de versement ou une date et un montant, ou retirez la ligne. Elle est gardée telle quelle, mais exclue des calculs.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1660,65 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Returns that vary grow the typical balance less than their average does, so a plan that works at the average return runs short in many futures.</source>
+        <translation>Des rendements qui varient font moins croître le solde typique que leur moyenne : un plan qui fonctionne au rendement moyen manque d’argent dans bien des scénarios.</translation>
+    </message>
+    <message>
+        <source>The chance of success is the share of the drawn futures that never run out and end with the residual; the margin is its 95 % margin for the number of futures drawn.</source>
+        <translation>La probabilité de réussite est la part des scénarios tirés qui ne s’épuisent jamais et finissent avec le résiduel; la marge est sa marge à 95 % pour le nombre de scénarios tirés.</translation>
+    </message>
+    <message>
+        <source>The model draws each year&apos;s return on its own, lognormal, with the average return as its mean; it leaves out inflation that varies, taxes, fees, returns that follow one another and the length of a life.</source>
+        <translation>Le modèle tire le rendement de chaque année seul, selon une loi lognormale de moyenne le rendement moyen; il laisse de côté l’inflation variable, les impôts, les frais, les rendements qui s’enchaînent et la durée de vie.</translation>
+    </message>
+    <message>
+        <source>an extra must be a finite amount, not negative</source>
+        <translation>un supplément doit être un montant fini, non négatif</translation>
+    </message>
+    <message>
+        <source>an amount or rate must be finite, not negative</source>
+        <translation>un montant ou un taux doit être fini, non négatif</translation>
+    </message>
+    <message>
+        <source>accelerated payments need weekly or bi-weekly payments</source>
+        <translation>les versements accélérés demandent des versements hebdomadaires ou aux deux semaines</translation>
+    </message>
+    <message>
+        <source>accelerated payments cannot be combined with recast</source>
+        <translation>les versements accélérés ne peuvent pas être combinés au recalcul du versement</translation>
+    </message>
+    <message>
+        <source>1 entry falls outside this mortgage</source>
+        <translation>1 entrée tombe hors de ce prêt hypothécaire</translation>
+    </message>
+    <message>
+        <source>Type a payment number or a date.</source>
+        <translation>Tapez un numéro de versement ou une date.</translation>
+    </message>
+    <message>
+        <source>An amount must not be negative.</source>
+        <translation>Un montant ne doit pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The regular extra must be an amount of 0 or more.</source>
+        <translation>Le supplément régulier doit être un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The yearly extra must be an amount of 0 or more.</source>
+        <translation>Le supplément annuel doit être un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>A new rate must be from 0 to 100.</source>
+        <translation>Un nouveau taux doit être de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Hors limites</translation>
+    </message>
+</context>
+<context>
     <name>NumberFormat</name>
     <message>
         <source>%1 could be %2 or %3. Type %4 or %5.</source>
@@ -1692,6 +1771,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <translation>son verrou « %1 » n’a pas pu être créé</translation>
     </message>
     <message>
+        <source>no private copy of it could be made</source>
+        <translation>aucune copie privée n’a pu en être faite</translation>
+    </message>
+    <message>
         <source>its lock &quot;%1&quot; is not a regular file of yours</source>
         <translation>son verrou « %1 » n’est pas un de vos fichiers ordinaires</translation>
     </message>
@@ -1720,6 +1803,37 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
 </context>
 <context>
+    <name>SavingsModel</name>
+    <message>
+        <source>Annual Investment Return</source>
+        <translation>Rendement d’un placement annuel</translation>
+    </message>
+    <message>
+        <source>Annual Investment:</source>
+        <translation>Placement annuel :</translation>
+    </message>
+    <message>
+        <source>Return:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Savings and Annual Payment</source>
+        <translation>Épargne et versement annuel</translation>
+    </message>
+    <message>
+        <source>Savings Goal:</source>
+        <translation>Objectif d’épargne :</translation>
+    </message>
+    <message>
+        <source>One Time Investment Return</source>
+        <translation>Rendement d’un placement unique</translation>
+    </message>
+    <message>
+        <source>Investment:</source>
+        <translation>Placement :</translation>
+    </message>
+</context>
+<context>
     <name>ShellServices</name>
     <message>
         <source>ErrorBox</source>
@@ -1744,6 +1858,85 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Aborting:Unable To Find Internet Browser On This System</source>
         <translation>Abandon : aucun navigateur Internet trouvé sur ce système</translation>
+    </message>
+</context>
+<context>
+    <name>TvmModel</name>
+    <message>
+        <source>P/YR must be a whole number from 1 to 365.</source>
+        <translation>V/AN doit être un nombre entier de 1 à 365.</translation>
+    </message>
+    <message>
+        <source>C/YR must be a whole number from 1 to 365.</source>
+        <translation>C/AN doit être un nombre entier de 1 à 365.</translation>
+    </message>
+    <message>
+        <source>N must be above 0.</source>
+        <translation>N doit être supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>I/YR must be at most 1,000.</source>
+        <translation>I/AN doit être d’au plus 1 000.</translation>
+    </message>
+    <message>
+        <source>Enter a number for N.</source>
+        <translation>Entrez un nombre pour N.</translation>
+    </message>
+    <message>
+        <source>Enter a number for I/YR.</source>
+        <translation>Entrez un nombre pour I/AN.</translation>
+    </message>
+    <message>
+        <source>Enter a number for PV.</source>
+        <translation>Entrez un nombre pour VA.</translation>
+    </message>
+    <message>
+        <source>Enter a number for PMT.</source>
+        <translation>Entrez un nombre pour VERS.</translation>
+    </message>
+    <message>
+        <source>Enter a number for FV.</source>
+        <translation>Entrez un nombre pour VF.</translation>
+    </message>
+    <message>
+        <source>No N gives these figures.</source>
+        <translation>Aucun N ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No I/YR gives these figures.</source>
+        <translation>Aucun I/AN ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No PV gives these figures.</source>
+        <translation>Aucune VA ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No PMT gives these figures.</source>
+        <translation>Aucun VERS ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No FV gives these figures.</source>
+        <translation>Aucune VF ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No interest rate gives these figures.</source>
+        <translation>Aucun taux d&apos;intérêt ne donne ces montants.</translation>
+    </message>
+    <message>
+        <source>No number of payments gives these figures.</source>
+        <translation>Aucun nombre de versements ne donne ces montants.</translation>
+    </message>
+    <message>
+        <source>The payment does not cover more than a period&apos;s interest: no number of payments pays it off.</source>
+        <translation>Le versement ne couvre pas plus que l&apos;intérêt d&apos;une période : aucun nombre de versements ne rembourse le solde.</translation>
+    </message>
+    <message>
+        <source>The schedule lists at most 10,000 payments.</source>
+        <translation>Le tableau d&apos;amortissement compte au plus 10 000 versements.</translation>
+    </message>
+    <message>
+        <source>Solve a figure first.</source>
+        <translation>Calculez d&apos;abord un montant.</translation>
     </message>
 </context>
 <context>
@@ -2118,7 +2311,7 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>&amp;Present Value</source>
-        <translation>Valeur ac&amp;tualisée</translation>
+        <translation>Valeur act&amp;ualisée</translation>
     </message>
     <message>
         <source>Present Value</source>
@@ -2227,6 +2420,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Bonds</source>
         <translation>Obligations</translation>
+    </message>
+    <message>
+        <source>&amp;Dark Appearance</source>
+        <translation>Apparence &amp;sombre</translation>
+    </message>
+    <message>
+        <source>Show every window light on dark</source>
+        <translation>Afficher chaque fenêtre en clair sur fond sombre</translation>
+    </message>
+    <message>
+        <source>Dark Appearance</source>
+        <translation>Apparence sombre</translation>
+    </message>
+    <message>
+        <source>De&amp;bt Payoff...</source>
+        <translation>Remboursement des de&amp;ttes...</translation>
+    </message>
+    <message>
+        <source>Pay off several debts: snowball, avalanche or your own order, side by side</source>
+        <translation>Rembourser plusieurs dettes : boule de neige, avalanche ou votre ordre, côte à côte</translation>
+    </message>
+    <message>
+        <source>Debt Payoff</source>
+        <translation>Remboursement des dettes</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2627,14 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>First payment: %1</source>
         <translation>Premier versement : %1</translation>
     </message>
+    <message>
+        <source>E&amp;xtra Payments (on)...</source>
+        <translation>Versements &amp;supplémentaires (actifs)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xtra Payments...</source>
+        <translation>Versements &amp;supplémentaires...</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CMyPropertyPage2</name>
@@ -2493,6 +2718,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Notes on the results</source>
         <translation>Notes sur les résultats</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>
@@ -2687,6 +2916,10 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>The inputs have changed since this run.</source>
         <translation>Les données ont changé depuis cette simulation.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nº</translation>
     </message>
 </context>
 <context>

@@ -451,6 +451,15 @@ void PrepaymentPlanModel::Show()
     ShowResults(d, r);
     ShowNotes(d, r);
     NoteMoves(d, moves, shape);
+    // A mortgage with nothing owed, or with a figure no plan can use, says so first.
+    if (mortgage.principal == 0) {
+        d.notes.insert(d.notes.begin(), kNothingToPayOff);
+    } else if (const auto breach = PlanLimitProblem(plan, mortgage)) {
+        d.notes.insert(d.notes.begin(),
+            breach->limit ? FormLimitText(*breach->limit)
+                          : "The first payment must be on or before "
+                    + IsoDateText(PlanLatestStart(mortgage.termYears)) + ".");
+    }
     NoteEntriesOutside(d);
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);

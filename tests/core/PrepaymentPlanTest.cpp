@@ -841,6 +841,39 @@ TEST(PlanModel, EntriesKeepTheirMeaningWhenTheMortgageChanges)
     EXPECT_FALSE(PlanIsAttached(empty));
 }
 
+// The form says what the command refuses: a mortgage figure no plan can use, and a
+// mortgage with nothing to pay off.
+TEST(PlanModel, AMortgageThePlanCannotUseIsSaid)
+{
+    struct Case
+    {
+        double principal;
+        double rate;
+        std::int64_t start;
+        const char* note;
+    };
+    const Case cases[] = {
+        { 0, 10, Day(2024, 1, 31), "Nothing to pay off." },
+        { 100000, 1e308, Day(2024, 1, 31), "The yearly rate must be from 0 to 100." },
+        { 2e7, 10, Day(2024, 1, 31), "The principal must be from 0 to 10,000,000." },
+        { 100000, 10, Day(9990, 1, 31), "The first payment must be on or before 9974-12-31." },
+        { 100000, 10, Day(2024, 1, 31), nullptr },
+    };
+    for (const Case& c : cases) {
+        const MortgageFigures m = Mortgage(c.principal, c.rate, 25, kMonthly, false, c.start);
+        PrepaymentPlanModel model(m, PlanFigures {});
+        const auto& d = model.Open();
+        SCOPED_TRACE(std::to_string(c.principal) + " at " + std::to_string(c.rate));
+        if (!c.note) {
+            for (const std::string& note : d.notes)
+                EXPECT_EQ(note.find(" must "), std::string::npos) << note;
+            continue;
+        }
+        ASSERT_FALSE(d.notes.empty());
+        EXPECT_EQ(d.notes.front(), c.note);
+    }
+}
+
 TEST(PlanModel, SummaryAndRateStatementSayWhatTheFieldsSay)
 {
     const MortgageFigures m = Mortgage(100000, 10, 25, kMonthly, false, Day(2024, 1, 31));

@@ -152,7 +152,12 @@ void CashFlowDlgTest::flowsTypedFromTheKeyboard()
     RunFromMenu([this](CCashFlowDlg& form) {
         QTableWidget* t = form.table();
         QCOMPARE(t->rowCount(), 4); // the first start's flows
+        // The keys go where the focus is: wait for the form to be active and the table to
+        // hold the focus, which a busy machine may take a while to give.
+        QApplication::setActiveWindow(&form);
+        QTRY_VERIFY(form.isActiveWindow());
         t->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
         t->setCurrentCell(0, 1);
         // Delete empties the table row by row; Insert adds a row below the current one.
         for (int i = 0; i < 4; ++i)

@@ -1,4 +1,5 @@
 #include "ui/tools/DebtPayoffDlg.h"
+#include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
@@ -83,6 +84,7 @@ private slots:
     void plansFromTheKeyboard();
     void printsTheDebtsTheScheduleAndTheChart();
     void debtsComeBackAfterARestart();
+    void saysWhenADebtIsNeverPaidOff();
 
 private:
     // Opens the form from the Tools menu with Alt+T, B; handler answers it.
@@ -262,6 +264,26 @@ void DebtPayoffDlgTest::debtsComeBackAfterARestart()
         QCOMPARE(form.findChild<QLineEdit*>("budgetEdit")->text(), QString("500.00"));
         QVERIFY(form.findChild<QAbstractButton*>("avalancheRadio")->isChecked());
     });
+}
+
+// 12 % on 800 is 8.00 a month: at a minimum of 8.00 the store card never goes down, and
+// minimums only never ends, while the budget pays it off.
+void DebtPayoffDlgTest::saysWhenADebtIsNeverPaidOff()
+{
+    MemoryConfigStore store;
+    CDebtPayoffDlg form(store);
+    DebtFigures figures;
+    figures.list = "Store card:800.00:12:8.00";
+    figures.budget = 100;
+    form.Initialize(figures, MonthIndex(2027, 1));
+    QCOMPARE(Message(form), QString("At its minimum, the Store card is never paid off."));
+    const QTableWidget* comparison = form.comparisonTable();
+    QCOMPARE(comparison->item(0, 3)->text(), QString("Not within 1,200 months"));
+    QCOMPARE(comparison->item(1, 3)->text(), QString("\u2014"));
+    QCOMPARE(comparison->item(4, 0)->text(), QString("\u2014")); // nothing to save against
+    QCOMPARE(comparison->item(1, 0)->text(), QString("9"));
+    QVERIFY(form.findChild<QPushButton*>("printButton")->isEnabled());
+    QCOMPARE(form.chart()->monthCount(), 1200);
 }
 
 QTEST_MAIN(DebtPayoffDlgTest)

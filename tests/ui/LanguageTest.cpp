@@ -4,6 +4,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/platform/HelpViewer.h"
 
 #include "TestHelpers.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace tallymere;
@@ -75,6 +77,24 @@ private slots:
         QStringList twice;
         CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+    }
+
+    // A page with its French shows in French, its style sheet and the pages it links to
+    // without one in English; a page without French in English.
+    void helpPagesComeInFrenchWhereTheyHaveIt()
+    {
+        HelpViewer::ShowTopic(nullptr, 6004);
+        QTextBrowser* browser = HelpViewer::Window()->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("Rendement après impôt")),
+            qPrintable(browser->toPlainText().left(200)));
+        QVERIFY(browser->source().path().contains(QStringLiteral("/fr/")));
+        browser->setSource(QUrl(QStringLiteral("aftertaxinflation.html")));
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("After Tax and Inflation Yield")),
+            qPrintable(browser->toPlainText().left(200)));
+        HelpViewer::ShowTopic(nullptr, 5000);
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Bond")));
+        HelpViewer::Window()->close();
     }
 
     void tipsComeInFrench()

@@ -104,6 +104,9 @@ void NumberFormatTest::mortgageFormReadsAndShowsTheFrenchCanadianForm()
     const QString usPayment = Edit(us, "paymentEdit")->text();
     const QString usCopy = us.grid()->ToTabText();
     QCOMPARE(Edit(us, "principalEdit")->text(), QStringLiteral("150,000.00"));
+    const QString usCsv = us.grid()->ToCsv();
+    QCOMPARE(
+        us.grid()->gridModel()->headerData(0, Qt::Vertical).toString(), QStringLiteral("01/24"));
     us.findChild<QPushButton*>("finishedButton")->click();
 
     RunUnder("fr_CA");
@@ -126,6 +129,10 @@ void NumberFormatTest::mortgageFormReadsAndShowsTheFrenchCanadianForm()
     QCOMPARE(payment, QString(usPayment).replace(',', QChar(0xA0)).replace('.', ','));
     // The grid and its copy in the format's marks, the same figures under them.
     QCOMPARE(d.grid()->GetRowCount(), us.grid()->GetRowCount());
+    QCOMPARE(
+        d.grid()->gridModel()->headerData(0, Qt::Vertical).toString(), QStringLiteral("24-01"));
+    // The CSV keeps the core's heading and figures under every format.
+    QCOMPARE(d.grid()->ToCsv(), usCsv);
     QCOMPARE(*d.grid()->GetCellNumber(12, 4), *us.grid()->GetCellNumber(12, 4));
     QCOMPARE(FormatGridNumber(150000), QStringLiteral("150\u00A0000,00"));
     const QString copy = d.grid()->ToTabText();
@@ -215,7 +222,12 @@ void NumberFormatTest::datesFollowTheFormatOutsideTheUnitedStates()
         UseNumberFormat(QLocale(QString::fromLatin1(c.format)));
         QCOMPARE(ShownDate(date, plain), QString::fromUtf8(c.day));
         QCOMPARE(ShownMonthYear(date, QStringLiteral("MM/yy")), QString::fromUtf8(c.monthYear));
+        // The schedules' row headings, as the core writes them.
+        QCOMPARE(ShownScheduleLabel("03/24"), QString::fromUtf8(c.monthYear));
+        QCOMPARE(ShownScheduleLabel("05/03/24"),
+            QString::fromUtf8(std::string_view(c.format) == "en_US" ? "05/03/24" : c.day));
     }
+    QCOMPARE(ShownScheduleLabel("Total"), QStringLiteral("Total"));
 }
 
 void NumberFormatTest::sentencesShowFiguresAndTheCurrencyWhereTheFormatPutsThem()

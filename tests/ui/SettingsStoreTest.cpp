@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,27 +302,39 @@ private slots:
     void failedSaveSaysWhyAndKeepsTheValues_data()
     {
         QTest::addColumn<bool>("full"); // else an unwritable folder behind a link
-        QTest::newRow("file system full") << true;
-        QTest::newRow("unwritable folder behind a link") << false;
+        QTest::addColumn<bool>("bySettings"); // a file only QSettings reads
+        QTest::newRow("file system full") << true << false;
+        QTest::newRow("unwritable folder behind a link") << false << false;
+        QTest::newRow("file system full, file left to QSettings") << true << true;
+        QTest::newRow("unwritable folder, file left to QSettings") << false << true;
     }
     void failedSaveSaysWhyAndKeepsTheValues()
     {
         QFETCH(bool, full);
+        QFETCH(bool, bySettings);
         const QString real = dir.filePath(QStringLiteral("real%1").arg(counter));
         const QString linked = dir.filePath(QStringLiteral("linked%1").arg(counter));
         QVERIFY(QDir().mkpath(real));
         QVERIFY(QFile::link(real, linked));
         path = linked + QStringLiteral("/Tallymere.conf");
-        const QByteArray original = "[main]\nfirst=1\n";
+        const QByteArray original
+            = bySettings ? "; by hand\n[main]\nfirst=1\n" : "[main]\nfirst=1\n";
         const auto contents = [this] {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         };
         const QByteArray folderName = QFile::encodeName(real);
-        // root writes any folder: it gets a file system that is read-only instead.
-        const bool mounted = !full && ::geteuid() == 0;
-        if (mounted && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=64k") != 0)
-            QSKIP("no read-only file system to write to");
+        // root writes any folder: it gets a file system that is read-only instead, and a
+        // full one of two pages (the file and QSettings' lock fill it). Without root a
+        // limit on the size of a file stands in for the full disk; it would cut the copy
+        // QSettings writes for the store as well.
+        const bool mounted = ::geteuid() == 0;
+        if (full && bySettings && !mounted)
+            QSKIP("no small file system to fill");
+        if (mounted
+            && ::mount("tmpfs", folderName.constData(), "tmpfs", 0, full ? "size=8k" : "size=64k")
+                != 0)
+            QSKIP("no file system to mount");
         struct Unmount
         {
             const QByteArray& folder;
@@ -342,7 +355,12 @@ private slots:
 
         rlimit before {};
         int expected = EFBIG;
-        if (full) {
+        if (full && mounted) {
+            expected = ENOSPC;
+            QLockFile fill(path + QStringLiteral(".lock")); // as QSettings' lock would
+            QVERIFY(fill.tryLock(0));
+            fill.unlock();
+        } else if (full) {
             QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
             const rlimit small { 1024, before.rlim_max };
             std::signal(SIGXFSZ, SIG_IGN);
@@ -357,7 +375,9 @@ private slots:
             QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::ExeOwner));
         }
         const StoreSaveOutcome failed = store.Sync();
-        if (full)
+        if (full && mounted)
+            ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT, "size=64k");
+        else if (full)
             ::setrlimit(RLIMIT_FSIZE, &before);
         else if (mounted)
             ::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT, nullptr);

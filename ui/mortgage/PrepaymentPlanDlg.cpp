@@ -35,6 +35,17 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The plan model's fixed texts, for the translation files; a text with figures in it is
+// shown as the model words it.
+[[maybe_unused]] constexpr const char* kPlanModelTexts[] = {
+    QT_TRANSLATE_NOOP("Model", "Type a payment number or a date."),
+    QT_TRANSLATE_NOOP("Model", "An amount must not be negative."),
+    QT_TRANSLATE_NOOP("Model", "The regular extra must be an amount of 0 or more."),
+    QT_TRANSLATE_NOOP("Model", "The yearly extra must be an amount of 0 or more."),
+    QT_TRANSLATE_NOOP("Model", "A new rate must be from 0 to 100."),
+    QT_TRANSLATE_NOOP("Model", "1 entry falls outside this mortgage"),
+};
+
 // A text of the plan's model, in the language on screen.
 QString ModelText(const std::string& text)
 {

@@ -181,9 +181,12 @@ CChartWidget::Layout CChartWidget::Arrange(const QRectF& area, const QFont& font
     return l;
 }
 
+// A plot draws in its layout's ink, never in colours of its own for these parts, so the
+// screen's look and the page's stay apart.
 CChartWidget::Ink CChartWidget::PrintedInk()
 {
-    return { Qt::white, kTextColour, kGridColour, kAxisColour };
+    return { Qt::white, QColor(0x40, 0x40, 0x44), QColor(0xe2, 0xe2, 0xe2),
+        QColor(0x8c, 0x8c, 0x8c) };
 }
 
 CChartWidget::Ink CChartWidget::ScreenInk(const QPalette& palette)

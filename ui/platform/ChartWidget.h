@@ -115,10 +115,6 @@ protected:
     Layout ScreenLayout() const;
 
     void paintEvent(QPaintEvent* event) override;
-
-    static constexpr QColor kTextColour { 0x40, 0x40, 0x44 };
-    static constexpr QColor kGridColour { 0xe2, 0xe2, 0xe2 };
-    static constexpr QColor kAxisColour { 0x8c, 0x8c, 0x8c };
 };
 
 // One page of a job holding a chart across the page's width under heading (the

@@ -95,21 +95,21 @@ public:
 
     QVariant loadResource(int type, const QUrl& name) override
     {
-        QUrl url = name;
+        QUrl source = name;
         if (name.scheme() == QLatin1String("qrc")
             && !QFile::exists(QLatin1Char(':') + name.path())) {
             // A link of a translated page to a page (or picture) not translated: the
             // English one.
             const QString language = QLatin1Char('/') + TextLanguage() + QLatin1Char('/');
             QUrl english = name;
-            english.setPath(QStringLiteral("/help/") + name.path().mid(5 + language.size()));
-            if (name.path().startsWith(QStringLiteral("/help") + language)
-                && QFile::exists(QLatin1Char(':') + english.path()))
-                url = english;
+            if (name.path().startsWith(QStringLiteral("/help") + language))
+                english.setPath(QStringLiteral("/help/") + name.path().mid(5 + language.size()));
+            if (english != name && QFile::exists(QLatin1Char(':') + english.path()))
+                source = english;
             else if (type == QTextDocument::HtmlResource)
                 return NotAvailableHtml();
         }
-        QVariant loaded = QTextBrowser::loadResource(type, url);
+        QVariant loaded = QTextBrowser::loadResource(type, source);
         // In the dark look the pages' own colours give way to the palette's.
         if (type == QTextDocument::StyleSheetResource && DarkAppearanceOn())
             return loaded.toString() + QLatin1Char('\n') + HelpStyleRules(HelpColoursOf(palette()));

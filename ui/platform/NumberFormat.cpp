@@ -2,6 +2,8 @@
 
 #include "ui/platform/DataExchange.h"
 
+#include "core/support/AmountText.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -90,6 +92,9 @@ QString ShownAmount(std::string_view amountText)
 
 QString ShownEditText(std::string_view text)
 {
+    // The one placeholder that is a word: in the language of the texts.
+    if (text == kOutOfRange)
+        return QCoreApplication::translate("Model", "Out of Range");
     if (!PlainNumberFormat() && IsAmountText(text))
         return ShownAmount(text);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -210,6 +215,25 @@ QString ShownMonthYear(const QDate& date, const QString& plainFormat)
         ? yearPart + separator + QStringLiteral("MM")
         : QStringLiteral("MM") + separator + yearPart;
     return NumberLocale().toString(date, format);
+}
+
+QString ShownScheduleLabel(const std::string& label)
+{
+    const QString text = QString::fromStdString(label);
+    if (PlainNumberFormat())
+        return text;
+    static const QRegularExpression heading(QStringLiteral("^(?:(\\d\\d)/)?(\\d\\d)/(\\d\\d)$"));
+    const QRegularExpressionMatch m = heading.match(text);
+    if (!m.hasMatch())
+        return text;
+    // Two digits of year: 70 to 99 the 1900s, the rest the 2000s.
+    const int yy = m.captured(3).toInt();
+    const int year = yy >= 70 ? 1900 + yy : 2000 + yy;
+    const bool day = !m.captured(1).isEmpty();
+    const QDate date(year, m.captured(2).toInt(), day ? m.captured(1).toInt() : 1);
+    if (!date.isValid())
+        return text;
+    return day ? ShownDate(date, {}) : ShownMonthYear(date, QStringLiteral("MM/yy"));
 }
 
 QString CurrencyLabel()

@@ -76,6 +76,11 @@ QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch
 // year in the format's order ("2024-03", "03.2024", "03/2024").
 QString ShownMonthYear(const QDate& date, const QString& plainFormat);
 
+// A schedule row heading of the core ("03/24" month and year, "15/03/24" a day) in the
+// format's order (ShownMonthYear, ShownDate); as it is under the plain formats or when it
+// is neither.
+QString ShownScheduleLabel(const std::string& label);
+
 // The sign of a "$" label beside an edit: the number format country's own dollar sign
 // when it uses one, "$" otherwise (no amount is converted).
 QString CurrencyLabel();

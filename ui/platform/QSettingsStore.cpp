@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <cstring>
@@ -94,18 +95,16 @@ QSettingsStore::QSettingsStore()
 #ifdef Q_OS_WIN
     settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
         QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+    native = true;
 #else
-    if (!ReadIni(UserFileName()))
-        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-            QStringLiteral("Quennick Technologies"), QStringLiteral("Tallymere"));
+    ReadIni(UserFileName());
 #endif
     IndexNames();
 }
 
 QSettingsStore::QSettingsStore(const QString& iniFile)
 {
-    if (!ReadIni(iniFile))
-        settings = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    ReadIni(iniFile);
     IndexNames();
 }
 
@@ -114,24 +113,45 @@ QSettingsStore::~QSettingsStore()
     Sync();
 }
 
-// A missing file is an empty store; one that cannot be read, or holds more than the plain
-// INI IniText takes, is QSettings' to read (and to fail on, as it always has). Anything
-// but a regular file is an empty store that never replaces it.
-bool QSettingsStore::ReadIni(const QString& file)
+// A missing file is an empty store; one that holds more than the plain INI IniText takes
+// is QSettings' to read, from a private copy. Anything but a regular file, and a file that
+// cannot be read, is an empty store that a save never replaces.
+void QSettingsStore::ReadIni(const QString& file)
 {
+    iniFile = file;
     Bytes bytes;
     const FileOutcome read
         = ReadRegularFile(QFile::encodeName(file).toStdString(), kIniBytes, bytes);
-    if (read.fault == FileFault::NotRegular
-        || (read.fault == FileFault::System && read.error == ENOENT)) {
-        ini.emplace();
-    } else if (read.ok()) {
+    if (read.ok()) {
         ini = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        if (!ini)
+            settings = SettingsCopy(bytes);
         onDisk = std::move(bytes);
     }
-    if (ini)
-        iniFile = file;
-    return ini.has_value();
+    if (!ini && !settings)
+        ini.emplace();
+}
+
+// QSettings never writes the store's file itself: on a full disk it leaves the file cut
+// short and says nothing, and after one failure it reports failure for good. It reads
+// and writes a copy of the file's bytes in a private folder; a save puts the copy's bytes
+// in place by the file rule.
+std::unique_ptr<QSettings> QSettingsStore::SettingsCopy(const Bytes& bytes)
+{
+    if (!scratch)
+        scratch = std::make_unique<QTemporaryDir>();
+    if (!scratch->isValid())
+        return nullptr;
+    // A new name each time: QSettings keeps what it read of a file by its name.
+    const QString copy = scratch->filePath(QStringLiteral("store-%1.conf").arg(++copies));
+    QFile file(copy);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(
+               reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()))
+            != static_cast<qint64>(bytes.size()))
+        return nullptr;
+    file.close();
+    return std::make_unique<QSettings>(copy, QSettings::IniFormat);
 }
 
 // As QSettings saves: under its lock "<file>.lock", the file read again as it is now
@@ -155,6 +175,8 @@ StoreSaveOutcome QSettingsStore::WriteIni()
         return Failed(iniFile, QString::fromLocal8Bit(read.Reason()));
     if (missing)
         bytes.clear();
+    if (settings)
+        return MergeBySettings(name, bytes);
     if (bytes == onDisk) {
         // Nothing else wrote the file since: what this store holds is the file with this
         // run's values set in it.
@@ -174,8 +196,7 @@ StoreSaveOutcome QSettingsStore::WriteIni()
         now = IniText::Parse(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
     if (!now) {
         // The file now holds what only QSettings reads: QSettings merges from here on.
-        lock.unlock();
-        return MergeThroughSettings();
+        return MergeBySettings(name, bytes);
     }
     if (!ApplyChanges(*now)) {
         onDisk = std::move(bytes);
@@ -219,25 +240,38 @@ StoreSaveOutcome QSettingsStore::Adopt(IniText&& saved)
     return {};
 }
 
-StoreSaveOutcome QSettingsStore::MergeThroughSettings()
+// This run's values set in the file's bytes by QSettings, on a private copy, and put in
+// place of the file; the copy is what the store reads from then on.
+StoreSaveOutcome QSettingsStore::MergeBySettings(const std::string& name, const Bytes& now)
 {
-    auto merged = std::make_unique<QSettings>(iniFile, QSettings::IniFormat);
+    std::unique_ptr<QSettings> merged = SettingsCopy(now);
+    if (!merged)
+        return Failed(iniFile,
+            QCoreApplication::translate("QSettingsStore", "no private copy of it could be made"));
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
         merged->setValue(it.key(), *it);
     merged->sync();
-    if (merged->status() == QSettings::AccessError)
-        return Failed(
-            iniFile, QCoreApplication::translate("QSettingsStore", "the file cannot be written"));
+    QFile copy(merged->fileName());
+    if (merged->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
+        return Failed(iniFile,
+            QCoreApplication::translate("QSettingsStore", "no private copy of it could be made"));
+    const QByteArray text = copy.readAll();
+    Bytes out(text.cbegin(), text.cend());
+    const FileOutcome written = ReplaceFile(name, out);
+    if (!written.ok())
+        return Failed(iniFile, QString::fromLocal8Bit(written.Reason()));
     settings = std::move(merged);
     ini.reset();
+    writtenTexts.clear();
     changes.clear();
+    onDisk = std::move(out);
     IndexNames();
     return {};
 }
 
 QString QSettingsStore::FileName() const
 {
-    return settings ? settings->fileName() : iniFile;
+    return native ? settings->fileName() : iniFile;
 }
 
 QString QSettingsStore::UserFileName()
@@ -337,13 +371,13 @@ void QSettingsStore::Write(std::string_view section, std::string_view key, const
         changes.insert(path, value);
         return;
     }
-    auto held = written.find(path);
-    if (held == written.end()) {
+    auto held = writtenTexts.find(path);
+    if (held == writtenTexts.end()) {
         const QVariant stored = settings->value(path);
         const int type = stored.typeId();
         const bool same
             = (type == QMetaType::QString || type == QMetaType::Int) && stored.toString() == text;
-        held = written.insert(path, same ? text : QString());
+        held = writtenTexts.insert(path, same ? text : QString());
         if (same)
             return;
     } else if (*held == text && !held->isNull()) {
@@ -351,6 +385,8 @@ void QSettingsStore::Write(std::string_view section, std::string_view key, const
     }
     settings->setValue(path, text);
     *held = text.isNull() ? QStringLiteral("") : text;
+    if (!native)
+        changes.insert(path, *held);
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(
@@ -398,11 +434,7 @@ void QSettingsStore::WriteText(
 
 StoreSaveOutcome QSettingsStore::Sync()
 {
-    if (settings) {
-        // QSettings takes the same lock to write.
-        const QString lockName = settings->fileName() + QStringLiteral(".lock");
-        if (!LockMayBeTaken(lockName))
-            return Failed(settings->fileName(), LockNotRegular(lockName));
+    if (native) {
         settings->sync();
         if (settings->status() == QSettings::AccessError)
             return Failed(settings->fileName(),

@@ -12,6 +12,7 @@
 #include "ui/platform/IniText.h"
 
 class QSettings;
+class QTemporaryDir;
 
 namespace tallymere {
 
@@ -50,12 +51,13 @@ private:
     // with folded key to the path as the file spells it. Writes add the names they make.
     void IndexNames();
     void IndexPath(const QString& path, QString& lastSection, const QString* text);
-    // Reads the INI file into ini when IniText takes it.
-    bool ReadIni(const QString& file);
+    // Reads the INI file into ini when IniText takes it, else into a QSettings copy.
+    void ReadIni(const QString& file);
+    std::unique_ptr<QSettings> SettingsCopy(const Bytes& bytes);
+    StoreSaveOutcome MergeBySettings(const std::string& name, const Bytes& now);
     StoreSaveOutcome WriteIni();
     bool ApplyChanges(IniText& now) const;
     StoreSaveOutcome Adopt(IniText&& saved);
-    StoreSaveOutcome MergeThroughSettings();
     struct KnownKey
     {
         QString path; // "Section/key" as the file spells them
@@ -67,8 +69,12 @@ private:
     KnownKey& WriteKey(std::string_view section, std::string_view key);
     void Write(std::string_view section, std::string_view key, const QString& text);
 
-    // Exactly one of the two holds the store.
+    // Exactly one of the two holds the store. QSettings holds a private copy of the file
+    // (the registry on Windows, native).
     std::unique_ptr<QSettings> settings;
+    bool native = false;
+    std::unique_ptr<QTemporaryDir> scratch;
+    int copies = 0;
     std::optional<IniText> ini;
     QString iniFile;
     // What this run wrote to the file's values since the last save, by path as spelt.
@@ -80,7 +86,7 @@ private:
     QHash<QString, KnownKey> keys;
     // Path to the text it holds, for the paths written so far; a null text when QSettings
     // holds something else there.
-    QHash<QString, QString> written;
+    QHash<QString, QString> writtenTexts;
 };
 
 } // namespace tallymere

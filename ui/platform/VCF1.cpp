@@ -67,7 +67,7 @@ QString FormatGridNumber(double value, int decimals)
         return {};
     // A worked-out figure too large for a double is out of range, never blank or 0.
     if (std::isinf(value))
-        return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
+        return ShownEditText(kOutOfRange);
     if (std::fabs(value) < 0.005)
         value = 0;
     return GroupingLocale().toString(value, 'f', decimals);
@@ -124,7 +124,7 @@ QVariant CVCF1Model::headerData(int section, Qt::Orientation orientation, int ro
     if (section < 0 || section >= rows)
         return {};
     if (role == Qt::DisplayRole)
-        return rowHeadings[static_cast<std::size_t>(section)];
+        return ShownRowHeading(section);
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     return {};
@@ -208,6 +208,11 @@ void CVCF1Model::SetRowHeading(int row, const QString& text)
     rowHeadings[static_cast<std::size_t>(row)] = text;
     if (updateDepth == 0)
         emit headerDataChanged(Qt::Vertical, row, row);
+}
+
+QString CVCF1Model::ShownRowHeading(int row) const
+{
+    return ShownScheduleLabel(RowHeading(row).toStdString());
 }
 
 QString CVCF1Model::RowHeading(int row) const
@@ -380,7 +385,7 @@ QString CVCF1::ToTabText() const
         out += QLatin1Char('\t') + cellModel->headerData(c, Qt::Horizontal).toString();
     out += QLatin1Char('\n');
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        out += cellModel->RowHeading(r);
+        out += cellModel->ShownRowHeading(r);
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             out += QLatin1Char('\t');
             if (auto v = cellModel->Number(r, c))
@@ -479,7 +484,7 @@ std::optional<Bytes> CVCF1::SpreadsheetBytes(QString* error) const
     grid.rows.push_back(std::move(headings));
     grid.columnWidths.assign(static_cast<std::size_t>(cellModel->columnCount()) + 1, 16);
     for (int r = 0; r < cellModel->rowCount(); ++r) {
-        std::vector<SheetCell> row { { cellModel->RowHeading(r), 2, true } };
+        std::vector<SheetCell> row { { cellModel->ShownRowHeading(r), 2, true } };
         for (int c = 0; c < cellModel->columnCount(); ++c) {
             SheetCell cell;
             cell.decimals = cellModel->Decimals(c);

@@ -46,6 +46,9 @@ public:
     std::optional<double> Number(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString RowHeading(int row) const;
+    // The row heading as shown, copied and printed: a date heading in the number
+    // format's order (ShownScheduleLabel); the CSV keeps RowHeading.
+    QString ShownRowHeading(int row) const;
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
     // A column of counts shows, copies, exports and prints its numbers without decimals.

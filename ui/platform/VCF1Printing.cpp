@@ -118,7 +118,7 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
         l.headingWidth = boldFm.horizontalAdvance(cornerText);
         for (int r = l.area.row1; r <= l.area.row2; ++r)
             l.headingWidth
-                = std::max(l.headingWidth, fm.horizontalAdvance(cellModel->RowHeading(r)));
+                = std::max(l.headingWidth, fm.horizontalAdvance(cellModel->ShownRowHeading(r)));
         l.headingWidth += 2 * l.pad;
     }
     l.texts.resize(static_cast<std::size_t>(l.rowCount) * static_cast<std::size_t>(l.columnCount));
@@ -192,7 +192,7 @@ void CVCF1::PaintSheetPage(QPainter& p, const SheetLayout& l, const SheetPage& p
     for (int row = page.firstRow; row < page.firstRow + page.rowCount; ++row) {
         if (printRowHeadings)
             p.drawText(QRectF(l.left + l.pad, y, l.headingWidth - 2 * l.pad, l.rowHeight),
-                Qt::AlignRight | Qt::AlignVCenter, cellModel->RowHeading(l.area.row1 + row));
+                Qt::AlignRight | Qt::AlignVCenter, cellModel->ShownRowHeading(l.area.row1 + row));
         qreal x = l.left + l.headingWidth;
         for (int c = 0; c < l.columnCount; ++c) {
             const qreal w = l.widths[static_cast<std::size_t>(c)];

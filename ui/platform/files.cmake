@@ -22,6 +22,7 @@ list(APPEND TM_UI_SOURCES
   ui/platform/LocalSocket.h
   ui/platform/MachineInfo.cpp
   ui/platform/MachineInfo.h
+  ui/platform/ModelTexts.cpp
   ui/platform/Msacal70.cpp
   ui/platform/Msacal70.h
   ui/platform/NumberFormat.cpp

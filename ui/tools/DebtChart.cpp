@@ -98,9 +98,9 @@ void CDebtChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) 
         if (year % interval != 0)
             continue;
         const QPointF x = at(year * 12 - first, 0);
-        p.setPen(QPen(kGridColour, 1));
+        p.setPen(QPen(layout.ink.grid, 1));
         p.drawLine(QPointF(x.x(), plot.top()), QPointF(x.x(), plot.bottom()));
-        p.setPen(kTextColour);
+        p.setPen(layout.ink.text);
         p.drawText(QRectF(x.x() - labelWidth, layout.labels.top() + fm.height() * 0.3,
                        labelWidth * 2, fm.height()),
             Qt::AlignHCenter | Qt::AlignTop, QString::number(year));

@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <string_view>
 
 namespace tallymere {
@@ -192,6 +193,14 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
     c->setVerticalHeaderLabels({ tr("Debt-free"), tr("Months"), tr("Interest"), tr("Total paid"),
         tr("Interest saved against minimums only"), tr("Months saved against minimums only") });
     c->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each method's column as wide as its heading at least, in any language.
+    int widest = 0;
+    for (const QString& method : methods)
+        widest
+            = std::max(widest, c->horizontalHeader()->fontMetrics().horizontalAdvance(method) + 16);
+    c->horizontalHeader()->setMinimumSectionSize(widest);
+    c->setMinimumWidth(c->verticalHeader()->sizeHint().width()
+        + widest * static_cast<int>(methods.size()) + 2 * c->frameWidth());
     // Every row in sight: the table is as tall as its rows.
     c->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     c->verticalHeader()->setDefaultSectionSize(c->fontMetrics().height() + 6);

@@ -25,6 +25,19 @@ namespace {
 constexpr int kTvmHelpTopic = 6008;
 constexpr int kLastGridColumn = 4;
 
+// The solver model's fixed texts, for the translation files.
+[[maybe_unused]] constexpr const char* kTvmModelTexts[] = {
+    QT_TRANSLATE_NOOP("TvmModel", "No interest rate gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel", "No number of payments gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel",
+        "The payment does not cover more than a period's interest: no number of payments "
+        "pays it off."),
+    QT_TRANSLATE_NOOP("TvmModel", "The schedule lists at most 10,000 payments."),
+    QT_TRANSLATE_NOOP("TvmModel", "Solve a figure first."),
+    QT_TRANSLATE_NOOP("TvmModel", "P/YR must be a whole number from 1 to 365."),
+    QT_TRANSLATE_NOOP("TvmModel", "C/YR must be a whole number from 1 to 365."),
+};
+
 QString ModelText(const std::string& text)
 {
     return QCoreApplication::translate("TvmModel", text.c_str());

@@ -1,0 +1,63 @@
+// The core's English texts that reach the screen whole, listed for lupdate under the
+// names the forms look them up by (their ModelText): the core never translates, the forms
+// pass its text through QCoreApplication::translate. A text put together from parts
+// (a number inside it) is translated by its parts where the form has them.
+
+#include <QtGlobal>
+
+namespace tallymere {
+
+extern const char* const kModelTextsForTranslation[];
+const char* const kModelTextsForTranslation[] = {
+    // The placeholder of a figure too large for any amount text (core/support/AmountText.h).
+    QT_TRANSLATE_NOOP("Model", "Out of Range"),
+    // The amortization schedule's column headings (core/mortgage/Amortization.cpp), looked
+    // up under the mortgage form's name.
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Interest Paid"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Principal"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Balance"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Interest to Date"),
+    QT_TRANSLATE_NOOP("CMortgageDlg", "Total to Date"),
+    // The savings forms' captions and labels (core/tools/SavingsModel.cpp).
+    QT_TRANSLATE_NOOP("SavingsModel", "Annual Investment Return"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Annual Investment:"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Return:"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Savings and Annual Payment"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Savings Goal:"),
+    QT_TRANSLATE_NOOP("SavingsModel", "One Time Investment Return"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Investment:"),
+    // The time-value solver's messages (core/tools/TvmModel.cpp, TvmFigures.cpp).
+    QT_TRANSLATE_NOOP("TvmModel", "P/YR must be a whole number from 1 to 365."),
+    QT_TRANSLATE_NOOP("TvmModel", "C/YR must be a whole number from 1 to 365."),
+    QT_TRANSLATE_NOOP("TvmModel", "N must be above 0."),
+    QT_TRANSLATE_NOOP("TvmModel", "I/YR must be at most 1,000."),
+    QT_TRANSLATE_NOOP("TvmModel", "Enter a number for N."),
+    QT_TRANSLATE_NOOP("TvmModel", "Enter a number for I/YR."),
+    QT_TRANSLATE_NOOP("TvmModel", "Enter a number for PV."),
+    QT_TRANSLATE_NOOP("TvmModel", "Enter a number for PMT."),
+    QT_TRANSLATE_NOOP("TvmModel", "Enter a number for FV."),
+    QT_TRANSLATE_NOOP("TvmModel", "No N gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel", "No I/YR gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel", "No PV gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel", "No PMT gives these figures."),
+    QT_TRANSLATE_NOOP("TvmModel", "No FV gives these figures."),
+    // The notes of the simulation of returns (core/retirement/ReturnSimulation.h).
+    QT_TRANSLATE_NOOP("Model",
+        "Returns that vary grow the typical balance less than their average does, so a plan "
+        "that works at the average return runs short in many futures."),
+    QT_TRANSLATE_NOOP("Model",
+        "The chance of success is the share of the drawn futures that never run out and end "
+        "with the residual; the margin is its 95 % margin for the number of futures drawn."),
+    QT_TRANSLATE_NOOP("Model",
+        "The model draws each year's return on its own, lognormal, with the average return "
+        "as its mean; it leaves out inflation that varies, taxes, fees, returns that follow "
+        "one another and the length of a life."),
+    // The extra payments planner's fixed messages (core/mortgage/PrepaymentPlanFigures.cpp).
+    QT_TRANSLATE_NOOP("Model", "an extra must be a finite amount, not negative"),
+    QT_TRANSLATE_NOOP("Model", "an amount or rate must be finite, not negative"),
+    QT_TRANSLATE_NOOP("Model", "accelerated payments need weekly or bi-weekly payments"),
+    QT_TRANSLATE_NOOP("Model", "accelerated payments cannot be combined with recast"),
+    QT_TRANSLATE_NOOP("Model", "1 entry falls outside this mortgage"),
+};
+
+} // namespace tallymere

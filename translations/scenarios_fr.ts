@@ -49,27 +49,32 @@
         <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="134"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="126"/>
+        <source>E&amp;xport CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="144"/>
         <source>Scenarios compared</source>
         <translation>Scénarios comparés</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="144"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="154"/>
         <source>Bold: differs from the first scenario. Shaded: the best of the row.</source>
         <translation>En gras : diffère du premier scénario. Ombré : la meilleure valeur de la ligne.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="153"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="163"/>
         <source>Paid off &amp;by (YYYY-MM-DD):</source>
         <translation>Remboursé a&amp;vant le (AAAA-MM-JJ) :</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="236"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="246"/>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="246"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="256"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -130,32 +135,32 @@
         <translation>Ce fichier n&apos;est pas un ensemble de scénarios : %1</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="164"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="171"/>
         <source>%1 against %2</source>
         <translation>%1 par rapport à %2</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="166"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="173"/>
         <source>The best of the row</source>
         <translation>La meilleure valeur de la ligne</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="184"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="191"/>
         <source>Type a date as YYYY-MM-DD.</source>
         <translation>Tapez une date sous la forme AAAA-MM-JJ.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="188"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="195"/>
         <source>%1 more with every payment from the first pays it off on %2.</source>
         <translation>%1 de plus à chaque versement, dès le premier, le rembourse le %2.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="192"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="199"/>
         <source>Already paid off by then.</source>
         <translation>Déjà remboursé à cette date.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="195"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="202"/>
         <source>No extra pays it off by then.</source>
         <translation>Aucun versement supplémentaire ne le rembourse à cette date.</translation>
     </message>

@@ -104,7 +104,63 @@ std::string DifferenceText(double difference, int row)
     }
 }
 
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CsvValue(const ScenarioFigures& f, int row)
+{
+    switch (row) {
+    case Row::kPaymentRow:
+        return Fixed(f.payment, 2);
+    case Row::kPaymentsRow:
+        return std::to_string(f.payments);
+    case Row::kPayoffRow:
+        return IsoDateText(f.payoffDate);
+    case Row::kInterestRow:
+        return Fixed(f.totalInterest, 2);
+    case Row::kPaidRow:
+        return Fixed(f.totalPaid, 2);
+    case Row::kAprRow:
+        return f.apr ? Fixed(*f.apr, 3) : "";
+    case Row::kPaymentsSavedRow:
+        return std::to_string(f.paymentsSaved);
+    case Row::kInterestSavedRow:
+        return Fixed(f.interestSaved, 2);
+    default:
+        return "";
+    }
+}
+
 } // namespace
+
+std::string ScenariosModel::CsvText() const
+{
+    if (held.empty() || !ScenariosProblem(held).empty())
+        return "";
+    const std::vector<ScenarioFigures> figures = CompareScenarios(held);
+    std::string out = "Scenario";
+    for (const ScenarioFigures& f : figures)
+        out += "," + CsvField(f.name);
+    out += "\n";
+    for (int row = 0; row < kRowCount; ++row) {
+        out += kScenarioRowHeadings[row];
+        for (const ScenarioFigures& f : figures)
+            out += "," + CsvValue(f, row);
+        out += "\n";
+    }
+    return out;
+}
 
 const ScenariosModel::Display& ScenariosModel::Show()
 {

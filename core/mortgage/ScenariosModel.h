@@ -80,6 +80,11 @@ public:
     const Display& display() const { return shown; }
     const std::vector<Scenario>& scenarios() const { return held; }
 
+    // The comparison as CSV: a column per scenario under its name, a row per figure under
+    // its heading, numbers in the C form to the cent ("1074.61"), dates YYYY-MM-DD, a
+    // blank APR where none is worked out; "" when the scenarios cannot be compared.
+    std::string CsvText() const;
+
 private:
     const Display& Show();
 

@@ -93,6 +93,20 @@ TEST(ScenariosModel, PaidOffByForTheChosenScenario)
     EXPECT_EQ(m.display().payoffByText, "2015-13-01");
 }
 
+TEST(ScenariosModel, CsvOfTheComparison)
+{
+    M m;
+    EXPECT_EQ(m.Open({}).names.size(), 0u);
+    EXPECT_EQ(m.CsvText(), "");
+    m.Open({ Loan("A, first", 25), Loan("B \"short\"", 15) });
+    const std::string csv = m.CsvText();
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "Scenario,\"A, first\",\"B \"\"short\"\"\"");
+    EXPECT_NE(csv.find("\nPayment,908.70,1074.61\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nPayments,300,180\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nPayoff date,2024-12-01,2014-12-01\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nAPR,,\n"), std::string::npos);
+}
+
 TEST(ScenariosModel, RefusedPlanShowsItsMessage)
 {
     Scenario bad = Loan("Bad", 25);

@@ -155,6 +155,14 @@ void ScenariosDlgTest::paidOffByAndTheScenarioFile()
         Child<QPushButton>(d, "saveButton")->click();
     }
     QVERIFY(QFile::exists(path));
+    const QString csv = dir.filePath("set.csv");
+    {
+        FileDialogAnswerer answer(csv);
+        Child<QPushButton>(d, "csvButton")->click();
+    }
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readAll().contains("\nPayment,908.70\n"));
     Child<QPushButton>(d, "removeButton")->click();
     QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 0);
     {

@@ -90,6 +90,12 @@ CScenariosDlg::CScenariosDlg(
             return true;
         });
     });
+    connect(ui->csvButton, &QPushButton::clicked, this, [this] {
+        SaveRecordFile(this, store, kCsvFile, [this] {
+            const std::string text = m.CsvText();
+            return Bytes(text.begin(), text.end());
+        });
+    });
     connect(ui->saveButton, &QPushButton::clicked, this, [this] {
         SaveRecordFile(this, store, kScenarioFile, [this] {
             ScenarioSet set = opened;
@@ -130,6 +136,7 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     ui->removeButton->setEnabled(d.canChange);
     ui->moveLeftButton->setEnabled(d.canMoveLeft);
     ui->moveRightButton->setEnabled(d.canMoveRight);
+    ui->csvButton->setEnabled(!d.columns.empty());
 
     QTableWidget* t = ui->comparisonTable;
     t->setColumnCount(static_cast<int>(d.names.size()));

@@ -49,27 +49,52 @@
         <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="134"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="126"/>
+        <source>E&amp;xport CSV...</source>
+        <translation>Exporter en C&amp;SV...</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="144"/>
         <source>Scenarios compared</source>
         <translation>Scénarios comparés</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="144"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="154"/>
         <source>Bold: differs from the first scenario. Shaded: the best of the row.</source>
         <translation>En gras : diffère du premier scénario. Ombré : la meilleure valeur de la ligne.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="153"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="163"/>
         <source>Paid off &amp;by (YYYY-MM-DD):</source>
         <translation>Remboursé a&amp;vant le (AAAA-MM-JJ) :</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="236"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="216"/>
+        <source>&amp;Terms (years):</source>
+        <translation>Durées (a&amp;ns) :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="245"/>
+        <source>Rat&amp;es (%):</source>
+        <translation>Tau&amp;x (%) :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="287"/>
+        <source>&amp;Use this variant</source>
+        <translation>&amp;Prendre cette variante</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="305"/>
+        <source>Variants by term and rate</source>
+        <translation>Variantes par durée et par taux</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="344"/>
         <source>&amp;Finished</source>
         <translation>&amp;Terminé</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.ui" line="246"/>
+        <location filename="../ui/mortgage/ScenariosDlg.ui" line="354"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -125,39 +150,44 @@
         <translation>Nom</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="84"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="103"/>
         <source>This file is not a set of scenarios: %1</source>
         <translation>Ce fichier n&apos;est pas un ensemble de scénarios : %1</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="164"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="206"/>
         <source>%1 against %2</source>
         <translation>%1 par rapport à %2</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="166"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="208"/>
         <source>The best of the row</source>
         <translation>La meilleure valeur de la ligne</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="184"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="226"/>
         <source>Type a date as YYYY-MM-DD.</source>
         <translation>Tapez une date sous la forme AAAA-MM-JJ.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="188"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="230"/>
         <source>%1 more with every payment from the first pays it off on %2.</source>
         <translation>%1 de plus à chaque versement, dès le premier, le rembourse le %2.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="192"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="234"/>
         <source>Already paid off by then.</source>
         <translation>Déjà remboursé à cette date.</translation>
     </message>
     <message>
-        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="195"/>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="237"/>
         <source>No extra pays it off by then.</source>
         <translation>Aucun versement supplémentaire ne le rembourse à cette date.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mortgage/ScenariosDlg.cpp" line="248"/>
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>
@@ -166,14 +196,6 @@
         <location filename="../ui/mortgage/ScenariosDlg.cpp" line="39"/>
         <source>Scenario Files (*.tsc)</source>
         <translation>Fichiers de scénarios (*.tsc)</translation>
-    </message>
-</context>
-<context>
-    <name>CMortgageDlg</name>
-    <message>
-        <location filename="../ui/mortgage/MortgageDlg.ui" line="541"/>
-        <source>Sce&amp;narios...</source>
-        <translation>Scé&amp;narios...</translation>
     </message>
 </context>
 </TS>

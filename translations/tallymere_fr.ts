@@ -537,6 +537,10 @@ Logiciel de finances personnelles</translation>
         <source>Total to Date</source>
         <translation>Total cumulé</translation>
     </message>
+    <message>
+        <source>Sce&amp;narios...</source>
+        <translation>Scé&amp;narios...</translation>
+    </message>
 </context>
 <context>
     <name>CMyPropertyPage2</name>
@@ -1689,6 +1693,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>1 entry falls outside this mortgage</source>
         <translation>1 entrée tombe hors de ce prêt hypothécaire</translation>
     </message>
+    <message>
+        <source>Type a payment number or a date.</source>
+        <translation>Tapez un numéro de versement ou une date.</translation>
+    </message>
+    <message>
+        <source>An amount must not be negative.</source>
+        <translation>Un montant ne doit pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The regular extra must be an amount of 0 or more.</source>
+        <translation>Le supplément régulier doit être un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>The yearly extra must be an amount of 0 or more.</source>
+        <translation>Le supplément annuel doit être un montant de 0 ou plus.</translation>
+    </message>
+    <message>
+        <source>A new rate must be from 0 to 100.</source>
+        <translation>Un nouveau taux doit être de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>Out of Range</source>
+        <translation>Hors limites</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>
@@ -1889,6 +1917,26 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>No FV gives these figures.</source>
         <translation>Aucune VF ne donne ces chiffres.</translation>
+    </message>
+    <message>
+        <source>No interest rate gives these figures.</source>
+        <translation>Aucun taux d&apos;intérêt ne donne ces montants.</translation>
+    </message>
+    <message>
+        <source>No number of payments gives these figures.</source>
+        <translation>Aucun nombre de versements ne donne ces montants.</translation>
+    </message>
+    <message>
+        <source>The payment does not cover more than a period&apos;s interest: no number of payments pays it off.</source>
+        <translation>Le versement ne couvre pas plus que l&apos;intérêt d&apos;une période : aucun nombre de versements ne rembourse le solde.</translation>
+    </message>
+    <message>
+        <source>The schedule lists at most 10,000 payments.</source>
+        <translation>Le tableau d&apos;amortissement compte au plus 10 000 versements.</translation>
+    </message>
+    <message>
+        <source>Solve a figure first.</source>
+        <translation>Calculez d&apos;abord un montant.</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,80 @@ std::string DifferenceText(double difference, int row)
     }
 }
 
+// A CSV field: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string CsvValue(const ScenarioFigures& f, int row)
+{
+    switch (row) {
+    case Row::kPaymentRow:
+        return Fixed(f.payment, 2);
+    case Row::kPaymentsRow:
+        return std::to_string(f.payments);
+    case Row::kPayoffRow:
+        return IsoDateText(f.payoffDate);
+    case Row::kInterestRow:
+        return Fixed(f.totalInterest, 2);
+    case Row::kPaidRow:
+        return Fixed(f.totalPaid, 2);
+    case Row::kAprRow:
+        return f.apr ? Fixed(*f.apr, 3) : "";
+    case Row::kPaymentsSavedRow:
+        return std::to_string(f.paymentsSaved);
+    case Row::kInterestSavedRow:
+        return Fixed(f.interestSaved, 2);
+    default:
+        return "";
+    }
+}
+
+// The parts of a list typed with spaces or ";" between them.
+std::vector<std::string> ListParts(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    for (const char c : text + " ") {
+        if (c == ' ' || c == ';' || c == '\t') {
+            if (!part.empty())
+                parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    return parts;
+}
+
 } // namespace
+
+std::string ScenariosModel::CsvText() const
+{
+    if (held.empty() || !ScenariosProblem(held).empty())
+        return "";
+    const std::vector<ScenarioFigures> figures = CompareScenarios(held);
+    std::string out = "Scenario";
+    for (const ScenarioFigures& f : figures)
+        out += "," + CsvField(f.name);
+    out += "\n";
+    for (int row = 0; row < kRowCount; ++row) {
+        out += kScenarioRowHeadings[row];
+        for (const ScenarioFigures& f : figures)
+            out += "," + CsvValue(f, row);
+        out += "\n";
+    }
+    return out;
+}
 
 const ScenariosModel::Display& ScenariosModel::Show()
 {
@@ -120,6 +193,49 @@ const ScenariosModel::Display& ScenariosModel::Show()
         d.names.push_back(s.name);
     d.message = held.empty() ? "" : ScenariosProblem(held);
     d.payoffByText = payoffBy;
+    d.variantYearsText = variantYears;
+    d.variantRatesText = variantRates;
+    if (current >= 0 && d.message.empty()) {
+        const Scenario& s = held[static_cast<std::size_t>(current)];
+        if (variantRates.empty()) {
+            const double r = ScenarioLoan(s).annualRate;
+            for (double step : { -1.0, -0.5, 0.0, 0.5, 1.0 }) {
+                if (r + step > 0)
+                    d.variantRatesText
+                        += (d.variantRatesText.empty() ? "" : " ") + Fixed(r + step, 2);
+            }
+        }
+        for (const std::string& part : ListParts(d.variantYearsText)) {
+            const double y = ParseAmount(part);
+            if (y >= kMinTermYears && y <= kMaxTermYears && y == std::floor(y))
+                d.variantYears.push_back(static_cast<int>(y));
+        }
+        for (const std::string& part : ListParts(d.variantRatesText)) {
+            const double r = ParseAmount(part);
+            if (r > 0 && r <= 100) {
+                d.variantRates.push_back(r);
+                d.variantRateTexts.push_back(FormatAmount(r));
+            }
+        }
+        if (d.variantYears.size() > 10)
+            d.variantYears.resize(10);
+        if (d.variantRates.size() > 10) {
+            d.variantRates.resize(10);
+            d.variantRateTexts.resize(10);
+        }
+        const std::vector<ScenarioVariant> cells
+            = ScenarioVariants(s, d.variantYears, d.variantRates);
+        for (std::size_t y = 0; y < d.variantYears.size(); ++y) {
+            d.variants.emplace_back();
+            d.variantTexts.emplace_back();
+            for (std::size_t r = 0; r < d.variantRates.size(); ++r) {
+                const ScenarioVariant& v = cells[y * d.variantRates.size() + r];
+                d.variants.back().push_back(v);
+                d.variantTexts.back().push_back(
+                    ResultAmount(v.payment) + " (" + ResultAmount(v.totalInterest) + ")");
+            }
+        }
+    }
     if (current >= 0 && d.message.empty() && !payoffBy.empty()) {
         const auto by = ParseIsoDate(payoffBy);
         if (!by) {
@@ -145,8 +261,10 @@ const ScenariosModel::Display& ScenariosModel::Show()
     for (int row = 0; row < kRowCount; ++row) {
         const std::optional<double> base = ValueOf(figures.front(), row);
         std::optional<double> best;
+        bool allSame = true; // a row where every scenario is alike has no best
         for (const ScenarioFigures& f : figures) {
             const auto v = ValueOf(f, row);
+            allSame = allSame && v == base;
             if (v && (!best || (HigherIsBetter(row) ? *v > *best : *v < *best)))
                 best = v;
         }
@@ -157,7 +275,7 @@ const ScenariosModel::Display& ScenariosModel::Show()
             cell.differs = c > 0 && v != base;
             if (cell.differs && v && base)
                 cell.difference = DifferenceText(*v - *base, row);
-            cell.best = figures.size() > 1 && v && best && *v == *best;
+            cell.best = !allSame && v && best && *v == *best;
         }
     }
     shown = std::move(d);
@@ -218,6 +336,14 @@ const ScenariosModel::Display& ScenariosModel::Rename(const std::string& name)
 {
     if (current >= 0 && !name.empty())
         held[static_cast<std::size_t>(current)].name = name;
+    return Show();
+}
+
+const ScenariosModel::Display& ScenariosModel::Vary(
+    const std::string& yearsText, const std::string& ratesText)
+{
+    variantYears = yearsText;
+    variantRates = ratesText;
     return Show();
 }
 

@@ -61,6 +61,16 @@ public:
         Payoff payoff = Payoff::None;
         std::string payoffExtraText;
         std::string payoffDateText;
+
+        // Variants of the chosen scenario: terms (rows) by rates (columns), each cell's
+        // payment and total interest.
+        std::string variantYearsText;
+        std::string variantRatesText;
+        std::vector<int> variantYears;
+        std::vector<double> variantRates;
+        std::vector<std::string> variantRateTexts; // the columns' headings, "9.50"
+        std::vector<std::vector<ScenarioVariant>> variants; // [term][rate]
+        std::vector<std::vector<std::string>> variantTexts; // "908.70 (172,610.22)"
     };
 
     // Opening on the kept set (the store's).
@@ -74,11 +84,19 @@ public:
     const Display& Move(int step);
     const Display& Rename(const std::string& name);
     const Display& Choose(int column);
+    // The terms (whole years 1..30) and rates (percent) typed for the variants, each list
+    // separated by spaces or ";"; a part that is not one is left out.
+    const Display& Vary(const std::string& yearsText, const std::string& ratesText);
     // The smallest extra from payment 1 that pays the chosen scenario off by the date.
     const Display& PaidOffBy(const std::string& dateText);
 
     const Display& display() const { return shown; }
     const std::vector<Scenario>& scenarios() const { return held; }
+
+    // The comparison as CSV: a column per scenario under its name, a row per figure under
+    // its heading, numbers in the C form to the cent ("1074.61"), dates YYYY-MM-DD, a
+    // blank APR where none is worked out; "" when the scenarios cannot be compared.
+    std::string CsvText() const;
 
 private:
     const Display& Show();
@@ -86,6 +104,8 @@ private:
     std::vector<Scenario> held;
     int current = -1;
     std::string payoffBy;
+    std::string variantYears = "10 15 20 25 30";
+    std::string variantRates; // "" until Vary: the chosen scenario's rate and 0.5 steps
     Display shown;
 };
 

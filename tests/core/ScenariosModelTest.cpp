@@ -69,6 +69,10 @@ TEST(ScenariosModel, AddDuplicateMoveRenameRemove)
     EXPECT_EQ(m.display().current, 0);
     // The base is now C: B is the same loan, so nothing differs.
     EXPECT_FALSE(m.display().columns[1][M::kPaymentRow].differs);
+    // Alike in every row: no best anywhere.
+    for (const auto& column : m.display().columns)
+        for (const M::Cell& cell : column)
+            EXPECT_FALSE(cell.best);
     for (int i = 0; i < 20; ++i)
         m.Add(Loan("X", 10));
     EXPECT_EQ(m.display().names.size(), kMaxScenarios);
@@ -91,6 +95,40 @@ TEST(ScenariosModel, PaidOffByForTheChosenScenario)
     EXPECT_EQ(m.PaidOffBy("1999-06-01").payoff, M::Display::Payoff::NoExtra);
     EXPECT_EQ(m.PaidOffBy("2015-13-01").payoff, M::Display::Payoff::BadDate);
     EXPECT_EQ(m.display().payoffByText, "2015-13-01");
+}
+
+TEST(ScenariosModel, CsvOfTheComparison)
+{
+    M m;
+    EXPECT_EQ(m.Open({}).names.size(), 0u);
+    EXPECT_EQ(m.CsvText(), "");
+    m.Open({ Loan("A, first", 25), Loan("B \"short\"", 15) });
+    const std::string csv = m.CsvText();
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "Scenario,\"A, first\",\"B \"\"short\"\"\"");
+    EXPECT_NE(csv.find("\nPayment,908.70,1074.61\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\nPayments,300,180\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nPayoff date,2024-12-01,2014-12-01\n"), std::string::npos);
+    EXPECT_NE(csv.find("\nAPR,,\n"), std::string::npos);
+}
+
+// The variants are the scenario with each term and rate, as the mortgage form gives them.
+TEST(ScenariosModel, VariantsOfTheChosenScenario)
+{
+    M m;
+    const M::Display& d = m.Open({ Loan("A", 25) });
+    EXPECT_EQ(d.variantRatesText, "9.00 9.50 10.00 10.50 11.00");
+    ASSERT_EQ(d.variantYears, std::vector<int>({ 10, 15, 20, 25, 30 }));
+    ASSERT_EQ(d.variants.size(), 5u);
+    ASSERT_EQ(d.variants[3].size(), 5u);
+    EXPECT_EQ(d.variants[3][2].payment, 908.70);
+    EXPECT_EQ(d.variantTexts[1][2].substr(0, 8), "1,074.61");
+    const M::Display& typed = m.Vary("15 x 31 20", "7;8.5 -1");
+    EXPECT_EQ(typed.variantYears, std::vector<int>({ 15, 20 }));
+    EXPECT_EQ(typed.variantRates, std::vector<double>({ 7, 8.5 }));
+    EXPECT_EQ(typed.variantRateTexts, std::vector<std::string>({ "7.00", "8.50" }));
+    Scenario seven = Loan("7", 20);
+    seven.loan.annualRate = 8.5;
+    EXPECT_EQ(typed.variants[1][1].payment, CompareScenarios({ seven })[0].payment);
 }
 
 TEST(ScenariosModel, RefusedPlanShowsItsMessage)

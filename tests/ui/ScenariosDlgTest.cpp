@@ -117,18 +117,38 @@ void ScenariosDlgTest::opensFromTheMortgageForm()
     form.show();
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QString payment;
-    ModalAnswerer answerer([&](QDialog* dialog) {
+    {
+        QString payment;
+        ModalAnswerer answerer([&](QDialog* dialog) {
+            if (auto* scenarios = qobject_cast<CScenariosDlg*>(dialog)) {
+                Child<QPushButton>(*scenarios, "addButton")->click();
+                if (const QTableWidgetItem* item
+                    = Child<QTableWidget>(*scenarios, "comparisonTable")
+                          ->item(ScenariosModel::kPaymentRow, 0))
+                    payment = item->text();
+            }
+            dialog->reject();
+        });
+        QTest::keyClick(form.focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(payment, QString("908.70"));
+    }
+
+    // A variant chosen goes back into the mortgage form: 15 years at 10 %.
+    ModalAnswerer variant([&](QDialog* dialog) {
         if (auto* scenarios = qobject_cast<CScenariosDlg*>(dialog)) {
             Child<QPushButton>(*scenarios, "addButton")->click();
-            if (const QTableWidgetItem* item = Child<QTableWidget>(*scenarios, "comparisonTable")
-                                                   ->item(ScenariosModel::kPaymentRow, 0))
-                payment = item->text();
+            QTableWidget* variants = Child<QTableWidget>(*scenarios, "variantsTable");
+            if (variants->rowCount() == 5 && variants->columnCount() == 5) {
+                variants->setCurrentCell(1, 2);
+                Child<QPushButton>(*scenarios, "useVariantButton")->click();
+                return;
+            }
         }
         dialog->reject();
     });
-    QTest::keyClick(form.focusWidget(), Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(payment, QString("908.70"));
+    Child<QPushButton>(form, "scenariosButton")->click();
+    QCOMPARE(Child<QLineEdit>(form, "termEdit")->text(), QString("15"));
+    QCOMPARE(Child<QLineEdit>(form, "paymentEdit")->text(), QString("1,074.61"));
 }
 
 // Alt+B and a date give the extra that pays the chosen scenario off by then; Save writes
@@ -155,6 +175,14 @@ void ScenariosDlgTest::paidOffByAndTheScenarioFile()
         Child<QPushButton>(d, "saveButton")->click();
     }
     QVERIFY(QFile::exists(path));
+    const QString csv = dir.filePath("set.csv");
+    {
+        FileDialogAnswerer answer(csv);
+        Child<QPushButton>(d, "csvButton")->click();
+    }
+    QFile exported(csv);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readAll().contains("\nPayment,908.70\n"));
     Child<QPushButton>(d, "removeButton")->click();
     QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 0);
     {

@@ -415,6 +415,13 @@ void CMortgageDlg::OnScenarios()
         return s;
     };
     CScenariosDlg scenarios(current, store, this);
+    // The variant chosen comes back into this form, calculated.
+    scenarios.SetUseVariant([this](int years, double rate) {
+        MortgageFigures figures = m.Figures();
+        figures.termYears = years;
+        figures.annualRate = rate;
+        Show(m.Open(figures));
+    });
     scenarios.exec();
 }
 

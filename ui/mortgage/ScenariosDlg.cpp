@@ -74,6 +74,25 @@ CScenariosDlg::CScenariosDlg(
     Show(m.Open(LoadScenarioSet(store)));
     ui->nameEdit->installEventFilter(this);
     ui->payoffByEdit->installEventFilter(this);
+    ui->variantYearsEdit->installEventFilter(this);
+    ui->variantRatesEdit->installEventFilter(this);
+    QTableWidget* v = ui->variantsTable;
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setTabKeyNavigation(false);
+    v->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    connect(v, &QTableWidget::currentCellChanged, this,
+        [this] { ui->useVariantButton->setEnabled(UsableVariant()); });
+    connect(ui->useVariantButton, &QPushButton::clicked, this, [this] {
+        const ScenariosModel::Display& d = m.display();
+        const int row = ui->variantsTable->currentRow();
+        const int column = ui->variantsTable->currentColumn();
+        if (!UsableVariant())
+            return;
+        useVariant(d.variantYears[static_cast<std::size_t>(row)],
+            d.variantRates[static_cast<std::size_t>(column)]);
+        OnFinished();
+    });
     connect(ui->openButton, &QPushButton::clicked, this, [this] {
         OpenRecordFile(this, store, kScenarioFile, [this](const Bytes& bytes) {
             ScenarioSetReading read = ReadScenarioSet(
@@ -88,6 +107,12 @@ CScenariosDlg::CScenariosDlg(
             opened = *read.set;
             Show(m.Open(read.set->scenarios));
             return true;
+        });
+    });
+    connect(ui->csvButton, &QPushButton::clicked, this, [this] {
+        SaveRecordFile(this, store, kCsvFile, [this] {
+            const std::string text = m.CsvText();
+            return Bytes(text.begin(), text.end());
         });
     });
     connect(ui->saveButton, &QPushButton::clicked, this, [this] {
@@ -120,6 +145,22 @@ CScenariosDlg::CScenariosDlg(
 
 CScenariosDlg::~CScenariosDlg() = default;
 
+void CScenariosDlg::SetUseVariant(std::function<void(int years, double rate)> use)
+{
+    useVariant = std::move(use);
+    ui->useVariantButton->setEnabled(UsableVariant());
+}
+
+bool CScenariosDlg::UsableVariant() const
+{
+    const ScenariosModel::Display& d = m.display();
+    const int row = ui->variantsTable->currentRow();
+    const int column = ui->variantsTable->currentColumn();
+    return useVariant && row >= 0 && column >= 0
+        && static_cast<std::size_t>(row) < d.variantYears.size()
+        && static_cast<std::size_t>(column) < d.variantRates.size();
+}
+
 void CScenariosDlg::Show(const ScenariosModel::Display& d)
 {
     showing = true;
@@ -130,6 +171,7 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     ui->removeButton->setEnabled(d.canChange);
     ui->moveLeftButton->setEnabled(d.canMoveLeft);
     ui->moveRightButton->setEnabled(d.canMoveRight);
+    ui->csvButton->setEnabled(!d.columns.empty());
 
     QTableWidget* t = ui->comparisonTable;
     t->setColumnCount(static_cast<int>(d.names.size()));
@@ -196,6 +238,32 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
         break;
     }
     ui->payoffLabel->setText(payoff);
+    ShowText(ui->variantYearsEdit, d.variantYearsText);
+    ShowText(ui->variantRatesEdit, d.variantRatesText);
+    QTableWidget* v = ui->variantsTable;
+    v->setRowCount(static_cast<int>(d.variantYears.size()));
+    v->setColumnCount(static_cast<int>(d.variantRates.size()));
+    QStringList years;
+    for (int y : d.variantYears)
+        years << tr("%1 years").arg(y);
+    v->setVerticalHeaderLabels(years);
+    QStringList rates;
+    for (const std::string& r : d.variantRateTexts)
+        rates << ShownFigures(r + " %");
+    v->setHorizontalHeaderLabels(rates);
+    for (int r = 0; r < v->rowCount(); ++r) {
+        for (int c = 0; c < v->columnCount(); ++c) {
+            QTableWidgetItem* item = v->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                v->setItem(r, c, item);
+            }
+            item->setText(ShownFigures(
+                d.variantTexts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+        }
+    }
+    ui->useVariantButton->setEnabled(UsableVariant());
     ui->messageLabel->setText(QString::fromStdString(d.message));
     ui->messageLabel->setVisible(!d.message.empty());
     showing = false;
@@ -213,6 +281,12 @@ bool CScenariosDlg::eventFilter(QObject* watched, QEvent* event)
     OnLeavingField(this, event, handlingFocus, [this, watched] {
         if (watched == ui->payoffByEdit)
             Show(m.PaidOffBy(ui->payoffByEdit->text().trimmed().toStdString()));
+        else if (watched == ui->variantYearsEdit || watched == ui->variantRatesEdit)
+            // A rate typed with the format's decimal comma is read with a point.
+            Show(m.Vary(ui->variantYearsEdit->text().toStdString(),
+                ui->variantRatesEdit->text()
+                    .replace(QLatin1Char(','), QLatin1Char('.'))
+                    .toStdString()));
         else
             Show(m.Rename(ui->nameEdit->text().trimmed().toStdString()));
     });

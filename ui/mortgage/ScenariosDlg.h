@@ -34,16 +34,21 @@ public:
     ~CScenariosDlg() override;
 
     const ScenariosModel& model() const { return m; }
+    // "&Use this variant" hands the term and rate of the variant chosen to this, then
+    // finishes; the button is enabled once it is given.
+    void SetUseVariant(std::function<void(int years, double rate)> use);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Show(const ScenariosModel::Display& d);
+    bool UsableVariant() const;
     void OnFinished();
 
     std::unique_ptr<Ui::CScenariosDlg> ui;
     std::function<Scenario()> currentScenario;
+    std::function<void(int years, double rate)> useVariant;
     ConfigStore& store;
     ScenariosModel m;
     ScenarioSet opened; // the file last opened, for the members this version keeps

@@ -9,6 +9,8 @@ namespace tallymere {
 
 extern const char* const kModelTextsForTranslation[];
 const char* const kModelTextsForTranslation[] = {
+    // The placeholder of a figure too large for any amount text (core/support/AmountText.h).
+    QT_TRANSLATE_NOOP("Model", "Out of Range"),
     // The amortization schedule's column headings (core/mortgage/Amortization.cpp), looked
     // up under the mortgage form's name.
     QT_TRANSLATE_NOOP("CMortgageDlg", "Interest Paid"),

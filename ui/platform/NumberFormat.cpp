@@ -2,6 +2,8 @@
 
 #include "ui/platform/DataExchange.h"
 
+#include "core/support/AmountText.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -90,6 +92,9 @@ QString ShownAmount(std::string_view amountText)
 
 QString ShownEditText(std::string_view text)
 {
+    // The one placeholder that is a word: in the language of the texts.
+    if (text == kOutOfRange)
+        return QCoreApplication::translate("Model", "Out of Range");
     if (!PlainNumberFormat() && IsAmountText(text))
         return ShownAmount(text);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));

@@ -67,7 +67,7 @@ QString FormatGridNumber(double value, int decimals)
         return {};
     // A worked-out figure too large for a double is out of range, never blank or 0.
     if (std::isinf(value))
-        return QString::fromUtf8(kOutOfRange.data(), static_cast<qsizetype>(kOutOfRange.size()));
+        return ShownEditText(kOutOfRange);
     if (std::fabs(value) < 0.005)
         value = 0;
     return GroupingLocale().toString(value, 'f', decimals);

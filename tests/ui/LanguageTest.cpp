@@ -93,7 +93,8 @@ private slots:
         QVERIFY2(browser->toPlainText().contains(QStringLiteral("After Tax and Inflation Yield")),
             qPrintable(browser->toPlainText().left(200)));
         HelpViewer::ShowTopic(nullptr, 5000);
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("Bond")));
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("Calculs d\u2019obligations")),
+            qPrintable(browser->toPlainText().left(200)));
         HelpViewer::Window()->close();
     }
 

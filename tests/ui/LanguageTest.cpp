@@ -112,7 +112,8 @@ private slots:
                 qPrintable(englishOnly + ": " + browser->toPlainText().left(200)));
         }
         HelpViewer::ShowTopic(nullptr, 5000);
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("Bond")));
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("Calculs d\u2019obligations")),
+            qPrintable(browser->toPlainText().left(200)));
         HelpViewer::Window()->close();
     }
 

@@ -14,9 +14,11 @@
 
 #include "TestHelpers.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -89,6 +91,14 @@ bool Said(const ModalAnswerer& answerer, int before, const Typed& c)
         && answerer.texts().value(before).contains(QString::fromUtf8(c.refusal));
 }
 
+// A figure with the point between digits, as the core writes it ("0.8333", "1,234.57"):
+// not a group of three ("1.077,47" in de_DE).
+bool HasCoreFigure(const QString& text)
+{
+    static const QRegularExpression point(QStringLiteral("\\d\\.(?!\\d{3}(?!\\d))\\d"));
+    return text.contains(point);
+}
+
 } // namespace
 
 class TableAmountsTest : public QObject
@@ -129,6 +139,10 @@ void TableAmountsTest::planTableCellsReadTheFormat()
             QVERIFY(d.isVisible());
             continue;
         }
+        // The figures the form words are in the format's marks too.
+        const QString statement = d.findChild<QLabel*>("rateStatementLabel")->text();
+        QVERIFY2(HasCoreFigure(statement) == (std::string_view(c.format) == "en_US"),
+            qPrintable(statement));
         d.findChild<QPushButton*>("finishedButton")->click();
         QCOMPARE(d.Results().onceExtras.size(), std::size_t(1));
         QCOMPARE(d.Results().onceExtras[0].value, c.value);
@@ -187,7 +201,7 @@ void TableAmountsTest::debtCellsAndBudgetReadTheFormat()
         const int row = debts->rowCount() - 1;
         SetCell(debts, row, 0, QStringLiteral("Card"));
         SetCell(debts, row, 1, QStringLiteral("500"));
-        SetCell(debts, row, 3, QStringLiteral("25"));
+        SetCell(debts, row, 3, QStringLiteral("1"));
         ModalAnswerer answerer;
         // The rate of the debt typed in its cell.
         SetCell(debts, row, 2, QString::fromUtf8(c.text));
@@ -198,6 +212,9 @@ void TableAmountsTest::debtCellsAndBudgetReadTheFormat()
             SetCell(debts, row, 2, QStringLiteral("12"));
         const int before = answerer.count();
         budget->setText(QString::fromUtf8(c.text));
+        // As typed: worked out at once, a refused text not said at each key.
+        emit budget->textEdited(budget->text());
+        QCOMPARE(answerer.count(), before);
         d.findChild<QPushButton*>("finishedButton")->click();
         QVERIFY2(Said(answerer, before, c), c.text);
         QCOMPARE(budget->text(), QString::fromUtf8(c.text));
@@ -205,6 +222,13 @@ void TableAmountsTest::debtCellsAndBudgetReadTheFormat()
             QVERIFY(d.isVisible());
             continue;
         }
+        const QTableWidget* comparison = d.findChild<QTableWidget*>("comparisonTable");
+        QString figures;
+        for (int r = 0; r < comparison->rowCount(); ++r)
+            for (int col = 0; col < comparison->columnCount(); ++col)
+                figures += CellText(comparison, r, col) + QLatin1Char('|');
+        QVERIFY2(
+            HasCoreFigure(figures) == (std::string_view(c.format) == "en_US"), qPrintable(figures));
         QCOMPARE(d.Results().budget, std::round(c.value * 100) / 100); // kept to the cent
     }
 }

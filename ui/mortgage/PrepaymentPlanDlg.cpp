@@ -260,7 +260,7 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
     ShowText(ui->interestSavedEdit, d.interestSavedText);
 
-    ui->rateStatementLabel->setText(Text(PlanRateStatementText(d)));
+    ui->rateStatementLabel->setText(ShownFigures(PlanRateStatementText(d)));
     QStringList notes;
     for (const std::string& note : d.notes)
         notes << ModelText(note);
@@ -395,7 +395,7 @@ void CPrepaymentPlanDlg::RemoveRow(QTableWidget* table)
 
 QString CPrepaymentPlanDlg::SummaryText() const
 {
-    return Text(PlanSummaryText(m.display(), windowTitle().toStdString()));
+    return ShownFigures(PlanSummaryText(m.display(), windowTitle().toStdString()));
 }
 
 void CPrepaymentPlanDlg::PrintTo(PrintJob& job)

@@ -190,7 +190,7 @@ QString CCashFlowDlg::MessageText(const CashFlowModel::Display& d) const
     for (std::size_t i = 0; i < rates.size(); ++i) {
         if (i > 0)
             list += i + 1 == rates.size() ? tr(" and ") : QStringLiteral(", ");
-        list += Text(RatePercentText(rates[i]));
+        list += ShownFigures(RatePercentText(rates[i]));
     }
     return tr("These flows have %1 rates of return: %2.").arg(rates.size()).arg(list);
 }
@@ -323,8 +323,8 @@ QString CCashFlowDlg::SummaryText() const
 {
     const CashFlowModel::Display& d = m.display();
     auto line = [](const QString& label, const std::string& value) {
-        return label + QStringLiteral(": ") + (value.empty() ? QStringLiteral("-") : Text(value))
-            + QLatin1Char('\n');
+        return label + QStringLiteral(": ")
+            + (value.empty() ? QStringLiteral("-") : ShownEditText(value)) + QLatin1Char('\n');
     };
     QString s = tr("Tallymere  -  Cash Flows.") + QStringLiteral("\n\n");
     if (d.byDate) {

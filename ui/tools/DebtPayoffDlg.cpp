@@ -374,9 +374,8 @@ void CDebtPayoffDlg::ShowComparison(const DebtModel::Display& d)
             debtFree = column.debtFreeMonth ? MonthName(*column.debtFreeMonth)
                                             : tr("Not within 1,200 months");
         const QString texts[kComparisonRows] = { debtFree,
-            QString::fromStdString(column.monthsText), QString::fromStdString(column.interestText),
-            QString::fromStdString(column.paidText),
-            QString::fromStdString(column.savedInterestText),
+            QString::fromStdString(column.monthsText), ShownEditText(column.interestText),
+            ShownEditText(column.paidText), ShownEditText(column.savedInterestText),
             QString::fromStdString(column.savedMonthsText) };
         for (int r = 0; r < kComparisonRows; ++r)
             SetCell(c, r, col, texts[r], false);

@@ -1,5 +1,7 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
+#include "core/mortgage/LoanCostFields.h"
+#include "core/mortgage/LoanCostModel.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
 #include "ui/platform/CornerButtons.h"
@@ -327,6 +329,20 @@ bool CScenariosDlg::eventFilter(QObject* watched, QEvent* event)
             Show(m.Rename(ui->nameEdit->text().trimmed().toStdString()));
     });
     return QDialog::eventFilter(watched, event);
+}
+
+Scenario ScenarioOfLoan(const MortgageFigures& loan, const PlanFigures& plan, ConfigStore& store)
+{
+    Scenario s;
+    s.loan = loan;
+    s.withPlan = PlanChangesSchedule(plan);
+    s.plan = plan;
+    LoanCostFigures costs;
+    LoadFields<LoanCostFigures>(store, LoanCostsSection(loan.isLoan), kLoanCostFields, costs);
+    s.charges = LoanChargesOf(costs);
+    s.withCosts = s.charges.pointsPercent > 0 || !s.charges.prepaidFees.empty()
+        || !s.charges.financedFees.empty();
+    return s;
 }
 
 } // namespace tallymere

@@ -1789,6 +1789,26 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Total cost of the loan: %1</source>
         <translation>Coût total du prêt : %1</translation>
     </message>
+    <message>
+        <source>%1 entries fall outside this mortgage</source>
+        <translation>%1 entrées tombent hors de ce prêt hypothécaire</translation>
+    </message>
+    <message>
+        <source>Payment after the last change: %1</source>
+        <translation>Versement après le dernier changement : %1</translation>
+    </message>
+    <message>
+        <source>The payment rose to %1 at payment %2 to end within the term.</source>
+        <translation>Le versement est passé à %1 au versement %2 pour finir dans la période d’amortissement.</translation>
+    </message>
+    <message>
+        <source>The first payment must be on or before %1.</source>
+        <translation>Le premier versement doit être au plus tard le %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay off.</source>
+        <translation>Rien à rembourser.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

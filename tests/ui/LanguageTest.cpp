@@ -5,6 +5,7 @@
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/platform/HelpViewer.h"
 #include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
@@ -171,6 +172,30 @@ private slots:
             if (printed)
                 QVERIFY2(printed->contains(perPayment), qPrintable(printed->left(600)));
         }
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void plannerNotesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        MortgageModel opened;
+        opened.Open(f);
+        PlanFigures plan;
+        plan.rateChanges = { { 8, 60, {} } };
+        plan.onceExtras = { { 5000, 998, {} }, { 1000, 999, {} } };
+        MemoryConfigStore store;
+        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        const QString notes = d.findChild<QLabel*>("notesLabel")->text();
+        static const QRegularExpression payment(
+            QStringLiteral("Versement après le dernier changement : \\d+,\\d\\d\n"));
+        QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
+            qPrintable(notes));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -1809,6 +1809,14 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Nothing to pay off.</source>
         <translation>Rien à rembourser.</translation>
     </message>
+    <message>
+        <source>%1 also solves these figures</source>
+        <translation>%1 résout aussi ces données</translation>
+    </message>
+    <message>
+        <source>%1 and %2 also solve these figures</source>
+        <translation>%1 et %2 résolvent aussi ces données</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

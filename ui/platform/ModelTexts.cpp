@@ -66,6 +66,9 @@ const char* const kModelTextsForTranslation[] = {
     QT_TRANSLATE_NOOP("Model", "Compounded bi-weekly"),
     QT_TRANSLATE_NOOP("Model", "Compounded weekly"),
     QT_TRANSLATE_NOOP("Model", "(lenders' semi-annual compounding: %1 %; see Preferences)"),
+    // The time-value solver's other rates (core/tools/TvmFigures.cpp).
+    QT_TRANSLATE_NOOP("Model", "%1 also solves these figures"),
+    QT_TRANSLATE_NOOP("Model", "%1 and %2 also solve these figures"),
     // The mortgage and loan summary and print header (core/mortgage/MortgageModel.cpp),
     // its first line also the printed chart's heading.
     QT_TRANSLATE_NOOP("Model", "Tallymere  -  Mortgage Calculations."),

@@ -30,6 +30,22 @@ CurrentMortgage MortgageFromOptions(const Args& args)
     return mortgage;
 }
 
+// An Advanced form's own figures: the document's first-run ones, as the form would open
+// with them, each option given replacing one.
+template <typename Figures> Figures FormFigures(const Args& args, FieldTable<Figures> table)
+{
+    Figures figures;
+    ReadFieldOptions<Figures>(args, table, figures);
+    return figures;
+}
+
+// The mortgage form's options, then the Advanced form's own.
+template <typename Figures, const auto& Table> void DeclareAdvancedForm(CommandOptions& o)
+{
+    DeclareMortgageForm(o);
+    DeclareFieldOptions<Figures>(o, Table);
+}
+
 #define TM_MORTGAGE_USAGE                                                                          \
     "The mortgage is the one the mortgage form shows after Calculate with the options of\n"        \
     "`mortgage` (without --loan).\n"
@@ -51,15 +67,12 @@ void Count(JsonValue& root, std::string_view key, const std::optional<int>& valu
 
 void RunRefinance(const Args& args, Output& out)
 {
-    CurrentMortgage mortgage = MortgageFromOptions(args);
-    // The document's first-run figures, as the form would open with them.
-    RefinanceFigures figures;
-    ReadFieldOptions<RefinanceFigures>(args, kRefinanceFields, figures);
+    const RefinanceFigures figures = FormFigures<RefinanceFigures>(args, kRefinanceFields);
     const std::optional<double> newRate = args.Value("new-rate")
         ? std::optional(AmountArgument(*args.Value("new-rate")))
         : std::nullopt;
 
-    RefinanceModel m(std::move(mortgage), figures);
+    RefinanceModel m(MortgageFromOptions(args), figures);
     RefinanceDisplay d = m.Open();
     if (d.closed) {
         Closed(out, d.message);
@@ -115,11 +128,8 @@ void RunRefinance(const Args& args, Output& out)
 
 void RunLumpSum(const Args& args, Output& out)
 {
-    CurrentMortgage mortgage = MortgageFromOptions(args);
-    LumpSumFigures figures;
-    ReadFieldOptions<LumpSumFigures>(args, kLumpSumFields, figures);
-
-    LumpSumModel m(std::move(mortgage), figures.paymentsMade);
+    const LumpSumFigures figures = FormFigures<LumpSumFigures>(args, kLumpSumFields);
+    LumpSumModel m(MortgageFromOptions(args), figures.paymentsMade);
     LumpSumDisplay d = m.Open();
     if (d.closed) {
         Closed(out, "");
@@ -238,15 +248,8 @@ void RunLoanCompare(const Args& args, Output& out)
 
 void DeclareRefinance(CommandOptions& o)
 {
-    DeclareMortgageForm(o);
-    DeclareFieldOptions<RefinanceFigures>(o, kRefinanceFields);
+    DeclareAdvancedForm<RefinanceFigures, kRefinanceFields>(o);
     o.Value("new-rate", "RATE", "the new yearly rate in percent", CheckAmount);
-}
-
-void DeclareLumpSum(CommandOptions& o)
-{
-    DeclareMortgageForm(o);
-    DeclareFieldOptions<LumpSumFigures>(o, kLumpSumFields);
 }
 
 void DeclareLoanCompare(CommandOptions& o)
@@ -291,7 +294,7 @@ extern const Command kLumpSumCommand = { "lump-sum", "lump-sum payment off a mor
     "owed), paymentsLeft, paymentsSaved, totalSavings (the three null for a mortgage with\n"
     "no payment, where the fields stay empty), paymentsMade and texts (lumpSum,\n"
     "currentBalance, newBalance, paymentsLeft, paymentsSaved, totalSavings).",
-    DeclareLumpSum, RunLumpSum };
+    DeclareAdvancedForm<LumpSumFigures, kLumpSumFields>, RunLumpSum };
 
 extern const Command kLoanCompareCommand = { "loan-compare", "two loan offers side by side",
     ""

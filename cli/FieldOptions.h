@@ -3,10 +3,12 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
@@ -140,7 +142,9 @@ bool ReadFieldOption(const Args& args, const FieldSpec<Figures>& f, Figures& fig
         return false;
     switch (f.kind) {
     case FieldKind::Text:
-        figures.*f.text = *text;
+        // (Figures too small for a string have no text line: kMayHoldText.)
+        if constexpr (kMayHoldText<Figures>)
+            figures.*f.text = *text;
         break;
     case FieldKind::Int:
         figures.*f.integer = static_cast<std::int32_t>(FieldNumber(f, *text));
@@ -181,6 +185,64 @@ void WriteFieldJson(JsonValue& object, FieldTable<Figures> table, const Figures&
             break;
         }
     }
+}
+
+// A line of a command's result table: a member the command gives, in the result's order,
+// and its value from the result; nullopt leaves the member out (a part the command was
+// not asked for, a figure not solved).
+template <typename Result> struct ResultField
+{
+    const char* name; // the JSON key, and the name before ": " in the text output
+    std::optional<JsonValue> (*value)(const Result&);
+};
+
+template <typename Result> using ResultTable = std::span<const ResultField<Result>>;
+
+// The result's members, as the table orders them, into object.
+template <typename Result>
+void WriteResultJson(JsonValue& object, ResultTable<Result> table, const Result& result)
+{
+    for (const ResultField<Result>& f : table) {
+        if (auto value = f.value(result))
+            object[f.name] = std::move(*value);
+    }
+}
+
+// The result's members as one JSON object (a nested part: the texts, the rates).
+template <typename Result> JsonValue ResultObject(ResultTable<Result> table, const Result& result)
+{
+    JsonValue object = JsonValue::object();
+    WriteResultJson(object, table, result);
+    return object;
+}
+
+// The result's members as Output::Field puts them: JSON members, or "name: value"
+// lines; in text an array is its items' texts joined by commas.
+template <typename Result>
+void WriteResultFields(Output& out, ResultTable<Result> table, const Result& result)
+{
+    for (const ResultField<Result>& f : table) {
+        auto value = f.value(result);
+        if (!value)
+            continue;
+        if (out.json() || !value->is_array()) {
+            out.Field(f.name, std::move(*value));
+            continue;
+        }
+        std::string joined;
+        for (const JsonValue& item : *value)
+            joined += (joined.empty() ? "" : ",") + ScalarText(item);
+        out.Field(f.name, joined);
+    }
+}
+
+// The names of the table's lines, in its order.
+template <typename Result> std::vector<std::string> ResultNames(ResultTable<Result> table)
+{
+    std::vector<std::string> names;
+    for (const ResultField<Result>& f : table)
+        names.emplace_back(f.name);
+    return names;
 }
 
 } // namespace tallymere::cli

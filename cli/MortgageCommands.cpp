@@ -45,6 +45,13 @@ std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
         + " to " + std::to_string(maxYear));
 }
 
+// The form's figures that are the command line's alone (the document keeps none of them).
+constexpr FieldSpec<MortgageFigures> kMortgageFormFields[] = {
+    FlagField<MortgageFigures>("canadianExact", nullptr, "--canadian-exact",
+        "a Canadian rate compounded exactly twice a year at every payment frequency",
+        &MortgageFigures::canadianExact, nullptr),
+};
+
 } // namespace
 
 void DeclareMortgageForm(CommandOptions& o)
@@ -66,8 +73,7 @@ void DeclareMortgageForm(CommandOptions& o)
     DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::payment), CheckAmount).Needs("solve");
     o.Value("start", "YYYY-MM-DD", "the first payment's date",
         [](const std::string& t) { DateArgument(t, 1900, 9999); });
-    o.Flag("canadian-exact",
-        "a Canadian rate compounded exactly twice a year at every payment frequency");
+    DeclareFieldOptions<MortgageFigures>(o, kMortgageFormFields);
 }
 
 const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, MortgageModel& m)
@@ -87,7 +93,7 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
         = args.Value("country") ? CountryArgument(*args.Value("country")) : fresh.country;
     // The loan command never hands the form the country.
     figures.isCanada = !isLoan && IsCanada(country);
-    figures.canadianExact = args.Flag("canadian-exact");
+    ReadFieldOptions<MortgageFigures>(args, kMortgageFormFields, figures);
 
     const FieldTable<MortgageFigures> terms = MortgageTermTable(false);
     const auto optionOf = [&](auto member) { return FieldOptionName(FieldOf(terms, member)); };
@@ -124,6 +130,79 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
 
 namespace {
 
+using R = MortgageResult;
+
+JsonValue ScheduleJson(const AmortizationSchedule& s)
+{
+    JsonValue rows = JsonValue::array();
+    for (int j = 1; j <= s.rows; ++j) {
+        JsonValue row = JsonValue::object();
+        row["label"] = s.labels[j];
+        row["interest"] = s.interestPart[j];
+        row["principal"] = s.principalPart[j];
+        row["balance"] = s.balance[j];
+        row["interestToDate"] = s.interestToDate[j];
+        row["totalToDate"] = s.totalToDate[j];
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The edits' texts, as the form shows them.
+const ResultField<R> kMortgageTextResults[] = {
+    { "principal", [](const R& r) -> std::optional<JsonValue> { return r.shown.principalText; } },
+    { "payment", [](const R& r) -> std::optional<JsonValue> { return r.shown.paymentText; } },
+    { "rate", [](const R& r) -> std::optional<JsonValue> { return r.shown.rateText; } },
+    { "total", [](const R& r) -> std::optional<JsonValue> { return r.totalText; } },
+};
+
+// The rate the schedule charges, in percent.
+const ResultField<R> kMortgageRateResults[] = {
+    { "perPayment",
+        [](const R& r) -> std::optional<JsonValue> { return r.charged.perPaymentPercent; } },
+    { "effectiveAnnual",
+        [](const R& r) -> std::optional<JsonValue> { return r.charged.effectiveAnnualPercent; } },
+};
+
+const ResultField<R> kMortgageResults[] = {
+    { "principal", [](const R& r) -> std::optional<JsonValue> { return r.figures.principal; } },
+    { "payment", [](const R& r) -> std::optional<JsonValue> { return r.figures.payment; } },
+    { "rate", [](const R& r) -> std::optional<JsonValue> { return r.figures.annualRate; } },
+    { "years",
+        [](const R& r) -> std::optional<JsonValue> {
+            return static_cast<int>(r.figures.termYears);
+        } },
+    { "periodsPerYear",
+        [](const R& r) -> std::optional<JsonValue> {
+            return PeriodsPerYear(r.figures.frequencyCode);
+        } },
+    { "payments", [](const R& r) -> std::optional<JsonValue> { return r.schedule.rows; } },
+    { "texts",
+        [](const R& r) -> std::optional<JsonValue> {
+            return ResultObject<R>(kMortgageTextResults, r);
+        } },
+    { "summary", [](const R& r) -> std::optional<JsonValue> { return r.shown.summaryText; } },
+    { "schedule",
+        [](const R& r) -> std::optional<JsonValue> {
+            if (!r.withSchedule)
+                return std::nullopt;
+            return ScheduleJson(r.schedule);
+        } },
+    { "rates",
+        [](const R& r) -> std::optional<JsonValue> {
+            return ResultObject<R>(kMortgageRateResults, r);
+        } },
+};
+
+} // namespace
+
+ResultTable<MortgageResult> MortgageResultTable()
+{
+    return kMortgageResults;
+}
+
+namespace {
+
 void RunMortgage(const Args& args, Output& out)
 {
     MortgageModel m;
@@ -134,36 +213,9 @@ void RunMortgage(const Args& args, Output& out)
     const bool withSchedule = args.Flag("schedule");
 
     if (out.json()) {
-        JsonValue& root = out.root();
-        root["principal"] = result.principal;
-        root["payment"] = result.payment;
-        root["rate"] = result.annualRate;
-        root["years"] = static_cast<int>(result.termYears);
-        root["periodsPerYear"] = PeriodsPerYear(result.frequencyCode);
-        root["payments"] = s.rows;
-        JsonValue& texts = root["texts"] = JsonValue::object();
-        texts["principal"] = d.principalText;
-        texts["payment"] = d.paymentText;
-        texts["rate"] = d.rateText;
-        texts["total"] = totalText;
-        root["summary"] = d.summaryText;
-        if (withSchedule) {
-            JsonValue& rows = root["schedule"] = JsonValue::array();
-            for (int j = 1; j <= s.rows; ++j) {
-                JsonValue row = JsonValue::object();
-                row["label"] = s.labels[j];
-                row["interest"] = s.interestPart[j];
-                row["principal"] = s.principalPart[j];
-                row["balance"] = s.balance[j];
-                row["interestToDate"] = s.interestToDate[j];
-                row["totalToDate"] = s.totalToDate[j];
-                rows.push_back(std::move(row));
-            }
-        }
-        const StatedRates charged = ScheduleRatesCharged(m.Terms());
-        JsonValue& rates = root["rates"] = JsonValue::object();
-        rates["perPayment"] = charged.perPaymentPercent;
-        rates["effectiveAnnual"] = charged.effectiveAnnualPercent;
+        const MortgageResult r { result, s, d, totalText, withSchedule,
+            ScheduleRatesCharged(m.Terms()) };
+        WriteResultJson(out.root(), MortgageResultTable(), r);
         return;
     }
     out.Field("principal", d.principalText);

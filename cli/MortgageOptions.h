@@ -1,9 +1,12 @@
 #pragma once
 
 #include "cli/Commands.h"
+#include "cli/FieldOptions.h"
+#include "core/mortgage/ChargedRates.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/mortgage/PrepaymentPlan.h"
 
+#include <string>
 #include <string_view>
 
 // The options that describe a mortgage or loan as the mortgage form holds it, read in one
@@ -25,5 +28,19 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
 // --needs when that is named; and the plan they give (PlanProblem not checked).
 void DeclarePlanOptions(CommandOptions& options, bool cents, std::string_view needs);
 PlanFigures PlanArguments(const Args& args);
+
+// What `mortgage` gives: the form after Calculate, its schedule and the rates it charges.
+struct MortgageResult
+{
+    const MortgageFigures& figures;
+    const AmortizationSchedule& schedule;
+    const MortgageModel::Display& shown;
+    std::string totalText; // the last row's total to date, as the grid shows it
+    bool withSchedule = false;
+    StatedRates charged;
+};
+
+// The members of `mortgage --json`, in their order.
+ResultTable<MortgageResult> MortgageResultTable();
 
 } // namespace tallymere::cli

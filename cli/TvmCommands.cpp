@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "cli/Commands.h"
@@ -7,9 +8,6 @@
 
 namespace tallymere::cli {
 namespace {
-
-constexpr TvmFigure kFigures[]
-    = { TvmFigure::N, TvmFigure::Rate, TvmFigure::PV, TvmFigure::PMT, TvmFigure::FV };
 
 // A figure's value is checked here only so that a text the message could not show on one
 // line is quoted; every other rule of the request is ParseTvmRequest's.
@@ -35,14 +33,74 @@ void DeclareTvm(CommandOptions& o)
     }
 }
 
+// What `tvm` gives: the request and what solving it gave.
+struct TvmResult
+{
+    TvmFigure solve;
+    TvmOutcome outcome;
+};
+
+using R = TvmResult;
+
+// A figure's line, named as its field: left out when it was the one to solve and none
+// solved it.
+template <TvmFigure Figure> std::optional<JsonValue> FigureResult(const R& r)
+{
+    if (!r.outcome.solved && Figure == r.solve)
+        return std::nullopt;
+    return r.outcome.figures.Get(Figure);
+}
+
+template <TvmFigure Figure> constexpr ResultField<R> FigureLine()
+{
+    return { kTvmFields[static_cast<std::size_t>(Figure)].name, &FigureResult<Figure> };
+}
+
+template <typename T> std::optional<JsonValue> IfSolved(const R& r, T value)
+{
+    if (!r.outcome.solved)
+        return std::nullopt;
+    return JsonValue(value);
+}
+
+const ResultField<R> kTvmResults[] = {
+    { "solved", [](const R& r) -> std::optional<JsonValue> { return r.outcome.solved; } },
+    FigureLine<TvmFigure::N>(),
+    FigureLine<TvmFigure::Rate>(),
+    FigureLine<TvmFigure::PV>(),
+    FigureLine<TvmFigure::PMT>(),
+    FigureLine<TvmFigure::FV>(),
+    { "message",
+        [](const R& r) -> std::optional<JsonValue> {
+            if (r.outcome.solved)
+                return std::nullopt;
+            return r.outcome.message;
+        } },
+    { "periodicRate", [](const R& r) { return IfSolved(r, r.outcome.rates.perPaymentPercent); } },
+    { "effectiveRate",
+        [](const R& r) { return IfSolved(r, r.outcome.rates.effectiveAnnualPercent); } },
+    // I/YR, in percent; solving for the rate only.
+    { "otherRates",
+        [](const R& r) -> std::optional<JsonValue> {
+            if (!r.outcome.solved || r.solve != TvmFigure::Rate)
+                return std::nullopt;
+            JsonValue others = JsonValue::array();
+            for (const double rate : r.outcome.otherRates)
+                others.push_back(rate);
+            return others;
+        } },
+};
+
 void RunTvm(const Args& args, Output& out)
 {
     TvmRequestTexts texts;
     texts.solve = args.Required("solve");
-    for (const TvmFigure figure : kFigures)
-        texts.figures[static_cast<std::size_t>(figure)] = args.Value(TvmFigureWord(figure));
     using F = TvmFigures;
     const FieldTable<F> table = kTvmFields;
+    for (const FieldSpec<F>& f : table) {
+        if (const auto figure = f.option ? TvmFigureFromWord(FieldOptionName(f)) : std::nullopt)
+            texts.figures[static_cast<std::size_t>(*figure)] = args.Value(FieldOptionName(f));
+    }
     texts.perYear = FieldOptionText(args, table, &F::paymentsPerYear);
     texts.compoundings = FieldOptionText(args, table, &F::compoundingsPerYear);
     texts.begin = args.Flag(FieldOptionName(FieldOf(table, &F::begin)));
@@ -50,30 +108,8 @@ void RunTvm(const Args& args, Output& out)
     if (!request.error.empty())
         throw UsageError(request.error);
 
-    const TvmOutcome outcome = SolveTvm(request.figures, request.solve);
-    out.Field("solved", outcome.solved);
-    for (const TvmFigure figure : kFigures) {
-        if (outcome.solved || figure != request.solve)
-            out.Field(TvmFigureWord(figure), outcome.figures.Get(figure));
-    }
-    if (!outcome.solved) {
-        out.Field("message", outcome.message);
-        return;
-    }
-    out.Field("periodicRate", outcome.rates.perPaymentPercent);
-    out.Field("effectiveRate", outcome.rates.effectiveAnnualPercent);
-    if (request.solve != TvmFigure::Rate)
-        return;
-    if (out.json()) {
-        JsonValue& others = out.root()["otherRates"] = JsonValue::array();
-        for (const double rate : outcome.otherRates)
-            others.push_back(rate);
-        return;
-    }
-    std::string others;
-    for (const double rate : outcome.otherRates)
-        others += (others.empty() ? "" : ",") + NumberText(rate);
-    out.Field("otherRates", others);
+    const TvmResult result { request.solve, SolveTvm(request.figures, request.solve) };
+    WriteResultFields<R>(out, kTvmResults, result);
 }
 
 } // namespace

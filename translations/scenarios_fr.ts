@@ -198,12 +198,4 @@
         <translation>Fichiers de scénarios (*.tsc)</translation>
     </message>
 </context>
-<context>
-    <name>CMortgageDlg</name>
-    <message>
-        <location filename="../ui/mortgage/MortgageDlg.ui" line="541"/>
-        <source>Sce&amp;narios...</source>
-        <translation>Scé&amp;narios...</translation>
-    </message>
-</context>
 </TS>

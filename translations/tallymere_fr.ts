@@ -2545,6 +2545,18 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Debt Payoff</source>
         <translation>Remboursement des dettes</translation>
     </message>
+    <message>
+        <source>Sce&amp;narios...</source>
+        <translation>S&amp;cénarios...</translation>
+    </message>
+    <message>
+        <source>Compare variants of the document&apos;s mortgage side by side</source>
+        <translation>Comparer côte à côte des variantes du prêt hypothécaire du document</translation>
+    </message>
+    <message>
+        <source>Scenarios</source>
+        <translation>Scénarios</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CFanChart</name>

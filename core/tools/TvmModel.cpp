@@ -1,4 +1,4 @@
-#include "core/tools/TvmSolver.h"
+#include "core/tools/TvmModel.h"
 
 #include <utility>
 

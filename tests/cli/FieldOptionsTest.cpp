@@ -68,6 +68,96 @@ TEST(FieldOptions, OptionsFromTheTableReadIntoTheFiguresAndOutAsJson)
     EXPECT_EQ(untouched.note, "none");
 }
 
+// Every line of the table, the last one added included, with no other edit: its option
+// shows in --help with its line of help, a value given is read into the figures, and the
+// figure reaches the JSON under the line's name.
+TEST(FieldOptions, EachLineIsInTheHelpReadAndInTheJson)
+{
+    CLI::App app;
+    CommandOptions o(app);
+    DeclareFieldOptions<SampleFigures>(o, kSampleFields);
+    const std::string help = app.help();
+    for (const FieldSpec<SampleFigures>& f : kSampleFields) {
+        SCOPED_TRACE(f.name);
+        if (!f.option) {
+            EXPECT_EQ(help.find(std::string("--") + f.name), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(help.find(f.option), std::string::npos) << help;
+        EXPECT_NE(help.find(f.help), std::string::npos) << help;
+
+        // A value unlike the default, within the line's range.
+        std::vector<std::string> args { f.option };
+        JsonValue expected;
+        switch (f.kind) {
+        case FieldKind::Flag:
+            expected = true;
+            break;
+        case FieldKind::Text:
+            args.push_back("given text");
+            expected = "given text";
+            break;
+        default:
+            args.push_back(NumberText(f.high));
+            expected = f.kind == FieldKind::Int ? JsonValue(static_cast<int>(f.high))
+                                                : JsonValue(f.high);
+            break;
+        }
+        SampleFigures figures;
+        ASSERT_EQ(Parse(args, figures), "");
+        JsonValue json = JsonValue::object();
+        WriteFieldJson<SampleFigures>(json, kSampleFields, figures);
+        EXPECT_EQ(JsonText(json[f.name]), JsonText(expected));
+    }
+}
+
+struct SampleResult
+{
+    bool solved = true;
+    std::vector<double> others;
+};
+
+const ResultField<SampleResult> kSampleResults[] = {
+    { "solved", [](const SampleResult& r) -> std::optional<JsonValue> { return r.solved; } },
+    { "message",
+        [](const SampleResult& r) -> std::optional<JsonValue> {
+            if (r.solved)
+                return std::nullopt;
+            return "none";
+        } },
+    { "others",
+        [](const SampleResult& r) -> std::optional<JsonValue> {
+            JsonValue a = JsonValue::array();
+            for (const double v : r.others)
+                a.push_back(v);
+            return a;
+        } },
+};
+
+// A result table's lines in its order, a line without a value left out, as JSON members
+// and as text lines (an array as its items joined by commas).
+TEST(FieldOptions, ResultTableWritesItsLinesInOrder)
+{
+    const struct
+    {
+        SampleResult result;
+        bool json;
+        std::string written;
+    } cases[] = {
+        { { true, { 9.5, 10 } }, true, R"({"solved":true,"others":[9.5,10]})" },
+        { { false, {} }, true, R"({"solved":false,"message":"none","others":[]})" },
+        { { true, { 9.5, 10 } }, false, "solved: true\nothers: 9.5,10\n" },
+        { { false, {} }, false, "solved: false\nmessage: none\nothers: \n" },
+    };
+    for (const auto& c : cases) {
+        Output out(c.json);
+        WriteResultFields<SampleResult>(out, kSampleResults, c.result);
+        EXPECT_EQ(c.json ? JsonText(out.root()) : out.Render(), c.written);
+    }
+    EXPECT_EQ(ResultNames<SampleResult>(kSampleResults),
+        (std::vector<std::string> { "solved", "message", "others" }));
+}
+
 TEST(FieldOptions, ValuesOutsideTheKindOrRangeAreRefused)
 {
     for (const std::vector<std::string>& bad :

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CliRun.h"
+#include "cli/MortgageOptions.h"
 
 namespace {
 
@@ -140,9 +141,12 @@ TEST(TvmCommand, MortgageJsonEndsWithTheRatesCharged)
         "--years", "25", "--country", "canada", "--start", "2024-01-15" });
     ASSERT_EQ(r.code, 0) << r.err;
     const Json j = JsonOf(r);
-    EXPECT_EQ(KeysOf(j),
-        (std::vector<std::string> { "principal", "payment", "rate", "years", "periodsPerYear",
-            "payments", "texts", "summary", "rates" }));
+    // The result table's members in its order, the schedule only with --schedule.
+    std::vector<std::string> names
+        = tallymere::cli::ResultNames(tallymere::cli::MortgageResultTable());
+    std::erase(names, "schedule");
+    EXPECT_EQ(KeysOf(j), names);
+    EXPECT_EQ(names.back(), "rates");
     EXPECT_EQ(KeysOf(j["rates"]), (std::vector<std::string> { "perPayment", "effectiveAnnual" }));
     EXPECT_NEAR(j["rates"]["perPayment"].get<double>(), 0.81648, 1e-5);
     EXPECT_NEAR(j["rates"]["effectiveAnnual"].get<double>(), 10.25, 1e-5);

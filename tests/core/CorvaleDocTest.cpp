@@ -137,11 +137,13 @@ TEST(Settings, SaveWritesEveryKeyAndFirst)
     doc.loanDate = FromLocal(2031, 12, 31, 8, 0, 0).value();
     SaveSettings(doc, store);
 
-    // 99 document keys, 18 of the mortgage's and the loan's plans, 9 of the time-value
-    // solver, 7 of the simulation of returns, 5 of the cash-flow worksheet, 4 of the debt
-    // payoff, and Main/first, each written once.
-    EXPECT_EQ(store.size(), 147u);
-    EXPECT_EQ(store.order.size(), 147u);
+    // Every key of the layout (a date as its three keys; Main/first among them), each
+    // written once.
+    std::size_t keys = 0;
+    for (const StoreKey& k : DocumentStoreKeys())
+        keys += k.kind == StoreKind::Date ? 3 : 1;
+    EXPECT_EQ(store.size(), keys);
+    EXPECT_EQ(store.order.size(), keys);
     EXPECT_EQ(store.ReadInt("main", "first"), 1); // written as Main/first
     EXPECT_EQ(store.ReadText("Principal", "mainPrincipal"), "15000000");
     EXPECT_EQ(store.ReadText("tools", "aftertaxRate"), "4500");

@@ -1,4 +1,5 @@
 #include "core/tools/TvmSolver.h"
+#include "core/tools/TvmModel.h"
 
 #include "core/document/CorvaleDoc.h"
 #include "core/mortgage/ChargedRates.h"

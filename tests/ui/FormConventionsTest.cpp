@@ -381,10 +381,6 @@ void FormConventionsTest::everyTextShowsWholeAndTheFormFitsTheScreen()
         offenders << CutOffTexts(*form, name);
     }
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
-    // Known in every language: the results beside three groups over the schedule make the
-    // extra payments form 770 px tall at least; it needs its own layout work.
-    if (tooLarge.size() == 1 && tooLarge.first().startsWith(QLatin1String("extra payments:")))
-        QEXPECT_FAIL("", "the extra payments form is 2 px taller than a 768 px screen", Continue);
     QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QLatin1Char('\n'))));
 }
 

@@ -14,6 +14,8 @@
 #include "TestHelpers.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -98,11 +100,29 @@ private slots:
         QVERIFY2(browser->toPlainText().contains(QStringLiteral("Rendement après impôt")),
             qPrintable(browser->toPlainText().left(200)));
         QVERIFY(browser->source().path().contains(QStringLiteral("/fr/")));
-        browser->setSource(QUrl(QStringLiteral("aftertaxinflation.html")));
-        QVERIFY2(browser->toPlainText().contains(QStringLiteral("After Tax and Inflation Yield")),
-            qPrintable(browser->toPlainText().left(200)));
+        // A page the French help does not have yet, followed from a French one, and its
+        // English heading.
+        QString englishOnly;
+        for (const QString& page : QDir(QStringLiteral(":/help")).entryList({ "*.html" })) {
+            if (!QFile::exists(QStringLiteral(":/help/fr/") + page)) {
+                englishOnly = page;
+                break;
+            }
+        }
+        if (!englishOnly.isEmpty()) {
+            QFile english(QStringLiteral(":/help/") + englishOnly);
+            QVERIFY(english.open(QIODevice::ReadOnly));
+            const QString heading = QRegularExpression(QStringLiteral("<h1>([^<]*)</h1>"))
+                                        .match(QString::fromUtf8(english.readAll()))
+                                        .captured(1);
+            QVERIFY(!heading.isEmpty());
+            browser->setSource(QUrl(englishOnly));
+            QVERIFY2(browser->toPlainText().contains(heading),
+                qPrintable(englishOnly + ": " + browser->toPlainText().left(200)));
+        }
         HelpViewer::ShowTopic(nullptr, 5000);
-        QVERIFY(browser->toPlainText().contains(QStringLiteral("Bond")));
+        QVERIFY2(browser->toPlainText().contains(QStringLiteral("Calculs d\u2019obligations")),
+            qPrintable(browser->toPlainText().left(200)));
         HelpViewer::Window()->close();
     }
 

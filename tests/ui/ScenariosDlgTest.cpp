@@ -1,6 +1,8 @@
 #include "ui/mortgage/ScenariosDlg.h"
 #include "core/document/ConfigStore.h"
 #include "core/mortgage/ScenarioStore.h"
+#include "ui/app/CorvaleApp.h"
+#include "ui/app/MainFrame.h"
 #include "ui/mortgage/MortgageDlg.h"
 
 #include "TestHelpers.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,6 +20,7 @@
 using namespace tallymere;
 using tallymere::test::FileDialogAnswerer;
 using tallymere::test::ModalAnswerer;
+using tallymere::test::ProgramUnderTest;
 
 namespace {
 
@@ -54,6 +59,7 @@ class ScenariosDlgTest : public QObject
 private slots:
     void byKeyboard();
     void opensFromTheMortgageForm();
+    void opensFromTheToolsMenu();
     void paidOffByAndTheScenarioFile();
 };
 
@@ -149,6 +155,43 @@ void ScenariosDlgTest::opensFromTheMortgageForm()
     Child<QPushButton>(form, "scenariosButton")->click();
     QCOMPARE(Child<QLineEdit>(form, "termEdit")->text(), QString("15"));
     QCOMPARE(Child<QLineEdit>(form, "paymentEdit")->text(), QString("1,074.61"));
+}
+
+// Alt+T, N opens the scenarios from the main window; Add takes the document's mortgage,
+// and the document is left as it was.
+void ScenariosDlgTest::opensFromTheToolsMenu()
+{
+    ProgramUnderTest program;
+    QVERIFY(program.Start());
+    MortgageFigures f;
+    f.principal = 100000;
+    f.annualRate = 10;
+    f.termYears = 25;
+    f.date = kStart;
+    TakeMortgageFigures(f, program.app->Document());
+    const CCorvaleDoc before = program.app->Document();
+
+    CMainFrame* frame = program.app->Frame();
+    frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(frame));
+    auto* tools = frame->menuBar()->findChild<QMenu*>("toolsMenu");
+    QVERIFY(tools);
+    QString payment;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        if (auto* scenarios = qobject_cast<CScenariosDlg*>(dialog)) {
+            Child<QPushButton>(*scenarios, "addButton")->click();
+            if (const QTableWidgetItem* item = Child<QTableWidget>(*scenarios, "comparisonTable")
+                                                   ->item(ScenariosModel::kPaymentRow, 0))
+                payment = item->text();
+        }
+        dialog->reject();
+    });
+    QTest::keyClick(frame, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(tools->isVisible());
+    QTest::keyClick(tools, Qt::Key_N);
+    // The new document's country is Canada: rates compounded twice a year.
+    QTRY_COMPARE(payment, QString("894.49"));
+    QVERIFY(program.app->Document() == before);
 }
 
 // Alt+B and a date give the extra that pays the chosen scenario off by then; Save writes

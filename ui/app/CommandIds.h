@@ -32,6 +32,7 @@ enum CommandId : int
     kCmdTimeValueSolver = 32816,
     kCmdCashFlows = 32820,
     kCmdDebtPayoff = 32830,
+    kCmdScenarios = 32840,
     kCmdFileNew = 57600,
     kCmdFileOpen = 57601,
     kCmdFileSave = 57603,

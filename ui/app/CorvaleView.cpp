@@ -84,6 +84,7 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value Solver"), nullptr },
     { kCmdCashFlows, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cash Flows"), "cashflow" },
     { kCmdDebtPayoff, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "De&bt Payoff..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Pay off several debts: snowball, avalanche or your own order, side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Debt Payoff"), "debts" },
+    { kCmdScenarios, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Sce&narios..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Compare variants of the document's mortgage side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Scenarios"), nullptr },
     { kCmdHelpContents, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), "help" },
     { kCmdGlossary, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), "glossary" },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "About"), nullptr },
@@ -284,6 +285,7 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
     tools->addAction(Action(kCmdTimeValueSolver));
     tools->addAction(Action(kCmdCashFlows));
     tools->addAction(Action(kCmdDebtPayoff));
+    tools->addAction(Action(kCmdScenarios));
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

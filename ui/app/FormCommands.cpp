@@ -1,6 +1,7 @@
 #include "ui/app/FormCommands.h"
 
 #include "ui/app/CommandIds.h"
+#include "ui/mortgage/MortgageCommands.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementCommands.h"
 #include "ui/tools/BondDlg.h"
@@ -31,6 +32,7 @@ const FormCommand kFormCommands[] = {
     { kCmdTimeValueSolver, &RunTvmCommand },
     { kCmdCashFlows, &RunCashFlowCommand },
     { kCmdDebtPayoff, &RunDebtPayoffCommand },
+    { kCmdScenarios, &RunScenariosCommand },
     { 0, nullptr },
 };
 

@@ -4,6 +4,7 @@
 #include "core/mortgage/PrepaymentPlan.h"
 #include "core/profile/PreferencesModel.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
 
@@ -27,6 +28,18 @@ void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath)
         [&host, isLoan](CMortgageDlg& form) {
             TakeMortgageFigures(form.Results(), host.Work());
             TakePlanFigures(form.Plan(), isLoan, host.Work());
+        },
+        host.Store(), host.Window());
+}
+
+void RunScenariosCommand(FormHost& host)
+{
+    host.RunCalculatorForm<CScenariosDlg>(
+        FormHost::FormData::WorkingCopy, [](CScenariosDlg&) {}, [](CScenariosDlg&) {},
+        [&host] {
+            MortgageFigures figures = MortgageFiguresFrom(host.Work(), false);
+            figures.canadianExact = CanadianExactOn(host.Store());
+            return ScenarioOfLoan(figures, PlanFiguresFrom(host.Work(), false), host.Store());
         },
         host.Store(), host.Window());
 }

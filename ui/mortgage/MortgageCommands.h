@@ -12,4 +12,8 @@ class FormHost;
 // the window).
 void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath);
 
+// The Tools menu's "Sce&narios...": the scenarios form, its "&Add" taking the document's
+// mortgage. The set lives in the store; the document is left as it was.
+void RunScenariosCommand(FormHost& host);
+
 } // namespace tallymere

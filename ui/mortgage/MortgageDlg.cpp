@@ -402,18 +402,7 @@ void CMortgageDlg::OnScenarios()
         return;
     Show(m.Calculate(*in));
     // "Add" takes the loan as Calculate leaves it, with its plan and its loan costs.
-    const auto current = [this] {
-        Scenario s;
-        s.loan = m.Figures();
-        s.withPlan = PlanChangesSchedule(plan);
-        s.plan = plan;
-        LoanCostFigures costs;
-        LoadFields<LoanCostFigures>(store, LoanCostsSection(s.loan.isLoan), kLoanCostFields, costs);
-        s.charges = LoanChargesOf(costs);
-        s.withCosts = s.charges.pointsPercent > 0 || !s.charges.prepaidFees.empty()
-            || !s.charges.financedFees.empty();
-        return s;
-    };
+    const auto current = [this] { return ScenarioOfLoan(m.Figures(), plan, store); };
     CScenariosDlg scenarios(current, store, this);
     // The variant chosen comes back into this form, calculated.
     scenarios.SetUseVariant([this](int years, double rate) {

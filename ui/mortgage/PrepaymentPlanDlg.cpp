@@ -63,12 +63,14 @@ std::string CellText(const QTableWidget* table, int row, int column)
     return item ? item->text().trimmed().toStdString() : std::string();
 }
 
-std::vector<PrepaymentPlanModel::EntryText> TableEntries(const QTableWidget* table)
+// The rows as typed, the amount or rate in the core's form (read by amounts, which
+// refuses a text the number format cannot read without guessing).
+std::vector<PrepaymentPlanModel::EntryText> TableEntries(
+    QTableWidget* table, AmountEditReader& amounts)
 {
     std::vector<PrepaymentPlanModel::EntryText> entries;
     for (int row = 0; row < table->rowCount(); ++row)
-        entries.push_back(
-            { CellText(table, row, kWhenColumn), CellText(table, row, kValueColumn) });
+        entries.push_back({ CellText(table, row, kWhenColumn), amounts(table, row, kValueColumn) });
     return entries;
 }
 
@@ -169,8 +171,9 @@ CPrepaymentPlanDlg::CPrepaymentPlanDlg(const MortgageFigures& mortgage, const Pl
         connect(t, &QTableWidget::itemChanged, this, [this, t](QTableWidgetItem* item) {
             if (showing)
                 return;
-            Calculate();
-            RefuseEntry(t, item->row(), item->column());
+            // A text the number format refuses has said so already.
+            if (Calculate())
+                RefuseEntry(t, item->row(), item->column());
         });
     connect(ui->addOnceButton, &QPushButton::clicked, this, [this] { AddRow(ui->onceTable); });
     connect(
@@ -206,11 +209,11 @@ std::optional<PrepaymentPlanModel::Inputs> CPrepaymentPlanDlg::ReadControls()
     in.regularExtraText = amounts(ui->regularExtraEdit);
     in.regularFrom = *from;
     in.yearlyExtraText = amounts(ui->yearlyExtraEdit);
+    in.onceExtras = TableEntries(ui->onceTable, amounts);
+    in.rateChanges = TableEntries(ui->rateTable, amounts);
     if (!amounts.ok())
         return std::nullopt;
     in.yearlyPayment = ui->yearlyPaymentCombo->currentIndex() + 1;
-    in.onceExtras = TableEntries(ui->onceTable);
-    in.rateChanges = TableEntries(ui->rateTable);
     in.recast = ui->recastRadio->isChecked();
     in.cents = ui->centsCheck->isChecked();
     in.accelerated = ui->acceleratedCheck->isChecked();
@@ -283,7 +286,7 @@ void CPrepaymentPlanDlg::ShowEntries(
     for (int r = 0; r < table->rowCount(); ++r) {
         const PrepaymentPlanModel::EntryRow& row = rows[static_cast<std::size_t>(r)];
         const QString note = EntryNote(row.state);
-        const QString texts[] = { Text(row.whenText), Text(row.valueText) };
+        const QString texts[] = { Text(row.whenText), ShownEditText(row.valueText) };
         for (int c = kWhenColumn; c <= kValueColumn; ++c) {
             QTableWidgetItem* item = table->item(r, c);
             if (!item) {
@@ -344,10 +347,12 @@ void CPrepaymentPlanDlg::FillChart(const PrepaymentPlanModel::Display& d)
     chart->RefreshChart();
 }
 
-void CPrepaymentPlanDlg::Calculate()
+bool CPrepaymentPlanDlg::Calculate()
 {
-    if (const auto in = ReadControls())
+    const auto in = ReadControls();
+    if (in)
         Show(m.Calculate(*in));
+    return in.has_value();
 }
 
 void CPrepaymentPlanDlg::RefuseEntry(QTableWidget* table, int row, int column)
@@ -440,7 +445,8 @@ void CPrepaymentPlanDlg::OnFinished()
 bool CPrepaymentPlanDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [this, watched] {
-        Calculate();
+        if (!Calculate())
+            return;
         const PrepaymentPlanModel::Display& d = m.display();
         if (watched == ui->regularExtraEdit && !d.regularExtraProblem.empty())
             FailExchange(ui->regularExtraEdit, ModelText(d.regularExtraProblem));

@@ -47,7 +47,8 @@ public:
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;
 
-    void Calculate();
+    // False when a text typed is refused (and said), so nothing was calculated.
+    bool Calculate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

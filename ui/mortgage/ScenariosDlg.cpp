@@ -1,5 +1,7 @@
 #include "ui/mortgage/ScenariosDlg.h"
 
+#include "core/mortgage/LoanCostFields.h"
+#include "core/mortgage/LoanCostModel.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
 #include "ui/platform/CornerButtons.h"
@@ -12,7 +14,9 @@
 
 #include <QColor>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace tallymere {
@@ -38,6 +42,43 @@ constexpr int kScenariosHelpTopic = 5022;
 const FileKind kScenarioFile { "tsc",
     QT_TRANSLATE_NOOP("tallymere::FileHelper", "Scenario Files (*.tsc)"),
     static_cast<qint64>(kMaxScenarioFileBytes), true };
+
+// The variants' rates, a list separated by blanks or ";", in the core's form: each
+// part read by the number format, so a part it cannot read without guessing is refused
+// over the edit. In the United States form a comma typed for the point is the point.
+std::optional<std::string> ReadRatesText(QLineEdit* edit)
+{
+    if (PlainNumberFormat())
+        return edit->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    static const QRegularExpression separators(QStringLiteral("[\\s;]+"));
+    std::string read;
+    for (const QString& part : edit->text().split(separators, Qt::SkipEmptyParts)) {
+        const auto rate = ReadTypedAmount(part, edit);
+        if (!rate)
+            return std::nullopt;
+        read += (read.empty() ? "" : " ") + *rate;
+    }
+    return read;
+}
+
+// The model's list of rates in the format's marks, the list as it is.
+void ShowRatesText(QLineEdit* edit, const std::string& rates)
+{
+    QString shown;
+    const QString text = QString::fromStdString(rates);
+    static const QRegularExpression part(QStringLiteral("[^\\s;]+"));
+    qsizetype last = 0;
+    auto it = part.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch mt = it.next();
+        shown += text.mid(last, mt.capturedStart() - last)
+            + ShownEditText(mt.captured().toStdString());
+        last = mt.capturedEnd();
+    }
+    shown += text.mid(last);
+    if (edit->text() != shown)
+        edit->setText(shown);
+}
 
 QString ModelText(const char* text)
 {
@@ -239,7 +280,7 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     }
     ui->payoffLabel->setText(payoff);
     ShowText(ui->variantYearsEdit, d.variantYearsText);
-    ShowText(ui->variantRatesEdit, d.variantRatesText);
+    ShowRatesText(ui->variantRatesEdit, d.variantRatesText);
     QTableWidget* v = ui->variantsTable;
     v->setRowCount(static_cast<int>(d.variantYears.size()));
     v->setColumnCount(static_cast<int>(d.variantRates.size()));
@@ -281,16 +322,27 @@ bool CScenariosDlg::eventFilter(QObject* watched, QEvent* event)
     OnLeavingField(this, event, handlingFocus, [this, watched] {
         if (watched == ui->payoffByEdit)
             Show(m.PaidOffBy(ui->payoffByEdit->text().trimmed().toStdString()));
-        else if (watched == ui->variantYearsEdit || watched == ui->variantRatesEdit)
-            // A rate typed with the format's decimal comma is read with a point.
-            Show(m.Vary(ui->variantYearsEdit->text().toStdString(),
-                ui->variantRatesEdit->text()
-                    .replace(QLatin1Char(','), QLatin1Char('.'))
-                    .toStdString()));
-        else
+        else if (watched == ui->variantYearsEdit || watched == ui->variantRatesEdit) {
+            if (const auto rates = ReadRatesText(ui->variantRatesEdit))
+                Show(m.Vary(ui->variantYearsEdit->text().toStdString(), *rates));
+        } else
             Show(m.Rename(ui->nameEdit->text().trimmed().toStdString()));
     });
     return QDialog::eventFilter(watched, event);
+}
+
+Scenario ScenarioOfLoan(const MortgageFigures& loan, const PlanFigures& plan, ConfigStore& store)
+{
+    Scenario s;
+    s.loan = loan;
+    s.withPlan = PlanChangesSchedule(plan);
+    s.plan = plan;
+    LoanCostFigures costs;
+    LoadFields<LoanCostFigures>(store, LoanCostsSection(loan.isLoan), kLoanCostFields, costs);
+    s.charges = LoanChargesOf(costs);
+    s.withCosts = s.charges.pointsPercent > 0 || !s.charges.prepaidFees.empty()
+        || !s.charges.financedFees.empty();
+    return s;
 }
 
 } // namespace tallymere

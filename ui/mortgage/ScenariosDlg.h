@@ -56,4 +56,8 @@ private:
     bool handlingFocus = false;
 };
 
+// The scenario "&Add" takes: the loan, its plan when the plan changes the schedule, and
+// the loan costs the store keeps for a mortgage or a loan.
+Scenario ScenarioOfLoan(const MortgageFigures& loan, const PlanFigures& plan, ConfigStore& store);
+
 } // namespace tallymere

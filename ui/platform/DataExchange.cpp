@@ -37,14 +37,15 @@ bool ExchangeMessageShowing()
     return messageDepth > 0;
 }
 
-void FailExchange(QLineEdit* edit, const QString& message)
+void FailExchange(QWidget* edit, const QString& message)
 {
     ++messageDepth;
     QApplication::beep();
     QMessageBox::warning(edit->window(), QApplication::applicationDisplayName(), message);
     --messageDepth;
     edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(edit))
+        line->selectAll();
 
     // A click on a button is what usually moves the focus out of the edit, and the focus
     // moves before the button sees its press: the press lands after the box has closed,

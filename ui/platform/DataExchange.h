@@ -31,8 +31,9 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max);
 // Writes an integer as plain digits (no separators), the form integer edits show.
 void SetIntegerText(QLineEdit* edit, int value);
 
-// Shows one data-exchange message over the edit's window and returns the focus to it.
-void FailExchange(QLineEdit* edit, const QString& message);
+// Shows one data-exchange message over the edit's window and returns the focus to it
+// (an edit's text selected).
+void FailExchange(QWidget* edit, const QString& message);
 
 // "The yearly return must be from -50 to 100.": a figure refused by its range, the
 // figure named in the language on screen.

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTableWidget>
+
+#include <functional>
 
 #include <algorithm>
 #include <vector>
@@ -39,6 +42,9 @@ bool IsAmountText(std::string_view text)
 {
     if (text == "< 0.01")
         return true;
+    // A minus sign before it, as results and typed extras have.
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
     bool digit = false;
     for (char c : text) {
         if (c >= '0' && c <= '9')
@@ -163,29 +169,62 @@ QString ShownText(const PatternText& text, const char* context)
     return QString::fromStdString(shown);
 }
 
-std::optional<std::string> ReadAmountEdit(QLineEdit* edit, bool withMessage)
+namespace {
+
+// The message of a refused text, in the language on screen.
+QString RefusedAmountMessage(const AmountReading& reading)
 {
-    const std::string typed = Utf8(edit->text());
+    const QString quoted
+        = QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(reading.typed));
+    if (reading.refusal == AmountRefusal::Ambiguous)
+        return QCoreApplication::translate("NumberFormat", "%1 could be %2 or %3. Type %4 or %5.")
+            .arg(quoted, QString::fromStdString(reading.wholeReading),
+                QString::fromStdString(reading.pointReading),
+                QString::fromStdString(reading.wholeReading),
+                QString::fromStdString(reading.pointTyped));
+    return QCoreApplication::translate("NumberFormat", "%1 is not an amount. Type it as %2.")
+        .arg(quoted, ShownAmount("1,234.56"));
+}
+
+// The typed text in the core's form; after a refused text, the message through refuse
+// (when there is one) and nullopt.
+std::optional<std::string> ReadTyped(
+    const QString& text, const std::function<void(const QString&)>& refuse)
+{
+    const std::string typed = Utf8(text);
     if (PlainNumberFormat())
         return typed;
     const AmountReading reading = ReadAmountText(typed, ShownMarks());
-    if (reading.text || !withMessage)
-        return reading.text;
-    const QString quoted
-        = QStringLiteral("\u201C%1\u201D").arg(QString::fromStdString(reading.typed));
-    if (reading.refusal == AmountRefusal::Ambiguous) {
-        FailExchange(edit,
-            QCoreApplication::translate("NumberFormat", "%1 could be %2 or %3. Type %4 or %5.")
-                .arg(quoted, QString::fromStdString(reading.wholeReading),
-                    QString::fromStdString(reading.pointReading),
-                    QString::fromStdString(reading.wholeReading),
-                    QString::fromStdString(reading.pointTyped)));
-    } else {
-        FailExchange(edit,
-            QCoreApplication::translate("NumberFormat", "%1 is not an amount. Type it as %2.")
-                .arg(quoted, ShownAmount("1,234.56")));
-    }
-    return std::nullopt;
+    if (!reading.text && refuse)
+        refuse(RefusedAmountMessage(reading));
+    return reading.text;
+}
+
+} // namespace
+
+std::optional<std::string> ReadAmountEdit(QLineEdit* edit, bool withMessage)
+{
+    if (!withMessage)
+        return ReadTyped(edit->text(), {});
+    return ReadTyped(edit->text(), [edit](const QString& message) { FailExchange(edit, message); });
+}
+
+std::optional<std::string> ReadTypedAmount(const QString& text, QWidget* where)
+{
+    return ReadTyped(text, [where](const QString& message) { FailExchange(where, message); });
+}
+
+std::optional<std::string> ReadAmountCell(
+    QTableWidget* table, int row, int column, bool withMessage)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    const QString text = item ? item->text().trimmed() : QString();
+    if (!withMessage)
+        return ReadTyped(text, {});
+    return ReadTyped(text, [table, row, column](const QString& message) {
+        FailExchange(table, message);
+        table->setCurrentCell(row, column);
+    });
 }
 
 std::string AmountEditReader::operator()(QLineEdit* edit)
@@ -193,6 +232,15 @@ std::string AmountEditReader::operator()(QLineEdit* edit)
     if (refused)
         return {};
     auto text = ReadAmountEdit(edit, messages);
+    refused = !text;
+    return text.value_or(std::string());
+}
+
+std::string AmountEditReader::operator()(QTableWidget* table, int row, int column)
+{
+    if (refused)
+        return {};
+    auto text = ReadAmountCell(table, row, column, messages);
     refused = !text;
     return text.value_or(std::string());
 }

@@ -13,6 +13,8 @@
 class QDate;
 class QLineEdit;
 class QLocale;
+class QTableWidget;
+class QWidget;
 
 // The one place that knows the user's number format: the figures every edit reads and
 // every field, grid, chart, printout and message shows go through here. The models and
@@ -53,6 +55,12 @@ QString ShownText(const PatternText& text, const char* context = "Model");
 // cannot read without guessing ("1.234" in de_DE), which shows its message over the
 // edit, keeps the text and gives the edit the focus, so the form runs no event.
 std::optional<std::string> ReadAmountEdit(QLineEdit* edit, bool withMessage = true);
+// The same for a text typed in where (a part of an edit's text, a list of figures).
+std::optional<std::string> ReadTypedAmount(const QString& text, QWidget* where);
+// The same for a table cell (its text trimmed, an empty text for a cell with no item):
+// the message shows over the table, which gets the focus on that cell.
+std::optional<std::string> ReadAmountCell(
+    QTableWidget* table, int row, int column, bool withMessage = true);
 
 // Reads a form's amount edits in turn (ReadAmountEdit): after the first refused text,
 // whose message shows, the others are not read and ok() is false.
@@ -64,6 +72,7 @@ public:
         : messages(withMessages)
     { }
     std::string operator()(QLineEdit* edit);
+    std::string operator()(QTableWidget* table, int row, int column);
     bool ok() const { return !refused; }
 
 private:

@@ -9,6 +9,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/CashFlowChart.h"
@@ -153,27 +154,30 @@ void CCashFlowDlg::Initialize(const CashFlowFigures& figures)
     Show(m.Open(figures));
 }
 
-CashFlowModel::Inputs CCashFlowDlg::ReadControls() const
+std::optional<CashFlowModel::Inputs> CCashFlowDlg::ReadControls() const
 {
     // The table shows the parts of each row of the mode shown; the model keeps the rest.
     const CashFlowModel::Display& d = m.display();
     CashFlowModel::Inputs in;
     in.byDate = ui->byDateRadio->isChecked();
-    const QTableWidget* t = ui->flowTable;
+    QTableWidget* t = ui->flowTable;
+    AmountEditReader amounts;
     for (int r = 0; r < t->rowCount(); ++r) {
         CashFlowModel::Row row;
         if (static_cast<std::size_t>(r) < d.rows.size())
             row = d.rows[static_cast<std::size_t>(r)];
-        row.amountText = CellText(t, r, kAmountColumn);
+        row.amountText = amounts(t, r, kAmountColumn);
         if (d.byDate)
             row.dateText = CellText(t, r, kWhenColumn);
         else if (r > 0)
             row.repeatText = CellText(t, r, kRepeatColumn);
         in.rows.push_back(row);
     }
-    in.rateText = ui->rateEdit->text().toStdString();
-    in.financeRateText = ui->financeRateEdit->text().toStdString();
-    in.reinvestRateText = ui->reinvestRateEdit->text().toStdString();
+    in.rateText = amounts(ui->rateEdit);
+    in.financeRateText = amounts(ui->financeRateEdit);
+    in.reinvestRateText = amounts(ui->reinvestRateEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     return in;
 }
 
@@ -211,8 +215,9 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
         const CashFlowModel::Row& row = d.rows[static_cast<std::size_t>(r)];
         const CashFlowModel::RowInfo& info = d.rowInfo[static_cast<std::size_t>(r)];
         const QString note = ModelText(info.note);
-        const QString texts[] = { Text(d.byDate ? row.dateText : info.periodText),
-            Text(row.amountText), Text(info.periodText == "0" ? std::string() : row.repeatText) };
+        const QString texts[]
+            = { Text(d.byDate ? row.dateText : info.periodText), ShownEditText(row.amountText),
+                  Text(info.periodText == "0" ? std::string() : row.repeatText) };
         for (int c = kWhenColumn; c <= kRepeatColumn; ++c) {
             QTableWidgetItem* item = t->item(r, c);
             if (!item) {
@@ -274,15 +279,21 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
     showing = false;
 }
 
-void CCashFlowDlg::Calculate()
+bool CCashFlowDlg::Calculate()
 {
-    Show(m.Calculate(ReadControls()));
+    const auto in = ReadControls();
+    if (in)
+        Show(m.Calculate(*in));
+    return in.has_value();
 }
 
 void CCashFlowDlg::InsertRow()
 {
     QTableWidget* t = ui->flowTable;
-    CashFlowModel::Inputs in = ReadControls();
+    auto read = ReadControls();
+    if (!read)
+        return;
+    CashFlowModel::Inputs& in = *read;
     const int at = t->currentRow() >= 0 ? t->currentRow() + 1 : t->rowCount();
     in.rows.insert(in.rows.begin() + at, CashFlowModel::Row {});
     Show(m.Calculate(in));
@@ -296,7 +307,10 @@ void CCashFlowDlg::RemoveRow()
     const int row = t->currentRow();
     if (row < 0 || row >= t->rowCount())
         return;
-    CashFlowModel::Inputs in = ReadControls();
+    auto read = ReadControls();
+    if (!read)
+        return;
+    CashFlowModel::Inputs& in = *read;
     in.rows.erase(in.rows.begin() + row);
     const int column = std::max(0, t->currentColumn());
     Show(m.Calculate(in));
@@ -342,7 +356,8 @@ QString CCashFlowDlg::SummaryText() const
 
 void CCashFlowDlg::PrintTo(PrintJob& job)
 {
-    Calculate();
+    if (!Calculate())
+        return;
     const CashFlowModel::Display& d = m.display();
     // A row a flow, headed by its date or its periods ("1-12" for a flow repeated).
     constexpr int lastColumn = 1;
@@ -371,6 +386,8 @@ void CCashFlowDlg::PrintTo(PrintJob& job)
 
 void CCashFlowDlg::OnPrint()
 {
+    if (!ReadControls())
+        return;
     std::unique_ptr<PrintJob> job
         = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
     if (job)
@@ -408,13 +425,17 @@ void CCashFlowDlg::OnOpen()
 
 void CCashFlowDlg::OnSave()
 {
-    Calculate();
+    if (!Calculate())
+        return;
     SaveRecordFile(this, store, kFlowsFile, [this] { return m.SaveCsv(); });
 }
 
 void CCashFlowDlg::OnFinished()
 {
-    results = m.Finish(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
     accept();
 }
 

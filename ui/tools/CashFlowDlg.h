@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/tools/CashFlowModel.h"
 
@@ -58,9 +59,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    CashFlowModel::Inputs ReadControls() const;
+    // nullopt after a text the number format refuses (said over its field).
+    std::optional<CashFlowModel::Inputs> ReadControls() const;
     void Show(const CashFlowModel::Display& display);
-    void Calculate();
+    bool Calculate(); // false when a text typed is refused
     void InsertRow();
     void RemoveRow();
     QString MessageText(const CashFlowModel::Display& display) const;

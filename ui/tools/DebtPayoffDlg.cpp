@@ -7,6 +7,7 @@
 #include "ui/platform/FormFields.h"
 #include "ui/platform/FormHost.h"
 #include "ui/platform/FormWindow.h"
+#include "ui/platform/NumberFormat.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/VCF1.h"
 #include "ui/tools/DebtChart.h"
@@ -225,7 +226,14 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
             OnChanged();
     });
     connect(t, &QTableWidget::currentCellChanged, this, [this] { ShowRowButtons(); });
-    connect(ui->budgetEdit, &QLineEdit::textEdited, this, &CDebtPayoffDlg::OnChanged);
+    // Worked out as the budget is typed: a text the number format cannot read yet is
+    // said when the form next acts on it (a button, Finished), not at each key.
+    connect(ui->budgetEdit, &QLineEdit::textEdited, this, [this] {
+        if (showing)
+            return;
+        if (const auto in = ReadControls(false))
+            Show(m.Recalculate(*in));
+    });
     connect(ui->firstMonthEdit, &QDateEdit::dateChanged, this, [this] {
         if (!showing)
             OnChanged();
@@ -284,14 +292,23 @@ bool CDebtPayoffDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-DebtModel::Inputs CDebtPayoffDlg::ReadControls() const
+std::optional<DebtModel::Inputs> CDebtPayoffDlg::ReadControls(bool withMessages) const
 {
     DebtModel::Inputs in;
-    const QTableWidget* t = ui->debtsTable;
-    for (int row = 0; row < t->rowCount(); ++row)
-        in.rows.push_back({ CellText(t, row, 0).toStdString(), CellText(t, row, 1).toStdString(),
-            CellText(t, row, 2).toStdString(), CellText(t, row, 3).toStdString() });
-    in.budgetText = ui->budgetEdit->text().toStdString();
+    QTableWidget* t = ui->debtsTable;
+    // The name as typed; the balance, rate and minimum as the number format reads them.
+    AmountEditReader amounts(withMessages);
+    for (int row = 0; row < t->rowCount(); ++row) {
+        std::string name = CellText(t, row, 0).toStdString();
+        std::string balance = amounts(t, row, 1);
+        std::string rate = amounts(t, row, 2);
+        std::string minimum = amounts(t, row, 3);
+        in.rows.push_back(
+            { std::move(name), std::move(balance), std::move(rate), std::move(minimum) });
+    }
+    in.budgetText = amounts(ui->budgetEdit);
+    if (!amounts.ok())
+        return std::nullopt;
     in.firstMonth = MonthOf(ui->firstMonthEdit->date());
     in.method = ui->avalancheRadio->isChecked() ? DebtMethod::Avalanche
         : ui->ownRadio->isChecked()             ? DebtMethod::Own
@@ -341,7 +358,8 @@ void CDebtPayoffDlg::ShowRows(const std::vector<DebtModel::Row>& rows)
         const DebtModel::Row& row = rows[static_cast<std::size_t>(r)];
         const std::string* texts[] = { &row.name, &row.balance, &row.rate, &row.minimum };
         for (int c = 0; c < kDebtColumns; ++c)
-            SetCell(t, r, c, QString::fromStdString(*texts[c]), true);
+            SetCell(t, r, c, c == 0 ? QString::fromStdString(*texts[c]) : ShownEditText(*texts[c]),
+                true);
     }
 }
 
@@ -421,27 +439,38 @@ void CDebtPayoffDlg::ShowRowButtons()
 
 void CDebtPayoffDlg::OnChanged()
 {
-    if (!showing)
-        Show(m.Recalculate(ReadControls()));
+    if (showing)
+        return;
+    if (const auto in = ReadControls())
+        Show(m.Recalculate(*in));
 }
 
 void CDebtPayoffDlg::OnAdd()
 {
-    Show(m.Add(ReadControls()));
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Add(*in));
     ui->debtsTable->setCurrentCell(ui->debtsTable->rowCount() - 1, 0);
     ui->debtsTable->setFocus();
 }
 
 void CDebtPayoffDlg::OnRemove()
 {
-    Show(m.Remove(ReadControls(), ui->debtsTable->currentRow()));
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Remove(*in, ui->debtsTable->currentRow()));
     if (!ui->removeButton->isEnabled())
         ui->debtsTable->setFocus();
 }
 
 void CDebtPayoffDlg::OnMove(int by)
 {
-    Show(m.Move(ReadControls(), ui->debtsTable->currentRow(), by));
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    Show(m.Move(*in, ui->debtsTable->currentRow(), by));
     // A button that can no longer move the row gives the focus back to the table.
     QPushButton* button = by < 0 ? ui->moveUpButton : ui->moveDownButton;
     if (!button->isEnabled())
@@ -493,6 +522,8 @@ void CDebtPayoffDlg::PrintTo(PrintJob& job)
 
 void CDebtPayoffDlg::OnPrint()
 {
+    if (!ReadControls())
+        return;
     std::unique_ptr<PrintJob> job
         = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
     if (job)
@@ -501,7 +532,10 @@ void CDebtPayoffDlg::OnPrint()
 
 void CDebtPayoffDlg::OnFinished()
 {
-    results = m.Finish(ReadControls());
+    const auto in = ReadControls();
+    if (!in)
+        return;
+    results = m.Finish(*in);
     accept();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/debts/DebtModel.h"
 
@@ -60,7 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DebtModel::Inputs ReadControls() const;
+    // nullopt after a text the number format refuses (said over its field).
+    std::optional<DebtModel::Inputs> ReadControls(bool withMessages = true) const;
     void Show(const DebtModel::Display& display);
     void ShowRows(const std::vector<DebtModel::Row>& rows);
     void ShowComparison(const DebtModel::Display& display);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/tools/TvmSolver.h"
+#include "core/tools/TvmModel.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1717,6 +1717,106 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Out of Range</source>
         <translation>Hors limites</translation>
     </message>
+    <message>
+        <source>Rate per payment: %1 %   Effective annual rate: %2 %</source>
+        <translation>Taux par versement : %1 %   Taux annuel effectif : %2 %</translation>
+    </message>
+    <message>
+        <source>Compounded twice a year</source>
+        <translation>Capitalisation semestrielle</translation>
+    </message>
+    <message>
+        <source>Compounded monthly</source>
+        <translation>Capitalisation mensuelle</translation>
+    </message>
+    <message>
+        <source>Compounded bi-weekly</source>
+        <translation>Capitalisation aux deux semaines</translation>
+    </message>
+    <message>
+        <source>Compounded weekly</source>
+        <translation>Capitalisation hebdomadaire</translation>
+    </message>
+    <message>
+        <source>(lenders&apos; semi-annual compounding: %1 %; see Preferences)</source>
+        <translation>(capitalisation semestrielle des prêteurs : %1 %; voir Préférences)</translation>
+    </message>
+    <message>
+        <source>Tallymere  -  Mortgage Calculations.</source>
+        <translation>Tallymere  -  Calculs de prêt hypothécaire.</translation>
+    </message>
+    <message>
+        <source>Tallymere  -  Loan Calculations.</source>
+        <translation>Tallymere  -  Calculs de prêt.</translation>
+    </message>
+    <message>
+        <source>Based on a mortgage of %1.</source>
+        <translation>Pour un prêt hypothécaire de %1.</translation>
+    </message>
+    <message>
+        <source>Based on a loan of %1.</source>
+        <translation>Pour un prêt de %1.</translation>
+    </message>
+    <message>
+        <source>At an interest rate of %1%, ammortized over %2 year(s).</source>
+        <translation>À un taux d’intérêt de %1 %, amorti sur %2 an(s).</translation>
+    </message>
+    <message>
+        <source>At an interest rate of %1%, over a term of %2 year(s).</source>
+        <translation>À un taux d’intérêt de %1 %, sur une durée de %2 an(s).</translation>
+    </message>
+    <message>
+        <source>With payments of %1, made weekly.</source>
+        <translation>Avec des versements de %1, faits chaque semaine.</translation>
+    </message>
+    <message>
+        <source>With payments of %1, made bi-weekly.</source>
+        <translation>Avec des versements de %1, faits aux deux semaines.</translation>
+    </message>
+    <message>
+        <source>With payments of %1, made monthly.</source>
+        <translation>Avec des versements de %1, faits chaque mois.</translation>
+    </message>
+    <message>
+        <source>With payments of %1, made Monthly.</source>
+        <translation>Avec des versements de %1, faits chaque mois.</translation>
+    </message>
+    <message>
+        <source>Total cost of the mortgage: %1</source>
+        <translation>Coût total du prêt hypothécaire : %1</translation>
+    </message>
+    <message>
+        <source>Total cost of the loan: %1</source>
+        <translation>Coût total du prêt : %1</translation>
+    </message>
+    <message>
+        <source>%1 entries fall outside this mortgage</source>
+        <translation>%1 entrées tombent hors de ce prêt hypothécaire</translation>
+    </message>
+    <message>
+        <source>Payment after the last change: %1</source>
+        <translation>Versement après le dernier changement : %1</translation>
+    </message>
+    <message>
+        <source>The payment rose to %1 at payment %2 to end within the term.</source>
+        <translation>Le versement est passé à %1 au versement %2 pour finir dans la période d’amortissement.</translation>
+    </message>
+    <message>
+        <source>The first payment must be on or before %1.</source>
+        <translation>Le premier versement doit être au plus tard le %1.</translation>
+    </message>
+    <message>
+        <source>Nothing to pay off.</source>
+        <translation>Rien à rembourser.</translation>
+    </message>
+    <message>
+        <source>%1 also solves these figures</source>
+        <translation>%1 résout aussi ces données</translation>
+    </message>
+    <message>
+        <source>%1 and %2 also solve these figures</source>
+        <translation>%1 et %2 résolvent aussi ces données</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

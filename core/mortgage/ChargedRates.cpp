@@ -20,18 +20,26 @@ std::string CompoundingWords(const LoanTerms& terms)
     return FrequencyWord(terms.frequencyCode);
 }
 
-std::string MortgageRateStatement(const LoanTerms& terms)
+PatternText MortgageRateStatementParts(const LoanTerms& terms)
 {
-    std::string text = ScheduleRatesText(terms) + "   Compounded " + CompoundingWords(terms);
+    // "Compounded" and its words as one text: a language may put them in another order.
+    PatternText text { StatedRatesPart(ScheduleRatesCharged(terms)), { "   ", {} },
+        { std::string("Compounded ") + CompoundingWords(terms), {} } };
     const int p = PeriodsPerYear(terms.frequencyCode);
     if (terms.isCanada && !terms.isLoan && !terms.canadianExact && p != 12
         && terms.annualRate != 0) {
         const double lenders
             = EffectiveAnnualPercent(CanadianExactRatePerPayment(terms.annualRate, p), p);
-        text += "\n(lenders' semi-annual compounding: " + StatedPercentText(lenders, 2)
-            + " %; see Preferences)";
+        text.push_back({ "\n", {} });
+        text.push_back({ "(lenders' semi-annual compounding: %1 %; see Preferences)",
+            { StatedPercentText(lenders, 2) } });
     }
     return text;
+}
+
+std::string MortgageRateStatement(const LoanTerms& terms)
+{
+    return FilledText(MortgageRateStatementParts(terms));
 }
 
 } // namespace tallymere

@@ -26,5 +26,7 @@ std::string CompoundingWords(const LoanTerms& terms);
 // long-standing rule what a lender's semi-annual compounding charges instead, on a line of
 // its own: "(lenders' semi-annual compounding: 10.25 %; see Preferences)".
 std::string MortgageRateStatement(const LoanTerms& terms);
+// The same as its patterns and figures.
+PatternText MortgageRateStatementParts(const LoanTerms& terms);
 
 } // namespace tallymere

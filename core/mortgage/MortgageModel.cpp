@@ -337,26 +337,27 @@ std::string MortgageModel::FrequencyText() const
                                : FrequencyWord(figures.frequencyCode);
 }
 
-std::string MortgageModel::SummaryText() const
+PatternText MortgageModel::SummaryParts() const
 {
+    // Each line a whole text, the amounts with their "$" as figures, so a language puts
+    // the sign where its number form does.
     const bool loan = figures.isLoan;
-    std::string s = "Tallymere  -  ";
-    s += loan ? "Loan Calculations.\n\nBased on a loan of $"
-              : "Mortgage Calculations.\n\nBased on a mortgage of $";
-    s += principalText;
-    s += ".\nAt an interest rate of ";
-    s += rateText;
-    s += loan ? "%, over a term of " : "%, ammortized over ";
-    s += std::to_string(figures.termYears);
-    s += " year(s).";
-    s += "\nWith payments of $";
-    s += paymentText;
-    s += ", made ";
-    s += FrequencyText();
-    s += loan ? ".\nTotal cost of the loan: $" : ".\nTotal cost of the mortgage: $";
-    s += ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]);
-    s += "\n\n\n";
-    return s;
+    const std::string made = std::string("With payments of %1, made ") + FrequencyText() + ".";
+    return {
+        { loan ? "Tallymere  -  Loan Calculations." : "Tallymere  -  Mortgage Calculations.", {} },
+        { "\n\n", {} },
+        { loan ? "Based on a loan of %1." : "Based on a mortgage of %1.", { "$" + principalText } },
+        { "\n", {} },
+        { loan ? "At an interest rate of %1%, over a term of %2 year(s)."
+               : "At an interest rate of %1%, ammortized over %2 year(s).",
+            { rateText, std::to_string(figures.termYears) } },
+        { "\n", {} },
+        { made, { "$" + paymentText } },
+        { "\n", {} },
+        { loan ? "Total cost of the loan: %1" : "Total cost of the mortgage: %1",
+            { "$" + ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]) } },
+        { "\n\n\n", {} },
+    };
 }
 
 MortgageModel::GraphSeries MortgageModel::GraphData() const
@@ -395,11 +396,17 @@ const MortgageModel::Display& MortgageModel::Show()
     d.startDateText = FormatLocal(figures.date, "%d %b %Y");
     d.grid = table.get();
     d.scheduleVersion = scheduleVersion;
-    d.summaryText = SummaryText();
-    d.ratesText = MortgageRateStatement(Terms());
-    const std::size_t lastLine = d.summaryText.find_last_not_of('\n') + 1;
-    d.printHeaderText
-        = d.summaryText.substr(0, lastLine) + "\n" + d.ratesText + d.summaryText.substr(lastLine);
+    d.summaryParts = SummaryParts();
+    d.summaryText = FilledText(d.summaryParts);
+    d.ratesParts = MortgageRateStatementParts(Terms());
+    d.ratesText = FilledText(d.ratesParts);
+    // The summary's lines, the rates line, the summary's closing blank lines.
+    d.printHeaderParts = d.summaryParts;
+    d.printHeaderParts.pop_back();
+    d.printHeaderParts.push_back({ "\n", {} });
+    d.printHeaderParts.insert(d.printHeaderParts.end(), d.ratesParts.begin(), d.ratesParts.end());
+    d.printHeaderParts.push_back(d.summaryParts.back());
+    d.printHeaderText = FilledText(d.printHeaderParts);
     d.graph = GraphData();
     const std::string& summary = d.summaryText;
     d.graph.heading = summary.substr(0, summary.find('\n'));

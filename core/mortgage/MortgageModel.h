@@ -11,6 +11,7 @@
 #include "core/mortgage/MortgageFigures.h"
 #include "core/support/ByteArchive.h"
 #include "core/support/Dates.h"
+#include "core/support/PatternText.h"
 
 // The mortgage and loan form without its widgets: its state, every rule of its events,
 // and everything it shows. CMortgageDlg and `tallymere-calc mortgage` both drive it
@@ -96,12 +97,15 @@ public:
         // The print header: the texts as the edits show them, the frequency word and the
         // total cost, word for word as stored printouts show it ("ammortized" included).
         std::string summaryText;
+        PatternText summaryParts; // the same as patterns and figures, for the screen
         // The rate the schedule charges, shown under the results and printed under the
         // summary: "Rate per payment: 0.8165 %   Effective annual rate: 10.25 %".
         std::string ratesText;
+        PatternText ratesParts;
         // The printout's header: the summary's lines, the rates line, the summary's
         // blank lines.
         std::string printHeaderText;
+        PatternText printHeaderParts;
         GraphSeries graph;
     };
 
@@ -185,7 +189,7 @@ private:
     Inputs CurrentInputs() const;
     void ShowFiguresAndCalculate();
     std::string FrequencyText() const;
-    std::string SummaryText() const;
+    PatternText SummaryParts() const;
     GraphSeries GraphData() const;
     const Display& Show();
 

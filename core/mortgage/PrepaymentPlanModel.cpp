@@ -209,7 +209,7 @@ void NoteMoves(Display& d, const PlanMoves& moves, const PlanShape& shape)
         + FrequencyWord(shape.terms.frequencyCode) + " from " + DateText(shape.start) + ": ";
     for (std::size_t i = 0; i < parts.size(); ++i)
         text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    d.notes.push_back(text + ".");
+    d.noteTexts.push_back({ text + ".", {} });
 }
 
 // "2 entries fall outside this mortgage": the entries kept but out of the plan.
@@ -221,9 +221,10 @@ void NoteEntriesOutside(Display& d)
             outside += row.state == EntryState::OutOfPlan ? 1 : 0;
     }
     if (outside == 1)
-        d.notes.push_back("1 entry falls outside this mortgage");
+        d.noteTexts.push_back({ "1 entry falls outside this mortgage", {} });
     else if (outside > 1)
-        d.notes.push_back(std::to_string(outside) + " entries fall outside this mortgage");
+        d.noteTexts.push_back(
+            { "%1 entries fall outside this mortgage", { std::to_string(outside) } });
 }
 
 void ShowResults(Display& d, const PlanResults& r)
@@ -242,12 +243,13 @@ void ShowResults(Display& d, const PlanResults& r)
 
 void ShowNotes(Display& d, const PlanResults& r)
 {
-    d.notes.clear();
+    d.noteTexts.clear();
     if (r.lastChange > 0)
-        d.notes.push_back("Payment after the last change: " + FormatAmount(r.paymentAfterChanges));
+        d.noteTexts.push_back(
+            { "Payment after the last change: %1", { FormatAmount(r.paymentAfterChanges) } });
     for (const PlanEvent& rise : r.paymentRises)
-        d.notes.push_back("The payment rose to " + FormatAmount(rise.value) + " at payment "
-            + std::to_string(rise.payment) + " to end within the term.");
+        d.noteTexts.push_back({ "The payment rose to %1 at payment %2 to end within the term.",
+            { FormatAmount(rise.value), std::to_string(rise.payment) } });
 }
 
 void ShowRateStatement(
@@ -453,14 +455,17 @@ void PrepaymentPlanModel::Show()
     NoteMoves(d, moves, shape);
     // A mortgage with nothing owed, or with a figure no plan can use, says so first.
     if (mortgage.principal == 0) {
-        d.notes.insert(d.notes.begin(), kNothingToPayOff);
+        d.noteTexts.insert(d.noteTexts.begin(), { kNothingToPayOff, {} });
     } else if (const auto breach = PlanLimitProblem(plan, mortgage)) {
-        d.notes.insert(d.notes.begin(),
-            breach->limit ? FormLimitText(*breach->limit)
-                          : "The first payment must be on or before "
-                    + IsoDateText(PlanLatestStart(mortgage.termYears)) + ".");
+        d.noteTexts.insert(d.noteTexts.begin(),
+            breach->limit ? TextPart { FormLimitText(*breach->limit), {} }
+                          : TextPart { "The first payment must be on or before %1.",
+                              { IsoDateText(PlanLatestStart(mortgage.termYears)) } });
     }
     NoteEntriesOutside(d);
+    d.notes.clear();
+    for (const TextPart& note : d.noteTexts)
+        d.notes.push_back(FillPattern(note.pattern, note.args));
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);
     d.balanceWithPlan = YearEndBalances(withPlan, mortgage.principal, shape);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/mortgage/PrepaymentPlan.h"
+#include "core/support/PatternText.h"
 
 namespace tallymere {
 
@@ -130,6 +131,7 @@ public:
         // ("Payment after the last change: 816.96"), where a kept payment rose, entries
         // outside the mortgage.
         std::vector<std::string> notes;
+        std::vector<TextPart> noteTexts; // the same as patterns and figures, for the screen
 
         std::vector<GridRow> rows; // payments 1..rows
         // The graph: the balance owed at the end of plan year y = 0..term years, with the

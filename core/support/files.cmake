@@ -7,5 +7,6 @@ list(APPEND TM_CORE_SOURCES
   core/support/LocaleAmount.cpp
   core/support/NumberText.cpp
   core/support/PagePlan.cpp
+  core/support/PatternText.cpp
   core/support/SpinPosition.cpp
 )

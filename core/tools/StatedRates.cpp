@@ -25,10 +25,15 @@ std::string StatedPercentText(double percent, int decimals)
     return Fixed(percent, decimals);
 }
 
+TextPart StatedRatesPart(const StatedRates& rates)
+{
+    return { "Rate per payment: %1 %   Effective annual rate: %2 %",
+        { Fixed(rates.perPaymentPercent, 4), Fixed(rates.effectiveAnnualPercent, 2) } };
+}
+
 std::string StatedRatesText(const StatedRates& rates)
 {
-    return "Rate per payment: " + Fixed(rates.perPaymentPercent, 4)
-        + " %   Effective annual rate: " + Fixed(rates.effectiveAnnualPercent, 2) + " %";
+    return FilledText({ StatedRatesPart(rates) });
 }
 
 } // namespace tallymere

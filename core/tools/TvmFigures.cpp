@@ -165,17 +165,23 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve)
     return out;
 }
 
-std::string OtherRatesText(const std::vector<double>& rates)
+TextPart OtherRatesPart(const std::vector<double>& rates)
 {
     if (rates.empty())
         return {};
-    std::string text;
-    for (std::size_t i = 0; i < rates.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == rates.size() ? " and " : ", ";
-        text += StatedPercentText(rates[i], 2) + " %";
-    }
-    return text + (rates.size() == 1 ? " also solves" : " also solve") + " these figures";
+    if (rates.size() == 1)
+        return { "%1 also solves these figures", { StatedPercentText(rates[0], 2) + " %" } };
+    // The rates but the last joined by ", " as one figure, the last on its own.
+    std::string first;
+    for (std::size_t i = 0; i + 1 < rates.size(); ++i)
+        first += (i > 0 ? ", " : "") + StatedPercentText(rates[i], 2) + " %";
+    return { "%1 and %2 also solve these figures",
+        { first, StatedPercentText(rates.back(), 2) + " %" } };
+}
+
+std::string OtherRatesText(const std::vector<double>& rates)
+{
+    return FilledText({ OtherRatesPart(rates) });
 }
 
 TvmSchedule AmortizeTvm(const TvmFigures& f)

@@ -34,6 +34,8 @@ void TvmModel::Unsolve()
     shown.solved.reset();
     shown.ratesText.clear();
     shown.otherRatesText.clear();
+    shown.ratesPart = {};
+    shown.otherRatesPart = {};
     shown.message.clear();
     shown.amortizeEnabled = false;
     held.solved = -1;
@@ -104,6 +106,8 @@ TvmModel::Display TvmModel::Solve(TvmFigure figure, const Inputs& in)
     shown.solved = figure;
     shown.ratesText = StatedRatesText(result.rates);
     shown.otherRatesText = OtherRatesText(result.otherRates);
+    shown.ratesPart = StatedRatesPart(result.rates);
+    shown.otherRatesPart = OtherRatesPart(result.otherRates);
     shown.amortizeEnabled = true;
     outcome = std::move(result);
     return shown;

@@ -33,6 +33,8 @@ public:
         std::string ratesText; // StatedRatesText of the last solve; empty before one
         // The other rates that solve the figures: "9.79 % also solves these figures".
         std::string otherRatesText;
+        TextPart ratesPart; // the two texts as patterns and figures, for the screen
+        TextPart otherRatesPart;
         std::string message; // why nothing was solved; empty otherwise
         bool amortizeEnabled = false;
     };

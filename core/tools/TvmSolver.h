@@ -167,6 +167,8 @@ TvmOutcome SolveTvm(const TvmFigures& figures, TvmFigure solve);
 // "9.79 % also solves these figures", "9.79 % and 25.00 % also solve these figures";
 // empty for none. The rates are I/YR, two decimals.
 std::string OtherRatesText(const std::vector<double>& rates);
+// The same as its pattern and figures; empty without rates.
+TextPart OtherRatesPart(const std::vector<double>& rates);
 
 // One row of the Amortize schedule. Amounts carry the equation's signs: with PV
 // received, the payment, its interest and its principal are negative and the balance

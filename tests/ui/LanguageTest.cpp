@@ -4,17 +4,26 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/NumberFormat.h"
+#include "ui/platform/Printing.h"
+#include "ui/platform/VCF1.h"
 
 #include "TestHelpers.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -115,6 +124,99 @@ private slots:
         QVERIFY2(browser->toPlainText().contains(QStringLiteral("Calculs d\u2019obligations")),
             qPrintable(browser->toPlainText().left(200)));
         HelpViewer::Window()->close();
+    }
+
+    // The texts the core makes of patterns and figures: each pattern in French, each figure
+    // in the French form, the "$" where the French form puts it.
+    void mortgageRatesAndSummaryInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0)); // fr_CA's group mark and the space before "$"
+        struct Case
+        {
+            bool isLoan;
+            bool isCanada;
+            std::int32_t frequency;
+            QString rates;
+            QString summary;
+        };
+        const Case cases[] = {
+            { false, true, kMonthly,
+                "Taux par versement : 0,8165 %   Taux annuel effectif : 10,25 %   "
+                "Capitalisation semestrielle",
+                "Tallymere  -  Calculs de prêt hypothécaire.\n\nPour un prêt hypothécaire de 150"
+                    + nb + "000,00" + nb + "$." },
+            { false, true, kBiWeekly,
+                "Capitalisation semestrielle\n(capitalisation semestrielle des prêteurs : 10,25 "
+                "%; voir Préférences)",
+                "Avec des versements de " },
+            { false, false, kMonthly,
+                "Taux par versement : 0,8333 %   Taux annuel effectif : 10,47 %   "
+                "Capitalisation mensuelle",
+                "À un taux d’intérêt de 10,00 %, amorti sur 25 an(s).\nAvec des versements de 1"
+                    + nb + "363,05" + nb
+                    + "$, faits chaque mois.\nCoût total du prêt "
+                      "hypothécaire : 408"
+                    + nb + "915,34" + nb + "$" },
+            { true, false, kMonthly, "Capitalisation mensuelle",
+                "Pour un prêt de 150" + nb + "000,00" + nb
+                    + "$.\nÀ un taux d’intérêt de 10,00 %, sur une durée de 25 an(s)." },
+        };
+        for (const Case& c : cases) {
+            MortgageFigures f;
+            f.title = "Maison";
+            f.principal = 150000;
+            f.annualRate = 10;
+            f.termYears = 25;
+            f.frequencyCode = c.frequency;
+            f.isCanada = c.isCanada;
+            f.isLoan = c.isLoan;
+            MemoryConfigStore store;
+            CMortgageDlg d(f, store);
+            const QString rates = d.findChild<QLabel*>("ratesLabel")->text();
+            QVERIFY2(rates.contains(c.rates), qPrintable(rates));
+            QTemporaryDir dir;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("print.pdf"));
+            d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+            test::ModalAnswerer answerer;
+            QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+            const QString header = d.findChild<CVCF1*>("scheduleGrid")->PrintHeader();
+            QVERIFY2(header.contains(c.summary), qPrintable(header));
+            // The rates line printed under the summary as the form shows it, its figures
+            // put in the French form once ("0,8165" read again would be 8 165).
+            QVERIFY2(header.contains(rates), qPrintable(header));
+            const std::optional<QString> printed = test::PdfText(dir.filePath("print.pdf"));
+            const QString perPayment = rates.section(QStringLiteral(" %"), 0, 0);
+            if (printed)
+                QVERIFY2(printed->contains(perPayment), qPrintable(printed->left(600)));
+        }
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void plannerNotesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        MortgageModel opened;
+        opened.Open(f);
+        PlanFigures plan;
+        plan.rateChanges = { { 8, 60, {} } };
+        plan.onceExtras = { { 5000, 998, {} }, { 1000, 999, {} } };
+        MemoryConfigStore store;
+        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        const QString notes = d.findChild<QLabel*>("notesLabel")->text();
+        static const QRegularExpression payment(
+            QStringLiteral("Versement après le dernier changement : \\d+,\\d\\d\n"));
+        QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
+            qPrintable(notes));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
     void tipsComeInFrench()

@@ -7,6 +7,8 @@
 #include "ui/platform/VtChart.h"
 #include "ui_GraphDlg.h"
 
+#include <QCoreApplication>
+
 namespace tallymere {
 
 namespace {
@@ -67,7 +69,8 @@ void CGraphDlg::SetSeries(const MortgageModel::GraphSeries& series, bool loan)
     owedText = series.owedText;
     paidText = series.paidText;
     interestText = series.interestText;
-    printHeading = QString::fromStdString(series.heading);
+    // The summary's first line, a whole text listed for translation.
+    printHeading = QCoreApplication::translate("Model", series.heading.c_str());
 }
 
 void CGraphDlg::FillChart()

@@ -184,7 +184,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->termSpin->SetPos(d.termSpin);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(ShownDayText(d.startDateText, m.Figures().date)));
-    ui->ratesLabel->setText(ShownFigures(d.ratesText));
+    ui->ratesLabel->setText(ShownText(d.ratesParts));
     if (d.grid && d.scheduleVersion != gridVersion) {
         gridVersion = d.scheduleVersion;
         FillGrid(*d.grid);
@@ -324,7 +324,7 @@ void CMortgageDlg::PrintTo(PrintJob& job)
     Show(d);
     job.PlanPages(1); // the chart's page, after the grid's
     ui->scheduleGrid->RunPrintSequence(
-        job, static_cast<int>(ScheduleColumns().size()), QString::fromStdString(d.printHeaderText));
+        job, static_cast<int>(ScheduleColumns().size()), ShownText(d.printHeaderParts), true);
     RunGraph(d, &job);
 }
 

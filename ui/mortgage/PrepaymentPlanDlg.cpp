@@ -44,6 +44,11 @@ QString Text(const std::string& text)
     QT_TRANSLATE_NOOP("Model", "The yearly extra must be an amount of 0 or more."),
     QT_TRANSLATE_NOOP("Model", "A new rate must be from 0 to 100."),
     QT_TRANSLATE_NOOP("Model", "1 entry falls outside this mortgage"),
+    QT_TRANSLATE_NOOP("Model", "%1 entries fall outside this mortgage"),
+    QT_TRANSLATE_NOOP("Model", "Payment after the last change: %1"),
+    QT_TRANSLATE_NOOP("Model", "The payment rose to %1 at payment %2 to end within the term."),
+    QT_TRANSLATE_NOOP("Model", "The first payment must be on or before %1."),
+    QT_TRANSLATE_NOOP("Model", "Nothing to pay off."),
 };
 
 // A text of the plan's model, in the language on screen.
@@ -262,8 +267,8 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
 
     ui->rateStatementLabel->setText(ShownFigures(PlanRateStatementText(d)));
     QStringList notes;
-    for (const std::string& note : d.notes)
-        notes << ModelText(note);
+    for (const TextPart& note : d.noteTexts)
+        notes << ShownText({ note });
     ui->notesLabel->setText(notes.join(QLatin1Char('\n')));
     ui->notesLabel->setVisible(!notes.isEmpty());
 

@@ -58,6 +58,31 @@ const char* const kModelTextsForTranslation[] = {
     QT_TRANSLATE_NOOP("Model", "accelerated payments need weekly or bi-weekly payments"),
     QT_TRANSLATE_NOOP("Model", "accelerated payments cannot be combined with recast"),
     QT_TRANSLATE_NOOP("Model", "1 entry falls outside this mortgage"),
+    // The texts made of patterns and figures (core/support/PatternText.h): the rate
+    // statement (core/tools/StatedRates.cpp, core/mortgage/ChargedRates.cpp).
+    QT_TRANSLATE_NOOP("Model", "Rate per payment: %1 %   Effective annual rate: %2 %"),
+    QT_TRANSLATE_NOOP("Model", "Compounded twice a year"),
+    QT_TRANSLATE_NOOP("Model", "Compounded monthly"),
+    QT_TRANSLATE_NOOP("Model", "Compounded bi-weekly"),
+    QT_TRANSLATE_NOOP("Model", "Compounded weekly"),
+    QT_TRANSLATE_NOOP("Model", "(lenders' semi-annual compounding: %1 %; see Preferences)"),
+    // The time-value solver's other rates (core/tools/TvmFigures.cpp).
+    QT_TRANSLATE_NOOP("Model", "%1 also solves these figures"),
+    QT_TRANSLATE_NOOP("Model", "%1 and %2 also solve these figures"),
+    // The mortgage and loan summary and print header (core/mortgage/MortgageModel.cpp),
+    // its first line also the printed chart's heading.
+    QT_TRANSLATE_NOOP("Model", "Tallymere  -  Mortgage Calculations."),
+    QT_TRANSLATE_NOOP("Model", "Tallymere  -  Loan Calculations."),
+    QT_TRANSLATE_NOOP("Model", "Based on a mortgage of %1."),
+    QT_TRANSLATE_NOOP("Model", "Based on a loan of %1."),
+    QT_TRANSLATE_NOOP("Model", "At an interest rate of %1%, ammortized over %2 year(s)."),
+    QT_TRANSLATE_NOOP("Model", "At an interest rate of %1%, over a term of %2 year(s)."),
+    QT_TRANSLATE_NOOP("Model", "With payments of %1, made weekly."),
+    QT_TRANSLATE_NOOP("Model", "With payments of %1, made bi-weekly."),
+    QT_TRANSLATE_NOOP("Model", "With payments of %1, made monthly."),
+    QT_TRANSLATE_NOOP("Model", "With payments of %1, made Monthly."),
+    QT_TRANSLATE_NOOP("Model", "Total cost of the mortgage: %1"),
+    QT_TRANSLATE_NOOP("Model", "Total cost of the loan: %1"),
 };
 
 } // namespace tallymere

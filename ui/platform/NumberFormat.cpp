@@ -14,6 +14,9 @@
 
 #include <functional>
 
+#include <algorithm>
+#include <vector>
+
 namespace tallymere {
 namespace {
 
@@ -146,6 +149,24 @@ QString ShownFigures(const QString& text)
     }
     shown += text.mid(last);
     return shown;
+}
+
+QString ShownText(const PatternText& text, const char* context)
+{
+    std::string shown;
+    for (const TextPart& part : text) {
+        const bool words = std::any_of(part.pattern.begin(), part.pattern.end(),
+            [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+        const std::string pattern = words
+            ? Utf8(QCoreApplication::translate(context, part.pattern.c_str()))
+            : part.pattern;
+        std::vector<std::string> args;
+        args.reserve(part.args.size());
+        for (const std::string& arg : part.args)
+            args.push_back(Utf8(ShownFigures(arg)));
+        shown += FillPattern(pattern, args);
+    }
+    return QString::fromStdString(shown);
 }
 
 namespace {

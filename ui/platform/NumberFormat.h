@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/support/LocaleAmount.h"
+#include "core/support/PatternText.h"
 
 class QDate;
 class QLineEdit;
@@ -44,6 +45,11 @@ QString ShownEditText(std::string_view text);
 // the format's marks, the "$" where the format puts its currency ("150 000,00 $").
 QString ShownFigures(const QString& text);
 QString ShownFigures(std::string_view text);
+// A core text made of patterns and figures in the user's language and number format:
+// each pattern translated whole under context (lupdate finds them listed in
+// ModelTexts.cpp), its figures put in by ShownFigures. In English and the United States
+// form it is FilledText, byte for byte.
+QString ShownText(const PatternText& text, const char* context = "Model");
 
 // The edit's text in the core's form, for the models; nullopt after a text the format
 // cannot read without guessing ("1.234" in de_DE), which shows its message over the

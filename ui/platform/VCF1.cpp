@@ -504,7 +504,9 @@ std::optional<Bytes> CVCF1::SpreadsheetBytes(QString* error) const
         summary.columnWidths = { 80 };
         for (const QString& line : printHeader.split(QLatin1Char('\n'))) {
             if (!line.trimmed().isEmpty())
-                summary.rows.push_back({ { ShownFigures(line.trimmed()), 2, false } });
+                summary.rows.push_back(
+                    { { printHeaderShown ? line.trimmed() : ShownFigures(line.trimmed()), 2,
+                        false } });
         }
         sheets.push_back(std::move(summary));
     }

@@ -116,7 +116,10 @@ public:
 
     void SelectRange(int row1, int column1, int row2, int column2);
     void SetPrintAreaFromSelection();
-    void SetPrintHeader(const QString& text);
+    // The header printed above the sheet and put on the workbook's "Summary" sheet: a
+    // core text whose figures are shown in the user's number format there, or, shown, a
+    // text already in it (a translated text with its figures put in) taken as it is.
+    void SetPrintHeader(const QString& text, bool shown = false);
     QString PrintHeader() const { return printHeader; }
 
     // The four print settings, set by the forms before printing.
@@ -136,7 +139,8 @@ public:
     // The print sequence every grid form runs: columns 1..lastColumn of every row as
     // the print area, grid lines and both headings on, not centred, header above, then
     // PrintSheet into job and a single selected cell at the last row's lastColumn.
-    void RunPrintSequence(PrintJob& job, int lastColumn, const QString& header);
+    void RunPrintSequence(
+        PrintJob& job, int lastColumn, const QString& header, bool headerShown = false);
 
     // The whole sheet with its headings: tab-separated shown texts, or CSV with plain
     // numbers (two decimals, no separators; the number column whole and first).
@@ -188,6 +192,7 @@ private:
     CVCF1Model* cellModel;
     QString cornerText;
     QString printHeader;
+    bool printHeaderShown = false;
     std::optional<Area> printArea;
     bool printGridLines = true;
     bool printCentered = false;

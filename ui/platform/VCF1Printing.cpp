@@ -33,9 +33,10 @@ void CVCF1::SetPrintAreaFromSelection()
     printArea = a;
 }
 
-void CVCF1::SetPrintHeader(const QString& text)
+void CVCF1::SetPrintHeader(const QString& text, bool shown)
 {
     printHeader = text;
+    printHeaderShown = shown;
 }
 
 CVCF1::Area CVCF1::PrintArea() const
@@ -151,7 +152,8 @@ CVCF1::SheetLayout CVCF1::LayOutSheet(PrintJob& job) const
     l.headingsHeight = printColumnHeadings ? l.rowHeight * 1.2 : 0;
     l.left = printCentered ? std::max<qreal>(0, (l.pageWidth - l.tableWidth) / 2) : 0;
 
-    l.header = ShownFigures(printHeader); // the figures in the user's number format
+    // The figures in the user's number format (once: "0,8165" read again would be 8165).
+    l.header = printHeaderShown ? printHeader : ShownFigures(printHeader);
     while (l.header.endsWith(QLatin1Char('\n')))
         l.header.chop(1);
     if (!l.header.isEmpty()) {
@@ -245,7 +247,7 @@ void CVCF1::PrintSheet(PrintJob& job)
     }
 }
 
-void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& header)
+void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& header, bool headerShown)
 {
     const int rows = GetRowCount();
     SelectRange(1, 1, rows, lastColumn);
@@ -254,7 +256,7 @@ void CVCF1::RunPrintSequence(PrintJob& job, int lastColumn, const QString& heade
     SetPrintCenterHorizontally(false);
     SetPrintRowHeadings(true);
     SetPrintColumnHeadings(true);
-    SetPrintHeader(header);
+    SetPrintHeader(header, headerShown);
     PrintSheet(job);
     SelectRange(rows, lastColumn, rows, lastColumn);
 }

@@ -161,9 +161,9 @@ void CTvmDlg::Show(const TvmModel::Display& d)
     ShowComboText(ui->perYearCombo, d.perYearText);
     ShowComboText(ui->compoundingsCombo, d.compoundingsText);
     (d.begin ? ui->beginRadio : ui->endRadio)->setChecked(true);
-    QString rates = QString::fromStdString(d.ratesText);
+    QString rates = ShownText({ d.ratesPart });
     if (!d.otherRatesText.empty())
-        rates += QLatin1Char('\n') + ModelText(d.otherRatesText);
+        rates += QLatin1Char('\n') + ShownText({ d.otherRatesPart });
     ui->ratesLabel->setText(rates);
     ui->messageLabel->setText(ModelText(d.message));
     ui->amortizeButton->setEnabled(d.amortizeEnabled);

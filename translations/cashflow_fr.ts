@@ -5,7 +5,7 @@
     <name>CCashFlowDlg</name>
     <message>
         <source>Cash Flows</source>
-        <translation>Flux monétaires</translation>
+        <translation>Flux de trésorerie</translation>
     </message>
     <message>
         <source>By &amp;period</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Tallymere  -  Cash Flows.</source>
-        <translation>Tallymere  -  Flux monétaires.</translation>
+        <translation>Tallymere  -  Flux de trésorerie.</translation>
     </message>
     <message>
         <source>Dated flows: %1; the rate is a rate per year of 365 days.</source>

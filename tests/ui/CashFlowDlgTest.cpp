@@ -126,25 +126,13 @@ void CashFlowDlgTest::cleanup()
 
 void CashFlowDlgTest::RunFromMenu(const std::function<void(CCashFlowDlg&)>& handler)
 {
-    CMainFrame* frame = program->app->Frame();
-    frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame));
-    auto* tools = frame->menuBar()->findChild<QMenu*>("toolsMenu");
-    QVERIFY(tools);
-    bool ran = false;
-    ModalAnswerer answerer([&](QDialog* dialog) {
+    test::RunFromToolsMenu(*program->app->Frame(), Qt::Key_H, [&](QDialog* dialog) {
         auto* form = qobject_cast<CCashFlowDlg*>(dialog);
         if (form) {
-            ran = true;
             handler(*form);
         }
-        if (dialog->isVisible())
-            dialog->reject();
+        return form != nullptr;
     });
-    QTest::keyClick(frame, Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(tools->isVisible());
-    QTest::keyClick(tools, Qt::Key_H);
-    QTRY_VERIFY(ran);
 }
 
 void CashFlowDlgTest::flowsTypedFromTheKeyboard()

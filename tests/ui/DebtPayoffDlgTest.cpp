@@ -106,27 +106,17 @@ void DebtPayoffDlgTest::cleanup()
 
 void DebtPayoffDlgTest::RunFromMenu(const std::function<void(CDebtPayoffDlg&)>& handler)
 {
-    CMainFrame* frame = program->app->Frame();
-    frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame));
-    auto* tools = frame->menuBar()->findChild<QMenu*>("toolsMenu");
-    QVERIFY(tools);
-    bool ran = false;
-    ModalAnswerer answerer([&](QDialog* dialog) {
+    test::RunFromToolsMenu(*program->app->Frame(), Qt::Key_B, [&](QDialog* dialog) {
         auto* form = qobject_cast<CDebtPayoffDlg*>(dialog);
         if (form) {
-            ran = true;
-            QVERIFY(QTest::qWaitForWindowActive(form));
-            QTRY_COMPARE(QApplication::focusWidget(), form->debtsTable());
-            handler(*form);
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(form));
+                QTRY_COMPARE(QApplication::focusWidget(), form->debtsTable());
+                handler(*form);
+            }();
         }
-        if (dialog->isVisible())
-            dialog->reject();
+        return form != nullptr;
     });
-    QTest::keyClick(frame, Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(tools->isVisible());
-    QTest::keyClick(tools, Qt::Key_B);
-    QTRY_VERIFY(ran);
 }
 
 void DebtPayoffDlgTest::plansFromTheKeyboard()

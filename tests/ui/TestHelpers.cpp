@@ -1,11 +1,15 @@
 #include "TestHelpers.h"
 
+#include "ui/app/MainFrame.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -21,6 +25,24 @@
 #include <unistd.h>
 
 namespace tallymere::test {
+
+void RunFromToolsMenu(CMainFrame& frame, Qt::Key key, const std::function<bool(QDialog*)>& take)
+{
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    auto* tools = frame.menuBar()->findChild<QMenu*>("toolsMenu");
+    QVERIFY(tools);
+    bool ran = false;
+    ModalAnswerer answerer([&](QDialog* dialog) {
+        ran = take(dialog) || ran;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QTest::keyClick(&frame, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(tools->isVisible());
+    QTest::keyClick(tools, key);
+    QTRY_VERIFY(ran);
+}
 
 struct ModalAnswerer::Impl
 {

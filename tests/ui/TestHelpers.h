@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <Qt>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -21,7 +22,17 @@ class QMessageBox;
 class QSpinBox;
 class QWidget;
 
+namespace tallymere {
+class CMainFrame;
+}
+
 namespace tallymere::test {
+
+// Opens a form from the main window's Tools menu, as a user does (Alt+T, then the item's
+// access key), and hands each modal dialog that opens to take; take says whether it was
+// the form. The form is closed after take if take left it open, and the call fails
+// unless take found it.
+void RunFromToolsMenu(CMainFrame& frame, Qt::Key key, const std::function<bool(QDialog*)>& take);
 
 // Answers every message box (and, with a handler, any other modal dialog) that opens
 // while it lives, so a test never blocks. Texts of the boxes answered are recorded.

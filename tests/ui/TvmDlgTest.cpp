@@ -104,25 +104,13 @@ void TvmDlgTest::cleanup()
 
 void TvmDlgTest::RunFromMenu(const std::function<void(CTvmDlg&)>& handler)
 {
-    CMainFrame* frame = program->app->Frame();
-    frame->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(frame));
-    auto* tools = frame->menuBar()->findChild<QMenu*>("toolsMenu");
-    QVERIFY(tools);
-    bool ran = false;
-    ModalAnswerer answerer([&](QDialog* dialog) {
+    test::RunFromToolsMenu(*program->app->Frame(), Qt::Key_S, [&](QDialog* dialog) {
         auto* form = qobject_cast<CTvmDlg*>(dialog);
         if (form) {
-            ran = true;
             handler(*form);
         }
-        if (dialog->isVisible())
-            dialog->reject();
+        return form != nullptr;
     });
-    QTest::keyClick(frame, Qt::Key_T, Qt::AltModifier);
-    QTRY_VERIFY(tools->isVisible());
-    QTest::keyClick(tools, Qt::Key_S);
-    QTRY_VERIFY(ran);
 }
 
 void TvmDlgTest::SolveCanadianPayment(CTvmDlg& form)

@@ -1,6 +1,6 @@
 #include "core/document/ConfigStore.h"
 #include "ui/mortgage/MortgageDlg.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include <QApplication>
 #include <QHeaderView>

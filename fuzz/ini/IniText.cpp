@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "ui/platform/IniText.h"
+#include "ui/platform/services/IniText.h"
 
 using namespace tallymere;
 

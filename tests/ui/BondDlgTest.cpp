@@ -5,8 +5,8 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/widgets/SpinButton.h"
 
 #include "TestHelpers.h"
 

@@ -3,7 +3,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/Printing.h"
 #include "ui/tools/CashFlowChart.h"
 
 #include "TestHelpers.h"

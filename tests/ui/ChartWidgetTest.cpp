@@ -1,6 +1,6 @@
-#include "ui/platform/ChartWidget.h"
-#include "ui/platform/Appearance.h"
-#include "ui/platform/VtChart.h"
+#include "ui/platform/widgets/ChartWidget.h"
+#include "ui/platform/services/Appearance.h"
+#include "ui/platform/widgets/VtChart.h"
 
 #include <QImage>
 #include <QPainter>

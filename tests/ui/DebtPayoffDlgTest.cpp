@@ -3,8 +3,8 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 #include "ui/tools/DebtChart.h"
 
 #include "TestHelpers.h"

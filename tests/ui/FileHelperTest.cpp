@@ -1,4 +1,4 @@
-#include "ui/platform/FileHelper.h"
+#include "ui/platform/services/FileHelper.h"
 
 #include "core/document/ConfigStore.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mortgage/GraphDlg.h"
 #include "core/mortgage/MortgageModel.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VtChart.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VtChart.h"
 
 #include "TestHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/platform/IniText.h"
+#include "ui/platform/services/IniText.h"
 
 #include <QFile>
 #include <QRandomGenerator>

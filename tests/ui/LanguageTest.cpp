@@ -1,4 +1,4 @@
-#include "ui/platform/Translations.h"
+#include "ui/platform/services/Translations.h"
 
 #include "core/document/ConfigStore.h"
 #include "ui/app/CorvaleApp.h"
@@ -6,10 +6,10 @@
 #include "ui/app/TipDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include "TestHelpers.h"
 

@@ -1,7 +1,7 @@
 #include "ui/tools/LoanAnalysisDlg.h"
 
 #include "core/document/ConfigStore.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/widgets/SpinButton.h"
 
 #include "TestHelpers.h"
 

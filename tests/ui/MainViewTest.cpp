@@ -4,7 +4,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/Printing.h"
 
 #include <QAction>
 #include <QBuffer>

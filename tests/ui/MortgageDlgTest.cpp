@@ -10,12 +10,12 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/mortgage/GraphDlg.h"
 #include "ui/mortgage/SetDateDlg.h"
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/Msacal70.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/SpinButton.h"
-#include "ui/platform/VCF1.h"
-#include "ui/platform/VtChart.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/Msacal70.h"
+#include "ui/platform/widgets/SpinButton.h"
+#include "ui/platform/widgets/VCF1.h"
+#include "ui/platform/widgets/VtChart.h"
 
 #include "TestHelpers.h"
 

@@ -6,8 +6,8 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/Msacal70.h"
-#include "ui/platform/Translations.h"
+#include "ui/platform/services/Translations.h"
+#include "ui/platform/widgets/Msacal70.h"
 #include "ui/profile/ChangePasswordDlg.h"
 
 #include "TestHelpers.h"

@@ -1,4 +1,4 @@
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
@@ -7,8 +7,8 @@
 #include "core/support/Dates.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/mortgage/MortgageDlg.h"
-#include "ui/platform/QSettingsStore.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/QSettingsStore.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include "TestHelpers.h"
 

@@ -4,7 +4,7 @@
 #include "core/profile/PreferencesModel.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/QSettingsStore.h"
+#include "ui/platform/services/QSettingsStore.h"
 #include "ui/profile/ChangePasswordDlg.h"
 
 #include "TestHelpers.h"

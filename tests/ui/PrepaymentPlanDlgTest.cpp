@@ -1,8 +1,8 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "core/document/ConfigStore.h"
 #include "ui/mortgage/MortgageDlg.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include "TestHelpers.h"
 

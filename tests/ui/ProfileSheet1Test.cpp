@@ -1,6 +1,6 @@
 #include "ui/profile/ProfileSheet1.h"
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/widgets/SpinButton.h"
 
 #include "TestHelpers.h"
 

@@ -1,7 +1,7 @@
 #include "ui/mortgage/RefinanceDlg.h"
 
 #include "core/document/ConfigStore.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/widgets/SpinButton.h"
 
 #include "AdvancedFormsFixture.h"
 #include "TestHelpers.h"

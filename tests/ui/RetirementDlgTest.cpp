@@ -8,9 +8,9 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "ui/platform/FileHelper.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/FileHelper.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 #include "ui/profile/ProfileSheet1.h"
 #include "ui/retirement/ReportPrinting.h"
 

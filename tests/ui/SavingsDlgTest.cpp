@@ -1,8 +1,8 @@
 #include "ui/tools/SavingsDlg.h"
 #include "core/document/ConfigStore.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/SpinButton.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/SpinButton.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include "TestHelpers.h"
 

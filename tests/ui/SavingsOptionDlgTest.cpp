@@ -4,7 +4,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/widgets/SpinButton.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 

@@ -1,5 +1,5 @@
 #include "ui/mortgage/SetDateDlg.h"
-#include "ui/platform/Msacal70.h"
+#include "ui/platform/widgets/Msacal70.h"
 
 #include "TestHelpers.h"
 

@@ -1,4 +1,4 @@
-#include "ui/platform/QSettingsStore.h"
+#include "ui/platform/services/QSettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/platform/ShellServices.h"
+#include "ui/platform/services/ShellServices.h"
 #include "core/document/ConfigStore.h"
 
 #include <QAbstractButton>

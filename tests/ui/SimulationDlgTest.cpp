@@ -6,9 +6,9 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
-#include "ui/platform/ChartWidget.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/ChartWidget.h"
+#include "ui/platform/widgets/VCF1.h"
 #include "ui/retirement/FanChart.h"
 #include "ui/retirement/RetirementDlg.h"
 

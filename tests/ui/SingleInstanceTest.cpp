@@ -1,11 +1,11 @@
-#include "ui/platform/SingleInstance.h"
+#include "ui/platform/services/SingleInstance.h"
 #include "core/document/ConfigStore.h"
 #include "core/document/DocumentFile.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
-#include "ui/platform/QSettingsStore.h"
-#include "ui/platform/StoreLock.h"
+#include "ui/platform/services/QSettingsStore.h"
+#include "ui/platform/services/StoreLock.h"
 
 #include "TestHelpers.h"
 

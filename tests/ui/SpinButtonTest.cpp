@@ -1,5 +1,5 @@
-#include "ui/platform/SpinButton.h"
-#include "ui/platform/DataExchange.h"
+#include "ui/platform/widgets/SpinButton.h"
+#include "ui/platform/form/DataExchange.h"
 
 #include "TestHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "ui/platform/VCF1.h"
+#include "ui/platform/widgets/VCF1.h"
 
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include "TestHelpers.h"
 

@@ -7,7 +7,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
-#include "ui/platform/Appearance.h"
+#include "ui/platform/services/Appearance.h"
 #include "ui/profile/PasswordDlg.h"
 
 #include "TestHelpers.h"

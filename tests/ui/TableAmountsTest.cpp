@@ -8,7 +8,7 @@
 #include "core/mortgage/Scenarios.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/ScenariosDlg.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui/tools/CashFlowDlg.h"
 #include "ui/tools/DebtPayoffDlg.h"
 

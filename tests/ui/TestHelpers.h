@@ -14,7 +14,7 @@
 #include "core/document/ConfigStore.h"
 #include "ui/app/CorvaleApp.h"
 
-#include "ui/platform/FileHelper.h"
+#include "ui/platform/services/FileHelper.h"
 
 class QCalendarWidget;
 class QDialog;

@@ -1,6 +1,6 @@
 #include "ui/app/TipDlg.h"
 #include "core/document/ConfigStore.h"
-#include "ui/platform/ShellServices.h"
+#include "ui/platform/services/ShellServices.h"
 
 #include "TestHelpers.h"
 

@@ -6,8 +6,8 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/ToolsBar.h"
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/widgets/SpinButton.h"
 
 #include "TestHelpers.h"
 

@@ -1,5 +1,5 @@
-#include "ui/platform/VCF1.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
+#include "ui/platform/services/Printing.h"
 
 #include "TestHelpers.h"
 

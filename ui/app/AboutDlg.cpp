@@ -1,8 +1,8 @@
 #include "ui/app/AboutDlg.h"
 
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
-#include "ui/platform/MachineInfo.h"
+#include "ui/platform/services/MachineInfo.h"
 #include "ui_AboutDlg.h"
 
 #include <QApplication>

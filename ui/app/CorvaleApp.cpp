@@ -8,8 +8,8 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
-#include "ui/platform/Appearance.h"
-#include "ui/platform/FileHelper.h"
+#include "ui/platform/services/Appearance.h"
+#include "ui/platform/services/FileHelper.h"
 #include "ui/profile/PasswordGate.h"
 #include "ui/retirement/ReportPrinting.h"
 

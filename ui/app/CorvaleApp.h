@@ -10,8 +10,8 @@
 
 #include "core/document/ConfigStore.h"
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/SingleInstance.h"
-#include "ui/platform/StoreLock.h"
+#include "ui/platform/services/SingleInstance.h"
+#include "ui/platform/services/StoreLock.h"
 
 class QSocketNotifier;
 

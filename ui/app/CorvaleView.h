@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "core/document/WorkingCopy.h"
-#include "ui/platform/FormHost.h"
+#include "ui/platform/form/FormHost.h"
 
 class QAction;
 class QMenu;

@@ -6,8 +6,8 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
 #include "ui/app/ToolsBar.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/ShippedIcon.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/ShippedIcon.h"
 
 #include <QAction>
 #include <QApplication>

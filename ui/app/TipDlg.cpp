@@ -1,12 +1,12 @@
 #include "ui/app/TipDlg.h"
 
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/support/FileAccess.h"
-#include "ui/platform/ShellServices.h"
-#include "ui/platform/ShippedIcon.h"
-#include "ui/platform/Translations.h"
+#include "ui/platform/services/ShellServices.h"
+#include "ui/platform/services/ShippedIcon.h"
+#include "ui/platform/services/Translations.h"
 #include "ui_TipDlg.h"
 
 #include <QDateTime>

@@ -2,8 +2,8 @@
 
 #include "ui/mortgage/LumpSumDlg.h"
 #include "ui/mortgage/RefinanceDlg.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
 #include "ui_AdvancedDlg.h"
 
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 #include "ui/mortgage/GraphDlg.h"
 
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
 #include "core/mortgage/MortgageModel.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VtChart.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VtChart.h"
 #include "ui_GraphDlg.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "core/profile/PreferencesModel.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/ScenariosDlg.h"
-#include "ui/platform/FormHost.h"
+#include "ui/platform/form/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
 
 #include <QString>

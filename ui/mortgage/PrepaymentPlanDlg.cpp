@@ -1,16 +1,16 @@
 #include "ui/mortgage/PrepaymentPlanDlg.h"
-#include "ui/platform/Appearance.h"
+#include "ui/platform/services/Appearance.h"
 
 #include "core/mortgage/PlanSummary.h"
 
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
-#include "ui/platform/VtChart.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
+#include "ui/platform/widgets/VtChart.h"
 #include "ui_PrepaymentPlanDlg.h"
 
 #include <QApplication>

@@ -4,12 +4,12 @@
 #include "core/mortgage/LoanCostModel.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FileHelper.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/FileHelper.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui_ScenariosDlg.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "ui/mortgage/SetDateDlg.h"
 
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
 #include "core/mortgage/MortgageModel.h"
 #include "ui_SetDateDlg.h"

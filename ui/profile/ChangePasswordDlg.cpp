@@ -2,7 +2,7 @@
 
 #include "core/profile/Password.h"
 #include "core/profile/PreferencesModel.h"
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 #include "ui_ChangePasswordDlg.h"
 
 #include <QApplication>

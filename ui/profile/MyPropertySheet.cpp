@@ -2,9 +2,9 @@
 
 #include "core/profile/PreferencesModel.h"
 #include "core/support/AmountText.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/Msacal70.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/widgets/Msacal70.h"
 #include "ui/profile/ChangePasswordDlg.h"
 #include "ui_MyPropertyPage2.h"
 #include "ui_MyPropertyPage3.h"

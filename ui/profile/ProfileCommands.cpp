@@ -1,7 +1,7 @@
 #include "ui/profile/ProfileCommands.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/FormHost.h"
+#include "ui/platform/form/FormHost.h"
 #include "ui/profile/MyPropertySheet.h"
 #include "ui/profile/ProfileSheet1.h"
 

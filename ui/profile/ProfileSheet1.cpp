@@ -1,9 +1,9 @@
 #include "ui/profile/ProfileSheet1.h"
 
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui_ProfilePage1.h"
 #include "ui_ProfilePage2.h"
 #include "ui_ProfilePage3.h"

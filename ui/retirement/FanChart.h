@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/platform/ChartWidget.h"
+#include "ui/platform/widgets/ChartWidget.h"
 
 #include <QString>
 

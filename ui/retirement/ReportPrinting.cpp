@@ -1,8 +1,8 @@
 #include "ui/retirement/ReportPrinting.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/FileHelper.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/FileHelper.h"
+#include "ui/platform/services/Printing.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/retirement/RetirementCommands.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/FormHost.h"
+#include "ui/platform/form/FormHost.h"
 #include "ui/profile/ProfileCommands.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"

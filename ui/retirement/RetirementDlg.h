@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/retirement/RetirementModel.h"
-#include "ui/platform/FileHelper.h"
+#include "ui/platform/services/FileHelper.h"
 
 class QLineEdit;
 

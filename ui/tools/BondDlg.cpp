@@ -1,11 +1,11 @@
 #include "ui/tools/BondDlg.h"
 
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormHost.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormHost.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui_BondDlg.h"
 
 #include <QFocusEvent>

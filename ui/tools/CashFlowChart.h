@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/platform/ChartWidget.h"
+#include "ui/platform/widgets/ChartWidget.h"
 
 namespace tallymere {
 

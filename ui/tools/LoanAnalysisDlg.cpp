@@ -1,11 +1,11 @@
 #include "ui/tools/LoanAnalysisDlg.h"
 
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/widgets/SpinButton.h"
 #include "ui_LoanAnalysisDlg.h"
 
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "ui/tools/SavingsOptionDlg.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/FormHost.h"
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormHost.h"
+#include "ui/platform/form/FormWindow.h"
 #include "ui/tools/EffectiveRateDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui_SavingsOptionDlg.h"

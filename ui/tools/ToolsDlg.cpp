@@ -1,12 +1,12 @@
 #include "ui/tools/ToolsDlg.h"
 
 #include "core/document/CorvaleDoc.h"
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormHost.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormHost.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui_ToolsDlg.h"
 
 #include <QFocusEvent>

@@ -2,13 +2,13 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/TvmFields.h"
-#include "ui/platform/CornerButtons.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormHost.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/VCF1.h"
+#include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormHost.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 #include "ui_TvmDlg.h"
 
 #include <QComboBox>

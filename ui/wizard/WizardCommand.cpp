@@ -1,7 +1,7 @@
 #include "ui/wizard/WizardCommand.h"
 
 #include "core/profile/PreferencesModel.h"
-#include "ui/platform/FormHost.h"
+#include "ui/platform/form/FormHost.h"
 #include "ui/wizard/WizardPages.h"
 
 namespace tallymere {

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "core/mortgage/Amortization.h"
-#include "ui/platform/DataExchange.h"
-#include "ui/platform/FormFields.h"
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/FormFields.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/widgets/SpinButton.h"
 #include "ui_WizardChoicePage.h"
 #include "ui_WizardInputPage.h"
 #include "ui_WizardResultPage.h"

@@ -1,6 +1,6 @@
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
-#include "ui/platform/HelpViewer.h"
+#include "ui/platform/services/HelpViewer.h"
 
 #include "core/app/FrameGeometry.h"
 

@@ -1,8 +1,8 @@
-#include "ui/platform/ChartWidget.h"
-#include "ui/platform/Appearance.h"
+#include "ui/platform/widgets/ChartWidget.h"
+#include "ui/platform/services/Appearance.h"
 
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "ui/platform/MachineInfo.h"
+#include "ui/platform/services/MachineInfo.h"
 
 #include <QDir>
 #include <QFile>

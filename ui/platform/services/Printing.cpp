@@ -1,7 +1,7 @@
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/Printing.h"
 
 #include "core/support/FileAccess.h"
-#include "ui/platform/FileHelper.h"
+#include "ui/platform/services/FileHelper.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/platform/Msacal70.h"
+#include "ui/platform/widgets/Msacal70.h"
 
 #include <QDate>
 #include <QSpinBox>

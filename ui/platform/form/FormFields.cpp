@@ -1,6 +1,6 @@
-#include "ui/platform/FormFields.h"
+#include "ui/platform/form/FormFields.h"
 
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include <QApplication>
 #include <QLabel>

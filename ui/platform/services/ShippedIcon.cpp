@@ -1,4 +1,4 @@
-#include "ui/platform/ShippedIcon.h"
+#include "ui/platform/services/ShippedIcon.h"
 
 #include <QApplication>
 #include <QHash>

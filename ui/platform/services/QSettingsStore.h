@@ -9,7 +9,7 @@
 
 #include "core/document/ConfigStore.h"
 #include "core/support/ByteArchive.h"
-#include "ui/platform/IniText.h"
+#include "ui/platform/services/IniText.h"
 
 class QSettings;
 class QTemporaryDir;

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/app/ShellRequest.h"
-#include "ui/platform/LocalSocket.h"
+#include "ui/platform/services/LocalSocket.h"
 
 class QSocketNotifier;
 

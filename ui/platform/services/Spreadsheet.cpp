@@ -1,4 +1,4 @@
-#include "ui/platform/Spreadsheet.h"
+#include "ui/platform/services/Spreadsheet.h"
 
 #include "core/support/FileAccess.h"
 

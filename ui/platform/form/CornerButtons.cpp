@@ -1,9 +1,9 @@
-#include "ui/platform/CornerButtons.h"
+#include "ui/platform/form/CornerButtons.h"
 
-#include "ui/platform/FormWindow.h"
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/ShellServices.h"
-#include "ui/platform/ShippedIcon.h"
+#include "ui/platform/form/FormWindow.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/services/ShellServices.h"
+#include "ui/platform/services/ShippedIcon.h"
 
 #include <QAbstractButton>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ui/platform/DataExchange.h"
+#include "ui/platform/form/DataExchange.h"
 
 #include "core/support/FigureLimits.h"
 

@@ -1,6 +1,6 @@
-#include "ui/platform/VtChart.h"
+#include "ui/platform/widgets/VtChart.h"
 
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/Printing.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/platform/StoreLock.h"
+#include "ui/platform/services/StoreLock.h"
 
 #include "core/support/FileAccess.h"
 

@@ -1,4 +1,4 @@
-#include "ui/platform/Translations.h"
+#include "ui/platform/services/Translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

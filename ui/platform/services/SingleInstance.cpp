@@ -1,8 +1,8 @@
-#include "ui/platform/SingleInstance.h"
+#include "ui/platform/services/SingleInstance.h"
 
 #include "core/support/Descriptor.h"
 #include "core/support/FileAccess.h"
-#include "ui/platform/StoreLock.h"
+#include "ui/platform/services/StoreLock.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

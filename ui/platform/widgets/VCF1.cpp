@@ -1,11 +1,11 @@
-#include "ui/platform/VCF1.h"
+#include "ui/platform/widgets/VCF1.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/support/AmountText.h"
-#include "ui/platform/FileHelper.h"
-#include "ui/platform/NumberFormat.h"
-#include "ui/platform/Printing.h"
-#include "ui/platform/Spreadsheet.h"
+#include "ui/platform/services/FileHelper.h"
+#include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/services/Spreadsheet.h"
 
 #include <QAbstractButton>
 #include <QApplication>

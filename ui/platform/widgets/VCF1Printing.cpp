@@ -1,9 +1,9 @@
-#include "ui/platform/VCF1.h"
+#include "ui/platform/widgets/VCF1.h"
 
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include "core/support/PagePlan.h"
-#include "ui/platform/Printing.h"
+#include "ui/platform/services/Printing.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

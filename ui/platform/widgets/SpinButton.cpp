@@ -1,6 +1,6 @@
-#include "ui/platform/SpinButton.h"
+#include "ui/platform/widgets/SpinButton.h"
 
-#include "ui/platform/DataExchange.h"
+#include "ui/platform/form/DataExchange.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "ui/platform/HelpViewer.h"
+#include "ui/platform/services/HelpViewer.h"
 
 class QWidget;
 

@@ -1,9 +1,9 @@
-#include "ui/platform/HelpViewer.h"
-#include "ui/platform/Appearance.h"
+#include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/services/Appearance.h"
 
-#include "ui/platform/Translations.h"
+#include "ui/platform/services/Translations.h"
 
-#include "ui/platform/FormWindow.h"
+#include "ui/platform/form/FormWindow.h"
 
 #include <QAction>
 #include <QApplication>

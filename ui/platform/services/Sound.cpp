@@ -1,4 +1,4 @@
-#include "ui/platform/Sound.h"
+#include "ui/platform/services/Sound.h"
 
 #include <QApplication>
 #include <QProcess>

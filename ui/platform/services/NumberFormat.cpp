@@ -1,6 +1,6 @@
-#include "ui/platform/NumberFormat.h"
+#include "ui/platform/services/NumberFormat.h"
 
-#include "ui/platform/DataExchange.h"
+#include "ui/platform/form/DataExchange.h"
 
 #include "core/support/AmountText.h"
 

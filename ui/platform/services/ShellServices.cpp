@@ -1,7 +1,7 @@
-#include "ui/platform/ShellServices.h"
+#include "ui/platform/services/ShellServices.h"
 
 #include "core/document/ConfigStore.h"
-#include "ui/platform/Sound.h"
+#include "ui/platform/services/Sound.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

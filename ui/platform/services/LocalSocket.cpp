@@ -1,4 +1,4 @@
-#include "ui/platform/LocalSocket.h"
+#include "ui/platform/services/LocalSocket.h"
 #include "core/support/Descriptor.h"
 
 #include <cerrno>

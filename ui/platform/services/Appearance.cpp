@@ -1,4 +1,4 @@
-#include "ui/platform/Appearance.h"
+#include "ui/platform/services/Appearance.h"
 
 #include "core/document/ConfigStore.h"
 #include "core/profile/PreferencesModel.h"

@@ -523,8 +523,8 @@ void CCorvaleApp::WriteRecentFiles()
     for (int i = 0; i < kRecentFileCount; ++i) {
         if (i < recentFiles.size())
             store.WriteText(kRecentSection, RecentKey(i), recentFiles[i].toStdString());
-        else if (store.ReadText(kRecentSection, RecentKey(i)).has_value())
-            store.WriteText(kRecentSection, RecentKey(i), "");
+        else
+            store.Remove(kRecentSection, RecentKey(i));
     }
 }
 

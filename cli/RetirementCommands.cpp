@@ -16,6 +16,7 @@
 #include "core/retirement/RetirementReport.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
+#include "core/support/IntegerText.h"
 
 namespace tallymere::cli {
 namespace {
@@ -47,16 +48,10 @@ const std::string& CheckedAmount(const std::string& text)
 // An integer edit read as the form's data exchange reads it, with its messages.
 std::int32_t IntegerEdit(const std::string& text, std::int32_t min, std::int32_t max)
 {
-    std::int64_t value = 0;
-    try {
-        value = IntegerArgument(text, INT32_MIN, INT32_MAX);
-    } catch (const UsageError&) {
-        throw UsageError("Please enter an integer.");
-    }
-    if (value < min || value > max)
-        throw UsageError("Please enter an integer between " + std::to_string(min) + " and "
-            + std::to_string(max) + ".");
-    return static_cast<std::int32_t>(value);
+    const IntegerEditReading read = ReadIntegerEdit(text, min, max);
+    if (read.fault != IntegerEditFault::None)
+        throw UsageError(IntegerEditMessage(read.fault, min, max));
+    return read.value;
 }
 
 // YYYY-MM-DD at noon local time (any time of that day numbers the same rows).

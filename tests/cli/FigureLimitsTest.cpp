@@ -26,6 +26,8 @@ const std::vector<std::string> kMortgage
     = { "mortgage", "--principal", "100000", "--rate", "5", "--years", "25" };
 const std::vector<std::string> kCost
     = { "cost", "--principal", "100000", "--rate", "5", "--years", "25", "--country", "us" };
+const std::vector<std::string> kBond
+    = { "bond", "--face", "1000", "--coupon", "5", "--rate", "5", "--frequency", "annual" };
 const std::vector<std::string> kCashFlow = { "cashflow", "--flow", "-100", "--flow", "110" };
 const std::vector<std::string> kDebts = { "debts", "--debt", "a:100:5:10", "--budget", "50" };
 const std::vector<std::string> kTvm
@@ -117,6 +119,18 @@ const LimitCase kLimits[] = {
     { "CostHomeValueNegative", With(kCost, { "--home-value", "-0.01" }),
         "bad --home-value '-0.01': 0 to 1000000000000000" },
     { "CostTaxAtMost", With(kCost, { "--tax", "1e15" }), nullptr },
+    // An integer edit's reading, the forms' data exchange's.
+    { "BondTermPastTheRange", With(kBond, { "--term", "101", "--years", "1" }),
+        "--term: bad --term '101': an integer between 1 and 100" },
+    { "BondTermAtTheRange", With(kBond, { "--term", "100", "--years", "1" }), nullptr },
+    { "BondYearsNotWhole", With(kBond, { "--term", "5", "--years", "1.5" }),
+        "bad --years '1.5': an integer" },
+    { "SavingsYearsBeyond32Bits",
+        { "savings", "--mode", "one-time", "--amount", "1", "--rate", "1", "--years",
+            "2147483648" },
+        "--years: bad years '2147483648': an integer" },
+    { "RetirementResidualYearsNotWhole", { "retirement", "--residual-years", "1,000" },
+        "--residual-years: Please enter an integer." },
 };
 
 class FigureLimit : public ::testing::TestWithParam<LimitCase>

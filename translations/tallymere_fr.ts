@@ -1817,6 +1817,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>%1 and %2 also solve these figures</source>
         <translation>%1 et %2 résolvent aussi ces données</translation>
     </message>
+    <message>
+        <source>Tallymere  -  Retirement Calculations.</source>
+        <translation>Tallymere  -  Calculs de retraite.</translation>
+    </message>
+    <message>
+        <source>An indexed annual retirement income of %1.</source>
+        <translation>Un revenu de retraite annuel indexé de %1.</translation>
+    </message>
+    <message>
+        <source>A non-indexed annual retirement income of %1.</source>
+        <translation>Un revenu de retraite annuel non indexé de %1.</translation>
+    </message>
+    <message>
+        <source>Based on an inflation rate of %1%.</source>
+        <translation>Selon un taux d’inflation de %1 %.</translation>
+    </message>
+    <message>
+        <source>Requiring an annual investment of %1.</source>
+        <translation>Nécessitant un placement annuel de %1.</translation>
+    </message>
+    <message>
+        <source>Invested at %1%, for %2 years.</source>
+        <translation>Placé à %1 %, pendant %2 ans.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>
@@ -1900,6 +1924,34 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>There is no printer; the report is in %1.</source>
         <translation>Il n’y a pas d’imprimante; le rapport est dans %1.</translation>
+    </message>
+    <message>
+        <source>                       RETIREMENT SAVINGS PROJECTION</source>
+        <translation>                     PROJECTION DE L’ÉPARGNE-RETRAITE</translation>
+    </message>
+    <message>
+        <source>Name:           %1</source>
+        <translation>Nom :             %1</translation>
+    </message>
+    <message>
+        <source>Current Age:    %1</source>
+        <translation>Âge actuel :      %1</translation>
+    </message>
+    <message>
+        <source>Inflation:      %1%</source>
+        <translation>Inflation :       %1 %</translation>
+    </message>
+    <message>
+        <source>Average Return: %1%</source>
+        <translation>Rendement moyen : %1 %</translation>
+    </message>
+    <message>
+        <source>Year   Age   Annual Contribution</source>
+        <translation>Année  Âge   Cotisation annuelle</translation>
+    </message>
+    <message>
+        <source>____   ___   ___________________</source>
+        <translation>_____  ___   ___________________</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/widgets/VCF1.h"
+#include "ui/retirement/ReportPrinting.h"
+#include "ui/retirement/RetirementDlg.h"
 
 #include "TestHelpers.h"
 
@@ -30,6 +32,9 @@
 using namespace tallymere;
 
 namespace {
+
+// 15 January 2026, noon UTC (ctest runs with TZ=UTC).
+constexpr std::int64_t kPlanDate = 1768478400;
 
 // The access key of a menu text ("&Fichier" -> "f"); empty without one.
 QString AccessKey(const QString& text)
@@ -216,6 +221,56 @@ private slots:
         QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The planner's print header and the main window's projection report: the French
+    // labels lined up in the fixed-pitch report, the figures in the French form, the
+    // years as they are.
+    void retirementHeaderAndReportInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MemoryConfigStore store;
+        CRetirementDlg d(store);
+        d.Initialize({}, kPlanDate, 30);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("planner.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        d.findChild<QPushButton*>("printButton")->click();
+        QCOMPARE(d.grid()->PrintHeader(),
+            "Tallymere  -  Calculs de retraite.\n\nUn revenu de retraite annuel non indexé de 98"
+                + nb + "485,19" + nb
+                + "$.\nSelon un taux d’inflation de 3,00 %.\nNécessitant un placement annuel de 6"
+                + nb + "524,70" + nb + "$.\nPlacé à 8,00 %, pendant 35 ans.");
+        if (const auto printed = test::PdfText(dir.filePath("planner.pdf")))
+            QVERIFY2(printed->contains(QStringLiteral("Placé à 8,00 %, pendant 35 ans.")),
+                qPrintable(printed->left(600)));
+
+        ReportFigures figures { "Ann", 30, 3, 8, 35, "6,524.70", kPlanDate };
+        QPrinter reportPrinter(QPrinter::HighResolution);
+        reportPrinter.setOutputFormat(QPrinter::PdfFormat);
+        reportPrinter.setOutputFileName(dir.filePath("report.pdf"));
+        {
+            PrintJob job(reportPrinter);
+            PrintRetirementReport(job, figures);
+        }
+        // pdftotext spaces the fixed-pitch columns its own way: the words and figures in
+        // order, and the labels padded alike in the translation itself.
+        if (const auto report = test::PdfText(dir.filePath("report.pdf"))) {
+            const QString text = report->simplified();
+            for (const char* line : { "PROJECTION DE L’ÉPARGNE-RETRAITE", "Nom : Ann",
+                     "Âge actuel : 30", "Inflation : 3,00 %", "Rendement moyen : 8,00 %",
+                     "Année Âge Cotisation annuelle", "2026 30 6 524,70", "2060 64 6 524,70" })
+                QVERIFY2(text.contains(QString::fromUtf8(line)),
+                    qPrintable(QString::fromUtf8(line) + "\n in \n" + report->left(800)));
+        }
+        for (const char* label : { "Name:           %1", "Current Age:    %1",
+                 "Inflation:      %1%", "Average Return: %1%" })
+            QCOMPARE(QCoreApplication::translate("RetirementReport", label).indexOf("%1"),
+                qsizetype(18));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -85,6 +85,53 @@
     </message>
 </context>
 <context>
+    <name>Model</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>No saving reaches the target chance.</source>
+        <translation>Aucune épargne n’atteint la probabilité visée.</translation>
+    </message>
+    <message>
+        <source>The seed must be a whole number from 0 to 2147483647.</source>
+        <translation>Le germe doit être un nombre entier de 0 à 2147483647.</translation>
+    </message>
+    <message>
+        <source>The volatility must be from 0 to 100 %.</source>
+        <translation>La volatilité doit être de 0 à 100 %.</translation>
+    </message>
+    <message>
+        <source>The target chance must be from 1 to 99 %.</source>
+        <translation>La probabilité visée doit être de 1 à 99 %.</translation>
+    </message>
+    <message>
+        <source>The yearly saving must be a number not below 0.</source>
+        <translation>L’épargne annuelle doit être un nombre d’au moins 0.</translation>
+    </message>
+    <message>
+        <source>The paths must be a whole number from %1 to %2.</source>
+        <translation>Le nombre de trajectoires doit être un nombre entier de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The volatility must be a finite number, not &quot;%1&quot;.</source>
+        <translation>La volatilité doit être un nombre fini, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The target chance must be a finite number, not &quot;%1&quot;.</source>
+        <translation>La probabilité visée doit être un nombre fini, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The yearly saving must be a finite number, not &quot;%1&quot;.</source>
+        <translation>L’épargne annuelle doit être un nombre fini, et non «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The yearly saving %1 is outside %2 to %3</source>
+        <translation>L’épargne annuelle de %1 est hors des limites de %2 à %3</translation>
+    </message>
+</context>
+<context>
     <name>tallymere::CFanChart</name>
     <message>
         <source>Balance by Year in Today&apos;s Money (thousands)</source>
@@ -194,24 +241,24 @@
         <translation>Rendements incertains : %1 trajectoires, volatilité %2 % par année, germe %3.</translation>
     </message>
     <message>
-        <source>The plan: a yearly saving of $%1 for %2 years on $%3 saved now, an average return of %4 % and inflation of %5 %; then %6 years of an income of $%7%8, leaving $%9.</source>
-        <translation>Le plan : une épargne annuelle de %1 $ pendant %2 ans sur %3 $ déjà épargnés, un rendement moyen de %4 % et une inflation de %5 %; puis %6 ans d’un revenu de %7 $%8, laissant %9 $.</translation>
+        <source>The plan: a yearly saving of %1 for %2 years on %3 saved now, an average return of %4 % and inflation of %5 %; then %6 years of an income of %7%8, leaving %9.</source>
+        <translation>Le plan : une épargne annuelle de %1 pendant %2 ans sur %3 déjà épargnés, un rendement moyen de %4 % et une inflation de %5 % ; puis %6 ans d’un revenu de %7%8, laissant %9.</translation>
     </message>
     <message>
         <source> rising with inflation</source>
         <translation> indexé à l’inflation</translation>
     </message>
     <message>
-        <source>Chance of success: %1 with a yearly saving of $%2.</source>
-        <translation>Probabilité de réussite : %1 avec une épargne annuelle de %2 $.</translation>
+        <source>Chance of success: %1 with a yearly saving of %2.</source>
+        <translation>Probabilité de réussite : %1 avec une épargne annuelle de %2.</translation>
     </message>
     <message>
         <source>Never runs out: %1.</source>
         <translation>Jamais épuisé : %1.</translation>
     </message>
     <message>
-        <source>Yearly saving for a %1 % chance: $%2.</source>
-        <translation>Épargne annuelle pour une probabilité de %1 % : %2 $.</translation>
+        <source>Yearly saving for a %1 % chance: %2.</source>
+        <translation>Épargne annuelle pour une probabilité de %1 % : %2.</translation>
     </message>
     <message>
         <source>Balances in today&apos;s money.</source>

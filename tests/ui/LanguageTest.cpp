@@ -12,6 +12,9 @@
 #include "ui/platform/widgets/VCF1.h"
 #include "ui/retirement/ReportPrinting.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
+
+#include "core/retirement/RetirementModel.h"
 
 #include "TestHelpers.h"
 
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -221,6 +225,57 @@ private slots:
         QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The chance and run-out lines of Uncertain Returns, on screen and printed: French
+    // words, the figures with a decimal comma, the "$" after the amount.
+    void simulationLinesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        RetirementModel planner;
+        planner.Open({}, kPlanDate, 30);
+        MemoryConfigStore store;
+        CSimulationDlg d(store);
+        d.Initialize({}, SimulationPlanOf(planner));
+        QTRY_VERIFY(!d.isRunning());
+        const QString chance = d.findChild<QLabel*>("chanceLabel")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d % \u00b1 \\d+,\\d$"))
+                     .match(chance)
+                     .hasMatch(),
+            qPrintable(chance));
+        const QString never = d.findChild<QLabel*>("neverRunsOutLabel")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d %$")).match(never).hasMatch(),
+            qPrintable(never));
+        const QString runOut = d.findChild<QLabel*>("runOutLabel")->text();
+        QVERIFY2(runOut.startsWith(QStringLiteral("Épuisement : 10 % des scénarios à ")),
+            qPrintable(runOut));
+
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("simulation.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        d.findChild<QPushButton*>("printButton")->click();
+        const QString header = d.grid()->PrintHeader();
+        for (const QString& part : { QStringLiteral("Probabilité de réussite : ") + chance
+                     + " avec une épargne annuelle de 6" + nb + "524,70" + nb + "$.",
+                 QStringLiteral("Jamais épuisé : ") + never + ".", runOut + ".",
+                 QStringLiteral("un rendement moyen de 8,00 % et une inflation de 3,00 %"),
+                 QStringLiteral("laissant 500") + nb + "000,00" + nb + "$." })
+            QVERIFY2(header.contains(part), qPrintable(part + "\n in \n" + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("simulation.pdf"));
+        if (printed) {
+            QVERIFY2(printed->contains(QStringLiteral("Probabilité de réussite : ") + chance),
+                qPrintable(printed->left(1500)));
+            QVERIFY(printed->contains(QStringLiteral("Épuisement : 10 % des scénarios")));
+        }
+        // A fault's message whole in French, its limit in the French form.
+        d.findChild<QLineEdit*>("pathsEdit")->setText(QStringLiteral("50"));
+        d.findChild<QPushButton*>("runButton")->click();
+        QCOMPARE(d.findChild<QLabel*>("messageLabel")->text(),
+            "Le nombre de trajectoires doit être un nombre entier de 100 à 200" + nb + "000.");
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

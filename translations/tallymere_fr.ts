@@ -1758,6 +1758,30 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Invested at %1%, for %2 years.</source>
         <translation>Placé à %1 %, pendant %2 ans.</translation>
     </message>
+    <message>
+        <source>The current income</source>
+        <translation>Le revenu actuel</translation>
+    </message>
+    <message>
+        <source>The part of it needed</source>
+        <translation>La part requise</translation>
+    </message>
+    <message>
+        <source>What is saved today</source>
+        <translation>L’épargne actuelle</translation>
+    </message>
+    <message>
+        <source>The inflation</source>
+        <translation>L’inflation</translation>
+    </message>
+    <message>
+        <source>The yearly return</source>
+        <translation>Le rendement annuel</translation>
+    </message>
+    <message>
+        <source>The residual</source>
+        <translation>Le résiduel</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

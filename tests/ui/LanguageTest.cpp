@@ -304,6 +304,25 @@ private slots:
             QVERIFY2(printed->contains(QStringLiteral("Placé à 8,00 %, pendant 35 ans.")),
                 qPrintable(printed->left(600)));
 
+        // A figure past its range: the message in French, its limits in the French form.
+        d.show();
+        const struct
+        {
+            const char* edit;
+            const char* typed;
+            QString message;
+        } refused[] = {
+            { "returnEdit", "150", QStringLiteral("Le rendement annuel doit être de -50 à 100.") },
+            { "currentIncomeEdit", "2 000 000 000",
+                "Le revenu actuel doit être de 0 à 1" + nb + "000" + nb + "000" + nb + "000." },
+        };
+        for (const auto& c : refused) {
+            d.findChild<QLineEdit*>(c.edit)->setText(QString::fromUtf8(c.typed));
+            test::ModalAnswerer answerer;
+            QTest::mouseClick(d.findChild<QPushButton*>("calculateButton"), Qt::LeftButton);
+            QCOMPARE(answerer.texts(), QStringList { c.message });
+        }
+
         ReportFigures figures { "Ann", 30, 3, 8, 35, "6,524.70", kPlanDate };
         QPrinter reportPrinter(QPrinter::HighResolution);
         reportPrinter.setOutputFormat(QPrinter::PdfFormat);

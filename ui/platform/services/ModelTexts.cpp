@@ -83,6 +83,13 @@ const char* const kModelTextsForTranslation[] = {
     QT_TRANSLATE_NOOP("Model", "With payments of %1, made Monthly."),
     QT_TRANSLATE_NOOP("Model", "Total cost of the mortgage: %1"),
     QT_TRANSLATE_NOOP("Model", "Total cost of the loan: %1"),
+    // The retirement planner's figures in its range messages (core/retirement/RetirementModel.cpp).
+    QT_TRANSLATE_NOOP("Model", "The current income"),
+    QT_TRANSLATE_NOOP("Model", "The part of it needed"),
+    QT_TRANSLATE_NOOP("Model", "What is saved today"),
+    QT_TRANSLATE_NOOP("Model", "The inflation"),
+    QT_TRANSLATE_NOOP("Model", "The yearly return"),
+    QT_TRANSLATE_NOOP("Model", "The residual"),
     // The retirement planner's print header (core/retirement/RetirementModel.cpp).
     QT_TRANSLATE_NOOP("Model", "Tallymere  -  Retirement Calculations."),
     QT_TRANSLATE_NOOP("Model", "An indexed annual retirement income of %1."),

@@ -151,7 +151,11 @@ private slots:
         }
         QCOMPARE(again.RecentFiles(), (QStringList { paths[0], paths[2] }));
         QVERIFY(!program->store.ReadText("Recent File List", "File3"));
+        // An empty entry, as earlier versions left, is no change to make at the exit.
+        program->store.WriteText("Recent File List", "File8", "");
         again.Frame()->close();
+        QCOMPARE(
+            program->store.ReadText("Recent File List", "File8"), std::optional<std::string>(""));
     }
 
     void saveAsAddsTheExtensionToATypedName()

@@ -141,6 +141,20 @@ private slots:
         QVERIFY(frame->ToolsWindow()->isVisible());
     }
 
+    // A form command's number is its own: no other command of the view has it, so its
+    // menu item runs its form (a number given twice would leave one action unreachable).
+    void everyFormCommandHasAnActionOfItsOwn()
+    {
+        CCorvaleView* view = program->app->View();
+        for (const FormCommand& entry : FormCommands()) {
+            const QString name = QStringLiteral("command%1").arg(entry.command);
+            QCOMPARE(view->findChildren<QAction*>(name, Qt::FindDirectChildrenOnly).size(), 1);
+            QAction* action = view->Action(entry.command);
+            QVERIFY(action);
+            QCOMPARE(action->text(), CCorvaleView::tr(entry.text));
+        }
+    }
+
     void toolsBarFloatsTwoColumnsAndCannotDock()
     {
         QDockWidget* tools = frame->ToolsWindow();

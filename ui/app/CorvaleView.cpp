@@ -174,7 +174,7 @@ void CCorvaleView::CreateActions()
         action->setIcon(CommandIcon(entry.icon));
         action->setIconVisibleInMenu(false);
     }
-    // The other calculator commands run their form from their subsystem's folder.
+    // The form commands run their form from their subsystem's folder.
     for (const FormCommand& entry : FormCommands()) {
         QAction* action = MakeAction(entry.command, entry.text, entry.prompt, entry.tip);
         action->setIcon(CommandIcon(entry.icon));

@@ -141,6 +141,14 @@ private slots:
         QVERIFY(frame->ToolsWindow()->isVisible());
     }
 
+    // Every menu's items answer distinct Alt+letters, the menu bar's titles too (the
+    // French menus: LanguageTest).
+    void menusHaveOneAccessKeyEach()
+    {
+        const QStringList twice = test::AccessKeysUsedTwice(frame->menuBar());
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+    }
+
     // A form command's number is its own: no other command of the view has it, so its
     // menu item runs its form (a number given twice would leave one action unreachable).
     void everyFormCommandHasAnActionOfItsOwn()

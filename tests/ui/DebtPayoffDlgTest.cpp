@@ -3,6 +3,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/widgets/VCF1.h"
 #include "ui/tools/DebtChart.h"
@@ -85,6 +86,7 @@ private slots:
     void printsTheDebtsTheScheduleAndTheChart();
     void debtsComeBackAfterARestart();
     void saysWhenADebtIsNeverPaidOff();
+    void saysTheShortBudgetInTheFormatsMarks();
 
 private:
     // Opens the form from the Tools menu with Alt+T, B; handler answers it.
@@ -274,6 +276,22 @@ void DebtPayoffDlgTest::saysWhenADebtIsNeverPaidOff()
     QCOMPARE(comparison->item(1, 0)->text(), QString("9"));
     QVERIFY(form.findChild<QPushButton*>("printButton")->isEnabled());
     QCOMPARE(form.chart()->monthCount(), 1200);
+}
+
+// The least budget is an amount: in the format's marks, as the budget's edit shows it.
+void DebtPayoffDlgTest::saysTheShortBudgetInTheFormatsMarks()
+{
+    UseNumberFormat(QLocale(QLocale::French, QLocale::Canada));
+    MemoryConfigStore store;
+    CDebtPayoffDlg form(store);
+    DebtFigures figures;
+    figures.list = "Store card:800.00:12:25.00:Credit card:3200.00:24:1246.00";
+    figures.budget = 100;
+    form.Initialize(figures, MonthIndex(2027, 1));
+    const QString message = Message(form);
+    UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(
+        message, QString("The budget must cover the minimum payments: at least 1\u00A0271,00."));
 }
 
 QTEST_MAIN(DebtPayoffDlgTest)

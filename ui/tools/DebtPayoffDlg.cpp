@@ -92,8 +92,12 @@ QString ModelText(std::string_view pattern)
 QString MessageText(const DebtMessage& message)
 {
     QString text = ModelText(message.pattern);
+    // The budget's message holds an amount, in the format's marks; the others a debt's
+    // name, as typed.
     if (text.contains(QLatin1String("%1")))
-        text = text.arg(QString::fromStdString(message.arg));
+        text = text.arg(message.pattern == kBudgetShortMessage
+                ? ShownAmount(message.arg)
+                : QString::fromStdString(message.arg));
     return text;
 }
 

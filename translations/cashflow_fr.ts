@@ -295,5 +295,9 @@ Line %2: %3</source>
         <translation>Les flux de %1 n&apos;ont pas été lus.
 Ligne %2 : %3</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "ui/retirement/ReportPrinting.h"
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
+#include "ui/tools/CashFlowDlg.h"
 
 #include "core/retirement/RetirementModel.h"
 
@@ -327,6 +328,28 @@ private slots:
         CTipDlg tip(store);
         QVERIFY2(tip.TipText().contains(QStringLiteral("montants")), qPrintable(tip.TipText()));
         QCOMPARE(tip.windowTitle(), QStringLiteral("Astuce du jour"));
+    }
+
+    // The cash flows' printed results put their labels as the form does: "VAN : ".
+    void cashFlowResultsPrintedInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        MemoryConfigStore store;
+        CCashFlowDlg d(store);
+        d.Initialize({});
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("flows.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        d.findChild<QPushButton*>("printButton")->click();
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("flows.pdf"));
+        if (!printed)
+            QSKIP("no PDF text reader");
+        for (const QString& part :
+            { QStringLiteral("Taux (% par période) : 10"), QStringLiteral("VAN : 1") })
+            QVERIFY2(printed->contains(part), qPrintable(part + "\n in \n" + printed->left(800)));
     }
 };
 

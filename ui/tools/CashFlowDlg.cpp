@@ -322,9 +322,10 @@ void CCashFlowDlg::RemoveRow()
 QString CCashFlowDlg::SummaryText() const
 {
     const CashFlowModel::Display& d = m.display();
-    auto line = [](const QString& label, const std::string& value) {
-        return label + QStringLiteral(": ")
-            + (value.empty() ? QStringLiteral("-") : ShownEditText(value)) + QLatin1Char('\n');
+    // "Label: value" as the form's own labels put it ("Taux : 10" in French).
+    auto line = [this](const QString& label, const std::string& value) {
+        return tr("%1: %2").arg(label, value.empty() ? QStringLiteral("-") : ShownEditText(value))
+            + QLatin1Char('\n');
     };
     QString s = tr("Tallymere  -  Cash Flows.") + QStringLiteral("\n\n");
     if (d.byDate) {

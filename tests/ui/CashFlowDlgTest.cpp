@@ -105,6 +105,7 @@ private slots:
     void opensAndSavesItsCsv();
     void printsTheFlowsResultsAndChart();
     void flowsComeBackAfterARestart();
+    void showsAWideFigureFromItsStart();
 
 private:
     // Opens the form from the Tools menu with Alt+T, H; handler answers it.
@@ -293,6 +294,24 @@ void CashFlowDlgTest::flowsComeBackAfterARestart()
         QCOMPARE(
             Column(form.table(), 1), (QStringList { "-10000", "3000", "4200", "6800", "500" }));
     });
+}
+
+// 1.1 to the 1,001st power makes an NFV of some 45 digits: its edit shows its sign and
+// first digits, not a tail that reads as a figure of its own, and the whole in its tooltip.
+void CashFlowDlgTest::showsAWideFigureFromItsStart()
+{
+    MemoryConfigStore store;
+    CCashFlowDlg form(store);
+    CashFlowFigures figures;
+    figures.flows = "-100000 1x1000";
+    form.Initialize(figures);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QLineEdit* nfv = Edit(form, "nfvEdit");
+    QVERIFY(nfv->text().startsWith("-"));
+    QVERIFY(nfv->fontMetrics().horizontalAdvance(nfv->text()) > nfv->width());
+    QCOMPARE(nfv->cursorPosition(), 0);
+    QCOMPARE(nfv->toolTip(), nfv->text());
 }
 
 QTEST_MAIN(CashFlowDlgTest)

@@ -270,6 +270,14 @@ void CCashFlowDlg::Show(const CashFlowModel::Display& d)
     ShowText(ui->mirrEdit, d.mirrText);
     ShowText(ui->paybackEdit, d.paybackText);
     ShowText(ui->discountedPaybackEdit, d.discountedPaybackText);
+    // A figure wider than its edit (an NFV over a thousand periods, three rates) shows
+    // from its sign and first digits, never a tail that reads as another figure, and
+    // whole in its tooltip.
+    for (QLineEdit* e : { ui->npvEdit, ui->nfvEdit, ui->irrEdit, ui->mirrEdit, ui->paybackEdit,
+             ui->discountedPaybackEdit }) {
+        e->setCursorPosition(0);
+        e->setToolTip(e->text());
+    }
     ui->messageLabel->setText(MessageText(d));
 
     QStringList labels;

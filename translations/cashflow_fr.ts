@@ -299,5 +299,9 @@ Ligne %2 : %3</translation>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>A rate must be a number above -100 %.</source>
+        <translation>Un taux doit être un nombre supérieur à -100 %.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -106,6 +107,7 @@ private slots:
     void printsTheFlowsResultsAndChart();
     void flowsComeBackAfterARestart();
     void showsAWideFigureFromItsStart();
+    void refusesARateItCannotUse();
 
 private:
     // Opens the form from the Tools menu with Alt+T, H; handler answers it.
@@ -312,6 +314,43 @@ void CashFlowDlgTest::showsAWideFigureFromItsStart()
     QVERIFY(nfv->fontMetrics().horizontalAdvance(nfv->text()) > nfv->width());
     QCOMPARE(nfv->cursorPosition(), 0);
     QCOMPARE(nfv->toolTip(), nfv->text());
+}
+
+// A rate of -100 % or below, or one that is not a number, is said over its edit and kept
+// as typed; nothing is worked out from it, and Finished stays. An empty rate is no rate.
+void CashFlowDlgTest::refusesARateItCannotUse()
+{
+    MemoryConfigStore store;
+    CCashFlowDlg form(store);
+    form.Initialize({});
+    form.show();
+    const QString npv = Edit(form, "npvEdit")->text();
+    for (const char* typed : { "-150", "ten" }) {
+        for (const char* name : { "rateEdit", "financeRateEdit", "reinvestRateEdit" }) {
+            QLineEdit* rate = Edit(form, name);
+            const QString before = rate->text();
+            ModalAnswerer answerer;
+            rate->setText(typed);
+            test::LeaveField(rate);
+            QCOMPARE(answerer.texts(), QStringList { "A rate must be a number above -100 %." });
+            QCOMPARE(rate->text(), QString(typed));
+            QCOMPARE(Edit(form, "npvEdit")->text(), npv);
+            form.findChild<QPushButton*>("finishedButton")->click();
+            QCOMPARE(answerer.count(), 2);
+            QVERIFY(form.isVisible());
+            rate->setText(before);
+        }
+    }
+    ModalAnswerer answerer;
+    // Dated flows have no finance rate.
+    Edit(form, "financeRateEdit")->setText("-150");
+    form.findChild<QAbstractButton*>("byDateRadio")->click();
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(form.model().display().byDate, true);
+    Edit(form, "rateEdit")->setText("");
+    test::LeaveField(Edit(form, "rateEdit"));
+    QCOMPARE(answerer.count(), 0);
+    QCOMPARE(Edit(form, "npvEdit")->text(), QString());
 }
 
 QTEST_MAIN(CashFlowDlgTest)

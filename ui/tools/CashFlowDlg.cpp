@@ -178,6 +178,18 @@ std::optional<CashFlowModel::Inputs> CCashFlowDlg::ReadControls() const
     in.reinvestRateText = amounts(ui->reinvestRateEdit);
     if (!amounts.ok())
         return std::nullopt;
+    // An empty rate leaves its figures blank; a rate typed that cannot be used is said,
+    // as tallymere-calc refuses it, not left to blank them silently. Dated flows use the
+    // first rate only.
+    const std::pair<QLineEdit*, const std::string*> rates[]
+        = { { ui->rateEdit, &in.rateText }, { ui->financeRateEdit, &in.financeRateText },
+              { ui->reinvestRateEdit, &in.reinvestRateText } };
+    for (const auto& [edit, text] : rates) {
+        if ((edit == ui->rateEdit || !in.byDate) && !text->empty() && !FlowRateOf(*text)) {
+            FailExchange(edit, tr("A rate must be a number above -100 %."));
+            return std::nullopt;
+        }
+    }
     return in;
 }
 

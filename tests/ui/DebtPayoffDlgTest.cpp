@@ -271,6 +271,11 @@ void DebtPayoffDlgTest::saysWhenADebtIsNeverPaidOff()
     QCOMPARE(Message(form), QString("At its minimum, the Store card is never paid off."));
     const QTableWidget* comparison = form.comparisonTable();
     QCOMPARE(comparison->item(0, 3)->text(), QString("Not within 1,200 months"));
+    // Whole in its cell at the form's first size, not cut to "Not within 1,200 ...".
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(comparison->columnWidth(3)
+        >= comparison->fontMetrics().horizontalAdvance(comparison->item(0, 3)->text()) + 8);
     QCOMPARE(comparison->item(1, 3)->text(), QString("\u2014"));
     QCOMPARE(comparison->item(4, 0)->text(), QString("\u2014")); // nothing to save against
     QCOMPARE(comparison->item(1, 0)->text(), QString("9"));

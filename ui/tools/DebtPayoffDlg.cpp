@@ -198,8 +198,9 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
     c->setVerticalHeaderLabels({ tr("Debt-free"), tr("Months"), tr("Interest"), tr("Total paid"),
         tr("Interest saved against minimums only"), tr("Months saved against minimums only") });
     c->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    // Each method's column as wide as its heading at least, in any language.
-    int widest = 0;
+    // Each method's column as wide as its heading at least, and as its longest cell, in
+    // any language.
+    int widest = c->fontMetrics().horizontalAdvance(tr("Not within 1,200 months")) + 16;
     for (const QString& method : methods)
         widest
             = std::max(widest, c->horizontalHeader()->fontMetrics().horizontalAdvance(method) + 16);

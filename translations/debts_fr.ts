@@ -320,5 +320,12 @@
         <source>; saves %1 of interest and %2 months against minimums only</source>
         <translation>; épargne %1 d&apos;intérêts et %2 mois par rapport aux minimums seulement</translation>
     </message>
+    <message numerus="yes">
+        <source>At their minimums, %n more debts are never paid off.</source>
+        <translation>
+            <numerusform>Au versement minimum, %n autre dette n&apos;est jamais remboursée.</numerusform>
+            <numerusform>Aux versements minimums, %n autres dettes ne sont jamais remboursées.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

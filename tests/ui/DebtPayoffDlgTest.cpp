@@ -87,6 +87,7 @@ private slots:
     void debtsComeBackAfterARestart();
     void saysWhenADebtIsNeverPaidOff();
     void saysTheShortBudgetInTheFormatsMarks();
+    void namesTwoDebtsNeverPaidOffAndCountsTheRest();
 
 private:
     // Opens the form from the Tools menu with Alt+T, B; handler answers it.
@@ -297,6 +298,28 @@ void DebtPayoffDlgTest::saysTheShortBudgetInTheFormatsMarks()
     UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(
         message, QString("The budget must cover the minimum payments: at least 1\u00A0271,00."));
+}
+
+// Six debts whose minimums do not cover their interest: three lines, not six that would
+// push the buttons off a small screen; all six in the tooltip.
+void DebtPayoffDlgTest::namesTwoDebtsNeverPaidOffAndCountsTheRest()
+{
+    MemoryConfigStore store;
+    CDebtPayoffDlg form(store);
+    DebtFigures figures;
+    QStringList debts;
+    for (int i = 1; i <= 6; ++i)
+        debts << QString("Card %1:800.00:12:8.00").arg(i);
+    figures.list = debts.join(':').toStdString();
+    figures.budget = 100;
+    form.Initialize(figures, MonthIndex(2027, 1));
+    QCOMPARE(Message(form),
+        QString("At its minimum, the Card 1 is never paid off.\n"
+                "At its minimum, the Card 2 is never paid off.\n"
+                "At their minimums, 4 more debts are never paid off."));
+    const QString all = form.findChild<QLabel*>("messageLabel")->toolTip();
+    QCOMPARE(all.count('\n'), 5);
+    QVERIFY(all.endsWith("At its minimum, the Card 6 is never paid off."));
 }
 
 QTEST_MAIN(DebtPayoffDlgTest)

@@ -346,6 +346,17 @@ void CDebtPayoffDlg::Show(const DebtModel::Display& d)
         lines << MessageText(*d.fault);
     for (const DebtMessage& w : d.warnings)
         lines << MessageText(w);
+    // A line a debt never paid off would push Print and Finished off the screen: past
+    // three, the first two and how many more; every one in the tooltip and the printout.
+    constexpr int kShownWarnings = 3;
+    const int warnings = static_cast<int>(d.warnings.size());
+    ui->messageLabel->setToolTip(
+        warnings > kShownWarnings ? lines.join(QLatin1Char('\n')) : QString());
+    if (warnings > kShownWarnings) {
+        lines = lines.mid(0, static_cast<int>(lines.size()) - warnings + kShownWarnings - 1);
+        lines << tr("At their minimums, %n more debts are never paid off.", "",
+            warnings - kShownWarnings + 1);
+    }
     ui->messageLabel->setText(lines.join(QLatin1Char('\n')));
 
     ShowComparison(d);

@@ -148,7 +148,7 @@ private slots:
 
         const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff, kCmdScenarios };
         constexpr int kCount = static_cast<int>(std::size(expected));
         const auto& buttons = frame->ToolsBar()->Buttons();
         QCOMPARE(buttons.size(), kCount);

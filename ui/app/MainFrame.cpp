@@ -46,7 +46,7 @@ constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCm
 // The Tools bar, in order; two columns make rows of two, the worksheets last.
 constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
     kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
-    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff, kCmdScenarios };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);

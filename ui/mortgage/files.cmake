@@ -22,6 +22,8 @@ list(APPEND TM_UI_SOURCES
   ui/mortgage/RefinanceDlg.cpp
   ui/mortgage/RefinanceDlg.h
   ui/mortgage/RefinanceDlg.ui
+  ui/mortgage/ScenarioChart.cpp
+  ui/mortgage/ScenarioChart.h
   ui/mortgage/ScenariosDlg.cpp
   ui/mortgage/ScenariosDlg.h
   ui/mortgage/ScenariosDlg.ui

@@ -184,6 +184,10 @@
         <source>Scenario</source>
         <translation>Scénario</translation>
     </message>
+    <message>
+        <source>Tallymere  -  Scenarios.</source>
+        <translation>Tallymere  -  Scénarios.</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::FileHelper</name>

@@ -5,6 +5,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/app/ToolsBar.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/mortgage/ScenariosDlg.h"
@@ -28,6 +29,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tallymere;
@@ -91,6 +93,13 @@ private slots:
         QStringList twice;
         CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        // The Tools palette's buttons name their forms in French.
+        QStringList tips;
+        for (const QToolButton* button : program.app->Frame()->ToolsBar()->Buttons())
+            tips << button->toolTip();
+        QVERIFY2(tips.contains(QStringLiteral("Sc\u00E9narios"))
+                && tips.contains(QStringLiteral("Remboursement des dettes")),
+            qPrintable(tips.join(u' ')));
     }
 
     // A page with its French shows in French, its style sheet and the pages it links to

@@ -342,7 +342,8 @@ void ScenariosDlgTest::printsTheTablePayoffDatesAndChart()
     const std::optional<QString> text = test::PdfText(pdf);
     if (!text)
         return;
-    // ("Payoff" comes out of pdftotext with its "ff" joined.)
+    // (pdftotext gives the title's spaces as one and "Payoff" with its "ff" joined.)
+    QVERIFY2(text->startsWith("Tallymere - Scenarios.\n\nPayo"), qPrintable(*text));
     for (const char* part : { "date of each scenario:", "Plain: 01 Dec 2024",
              "With extra: 01 Dec 2013", "Bi-weekly: 08 Jan 2015", "Total interest",
              "Payments saved", "Interest saved", "Balance of Each Scenario", "Page 2 of 2" })

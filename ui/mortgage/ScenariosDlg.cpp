@@ -353,7 +353,8 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
 QString CScenariosDlg::PrintHeaderText() const
 {
     const ScenariosModel::Display& d = m.display();
-    QString header = windowTitle() + QLatin1Char('\n') + tr("Payoff date of each scenario:");
+    QString header = tr("Tallymere  -  Scenarios.") + QStringLiteral("\n\n")
+        + tr("Payoff date of each scenario:");
     for (std::size_t c = 0; c < d.figures.size() && c < d.names.size(); ++c)
         header += QLatin1Char('\n')
             + tr("%1: %2").arg(

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -258,6 +259,17 @@ private slots:
         QCOMPARE(table->item(ScenariosModel::kPayoffRow, 1)->text(), QStringLiteral("2014-12-01"));
         QVERIFY(
             d.model().CsvText().find("\nPayoff date,2024-12-01,2014-12-01\n") != std::string::npos);
+        // The date the extra pays the chosen scenario off by, in the same form.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* payoffBy = d.findChild<QLineEdit*>("payoffByEdit");
+        payoffBy->setFocus();
+        payoffBy->setText(QStringLiteral("2015-12-31"));
+        test::LeaveField(payoffBy);
+        const QString payoff = d.findChild<QLabel*>("payoffLabel")->text();
+        QVERIFY2(payoff.contains(QStringLiteral("137,21"))
+                && payoff.contains(QStringLiteral("le 2015-")),
+            qPrintable(payoff));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("scenarios.pdf");

@@ -102,6 +102,29 @@ constexpr ScenariosModel::Row kPrintedRows[] = { ScenariosModel::kPaymentRow,
     ScenariosModel::kPaymentsRow, ScenariosModel::kInterestRow, ScenariosModel::kPaidRow,
     ScenariosModel::kAprRow, ScenariosModel::kPaymentsSavedRow, ScenariosModel::kInterestSavedRow };
 
+// A printed cell's figure; none for a blank cell (no APR).
+std::optional<double> PrintedValue(const ScenarioFigures& f, ScenariosModel::Row row)
+{
+    switch (row) {
+    case ScenariosModel::kPaymentRow:
+        return f.payment;
+    case ScenariosModel::kPaymentsRow:
+        return f.payments;
+    case ScenariosModel::kInterestRow:
+        return f.totalInterest;
+    case ScenariosModel::kPaidRow:
+        return f.totalPaid;
+    case ScenariosModel::kAprRow:
+        return f.apr;
+    case ScenariosModel::kPaymentsSavedRow:
+        return f.paymentsSaved;
+    case ScenariosModel::kInterestSavedRow:
+        return f.interestSaved;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 CScenariosDlg::CScenariosDlg(
@@ -385,11 +408,9 @@ void CScenariosDlg::PrintTo(PrintJob& job)
         const ScenarioFigures& f = d.figures[c];
         const int r = static_cast<int>(c) + 1;
         printGrid->SetRowHeading(r, QString::fromStdString(f.name));
-        const double values[] = { f.payment, static_cast<double>(f.payments), f.totalInterest,
-            f.totalPaid, f.apr.value_or(0), static_cast<double>(f.paymentsSaved), f.interestSaved };
         for (int k = 0; k < lastColumn; ++k) {
-            if (kPrintedRows[k] != ScenariosModel::kAprRow || f.apr)
-                printGrid->SetCellNumber(r, k + 1, values[k]);
+            if (const std::optional<double> v = PrintedValue(f, kPrintedRows[k]))
+                printGrid->SetCellNumber(r, k + 1, *v);
         }
     }
     printGrid->EndUpdate();

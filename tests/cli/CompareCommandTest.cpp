@@ -1,11 +1,14 @@
 #include "CliRun.h"
 
+#include "core/mortgage/ScenarioFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -218,7 +221,7 @@ years,rate,payment,totalInterest
         { "fee=-1", R"(Scenario "A": A fee must be an amount of 0 or more.)" },
         { "financed-fee", R"(--scenario: 'financed-fee' takes a value (financed-fee=...))" },
         { "recast=1",
-            R"(--scenario: unknown 'recast': name, principal, rate, years, frequency, country, start, loan, canadian-exact, extra, extra-yearly, extra-once, rate-change, recast, cents, accelerated, points, fee or financed-fee)" },
+            R"(--scenario: unknown 'recast': name, principal, rate, years, frequency, country, loan, canadian-exact, start, extra, extra-yearly, extra-once, rate-change, recast, cents, accelerated, points, fee or financed-fee)" },
         { "extra-yearly=5", R"(--scenario 'A': "5": "@" and the payment of the year must follow)" },
         { "years", R"(--scenario: 'years' takes a value (years=...))" },
     };
@@ -230,6 +233,86 @@ years,rate,payment,totalInterest
     EXPECT_EQ(RunCli({ "compare", "--scenario", "name=A;rate=10" }).err,
         "tallymere-calc compare: --scenario 'name=A;rate=10': principal, rate and years are "
         "needed\n");
+}
+
+// Each line of the scenario's table with an option is a key of --scenario that sets the
+// line's member of the file --save writes; the lines without one come with another's
+// value (the payment after "@") or with any figure of their part.
+TEST(CompareCommand, EachScenarioLineIsAKey)
+{
+    using tallymere::ScenarioValue;
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+        / ("tm-compare-keys-" + std::to_string(::getpid()) + ".tsc");
+    const auto saved = [&](const std::string& scenario) {
+        EXPECT_EQ(RunCli({ "compare", "--scenario", scenario, "--save", file.string() }).code, 0)
+            << scenario;
+        std::ifstream in(file);
+        return nlohmann::ordered_json::parse(in)["scenarios"][0];
+    };
+    const std::string base = "name=A;principal=100000;rate=10;years=25;frequency=bi-weekly;"
+                             "start=2000-01-01;extra=0;points=0";
+    const nlohmann::ordered_json before = saved(base);
+    std::set<std::string> reached;
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (!f.option)
+            continue;
+        const std::string key(tallymere::ScenarioOptionKey(f));
+        SCOPED_TRACE(key);
+        const char* value = "";
+        switch (f.value) {
+        case ScenarioValue::Name:
+            value = "=Changed";
+            break;
+        case ScenarioValue::Amount:
+        case ScenarioValue::Number:
+            value = f.planValue ? "=12.5@2" : "=12.5";
+            break;
+        case ScenarioValue::Int:
+            value = "=2";
+            break;
+        case ScenarioValue::Frequency:
+            value = "=weekly";
+            break;
+        case ScenarioValue::Country:
+            value = "=us";
+            break;
+        case ScenarioValue::Date:
+            value = "=2011-03-04";
+            break;
+        case ScenarioValue::Entries:
+            value = "=7@5";
+            break;
+        case ScenarioValue::Fees:
+            value = "=12.5";
+            break;
+        case ScenarioValue::Flag:
+        case ScenarioValue::Given:
+            break;
+        }
+        const nlohmann::ordered_json after = saved(base + ";" + key + value);
+        for (const auto& [member, v] : after.items()) {
+            if (v.is_object()) {
+                for (const auto& [inner, w] : v.items()) {
+                    if (w != before[member][inner])
+                        reached.insert(inner);
+                }
+            } else if (v != before[member]) {
+                reached.insert(member);
+            }
+        }
+        const char* part = f.part == tallymere::ScenarioPart::Plan ? "plan"
+            : f.part == tallymere::ScenarioPart::Costs             ? "costs"
+                                                                   : nullptr;
+        EXPECT_NE(part ? after[part][f.fileKey] : after[f.fileKey],
+            part ? before[part][f.fileKey] : before[f.fileKey]);
+    }
+    std::filesystem::remove(file);
+    std::set<std::string> lines;
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (f.value != ScenarioValue::Given)
+            lines.insert(f.fileKey);
+    }
+    EXPECT_EQ(reached, lines);
 }
 
 TEST(CompareCommand, BadUsageIsOneLine)

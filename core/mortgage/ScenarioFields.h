@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -16,8 +17,8 @@
 // (ScenarioStore.h) and the values of tallymere-calc compare's --scenario. The file and
 // the store keep the lines in this order. A figure the mortgage form, the planner or the
 // loan costs have too takes its name, store key, option and help from that form's line;
-// its range is the scenario's own where the form takes any figure and clamps it, for a
-// file or a store outside the range is refused or falls back instead.
+// its range is the scenario's own where the form takes any figure and clamps it: outside
+// it a file's figure is refused and a stored one keeps the new scenario's value.
 namespace tallymere {
 
 // How a line's value is kept.
@@ -53,7 +54,9 @@ struct ScenarioField
     // ("--extra-yearly" is "extra-yearly=..."); nullptr: given with another line's value.
     const char* option;
     const char* help;
-    double low; // the accepted range of a file's or the store's figure, both ends included
+    // The accepted range of a file's or the store's figure, both ends included (the
+    // years of a date); --scenario holds its whole numbers and frequency to it.
+    double low;
     double high;
     ScenarioValue value;
     ScenarioPart part;
@@ -77,6 +80,9 @@ struct ScenarioField
 };
 
 namespace scenario_fields {
+
+inline constexpr double kMostPrincipal = 1e9;
+inline constexpr double kMostExtra = 1e15; // an extra, an entry's amount or rate
 
 // The line of a form's table named name; a name the table lacks fails the build.
 template <typename Figures, std::size_t N>
@@ -130,8 +136,8 @@ constexpr ScenarioField PlanListLine(const FieldSpec<PlanFigures>& from, const c
     std::vector<PlanEntry> PlanFigures::*entries, PlanValueKind planValue,
     const char* entryValueKey)
 {
-    ScenarioField f { fileKey, from.storeKey, from.option, from.help, 0, 0, ScenarioValue::Entries,
-        ScenarioPart::Plan };
+    ScenarioField f { fileKey, from.storeKey, from.option, from.help, 0, kMostExtra,
+        ScenarioValue::Entries, ScenarioPart::Plan };
     f.planEntries = entries;
     f.planValue = planValue;
     f.entryValueKey = entryValueKey;
@@ -150,8 +156,6 @@ constexpr ScenarioField CostLine(
 
 inline constexpr auto& kTerms = kMortgageTermFields<false>;
 inline constexpr auto& kPlan = kPlanFields<false>;
-inline constexpr double kMostPrincipal = 1e9;
-inline constexpr double kMostExtra = 1e15;
 
 } // namespace scenario_fields
 
@@ -218,11 +222,13 @@ inline constexpr ScenarioField kScenarioFields[] = {
         .part = ScenarioPart::Plan,
         .given = &Scenario::withPlan },
     scenario_fields::PlanLine(scenario_fields::Line(scenario_fields::kPlan, "extra"), 0,
-        scenario_fields::kMostExtra, PlanValueKind::RegularExtra, &PlanFigures::regularFrom),
+        scenario_fields::kMostExtra, PlanValueKind::RegularExtra,
+        scenario_fields::Line(scenario_fields::kPlan, "extraFrom").integer),
     scenario_fields::PlanLine(
         scenario_fields::Line(scenario_fields::kPlan, "extraFrom"), 1, kMaxPayments),
     scenario_fields::PlanLine(scenario_fields::Line(scenario_fields::kPlan, "yearly"), 0,
-        scenario_fields::kMostExtra, PlanValueKind::YearlyExtra, &PlanFigures::yearlyPayment),
+        scenario_fields::kMostExtra, PlanValueKind::YearlyExtra,
+        scenario_fields::Line(scenario_fields::kPlan, "yearlyPayment").integer),
     scenario_fields::PlanLine(
         scenario_fields::Line(scenario_fields::kPlan, "yearlyPayment"), 1, 52),
     scenario_fields::PlanListLine(scenario_fields::Line(scenario_fields::kPlan, "once"), "once",
@@ -249,7 +255,7 @@ inline constexpr ScenarioField kScenarioFields[] = {
         .option = "--fee",
         .help = "a finance charge paid at closing",
         .low = 0,
-        .high = 0,
+        .high = std::numeric_limits<double>::max(),
         .value = ScenarioValue::Fees,
         .part = ScenarioPart::Costs,
         .costList = &LoanCharges::prepaidFees },
@@ -258,7 +264,7 @@ inline constexpr ScenarioField kScenarioFields[] = {
         .option = "--financed-fee",
         .help = "a finance charge added to the principal",
         .low = 0,
-        .high = 0,
+        .high = std::numeric_limits<double>::max(),
         .value = ScenarioValue::Fees,
         .part = ScenarioPart::Costs,
         .costList = &LoanCharges::financedFees },

@@ -138,8 +138,8 @@ CalendarDate DateText(
     return *date;
 }
 
-std::vector<PlanEntry> Entries(
-    const Json& plan, const std::string& where, const char* key, const char* valueKey)
+std::vector<PlanEntry> Entries(const Json& plan, const std::string& where, const char* key,
+    const char* valueKey, double low, double high)
 {
     std::vector<PlanEntry> entries;
     const Json* list = ArrayMember(plan, where, key, kMaxPlanEntries);
@@ -151,7 +151,7 @@ std::vector<PlanEntry> Entries(
         PlanEntry entry;
         if (!Member(e, valueKey))
             Refuse(at + valueKey, "is missing");
-        entry.value = Number(e, at, valueKey, 0, 1e15, 0);
+        entry.value = Number(e, at, valueKey, low, high, 0);
         const bool byPayment = Member(e, "payment") != nullptr;
         const bool byDate = Member(e, "date") != nullptr;
         if (byPayment == byDate)
@@ -165,7 +165,8 @@ std::vector<PlanEntry> Entries(
     return entries;
 }
 
-std::vector<double> Fees(const Json& costs, const std::string& where, const char* key)
+std::vector<double> Fees(
+    const Json& costs, const std::string& where, const char* key, double low, double high)
 {
     std::vector<double> fees;
     const Json* list = ArrayMember(costs, where, key, 100);
@@ -174,8 +175,9 @@ std::vector<double> Fees(const Json& costs, const std::string& where, const char
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& v = (*list)[i];
         const std::string at = where + key + "[" + std::to_string(i) + "]";
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
-            Refuse(at, "an amount of 0 or more is expected");
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < low
+            || v.get<double>() > high)
+            Refuse(at, "an amount of 0 or more is expected"); // the lists' low is 0
         fees.push_back(v.get<double>());
     }
     return fees;
@@ -250,10 +252,10 @@ void ReadLine(const Json& object, const std::string& at, const ScenarioField& f,
     case ScenarioValue::Given:
         break; // the part's object: ScenarioOf
     case ScenarioValue::Entries:
-        s.plan.*f.planEntries = Entries(object, at, key, f.entryValueKey);
+        s.plan.*f.planEntries = Entries(object, at, key, f.entryValueKey, f.low, f.high);
         break;
     case ScenarioValue::Fees:
-        s.charges.*f.costList = Fees(object, at, key);
+        s.charges.*f.costList = Fees(object, at, key, f.low, f.high);
         break;
     }
 }

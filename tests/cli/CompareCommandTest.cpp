@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -307,6 +309,15 @@ TEST(CompareCommand, EachScenarioLineIsAKey)
             part ? before[part][f.fileKey] : before[f.fileKey]);
     }
     std::filesystem::remove(file);
+    // The command's help names every key (words cut at the line ends are joined again).
+    std::string help = RunCli({ "compare", "--help" }).out;
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (f.option) {
+            const std::string key(tallymere::ScenarioOptionKey(f));
+            EXPECT_TRUE(std::regex_search(help, std::regex("[ (]" + key + "[,)]"))) << key;
+        }
+    }
     std::set<std::string> lines;
     for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
         if (f.value != ScenarioValue::Given)

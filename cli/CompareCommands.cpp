@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/Codes.h"
+#include "core/mortgage/Amortization.h"
 #include "core/mortgage/ScenarioFields.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/Scenarios.h"
@@ -146,9 +147,10 @@ Scenario ScenarioArgument(const std::string& text)
             *ScenarioFlag(s, f) = true;
             break;
         case ScenarioValue::Date: {
-            const auto date = ParseIsoDate(value);
-            if (!date || !StartScenarioOn(s, *date))
+            const auto at = IsoDateAtNoon(value);
+            if (!at)
                 throw UsageError("--scenario: bad " + key + " " + Quoted(value) + ": YYYY-MM-DD");
+            s.loan.date = *at;
             break;
         }
         case ScenarioValue::Entries:
@@ -223,8 +225,9 @@ void RunCompare(const Args& args, Output& out)
     if (args.Value("vary-years") && !args.Value("vary-rate"))
         throw UsageError("--vary-years needs --vary-rate");
     if (const auto yearsText = args.Value("vary-years")) {
-        const auto years = ListArgument<int>(*yearsText,
-            [](const std::string& t) { return static_cast<int>(IntegerArgument(t, 1, 30)); });
+        const auto years = ListArgument<int>(*yearsText, [](const std::string& t) {
+            return static_cast<int>(IntegerArgument(t, kMinTermYears, kMaxTermYears));
+        });
         const auto rates = ListArgument<double>(
             *args.Value("vary-rate"), [](const std::string& t) { return AmountArgument(t); });
         variants = ScenarioVariants(scenarios.front(), years, rates);

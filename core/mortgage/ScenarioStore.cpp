@@ -99,6 +99,13 @@ void SaveScenarioSet(ConfigStore& store, const std::vector<Scenario>& scenarios)
             store.WriteText(section, f.storeKey, text);
         }
     }
+    // A scenario no longer in the set leaves the store: its section would only be read
+    // again by mistake, and the file would keep it for good.
+    for (std::size_t i = scenarios.size(); i < kMaxScenarios; ++i) {
+        const std::string section = Section(i);
+        for (const ScenarioField& f : kScenarioFields)
+            store.Remove(section, f.storeKey);
+    }
 }
 
 std::vector<Scenario> LoadScenarioSet(const ConfigStore& store)
@@ -116,9 +123,7 @@ std::vector<Scenario> LoadScenarioSet(const ConfigStore& store)
             if (f.value == ScenarioValue::Name) {
                 s.name = store.GetText(section, f.storeKey, "Scenario " + std::to_string(i + 1));
             } else if (f.value == ScenarioValue::Date) {
-                const auto start = ParseIsoDate(text);
-                if (!start || !StartScenarioOn(s, *start))
-                    s.loan.date = Now();
+                s.loan.date = IsoDateAtNoon(text).value_or(Now());
             } else if (f.value == ScenarioValue::Entries) {
                 s.plan.*f.planEntries = ReadPlanEntries(text);
             } else {

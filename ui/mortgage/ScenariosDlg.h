@@ -7,6 +7,7 @@
 
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenariosModel.h"
+#include "ui/platform/services/FileHelper.h"
 
 namespace Ui {
 class CScenariosDlg;
@@ -19,12 +20,15 @@ class CVCF1;
 class CScenarioChart;
 class PrintJob;
 
+// A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
+extern const FileKind kScenarioFile;
+
 // "Scenarios", opened from the mortgage and loan form: variants of the loan side by side,
 // a column each, the cells that differ from the first marked bold (the difference in
 // their tooltip) and the best of each row shaded; beside them the chart of each one's
-// balance over time. "&Print" prints the comparison and the chart. "&Add" takes the loan as the
-// mortgage form has it, with its plan and its loan costs. Widgets only: the figures and rules are
-// the ScenariosModel's.
+// balance over time. "&Print" prints the comparison and the chart. "&Add" takes the loan
+// as the mortgage form has it, with its plan and its loan costs. Widgets only: the
+// figures and rules are the ScenariosModel's.
 //
 // The set is kept in the store (ScenarioStore.h), written on "&Finished"; Cancel and
 // Escape leave it as it was.
@@ -38,6 +42,10 @@ public:
     ~CScenariosDlg() override;
 
     const ScenariosModel& model() const { return m; }
+    // Shows the set of a .tsc file in place of the kept one (a file opened from the file
+    // manager or File > Open); a file that is not one is refused with the member at fault
+    // and the form keeps what it shows. True when the set was read.
+    bool OpenFile(const QString& path);
     // "&Use this variant" hands the term and rate of the variant chosen to this, then
     // finishes; the button is enabled once it is given.
     void SetUseVariant(std::function<void(int years, double rate)> use);
@@ -56,6 +64,9 @@ private:
     void Show(const ScenariosModel::Display& d);
     QString PrintHeaderText() const;
     void OnPrint();
+    // The set of the bytes, shown; false, after a message naming the member at fault,
+    // when they are not one.
+    bool ReadSet(const Bytes& bytes);
     bool UsableVariant() const;
     void OnFinished();
 

@@ -155,6 +155,7 @@ CScenariosDlg::CScenariosDlg(
     printGrid = new CVCF1(this);
     printGrid->hide();
     printGrid->setFocusPolicy(Qt::NoFocus);
+    printGrid->SetNamedRows(); // scenario names as typed, a "05/25" never read as a date
     connect(ui->printButton, &QPushButton::clicked, this, &CScenariosDlg::OnPrint);
 
     Show(m.Open(LoadScenarioSet(store)));

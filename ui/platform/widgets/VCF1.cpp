@@ -219,6 +219,8 @@ void CVCF1Model::SetRowHeading(int row, const QString& text)
 
 QString CVCF1Model::ShownRowHeading(int row) const
 {
+    if (namedRows)
+        return RowHeading(row);
     return ShownScheduleLabel(RowHeading(row).toStdString());
 }
 
@@ -321,6 +323,11 @@ void CVCF1::SetCornerHeading(const QString& text)
     UpdateColumnWidths();
     if (auto* corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
         corner->update();
+}
+
+void CVCF1::SetNamedRows(bool named)
+{
+    cellModel->SetNamedRows(named);
 }
 
 void CVCF1::SetWholeColumn(int column, bool whole)

@@ -50,6 +50,9 @@ public:
     // The row heading as shown, copied and printed: a date heading in the number
     // format's order (ShownScheduleLabel); the CSV keeps RowHeading.
     QString ShownRowHeading(int row) const;
+    // Row headings the user named (a scenario called "05/25"): shown as they stand, never
+    // read as a date.
+    void SetNamedRows(bool named) { namedRows = named; }
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
     // A column of counts shows, copies, exports and prints its numbers without decimals.
@@ -70,6 +73,7 @@ private:
     std::size_t Slot(int row, int column) const;
 
     int rows = 0;
+    bool namedRows = false;
     int columns = 0;
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
@@ -111,6 +115,8 @@ public:
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;
+    // The row headings are names, never dates (CVCF1Model::SetNamedRows).
+    void SetNamedRows(bool named = true);
     // Column (1-based) holds the rows' numbers: a whole column, and first in the CSV
     // export, before the row headings, so that a spreadsheet reads each row by its number.
     void SetNumberColumn(int column);

@@ -177,39 +177,56 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
     return rows;
 }
 
-std::string MortgageText(const MortgageFigures& m, const PlanShape& shape)
+// "Mortgage: 100,000.00 at 10.00 % over 25 years, monthly, United States, first payment
+// 15 Jan 2024", each of its pieces a text of its own.
+PatternText MortgageParts(const MortgageFigures& m, const PlanShape& shape)
 {
-    std::string text = std::string(m.isLoan ? "Loan: " : "Mortgage: ") + FormatAmount(m.principal)
-        + " at " + FormatAmount(m.annualRate) + " % over "
-        + std::to_string(ClampTermYears(m.termYears)) + " years, " + FrequencyWord(m.frequencyCode);
+    const TextPart comma { ", ", {} };
+    PatternText text { { m.isLoan ? "Loan: %1 at %2 % over %3 years"
+                                  : "Mortgage: %1 at %2 % over %3 years",
+                           { FormatAmount(m.principal), FormatAmount(m.annualRate),
+                               std::to_string(ClampTermYears(m.termYears)) } },
+        comma, { FrequencyWord(m.frequencyCode), {} } };
     if (!m.isLoan)
-        text += m.isCanada ? ", Canada (compounded twice a year)" : ", United States";
+        text.insert(text.end(),
+            { comma, { m.isCanada ? "Canada (compounded twice a year)" : "United States", {} } });
     if (m.isCanada && !m.isLoan && m.canadianExact)
-        text += ", exactly at every payment frequency";
-    return text + ", first payment " + DateText(shape.start);
+        text.insert(text.end(), { comma, { "exactly at every payment frequency", {} } });
+    text.insert(text.end(), { comma, { "first payment %1", { DateText(shape.start) } } });
+    return text;
 }
 
-// Said once: the mortgage changed since the plan was made, and what moved with it.
+// Said once: the mortgage changed since the plan was made, and what moved with it. The
+// frequency words stay inside their texts, where a language agrees them.
 void NoteMoves(Display& d, const PlanMoves& moves, const PlanShape& shape)
 {
     if (!moves.Any())
         return;
-    std::vector<std::string> parts;
+    PatternText moved;
     if (moves.entriesMoved == 1)
-        parts.push_back("1 entry moved to the payment on or after the date it stood for");
+        moved.push_back({ "1 entry moved to the payment on or after the date it stood for", {} });
     else if (moves.entriesMoved > 1)
-        parts.push_back(std::to_string(moves.entriesMoved)
-            + " entries moved to the payments on or after the dates they stood for");
+        moved.push_back({ "%1 entries moved to the payments on or after the dates they stood for",
+            { std::to_string(moves.entriesMoved) } });
     if (moves.regularFromMoved)
-        parts.push_back("the regular extra starts with the payment on or after its first date");
+        moved.push_back(
+            { "the regular extra starts with the payment on or after its first date", {} });
     if (moves.yearlyMoved)
-        parts.push_back("the yearly extra keeps its month");
-    std::string text = "This plan was made for " + std::string(FrequencyWord(moves.fromFrequency))
-        + " payments from " + DateText(moves.fromStart) + ", now "
-        + FrequencyWord(shape.terms.frequencyCode) + " from " + DateText(shape.start) + ": ";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    d.noteTexts.push_back({ text + ".", {} });
+        moved.push_back({ "the yearly extra keeps its month", {} });
+    PatternText text {
+        { std::string("This plan was made for ") + FrequencyWord(moves.fromFrequency)
+                + " payments from %1",
+            { DateText(moves.fromStart) } },
+        { std::string(", now ") + FrequencyWord(shape.terms.frequencyCode) + " from %1: ",
+            { DateText(shape.start) } },
+    };
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (i > 0)
+            text.push_back({ i + 1 == moved.size() ? " and " : ", ", {} });
+        text.push_back(moved[i]);
+    }
+    text.push_back({ ".", {} });
+    d.noteTexts.push_back(std::move(text));
 }
 
 // "2 entries fall outside this mortgage": the entries kept but out of the plan.
@@ -221,10 +238,10 @@ void NoteEntriesOutside(Display& d)
             outside += row.state == EntryState::OutOfPlan ? 1 : 0;
     }
     if (outside == 1)
-        d.noteTexts.push_back({ "1 entry falls outside this mortgage", {} });
+        d.noteTexts.push_back({ { "1 entry falls outside this mortgage", {} } });
     else if (outside > 1)
         d.noteTexts.push_back(
-            { "%1 entries fall outside this mortgage", { std::to_string(outside) } });
+            { { "%1 entries fall outside this mortgage", { std::to_string(outside) } } });
 }
 
 void ShowResults(Display& d, const PlanResults& r)
@@ -246,10 +263,10 @@ void ShowNotes(Display& d, const PlanResults& r)
     d.noteTexts.clear();
     if (r.lastChange > 0)
         d.noteTexts.push_back(
-            { "Payment after the last change: %1", { FormatAmount(r.paymentAfterChanges) } });
+            { { "Payment after the last change: %1", { FormatAmount(r.paymentAfterChanges) } } });
     for (const PlanEvent& rise : r.paymentRises)
-        d.noteTexts.push_back({ "The payment rose to %1 at payment %2 to end within the term.",
-            { FormatAmount(rise.value), std::to_string(rise.payment) } });
+        d.noteTexts.push_back({ { "The payment rose to %1 at payment %2 to end within the term.",
+            { FormatAmount(rise.value), std::to_string(rise.payment) } } });
 }
 
 void ShowRateStatement(
@@ -440,7 +457,8 @@ void PrepaymentPlanModel::Show()
 {
     const PlanShape shape = ShapeOf(mortgage);
     Display& d = shown;
-    d.mortgageText = MortgageText(mortgage, shape);
+    d.mortgageParts = MortgageParts(mortgage, shape);
+    d.mortgageText = FilledText(d.mortgageParts);
     ShowExtraFields(d, plan, shape, regularExtraText, yearlyExtraText);
     ShowSwitches(d, plan, shape.weekBased);
     d.regularExtraProblem = regularExtraProblem;
@@ -455,17 +473,18 @@ void PrepaymentPlanModel::Show()
     NoteMoves(d, moves, shape);
     // A mortgage with nothing owed, or with a figure no plan can use, says so first.
     if (mortgage.principal == 0) {
-        d.noteTexts.insert(d.noteTexts.begin(), { kNothingToPayOff, {} });
+        d.noteTexts.insert(d.noteTexts.begin(), PatternText { { kNothingToPayOff, {} } });
     } else if (const auto breach = PlanLimitProblem(plan, mortgage)) {
         d.noteTexts.insert(d.noteTexts.begin(),
-            breach->limit ? TextPart { FormLimitText(*breach->limit), {} }
-                          : TextPart { "The first payment must be on or before %1.",
-                              { IsoDateText(PlanLatestStart(mortgage.termYears)) } });
+            PatternText { breach->limit
+                    ? TextPart { FormLimitText(*breach->limit), {} }
+                    : TextPart { "The first payment must be on or before %1.",
+                        { IsoDateText(PlanLatestStart(mortgage.termYears)) } } });
     }
     NoteEntriesOutside(d);
     d.notes.clear();
-    for (const TextPart& note : d.noteTexts)
-        d.notes.push_back(FillPattern(note.pattern, note.args));
+    for (const PatternText& note : d.noteTexts)
+        d.notes.push_back(FilledText(note));
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);
     d.balanceWithPlan = YearEndBalances(withPlan, mortgage.principal, shape);

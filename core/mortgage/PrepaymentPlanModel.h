@@ -96,6 +96,7 @@ public:
         // The mortgage the plan is on, the printout's first line: "Mortgage: 100,000.00 at
         // 10.00 % over 25 years, monthly, United States, first payment 15 Jan 2024".
         std::string mortgageText;
+        PatternText mortgageParts; // the same as patterns and figures, for the screen
         std::string regularExtraText;
         std::string regularFromText;
         bool regularFromInPlan = true;
@@ -131,7 +132,7 @@ public:
         // ("Payment after the last change: 816.96"), where a kept payment rose, entries
         // outside the mortgage.
         std::vector<std::string> notes;
-        std::vector<TextPart> noteTexts; // the same as patterns and figures, for the screen
+        std::vector<PatternText> noteTexts; // the same as patterns and figures, for the screen
 
         std::vector<GridRow> rows; // payments 1..rows
         // The graph: the balance owed at the end of plan year y = 0..term years, with the

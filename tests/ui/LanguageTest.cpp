@@ -14,9 +14,11 @@
 #include "TestHelpers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -216,6 +218,82 @@ private slots:
         QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The planner's notes, rate statement, dates and printed summary: each pattern in
+    // French, the figures in the French form once, the days as fr_CA writes them.
+    void plannerSummaryAndDatesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        f.date = FromLocal(2024, 1, 15, 12, 0, 0).value();
+        MortgageModel opened;
+        opened.Open(f);
+        // Made for bi-weekly payments a year earlier: the entries move, and the note says so.
+        PlanFigures plan;
+        plan.onceExtras = { { 1000, 30, {} } };
+        plan.rateChanges = { { 8, 61, {} } };
+        plan.yearlyExtra = 300;
+        plan.yearlyPayment = 3;
+        plan.madeForFrequency = kBiWeekly;
+        plan.madeForStart = 20230115;
+        MemoryConfigStore store;
+        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        const QString notes = d.findChild<QLabel*>("notesLabel")->text();
+        QVERIFY2(notes.contains(QStringLiteral(
+                     "Ce plan a été fait pour des versements aux deux semaines à partir du "
+                     "2023-01-15, maintenant mensuels à partir du 2024-01-15 : 2 entrées sont "
+                     "passées aux versements tombant à leur date ou après et le supplément "
+                     "annuel garde son mois.")),
+            qPrintable(notes));
+        const QString rates = d.findChild<QLabel*>("rateStatementLabel")->text();
+        QVERIFY2(rates.startsWith(QStringLiteral(
+                     "À partir du versement 1 (2024-01-15) : 10,00 % par année capitalisé "
+                     "mensuellement, 0,8333 % par versement, taux effectif 10,4713 % par année\n")),
+            qPrintable(rates));
+        static const QRegularExpression day(QStringLiteral("^20\\d\\d-\\d\\d-\\d\\d$"));
+        const QString payoff = d.findChild<QLineEdit*>("payoffDateEdit")->text();
+        QVERIFY2(day.match(payoff).hasMatch(), qPrintable(payoff));
+        // The yearly extra's month, in French, and the one the plan has: the third payment
+        // of a bi-weekly year falls in February.
+        QCOMPARE(d.findChild<QComboBox*>("yearlyPaymentCombo")->currentText(),
+            QStringLiteral("f\u00E9vrier"));
+        // The grid's month and year in fr_CA's order.
+        QVERIFY2(d.grid()->ToTabText().section(u'\n', 1, 1).startsWith(QStringLiteral("24-01\t")),
+            qPrintable(d.grid()->ToTabText().left(200)));
+
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("plan.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        const QString header = d.grid()->PrintHeader();
+        for (const QString& line :
+            { QStringLiteral("Versements supplémentaires et changements de taux\nPrêt "
+                             "hypothécaire : 100")
+                    + nb
+                    + "000,00 à 10,00 % sur 25 ans, versements mensuels, États-Unis, "
+                      "premier versement le 2024-01-15\n",
+                QStringLiteral("Supplément annuel : 300,00 avec le versement 2\n"),
+                QStringLiteral("Changement de taux : 8,00 % au versement 17, le 2025-05-15\n"),
+                QStringLiteral("Après un supplément : garder le versement, raccourcir la "
+                               "durée\nVersement prévu : "),
+                // The rate statement as the form shows it: "0,8333" put in the French form
+                // once (read again it would be "0 833").
+                rates })
+            QVERIFY2(header.contains(line), qPrintable(line + QStringLiteral("\n--\n") + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("plan.pdf"));
+        if (printed)
+            QVERIFY2(
+                printed->contains(QStringLiteral("0,8333")) && !printed->contains("0" + nb + "833"),
+                qPrintable(printed->left(800)));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -151,6 +151,33 @@ QString ShownFigures(const QString& text)
     return shown;
 }
 
+namespace {
+
+// The core's text of a day, "05 Mar 2024" (strftime's "%d %b %Y" in English).
+QDate CoreDate(std::string_view text)
+{
+    if (text.size() != 11)
+        return {};
+    return QLocale::c().toDate(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+        QStringLiteral("dd MMM yyyy"));
+}
+
+} // namespace
+
+bool IsCoreDate(std::string_view text)
+{
+    return CoreDate(text).isValid();
+}
+
+QString ShownCoreDate(std::string_view text)
+{
+    const QDate date = PlainNumberFormat() ? QDate() : CoreDate(text);
+    if (!date.isValid())
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ShownDate(date, {});
+}
+
 QString ShownText(const PatternText& text, const char* context)
 {
     std::string shown;
@@ -163,7 +190,7 @@ QString ShownText(const PatternText& text, const char* context)
         std::vector<std::string> args;
         args.reserve(part.args.size());
         for (const std::string& arg : part.args)
-            args.push_back(Utf8(ShownFigures(arg)));
+            args.push_back(Utf8(IsCoreDate(arg) ? ShownCoreDate(arg) : ShownFigures(arg)));
         shown += FillPattern(pattern, args);
     }
     return QString::fromStdString(shown);

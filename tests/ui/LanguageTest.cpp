@@ -1,9 +1,11 @@
 #include "ui/platform/services/Translations.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/mortgage/LoanCostFields.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
 #include "ui/platform/services/HelpViewer.h"
@@ -293,6 +295,53 @@ private slots:
         if (printed)
             QVERIFY2(
                 printed->contains(QStringLiteral("0,8333")) && !printed->contains("0" + nb + "833"),
+                qPrintable(printed->left(800)));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The loan costs' printout: each line in French with its figures put in the French
+    // form once ("10,262 %" read again as grouped would be "10 262 %"), the day the
+    // mortgage insurance ends in fr_CA's form.
+    void loanCostsPrintoutInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        f.date = FromLocal(2024, 7, 1, 12, 0, 0).value();
+        MortgageModel opened;
+        opened.Open(f);
+        MemoryConfigStore store;
+        LoanCostFigures costs;
+        costs.points = 2;
+        costs.propertyTax = 2400;
+        costs.homeValue = 110000;
+        costs.mortgageInsurance = 0.5;
+        SaveFields<LoanCostFigures>(store, kMortgageCostsSection, kLoanCostFields, costs);
+        CLoanCostsDlg d(opened.Figures(), {}, store);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("costs.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        const QString header = d.grid()->PrintHeader();
+        static const QRegularExpression ends(QStringLiteral(
+            "\nL’assurance prêt hypothécaire prend fin au versement \\d+ \\(20\\d\\d-\\d\\d-01\\), "
+            "le dernier qui la porte\\.\n"));
+        QVERIFY2(ends.match(header).hasMatch(), qPrintable(header));
+        for (const QString& line : { QStringLiteral("Coûts du prêt - Prêt hypothécaire\n100") + nb
+                     + "000,00 à 10,00 % sur 25 ans, versements mensuels\nPoints : 2,00 %\n",
+                 QStringLiteral("Montant financé : 98") + nb + "000,00\n",
+                 QStringLiteral("Taux annuel effectif global : 10,262 %\n") })
+            QVERIFY2(header.contains(line), qPrintable(line + QStringLiteral("\n--\n") + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("costs.pdf"));
+        if (printed)
+            QVERIFY2(printed->contains(QStringLiteral("10,262 %"))
+                    && !printed->contains("10" + nb + "262"),
                 qPrintable(printed->left(800)));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }

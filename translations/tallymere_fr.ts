@@ -2037,6 +2037,18 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>From payment %1 (%2): %3 % a year compounded weekly, %4 % a payment, effective %5 % a year</source>
         <translation>À partir du versement %1 (%2) : %3 % par année capitalisé chaque semaine, %4 % par versement, taux effectif %5 % par année</translation>
     </message>
+    <message>
+        <source>per week.</source>
+        <translation>par semaine.</translation>
+    </message>
+    <message>
+        <source>bi-weekly.</source>
+        <translation>aux deux semaines.</translation>
+    </message>
+    <message>
+        <source>per month.</source>
+        <translation>par mois.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>
@@ -2151,6 +2163,34 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Investment:</source>
         <translation>Placement :</translation>
+    </message>
+    <message>
+        <source>Tallymere  -  Savings Calculations.</source>
+        <translation>Tallymere  -  Calculs d’épargne.</translation>
+    </message>
+    <message>
+        <source>Based on an annual investment of %1</source>
+        <translation>Pour un placement annuel de %1</translation>
+    </message>
+    <message>
+        <source>Based on an savings goal of %1</source>
+        <translation>Pour un objectif d’épargne de %1</translation>
+    </message>
+    <message>
+        <source>Based on a one time investment of %1</source>
+        <translation>Pour un placement unique de %1</translation>
+    </message>
+    <message>
+        <source>The amount to save annually is %1</source>
+        <translation>Le montant à épargner chaque année est de %1</translation>
+    </message>
+    <message>
+        <source>Saved at an Interest Rate of %1%.</source>
+        <translation>Placé à un taux d’intérêt de %1 %.</translation>
+    </message>
+    <message>
+        <source>Over %1 years.</source>
+        <translation>Sur %1 ans.</translation>
     </message>
 </context>
 <context>

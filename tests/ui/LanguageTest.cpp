@@ -12,6 +12,8 @@
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/widgets/VCF1.h"
+#include "ui/tools/SavingsDlg.h"
+#include "ui/wizard/WizardPages.h"
 
 #include "TestHelpers.h"
 
@@ -343,6 +345,55 @@ private slots:
             QVERIFY2(printed->contains(QStringLiteral("10,262 %"))
                     && !printed->contains("10" + nb + "262"),
                 qPrintable(printed->left(800)));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The "$" of a text with a figure where fr_CA puts it, after the figure: the savings
+    // printout and the wizard's result; in English where it was.
+    void currencySignAfterTheFigureInFrench()
+    {
+        const QString nb = QString(QChar(0x00A0));
+        for (const char* format : { "fr_CA", "en_US" }) {
+            UseNumberFormat(QLocale(QString::fromLatin1(format)));
+            const bool french = std::string_view(format) == "fr_CA";
+            QTemporaryDir dir;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("savings.pdf"));
+            MemoryConfigStore store;
+            CSavingsDlg savings(store);
+            savings.Initialize(SavingsGoal, { 100, 10, 200000 });
+            savings.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+            QTest::mouseClick(savings.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+            QCOMPARE(savings.grid()->PrintHeader(),
+                french ? "Tallymere  -  Calculs d’épargne.\n\nPour un objectif d’épargne de 200"
+                        + nb + "000,00" + nb + "$\nLe montant à épargner chaque année est de 1,45"
+                        + nb + "$.\nPlacé à un taux d’intérêt de 10,00 %.\nSur 100 ans."
+                       : QStringLiteral("Tallymere  -  Calculs d’épargne.\n\nPour un objectif "
+                                        "d’épargne de $200,000.00\nLe montant à épargner "
+                                        "chaque année est de $1.45.\nPlacé à un taux "
+                                        "d’intérêt de 10.00 %.\nSur 100 ans."));
+
+            WizardResult result;
+            result.givenText = "150,000.00";
+            result.rateText = "7.50";
+            result.termText = "25";
+            result.resultText = "1,108.49";
+            result.periodText = "per month.";
+            CWizardMortgagePaymentResultPage page(result);
+            const auto text
+                = [&page](const char* name) { return page.findChild<QLabel*>(name)->text(); };
+            QCOMPARE(text("givenLabel"),
+                french ? QStringLiteral("Pour un prêt hypothécaire de")
+                       : QStringLiteral("Pour un prêt hypothécaire de $"));
+            QCOMPARE(text("givenText"),
+                french ? "150" + nb + "000,00" + nb + "$" : QStringLiteral("150,000.00"));
+            QCOMPARE(text("resultLabel"),
+                french ? QStringLiteral("Versement :") : QStringLiteral("Versement : $"));
+            QCOMPARE(page.findChild<QLineEdit*>("paymentEdit")->text(),
+                french ? "1" + nb + "108,49" : QStringLiteral("1,108.49"));
+            QCOMPARE(text("periodText"), french ? nb + "$ par mois." : QStringLiteral("par mois."));
+        }
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

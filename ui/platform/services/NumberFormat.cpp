@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -109,6 +110,59 @@ QString ShownEditText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// Where the format puts its currency sign, from a sample of its currency text: the
+// sign's place (after the figure when it is not first) and the space before it there.
+qsizetype CurrencySignAt(QString* sample = nullptr)
+{
+    const QString text = NumberLocale().toCurrencyString(1.0, QStringLiteral("\x01"));
+    if (sample)
+        *sample = text;
+    return text.indexOf(QChar(1));
+}
+
+QString CurrencySpace()
+{
+    QString sample;
+    const qsizetype at = CurrencySignAt(&sample);
+    return at > 0 && sample.at(at - 1).isSpace() ? QString(sample.at(at - 1)) : QString();
+}
+
+} // namespace
+
+void ShowCurrencyLabels(QWidget* form)
+{
+    if (PlainNumberFormat())
+        return;
+    const QString sign = CurrencyLabel();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("$"))
+            label->setText(sign);
+    }
+}
+
+bool CurrencyAfterFigure()
+{
+    return !PlainNumberFormat() && CurrencySignAt() > 0;
+}
+
+QString CurrencyLead(const QString& text)
+{
+    if (PlainNumberFormat() || !text.endsWith(QLatin1Char('$')))
+        return text;
+    const QString lead = text.chopped(1);
+    return CurrencyAfterFigure() ? lead.trimmed() : lead + CurrencyLabel();
+}
+
+QString CurrencyAfter(const QString& text)
+{
+    if (!CurrencyAfterFigure())
+        return text;
+    const QString sign = CurrencySpace() + CurrencyLabel();
+    return text.isEmpty() ? sign : sign + QLatin1Char(' ') + text;
+}
+
 QString ShownFigures(std::string_view text)
 {
     return ShownFigures(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -122,16 +176,9 @@ QString ShownFigures(const QString& text)
     // digits alone (".50").
     static const QRegularExpression figure(
         QStringLiteral("(\\$?)(\\d[\\d,]*\\.\\d+|\\d[\\d,]*,\\d{3}|\\.\\d\\d\\b)"));
-    const QLocale& locale = NumberLocale();
     const QString sign = CurrencyLabel();
-    // Where the format puts its currency sign: before the figure or after it, and
-    // with which space.
-    const QString sample = locale.toCurrencyString(1.0, QStringLiteral("\x01"));
-    const qsizetype at = sample.indexOf(QChar(1));
-    const bool after = at > 0;
-    QString space;
-    if (after && sample.at(at - 1).isSpace())
-        space = sample.at(at - 1);
+    const bool after = CurrencyAfterFigure();
+    const QString space = CurrencySpace();
     QString shown;
     qsizetype last = 0;
     auto it = figure.globalMatch(text);

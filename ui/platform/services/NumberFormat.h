@@ -107,4 +107,20 @@ QString ShownScheduleLabel(const std::string& label);
 // when it uses one, "$" otherwise (no amount is converted).
 QString CurrencyLabel();
 
+// Every label of form that is a "$" alone, beside its edit, in the format's sign
+// (CurrencyLabel); nothing under the plain formats.
+void ShowCurrencyLabels(QWidget* form);
+
+// True where the number format puts its currency sign after the figure ("150 000,00 $").
+bool CurrencyAfterFigure();
+// A text that ends in "$" before a figure shown beside it ("For a mortgage of $",
+// "Payment: $"): as it is under the plain formats, its "$" the format's sign
+// (CurrencyLabel) where the sign goes before the figure, and without it where the sign
+// goes after, when CurrencyAfter gives the sign to put after the figure.
+QString CurrencyLead(const QString& text);
+// What stands after a figure whose "$" CurrencyLead took away: the sign with the
+// format's space before it and then text (" $ par mois."), or text alone where the
+// sign goes before the figure.
+QString CurrencyAfter(const QString& text);
+
 } // namespace tallymere

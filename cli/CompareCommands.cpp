@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/Codes.h"
+#include "core/mortgage/Amortization.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/Scenarios.h"
 #include "core/support/Dates.h"
@@ -82,7 +83,8 @@ Scenario ScenarioArgument(const std::string& text)
             rate = true;
         } else if (key == "years") {
             needValue();
-            s.loan.termYears = static_cast<std::int32_t>(IntegerArgument(value, 1, 30));
+            s.loan.termYears
+                = static_cast<std::int32_t>(IntegerArgument(value, kMinTermYears, kMaxTermYears));
             years = true;
         } else if (key == "frequency") {
             needValue();
@@ -91,9 +93,7 @@ Scenario ScenarioArgument(const std::string& text)
             needValue();
             canada = IsCanada(CountryArgument(value));
         } else if (key == "start") {
-            const auto date = ParseIsoDate(value);
-            const auto at
-                = date ? FromLocal(date->year, date->month, date->day, 12, 0, 0) : std::nullopt;
+            const auto at = IsoDateAtNoon(value);
             if (!at)
                 throw UsageError("--scenario: bad start " + Quoted(value) + ": YYYY-MM-DD");
             s.loan.date = *at;
@@ -189,8 +189,9 @@ void RunCompare(const Args& args, Output& out)
     if (args.Value("vary-years") && !args.Value("vary-rate"))
         throw UsageError("--vary-years needs --vary-rate");
     if (const auto yearsText = args.Value("vary-years")) {
-        const auto years = ListArgument<int>(*yearsText,
-            [](const std::string& t) { return static_cast<int>(IntegerArgument(t, 1, 30)); });
+        const auto years = ListArgument<int>(*yearsText, [](const std::string& t) {
+            return static_cast<int>(IntegerArgument(t, kMinTermYears, kMaxTermYears));
+        });
         const auto rates = ListArgument<double>(
             *args.Value("vary-rate"), [](const std::string& t) { return AmountArgument(t); });
         variants = ScenarioVariants(scenarios.front(), years, rates);

@@ -111,6 +111,14 @@ void SaveScenarioSet(ConfigStore& store, const std::vector<Scenario>& scenarios)
         store.WriteText(section, "fees", FeesText(s.charges.prepaidFees));
         store.WriteText(section, "financedFees", FeesText(s.charges.financedFees));
     }
+    // A scenario no longer in the set leaves the store: its section would only be read
+    // again by mistake, and the file would keep it for good.
+    for (std::size_t i = scenarios.size(); i < kMaxScenarios; ++i) {
+        const std::string section = Section(i);
+        RemoveFields<StoredScenario>(store, section, kScenarioStoreFields);
+        for (const char* key : { "name", "start", "once", "rates", "fees", "financedFees" })
+            store.Remove(section, key);
+    }
 }
 
 std::vector<Scenario> LoadScenarioSet(const ConfigStore& store)

@@ -28,6 +28,34 @@ import time
 WAIT = 20.0  # seconds a step may take on a loaded machine before it counts as failed
 FAILURES = []
 
+def tools_menu_forms():
+    """The Tools menu's forms, one row each, from the list of form commands
+    (ui/app/FormCommands.cpp): a line whose place is ToolsMenu::Formulas or ::Tools
+    opens with Alt+T and its menu text's access key, named by their texts as FORMS names
+    its keys."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "app",
+                          "FormCommands.cpp")
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    rows = []
+    line = re.compile(r'\{\s*\w+,\s*QT_TRANSLATE_NOOP\("([^"]*)",\s*"([^"]*)"\).*?'
+                      r'ToolsMenu::(Formulas|Tools)\b', re.S)
+    for entry in re.finditer(r'\{[^{}]*\}', text):
+        m = line.match(entry.group(0))
+        if not m:
+            continue
+        context, label = m.group(1), m.group(2)
+        title = label.replace("&", "").strip()
+        if title.endswith("..."):
+            title = title[:-3]
+        rows.append([(title, ["tallymere::CCorvaleView|&Tools", context + "|" + label])])
+    if not rows:
+        raise RuntimeError("no Tools menu line in " + source)
+    return rows
+
+
+TOOLS_MENU_FORMS = tools_menu_forms()
+
 # Each row opens forms one after the other by their keys, from the main window and then
 # from the form before; a form with a name is walked, one without is only on the way.
 # The wizard's pages follow one another, so one run walks them all. A key is named by the
@@ -61,18 +89,7 @@ FORMS = [
     [("Retirement", ["tallymere::CCorvaleView|&Retirement"])],
     [("Preferences", ["S&ettings", "&Preferences"])],
     [("User Profile", ["S&ettings", "&User Profile"])],
-    [("Future Value", ["tallymere::CCorvaleView|&Tools", "&Future Value"])],
-    [("Future Value of an Annuity", ["tallymere::CCorvaleView|&Tools", "Future Value of an &Annuity"])],
-    [("Present Value", ["tallymere::CCorvaleView|&Tools", "&Present Value"])],
-    [("Present Value of an Annuity", ["tallymere::CCorvaleView|&Tools", "Present &Value of an Annuity"])],
-    [("After Tax Yield", ["tallymere::CCorvaleView|&Tools", "After Tax &Yield"])],
-    [("After Tax and Inflation Yield",
-      ["tallymere::CCorvaleView|&Tools", "After &Tax and Inflation Yield "])],
-    [("Dividend Yield", ["tallymere::CCorvaleView|&Tools", "&Dividend Yield"])],
-    [("Real Rate of Return", ["tallymere::CCorvaleView|&Tools", "&Real Rate of Return"])],
-    [("Time Value Solver", ["tallymere::CCorvaleView|&Tools", "Time Value &Solver..."])],
-    [("Cash Flows", ["tallymere::CCorvaleView|&Tools", "Cas&h Flows..."])],
-    [("Debt Payoff", ["tallymere::CCorvaleView|&Tools", "De&bt Payoff..."])],
+    *TOOLS_MENU_FORMS,
     [("Tip of the Day", ["tallymere::CCorvaleView|&Help", "Ti&p of the Day..."])],
     [("About", ["tallymere::CCorvaleView|&Help", "&About Tallymere..."])],
 ]

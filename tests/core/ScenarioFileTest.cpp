@@ -158,4 +158,18 @@ TEST(ScenarioFile, StoreKeepsTheLastSet)
     EXPECT_EQ(LoadScenarioSet(store).size(), kMaxScenarios);
 }
 
+// A set that shrinks leaves the store as the smaller set alone would: no section of a
+// scenario past its end stays behind. A key of another program's there is its own.
+TEST(ScenarioFile, SmallerSetDropsTheScenariosPastIt)
+{
+    MemoryConfigStore store;
+    SaveScenarioSet(store, std::vector<Scenario>(kMaxScenarios));
+    store.WriteText("scenario12", "note", "not ours");
+    SaveScenarioSet(store, Sample().scenarios);
+    MemoryConfigStore fresh;
+    SaveScenarioSet(fresh, Sample().scenarios);
+    fresh.WriteText("scenario12", "note", "not ours");
+    EXPECT_EQ(store.entries(), fresh.entries());
+}
+
 } // namespace

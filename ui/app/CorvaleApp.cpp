@@ -518,13 +518,16 @@ void CCorvaleApp::ReadRecentFiles()
     }
 }
 
+// An entry past the list's end that names a file leaves the store. An empty one, as
+// earlier versions left in place of a dropped entry, stays: a store nobody changed is
+// never rewritten at the exit.
 void CCorvaleApp::WriteRecentFiles()
 {
     for (int i = 0; i < kRecentFileCount; ++i) {
         if (i < recentFiles.size())
             store.WriteText(kRecentSection, RecentKey(i), recentFiles[i].toStdString());
-        else if (store.ReadText(kRecentSection, RecentKey(i)).has_value())
-            store.WriteText(kRecentSection, RecentKey(i), "");
+        else if (!store.GetText(kRecentSection, RecentKey(i), "").empty())
+            store.Remove(kRecentSection, RecentKey(i));
     }
 }
 

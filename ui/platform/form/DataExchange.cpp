@@ -3,6 +3,7 @@
 #include "core/support/FigureLimits.h"
 
 #include "core/support/IntegerText.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,22 +66,27 @@ QString FigureLimitMessage(const FigureLimit& limit)
 {
     return QCoreApplication::translate("DataExchange", "%1 must be from %2 to %3.")
         .arg(QCoreApplication::translate("Model", limit.words),
-            QString::fromStdString(LimitNumberText(limit.low)),
-            QString::fromStdString(LimitNumberText(limit.high)));
+            ShownFigures(LimitNumberText(limit.low)), ShownFigures(LimitNumberText(limit.high)));
 }
 
 std::optional<int> ExchangeInt(QLineEdit* edit)
 {
-    auto value = ParseIntegerText(edit->text());
-    if (!value)
-        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
-    return value;
+    return ExchangeIntInRange(
+        edit, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+// The core's reading of the edit (ReadIntegerEdit, which tallymere-calc reads the same
+// edits' options with), its refusal in the form's words.
 std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
 {
-    auto value = ExchangeInt(edit);
-    if (value && (*value < min || *value > max)) {
+    const IntegerEditReading read = ReadIntegerEdit(edit->text().trimmed().toStdString(), min, max);
+    switch (read.fault) {
+    case IntegerEditFault::None:
+        return read.value;
+    case IntegerEditFault::NotInteger:
+        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
+        return std::nullopt;
+    case IntegerEditFault::OutOfRange:
         FailExchange(edit,
             QCoreApplication::translate(
                 "DataExchange", "Please enter an integer between %1 and %2.")
@@ -88,7 +94,7 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
                 .arg(max));
         return std::nullopt;
     }
-    return value;
+    return std::nullopt;
 }
 
 void SetIntegerText(QLineEdit* edit, int value)

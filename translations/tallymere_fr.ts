@@ -2014,6 +2014,34 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>The residual</source>
         <translation>Le résiduel</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or MM/YY).</source>
+        <translation>« %1 » n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou MM/AA).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY).</source>
+        <translation>« %1 » n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou JJ/MM/AA).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate.</source>
+        <translation>« %1 » n’est pas un taux.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>« %1 » n’est pas un montant.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first payment (%2): the entry is kept and left out of the figures.</source>
+        <translation>Le %1 précède le premier versement (%2) : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
+    <message>
+        <source>%1 is after the last payment (%2): the entry is kept and left out of the figures.</source>
+        <translation>Le %1 suit le dernier versement (%2) : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
+    <message>
+        <source>Payment %1 is past the last payment, %2: the entry is kept and left out of the figures.</source>
+        <translation>Le versement %1 dépasse le dernier versement, le %2e : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

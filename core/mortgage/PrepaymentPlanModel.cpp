@@ -122,22 +122,25 @@ void ShowSwitches(Display& d, const PlanFigures& plan, bool weekBased)
 }
 
 // Where an entry out of the plan falls instead, in the words the form shows.
-std::string OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
+PatternText OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
 {
     const std::int32_t frequency = shape.terms.frequencyCode;
-    const char* kept = ": the entry is kept and left out of the figures.";
     switch (PlanEntryPlace(entry, shape.start, frequency, shape.n)) {
     case PlanPlace::InPlan:
         return {};
     case PlanPlace::BeforeStart:
-        return IsoDateText(*entry.date) + " is before the first payment (" + DateText(shape.start)
-            + ")" + kept;
+        return { { "%1 is before the first payment (%2): the entry is kept and left out of the "
+                   "figures.",
+            { IsoDateText(*entry.date), DateText(shape.start) } } };
     case PlanPlace::AfterLastPayment:
-        return IsoDateText(*entry.date) + " is after the last payment ("
-            + DateText(PlanPaymentDate(shape.start, frequency, shape.n)) + ")" + kept;
+        return { { "%1 is after the last payment (%2): the entry is kept and left out of the "
+                   "figures.",
+            { IsoDateText(*entry.date),
+                DateText(PlanPaymentDate(shape.start, frequency, shape.n)) } } };
     case PlanPlace::NumberOutside:
-        return "Payment " + std::to_string(entry.payment) + " is past the last payment, "
-            + std::to_string(shape.n) + kept;
+        return { { "Payment %1 is past the last payment, %2: the entry is kept and left out of "
+                   "the figures.",
+            { std::to_string(entry.payment), std::to_string(shape.n) } } };
     }
     return {};
 }
@@ -146,7 +149,7 @@ std::string OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
 // valid marks the texts that were read into entries, in order; problems holds why the
 // others are refused.
 std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
-    const std::vector<bool>& valid, const std::vector<std::string>& problems,
+    const std::vector<bool>& valid, const std::vector<PatternText>& problems,
     const std::vector<EntryFault>& faults, const std::vector<PlanEntry>& entries,
     const PlanShape& shape)
 {
@@ -157,13 +160,13 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
         row.whenText = texts[r].whenText;
         row.valueText = texts[r].valueText;
         row.state = EntryState::Invalid;
-        row.problem = problems[r];
+        row.problemParts = problems[r];
         row.fault = faults[r];
         if (valid[r]) {
             const PlanEntry& entry = entries[next++];
             row.payment = PlanEntryPayment(entry, shape.start, shape.terms.frequencyCode, shape.n);
             row.state = row.payment == 0 ? EntryState::OutOfPlan : EntryState::InPlan;
-            row.problem = OutOfPlanText(entry, shape);
+            row.problemParts = OutOfPlanText(entry, shape);
             row.fault = row.payment == 0 ? EntryFault::Outside : EntryFault::None;
             row.amountText = FormatAmount(entry.value);
             if (row.payment > 0)
@@ -172,6 +175,7 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
             else if (entry.date)
                 row.dateText = DateText(*entry.date);
         }
+        row.problem = FilledText(row.problemParts);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -378,11 +382,11 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     const PlanShape shape = ShapeOf(mortgage);
     const auto readTable = [&shape](const std::vector<EntryText>& rows,
                                std::vector<PlanEntry>& entries, std::vector<bool>& valid,
-                               std::vector<std::string>& problems, std::vector<EntryFault>& faults,
+                               std::vector<PatternText>& problems, std::vector<EntryFault>& faults,
                                const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
-        problems.assign(rows.size(), std::string());
+        problems.assign(rows.size(), PatternText());
         faults.assign(rows.size(), EntryFault::None);
         const std::string dateForms
             = shape.weekBased ? "YYYY-MM-DD or DD/MM/YY" : "YYYY-MM-DD or MM/YY";
@@ -392,19 +396,22 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
                 continue; // a row with nothing typed yet
             PlanEntry entry;
             const auto value = TypedNumber(row.valueText);
-            const auto refuse = [&](EntryFault fault, std::string problem) {
-                faults[r] = fault;
-                problems[r] = std::move(problem);
-            };
+            const auto refuse
+                = [&](EntryFault fault, std::string pattern, std::vector<std::string> args = {}) {
+                      faults[r] = fault;
+                      problems[r] = { { std::move(pattern), std::move(args) } };
+                  };
             if (row.whenText.empty())
                 refuse(EntryFault::When, "Type a payment number or a date.");
             else if (!ReadPlanWhen(row.whenText, entry, shape.terms.frequencyCode, shape.start))
                 refuse(EntryFault::When,
-                    QuotedText(row.whenText) + " is neither a payment number nor a date ("
-                        + dateForms + ").");
+                    QuotedText("%1") + " is neither a payment number nor a date (" + dateForms
+                        + ").",
+                    { row.whenText });
             else if (!value)
                 refuse(EntryFault::Value,
-                    QuotedText(row.valueText) + (limit ? " is not a rate." : " is not an amount."));
+                    QuotedText("%1") + (limit ? " is not a rate." : " is not an amount."),
+                    { row.valueText });
             else if (limit && !limit->Holds(*value))
                 refuse(EntryFault::Value, FormLimitText(*limit));
             else if (!UsablePlanAmount(*value))
@@ -440,12 +447,17 @@ PlanFigures PrepaymentPlanModel::Finish(const Inputs& inputs)
 
 std::string PrepaymentPlanModel::FirstRefusal() const
 {
+    return FilledText(FirstRefusalParts());
+}
+
+PatternText PrepaymentPlanModel::FirstRefusalParts() const
+{
     if (!regularExtraProblem.empty())
-        return regularExtraProblem;
+        return { { regularExtraProblem, {} } };
     if (!yearlyExtraProblem.empty())
-        return yearlyExtraProblem;
+        return { { yearlyExtraProblem, {} } };
     for (const auto* problems : { &onceProblems, &rateProblems }) {
-        for (const std::string& problem : *problems) {
+        for (const PatternText& problem : *problems) {
             if (!problem.empty())
                 return problem;
         }

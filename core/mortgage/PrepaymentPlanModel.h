@@ -60,6 +60,7 @@ public:
         // a date (YYYY-MM-DD or MM/YY)."); OutOfPlan: where it falls instead. Empty in
         // the plan, and for a row with both texts empty (nothing typed yet).
         std::string problem;
+        PatternText problemParts; // the same as patterns and figures, for the screen
         EntryFault fault = EntryFault::None;
         // An entry read: its amount or rate as amount text, and its date as the results
         // show dates ("15 Jan 2029": the date of the payment it falls on, or the date
@@ -156,6 +157,7 @@ public:
     // extra that is not an amount, then the table rows that are not entries. Empty when
     // every text is read.
     std::string FirstRefusal() const;
+    PatternText FirstRefusalParts() const; // the same as patterns and figures
 
     const Display& display() const { return shown; }
     PlanFigures Figures() const { return plan; }
@@ -175,8 +177,8 @@ private:
     std::vector<EntryText> rateTexts;
     std::vector<bool> onceValid;
     std::vector<bool> rateValid;
-    std::vector<std::string> onceProblems; // why a row is refused, by row
-    std::vector<std::string> rateProblems;
+    std::vector<PatternText> onceProblems; // why a row is refused, by row
+    std::vector<PatternText> rateProblems;
     std::vector<EntryFault> onceFaults;
     std::vector<EntryFault> rateFaults;
     std::string regularExtraText;

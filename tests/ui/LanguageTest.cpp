@@ -34,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -341,7 +342,7 @@ private slots:
         opened.Open(f);
         // Made for bi-weekly payments a year earlier: the entries move, and the note says so.
         PlanFigures plan;
-        plan.onceExtras = { { 1000, 30, {} } };
+        plan.onceExtras = { { 1000, 30, {} }, { 700, 0, CalendarDate { 2020, 1, 1 } } };
         plan.rateChanges = { { 8, 61, {} } };
         plan.yearlyExtra = 300;
         plan.yearlyPayment = 3;
@@ -364,6 +365,12 @@ private slots:
         static const QRegularExpression day(QStringLiteral("^20\\d\\d-\\d\\d-\\d\\d$"));
         const QString payoff = d.findChild<QLineEdit*>("payoffDateEdit")->text();
         QVERIFY2(day.match(payoff).hasMatch(), qPrintable(payoff));
+        // Why an entry is left out, with its days.
+        const QString outside = d.findChild<QTableWidget*>("onceTable")->item(1, 0)->toolTip();
+        QVERIFY2(outside.endsWith(QStringLiteral("Le 2020-01-01 précède le premier versement "
+                                                 "(2024-01-15) : l’entrée est gardée, mais "
+                                                 "exclue des calculs.")),
+            qPrintable(outside));
         // The yearly extra's month, in French, and the one the plan has: the third payment
         // of a bi-weekly year falls in February.
         QCOMPARE(d.findChild<QComboBox*>("yearlyPaymentCombo")->currentText(),

@@ -49,6 +49,20 @@ QString Text(const std::string& text)
     QT_TRANSLATE_NOOP("Model", "The payment rose to %1 at payment %2 to end within the term."),
     QT_TRANSLATE_NOOP("Model", "The first payment must be on or before %1."),
     QT_TRANSLATE_NOOP("Model", "Nothing to pay off."),
+    // Why a row of the tables is refused or left out (PrepaymentPlanModel.cpp).
+    QT_TRANSLATE_NOOP(
+        "Model", "\"%1\" is neither a payment number nor a date (YYYY-MM-DD or MM/YY)."),
+    QT_TRANSLATE_NOOP(
+        "Model", "\"%1\" is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY)."),
+    QT_TRANSLATE_NOOP("Model", "\"%1\" is not a rate."),
+    QT_TRANSLATE_NOOP("Model", "\"%1\" is not an amount."),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 is before the first payment (%2): the entry is kept and left out of the figures."),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 is after the last payment (%2): the entry is kept and left out of the figures."),
+    QT_TRANSLATE_NOOP("Model",
+        "Payment %1 is past the last payment, %2: the entry is kept and left out of the "
+        "figures."),
     // The yearly extra's months.
     QT_TRANSLATE_NOOP("Model", "January"),
     QT_TRANSLATE_NOOP("Model", "February"),
@@ -377,8 +391,9 @@ void CPrepaymentPlanDlg::ShowEntries(
             }
             if (item->text() != texts[c])
                 item->setText(texts[c]);
-            const QString said
-                = row.problem.empty() ? note : note + QLatin1Char('\n') + ModelText(row.problem);
+            const QString said = row.problem.empty()
+                ? note
+                : note + QLatin1Char('\n') + ShownText(row.problemParts);
             item->setForeground(note.isEmpty() ? normal : marked);
             item->setToolTip(said);
             item->setData(Qt::AccessibleDescriptionRole, said);
@@ -451,7 +466,8 @@ void CPrepaymentPlanDlg::RefuseEntry(QTableWidget* table, int row, int column)
     if (!typedHere && entry.fault != Fault::Outside)
         return;
     QApplication::beep();
-    QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(entry.problem));
+    QMessageBox::warning(
+        this, QApplication::applicationDisplayName(), ShownText(entry.problemParts));
     table->setFocus();
     table->setCurrentCell(row, column);
 }
@@ -515,9 +531,9 @@ void CPrepaymentPlanDlg::OnFinished()
     Show(m.Calculate(*in));
     // Nothing typed is dropped in silence: a text the plan cannot read is said, and the
     // form stays open until it is mended or removed.
-    if (const std::string refusal = m.FirstRefusal(); !refusal.empty()) {
+    if (const PatternText refusal = m.FirstRefusalParts(); !refusal.empty()) {
         QApplication::beep();
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(refusal));
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), ShownText(refusal));
         return;
     }
     results = m.Finish(*in);

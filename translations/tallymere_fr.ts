@@ -2016,19 +2016,19 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or MM/YY).</source>
-        <translation>« %1 » n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou MM/AA).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou MM/AA).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY).</source>
-        <translation>« %1 » n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou JJ/MM/AA).</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou JJ/MM/AA).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a rate.</source>
-        <translation>« %1 » n’est pas un taux.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un taux.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount.</source>
-        <translation>« %1 » n’est pas un montant.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un montant.</translation>
     </message>
     <message>
         <source>%1 is before the first payment (%2): the entry is kept and left out of the figures.</source>
@@ -3221,6 +3221,121 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Did you know...</source>
         <translation>Le saviez-vous...</translation>
+    </message>
+</context>
+<context>
+    <name>tallymere::CToolsDlg</name>
+    <message>
+        <source>Future Value</source>
+        <translation>Valeur future</translation>
+    </message>
+    <message>
+        <source>Future Value of an Annuity</source>
+        <translation>Valeur future d’une annuité</translation>
+    </message>
+    <message>
+        <source>Present Value</source>
+        <translation>Valeur actualisée</translation>
+    </message>
+    <message>
+        <source>Present Value of an Annuity</source>
+        <translation>Valeur actualisée d’une annuité</translation>
+    </message>
+    <message>
+        <source>After Tax Yield</source>
+        <translation>Rendement après impôt</translation>
+    </message>
+    <message>
+        <source>After Tax and Inflation Yield</source>
+        <translation>Rendement après impôt et inflation</translation>
+    </message>
+    <message>
+        <source>Dividend Yield</source>
+        <translation>Rendement en dividendes</translation>
+    </message>
+    <message>
+        <source>Real Rate of Return</source>
+        <translation>Taux de rendement réel</translation>
+    </message>
+    <message>
+        <source>Investment:</source>
+        <translation>Placement :</translation>
+    </message>
+    <message>
+        <source>Annual Investment:</source>
+        <translation>Placement annuel :</translation>
+    </message>
+    <message>
+        <source>Future Amount:</source>
+        <translation>Montant futur :</translation>
+    </message>
+    <message>
+        <source>Annual Payment:</source>
+        <translation>Versement annuel :</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d’intérêt :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Future Value:</source>
+        <translation>Valeur future :</translation>
+    </message>
+    <message>
+        <source>Present Value:</source>
+        <translation>Valeur actualisée :</translation>
+    </message>
+    <message>
+        <source>Current yield:</source>
+        <translation>Rendement courant :</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate:</source>
+        <translation>Taux marginal d’imposition :</translation>
+    </message>
+    <message>
+        <source>After tax yield:</source>
+        <translation>Rendement après impôt :</translation>
+    </message>
+    <message>
+        <source>Inflation rate:</source>
+        <translation>Taux d’inflation :</translation>
+    </message>
+    <message>
+        <source>Share Price:</source>
+        <translation>Cours de l’action :</translation>
+    </message>
+    <message>
+        <source>Dividend:</source>
+        <translation>Dividende :</translation>
+    </message>
+    <message>
+        <source>Yield:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Nominal return rate:</source>
+        <translation>Taux de rendement nominal :</translation>
+    </message>
+    <message>
+        <source>Expected inflation rate:</source>
+        <translation>Taux d’inflation prévu :</translation>
+    </message>
+    <message>
+        <source>Real return rate:</source>
+        <translation>Taux de rendement réel :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/SavingsDlg.h"
+#include "ui/tools/ToolsDlg.h"
 #include "ui/wizard/WizardPages.h"
 
 #include "core/retirement/RetirementModel.h"
@@ -502,6 +503,18 @@ private slots:
             QCOMPARE(text("periodText"), french ? nb + "$ par mois." : QStringLiteral("par mois."));
         }
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The formulas' captions and labels, which the model names, in French.
+    void formulaFormsInFrench()
+    {
+        MemoryConfigStore store;
+        CToolsDlg d(store);
+        d.Initialize(ToolsFormula::DividendYield, {});
+        QCOMPARE(d.windowTitle(), QStringLiteral("Rendement en dividendes"));
+        QCOMPARE(
+            d.findChild<QLabel*>("firstRowLabel")->text(), QStringLiteral("Cours de l’action :"));
+        QCOMPARE(d.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("Rendement :"));
     }
 
     void tipsComeInFrench()

@@ -2042,6 +2042,38 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Payment %1 is past the last payment, %2: the entry is kept and left out of the figures.</source>
         <translation>Le versement %1 dépasse le dernier versement, le %2e : l’entrée est gardée, mais exclue des calculs.</translation>
     </message>
+    <message>
+        <source>Tallymere  -  Time Value Solver.</source>
+        <translation>Tallymere  -  Solveur de valeur temporelle.</translation>
+    </message>
+    <message>
+        <source>N: %1</source>
+        <translation>N : %1</translation>
+    </message>
+    <message>
+        <source>I/YR: %1</source>
+        <translation>I/AN : %1</translation>
+    </message>
+    <message>
+        <source>PV: %1</source>
+        <translation>VA : %1</translation>
+    </message>
+    <message>
+        <source>PMT: %1</source>
+        <translation>VERS : %1</translation>
+    </message>
+    <message>
+        <source>FV: %1</source>
+        <translation>VF : %1</translation>
+    </message>
+    <message>
+        <source>%1 payments a year, interest compounded %2 times a year, payments at the beginning of each period (BEGIN).</source>
+        <translation>%1 versements par année, intérêts capitalisés %2 fois par année, versements au début de chaque période (DÉBUT).</translation>
+    </message>
+    <message>
+        <source>%1 payments a year, interest compounded %2 times a year, payments at the end of each period (END).</source>
+        <translation>%1 versements par année, intérêts capitalisés %2 fois par année, versements à la fin de chaque période (FIN).</translation>
+    </message>
 </context>
 <context>
     <name>NumberFormat</name>

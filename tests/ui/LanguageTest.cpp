@@ -17,6 +17,7 @@
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/ToolsDlg.h"
+#include "ui/tools/TvmDlg.h"
 #include "ui/wizard/WizardPages.h"
 
 #include "core/retirement/RetirementModel.h"
@@ -515,6 +516,31 @@ private slots:
         QCOMPARE(
             d.findChild<QLabel*>("firstRowLabel")->text(), QStringLiteral("Cours de l’action :"));
         QCOMPARE(d.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("Rendement :"));
+    }
+
+    // The solver's printout without a schedule: the summary on its page, in French, its
+    // figures in the French form.
+    void solverPrintoutInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        MemoryConfigStore store;
+        CTvmDlg d(store);
+        d.Initialize(TvmFigures {});
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("solver.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("solver.pdf"));
+        if (!printed)
+            return;
+        for (const char* line : { "Tallymere - Solveur de valeur temporelle.",
+                 "VERS : -908,7007455", "12 versements par année, intérêts capitalisés 12 fois",
+                 "Taux par versement : 0,8333 %" })
+            QVERIFY2(printed->simplified().contains(QString::fromUtf8(line)),
+                qPrintable(line + QStringLiteral("\n--\n") + *printed));
     }
 
     void tipsComeInFrench()

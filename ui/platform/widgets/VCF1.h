@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/support/ByteArchive.h"
@@ -53,6 +54,8 @@ public:
     QString ColumnHeading(int column) const;
     // A column of counts shows, copies, exports and prints its numbers without decimals.
     void SetWholeColumn(int column, bool whole);
+    // A column of figures shown to other than two decimals (an APR to three).
+    void SetColumnDecimals(int column, int decimals);
     int Decimals(int column) const;
 
     void BeginUpdate();
@@ -71,7 +74,7 @@ private:
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
     QStringList columnHeadings;
-    std::vector<int> wholeColumns;
+    std::vector<std::pair<int, int>> columnDecimals; // (column, decimals) other than 2
     int updateDepth = 0;
     bool resetPending = false;
     int numberColumn = -1;
@@ -98,6 +101,8 @@ public:
     void SetCornerHeading(const QString& text);
     // A column of counts (1-based): its numbers without decimals.
     void SetWholeColumn(int column, bool whole = true);
+    // A column (1-based) shown, copied, exported and printed to decimals places.
+    void SetColumnDecimals(int column, int decimals);
     QString CornerHeading() const { return cornerText; }
 
     void SetRowCount(int rows);

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>O&amp;dd days:</source>
-        <translation>Jours &amp;impairs :</translation>
+        <translation>Jours &amp;intercalaires :</translation>
     </message>
     <message>
         <source>Property ta&amp;x (a year):</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Use the p&amp;lan&apos;s schedule</source>
-        <translation>Utiliser l&apos;amortissement du p&amp;lan</translation>
+        <translation>Utiliser l’amortissement du p&amp;lan</translation>
     </message>
     <message>
         <source>Disclosure</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Prepaid finance charges:</source>
-        <translation>Frais de financement payés d&apos;avance :</translation>
+        <translation>Frais de financement payés d’avance :</translation>
     </message>
     <message>
         <source>Financed charges:</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Cost of a payment</source>
-        <translation>Coût d&apos;un versement</translation>
+        <translation>Coût d’un versement</translation>
     </message>
     <message>
         <source>Payment:</source>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>The odd days must be 0 or more and fewer than the days of a period: 30 for monthly, 14 for bi-weekly and 7 for weekly payments.</source>
-        <translation>Les jours impairs doivent être 0 ou plus et moins que les jours d&apos;une période : 30 pour des versements mensuels, 14 aux deux semaines et 7 hebdomadaires.</translation>
+        <translation>Les jours intercalaires doivent être 0 ou plus et moins que les jours d’une période : 30 pour des versements mensuels, 14 aux deux semaines et 7 hebdomadaires.</translation>
     </message>
     <message>
         <source>The tax, the insurance and the home&apos;s value must be amounts of 0 or more.</source>
-        <translation>L&apos;impôt, l&apos;assurance et la valeur de la propriété doivent être des montants de 0 ou plus.</translation>
+        <translation>L’impôt, l’assurance et la valeur de la propriété doivent être des montants de 0 ou plus.</translation>
     </message>
     <message>
         <source>The mortgage insurance must be 0 to 100 percent.</source>
-        <translation>L&apos;assurance prêt hypothécaire doit être de 0 à 100 pour cent.</translation>
+        <translation>L’assurance prêt hypothécaire doit être de 0 à 100 pour cent.</translation>
     </message>
 </context>
 <context>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>&amp;Mortgage insurance premium (%):</source>
-        <translation>Prime d&apos;ass&amp;urance prêt hypothécaire (%) :</translation>
+        <translation>Prime d’ass&amp;urance prêt hypothécaire (%) :</translation>
     </message>
     <message>
         <source>&amp;Mortgage insurance (% a year):</source>
@@ -235,15 +235,15 @@
     </message>
     <message>
         <source>There is no plan for this loan: Extra Payments... on the mortgage form makes one.</source>
-        <translation>Ce prêt n&apos;a pas de plan : Versements supplémentaires... dans le formulaire du prêt hypothécaire en crée un.</translation>
+        <translation>Ce prêt n’a pas de plan : Versements supplémentaires... dans le formulaire du prêt hypothécaire en crée un.</translation>
     </message>
     <message>
         <source>Mortgage insurance ends with payment %1 (%2), the last that carries it.</source>
-        <translation>L&apos;assurance prêt hypothécaire prend fin au versement %1 (%2), le dernier qui la porte.</translation>
+        <translation>L’assurance prêt hypothécaire prend fin au versement %1 (%2), le dernier qui la porte.</translation>
     </message>
     <message>
         <source>The mortgage insurance premium is financed with the principal.</source>
-        <translation>La prime d&apos;assurance prêt hypothécaire est financée avec le capital.</translation>
+        <translation>La prime d’assurance prêt hypothécaire est financée avec le capital.</translation>
     </message>
     <message>
         <source>Payments 1 to %1.</source>
@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>On the schedule of the plan of Extra Payments and Rate Changes</source>
-        <translation>Selon l&apos;amortissement du plan de versements supplémentaires et de changements de taux</translation>
+        <translation>Selon l’amortissement du plan de versements supplémentaires et de changements de taux</translation>
     </message>
     <message>
         <source>Points: %1 %</source>
@@ -295,11 +295,11 @@
     </message>
     <message>
         <source>Odd days: %1</source>
-        <translation>Jours impairs : %1</translation>
+        <translation>Jours intercalaires : %1</translation>
     </message>
     <message>
         <source>Prepaid finance charges: %1</source>
-        <translation>Frais de financement payés d&apos;avance : %1</translation>
+        <translation>Frais de financement payés d’avance : %1</translation>
     </message>
     <message>
         <source>Financed charges: %1</source>
@@ -327,7 +327,7 @@
     </message>
     <message>
         <source>Cost of a payment: payment %1, property tax %2, home insurance %3, mortgage insurance %4, total %5</source>
-        <translation>Coût d&apos;un versement : versement %1, impôt foncier %2, assurance habitation %3, assurance prêt hypothécaire %4, total %5</translation>
+        <translation>Coût d’un versement : versement %1, impôt foncier %2, assurance habitation %3, assurance prêt hypothécaire %4, total %5</translation>
     </message>
     <message>
         <source>Payments %1 to %2: interest %3, principal %4, balance after %5</source>

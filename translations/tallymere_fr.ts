@@ -1735,6 +1735,238 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <translation>%1 et %2 résolvent aussi ces données</translation>
     </message>
     <message>
+        <source>January</source>
+        <translation>janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>décembre</translation>
+    </message>
+    <message>
+        <source>Mortgage: %1 at %2 % over %3 years</source>
+        <translation>Prêt hypothécaire : %1 à %2 % sur %3 ans</translation>
+    </message>
+    <message>
+        <source>Loan: %1 at %2 % over %3 years</source>
+        <translation>Prêt : %1 à %2 % sur %3 ans</translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation>versements mensuels</translation>
+    </message>
+    <message>
+        <source>bi-weekly</source>
+        <translation>versements aux deux semaines</translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation>versements hebdomadaires</translation>
+    </message>
+    <message>
+        <source>Canada (compounded twice a year)</source>
+        <translation>Canada (capitalisation semestrielle)</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>exactly at every payment frequency</source>
+        <translation>exactement à toute fréquence de versement</translation>
+    </message>
+    <message>
+        <source>first payment %1</source>
+        <translation>premier versement le %1</translation>
+    </message>
+    <message>
+        <source>This plan was made for monthly payments from %1</source>
+        <translation>Ce plan a été fait pour des versements mensuels à partir du %1</translation>
+    </message>
+    <message>
+        <source>This plan was made for bi-weekly payments from %1</source>
+        <translation>Ce plan a été fait pour des versements aux deux semaines à partir du %1</translation>
+    </message>
+    <message>
+        <source>This plan was made for weekly payments from %1</source>
+        <translation>Ce plan a été fait pour des versements hebdomadaires à partir du %1</translation>
+    </message>
+    <message>
+        <source>, now monthly from %1: </source>
+        <translation>, maintenant mensuels à partir du %1 : </translation>
+    </message>
+    <message>
+        <source>, now bi-weekly from %1: </source>
+        <translation>, maintenant aux deux semaines à partir du %1 : </translation>
+    </message>
+    <message>
+        <source>, now weekly from %1: </source>
+        <translation>, maintenant hebdomadaires à partir du %1 : </translation>
+    </message>
+    <message>
+        <source>1 entry moved to the payment on or after the date it stood for</source>
+        <translation>1 entrée est passée au versement tombant à sa date ou après</translation>
+    </message>
+    <message>
+        <source>%1 entries moved to the payments on or after the dates they stood for</source>
+        <translation>%1 entrées sont passées aux versements tombant à leur date ou après</translation>
+    </message>
+    <message>
+        <source>the regular extra starts with the payment on or after its first date</source>
+        <translation>le supplément régulier commence au versement tombant à sa première date ou après</translation>
+    </message>
+    <message>
+        <source>the yearly extra keeps its month</source>
+        <translation>le supplément annuel garde son mois</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Regular extra: %1 from payment %2</source>
+        <translation>Supplément régulier : %1 à partir du versement %2</translation>
+    </message>
+    <message>
+        <source>Yearly extra: %1 with payment %2</source>
+        <translation>Supplément annuel : %1 avec le versement %2</translation>
+    </message>
+    <message>
+        <source>One-time extra: %1 at %2 (not an entry)</source>
+        <translation>Supplément unique : %1 à %2 (entrée invalide)</translation>
+    </message>
+    <message>
+        <source>One-time extra: %1 on payment %2, %3</source>
+        <translation>Supplément unique : %1 au versement %2, le %3</translation>
+    </message>
+    <message>
+        <source>One-time extra: %1 on payment %2</source>
+        <translation>Supplément unique : %1 au versement %2</translation>
+    </message>
+    <message>
+        <source>One-time extra: %1 on %2</source>
+        <translation>Supplément unique : %1 le %2</translation>
+    </message>
+    <message>
+        <source>Rate change: %1 % at %2 (not an entry)</source>
+        <translation>Changement de taux : %1 % à %2 (entrée invalide)</translation>
+    </message>
+    <message>
+        <source>Rate change: %1 % on payment %2, %3</source>
+        <translation>Changement de taux : %1 % au versement %2, le %3</translation>
+    </message>
+    <message>
+        <source>Rate change: %1 % on payment %2</source>
+        <translation>Changement de taux : %1 % au versement %2</translation>
+    </message>
+    <message>
+        <source>Rate change: %1 % on %2</source>
+        <translation>Changement de taux : %1 % le %2</translation>
+    </message>
+    <message>
+        <source> (not in plan)</source>
+        <translation> (hors du plan)</translation>
+    </message>
+    <message>
+        <source>After an extra: keep the term, lower the payment</source>
+        <translation>Après un supplément : garder la durée, baisser le versement</translation>
+    </message>
+    <message>
+        <source>After an extra: keep the payment, shorten the term</source>
+        <translation>Après un supplément : garder le versement, raccourcir la durée</translation>
+    </message>
+    <message>
+        <source>To the cent</source>
+        <translation>Au cent près</translation>
+    </message>
+    <message>
+        <source>Accelerated payments</source>
+        <translation>Versements accélérés</translation>
+    </message>
+    <message>
+        <source>Scheduled payment: %1</source>
+        <translation>Versement prévu : %1</translation>
+    </message>
+    <message>
+        <source>Payments: %1 (without extras %2, saved %3)</source>
+        <translation>Versements : %1 (sans suppléments %2, épargnés %3)</translation>
+    </message>
+    <message>
+        <source>Payoff date: %1, last payment %2</source>
+        <translation>Date de remboursement : %1, dernier versement %2</translation>
+    </message>
+    <message>
+        <source>Total interest: %1 (without extras %2, saved %3)</source>
+        <translation>Intérêts totaux : %1 (sans suppléments %2, épargnés %3)</translation>
+    </message>
+    <message>
+        <source>From payment %1 (%2): %3 % a year compounded twice a year, %4 % a payment, effective %5 % a year</source>
+        <translation>À partir du versement %1 (%2) : %3 % par année capitalisé semestriellement, %4 % par versement, taux effectif %5 % par année</translation>
+    </message>
+    <message>
+        <source>From payment %1 (%2): %3 % a year compounded monthly, %4 % a payment, effective %5 % a year</source>
+        <translation>À partir du versement %1 (%2) : %3 % par année capitalisé mensuellement, %4 % par versement, taux effectif %5 % par année</translation>
+    </message>
+    <message>
+        <source>From payment %1 (%2): %3 % a year compounded bi-weekly, %4 % a payment, effective %5 % a year</source>
+        <translation>À partir du versement %1 (%2) : %3 % par année capitalisé aux deux semaines, %4 % par versement, taux effectif %5 % par année</translation>
+    </message>
+    <message>
+        <source>From payment %1 (%2): %3 % a year compounded weekly, %4 % a payment, effective %5 % a year</source>
+        <translation>À partir du versement %1 (%2) : %3 % par année capitalisé chaque semaine, %4 % par versement, taux effectif %5 % par année</translation>
+    </message>
+    <message>
+        <source>per week.</source>
+        <translation>par semaine.</translation>
+    </message>
+    <message>
+        <source>bi-weekly.</source>
+        <translation>aux deux semaines.</translation>
+    </message>
+    <message>
+        <source>per month.</source>
+        <translation>par mois.</translation>
+    </message>
+    <message>
         <source>Tallymere  -  Retirement Calculations.</source>
         <translation>Tallymere  -  Calculs de retraite.</translation>
     </message>
@@ -1781,6 +2013,66 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>The residual</source>
         <translation>Le résiduel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or MM/YY).</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou MM/AA).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY).</source>
+        <translation>«&#xa0;%1&#xa0;» n’est ni un numéro de versement ni une date (AAAA-MM-JJ ou JJ/MM/AA).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a rate.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un taux.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un montant.</translation>
+    </message>
+    <message>
+        <source>%1 is before the first payment (%2): the entry is kept and left out of the figures.</source>
+        <translation>Le %1 précède le premier versement (%2) : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
+    <message>
+        <source>%1 is after the last payment (%2): the entry is kept and left out of the figures.</source>
+        <translation>Le %1 suit le dernier versement (%2) : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
+    <message>
+        <source>Payment %1 is past the last payment, %2: the entry is kept and left out of the figures.</source>
+        <translation>Le versement %1 dépasse le dernier versement, le %2e : l’entrée est gardée, mais exclue des calculs.</translation>
+    </message>
+    <message>
+        <source>Tallymere  -  Time Value Solver.</source>
+        <translation>Tallymere  -  Solveur de valeur temporelle.</translation>
+    </message>
+    <message>
+        <source>N: %1</source>
+        <translation>N : %1</translation>
+    </message>
+    <message>
+        <source>I/YR: %1</source>
+        <translation>I/AN : %1</translation>
+    </message>
+    <message>
+        <source>PV: %1</source>
+        <translation>VA : %1</translation>
+    </message>
+    <message>
+        <source>PMT: %1</source>
+        <translation>VERS : %1</translation>
+    </message>
+    <message>
+        <source>FV: %1</source>
+        <translation>VF : %1</translation>
+    </message>
+    <message>
+        <source>%1 payments a year, interest compounded %2 times a year, payments at the beginning of each period (BEGIN).</source>
+        <translation>%1 versements par année, intérêts capitalisés %2 fois par année, versements au début de chaque période (DÉBUT).</translation>
+    </message>
+    <message>
+        <source>%1 payments a year, interest compounded %2 times a year, payments at the end of each period (END).</source>
+        <translation>%1 versements par année, intérêts capitalisés %2 fois par année, versements à la fin de chaque période (FIN).</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2217,34 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>Investment:</source>
         <translation>Placement :</translation>
     </message>
+    <message>
+        <source>Tallymere  -  Savings Calculations.</source>
+        <translation>Tallymere  -  Calculs d’épargne.</translation>
+    </message>
+    <message>
+        <source>Based on an annual investment of %1</source>
+        <translation>Pour un placement annuel de %1</translation>
+    </message>
+    <message>
+        <source>Based on an savings goal of %1</source>
+        <translation>Pour un objectif d’épargne de %1</translation>
+    </message>
+    <message>
+        <source>Based on a one time investment of %1</source>
+        <translation>Pour un placement unique de %1</translation>
+    </message>
+    <message>
+        <source>The amount to save annually is %1</source>
+        <translation>Le montant à épargner chaque année est de %1</translation>
+    </message>
+    <message>
+        <source>Saved at an Interest Rate of %1%.</source>
+        <translation>Placé à un taux d’intérêt de %1 %.</translation>
+    </message>
+    <message>
+        <source>Over %1 years.</source>
+        <translation>Sur %1 ans.</translation>
+    </message>
 </context>
 <context>
     <name>ShellServices</name>
@@ -2013,7 +2333,7 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>No interest rate gives these figures.</source>
-        <translation>Aucun taux d&apos;intérêt ne donne ces montants.</translation>
+        <translation>Aucun taux d’intérêt ne donne ces montants.</translation>
     </message>
     <message>
         <source>No number of payments gives these figures.</source>
@@ -2021,15 +2341,15 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     </message>
     <message>
         <source>The payment does not cover more than a period&apos;s interest: no number of payments pays it off.</source>
-        <translation>Le versement ne couvre pas plus que l&apos;intérêt d&apos;une période : aucun nombre de versements ne rembourse le solde.</translation>
+        <translation>Le versement ne couvre pas plus que l’intérêt d’une période : aucun nombre de versements ne rembourse le solde.</translation>
     </message>
     <message>
         <source>The schedule lists at most 10,000 payments.</source>
-        <translation>Le tableau d&apos;amortissement compte au plus 10 000 versements.</translation>
+        <translation>Le tableau d’amortissement compte au plus 10 000 versements.</translation>
     </message>
     <message>
         <source>Solve a figure first.</source>
-        <translation>Calculez d&apos;abord un montant.</translation>
+        <translation>Calculez d’abord un montant.</translation>
     </message>
 </context>
 <context>
@@ -2801,6 +3121,26 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
         <source>No.</source>
         <translation>Nº</translation>
     </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Extra</source>
+        <translation>Supplément</translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation>Intérêts</translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation>Capital</translation>
+    </message>
+    <message>
+        <source>Balance</source>
+        <translation>Solde</translation>
+    </message>
 </context>
 <context>
     <name>tallymere::CProfileSheet1</name>
@@ -2913,6 +3253,121 @@ Pour commencer, cliquez sur « Suivant&gt; »</translation>
     <message>
         <source>Did you know...</source>
         <translation>Le saviez-vous...</translation>
+    </message>
+</context>
+<context>
+    <name>tallymere::CToolsDlg</name>
+    <message>
+        <source>Future Value</source>
+        <translation>Valeur future</translation>
+    </message>
+    <message>
+        <source>Future Value of an Annuity</source>
+        <translation>Valeur future d’une annuité</translation>
+    </message>
+    <message>
+        <source>Present Value</source>
+        <translation>Valeur actualisée</translation>
+    </message>
+    <message>
+        <source>Present Value of an Annuity</source>
+        <translation>Valeur actualisée d’une annuité</translation>
+    </message>
+    <message>
+        <source>After Tax Yield</source>
+        <translation>Rendement après impôt</translation>
+    </message>
+    <message>
+        <source>After Tax and Inflation Yield</source>
+        <translation>Rendement après impôt et inflation</translation>
+    </message>
+    <message>
+        <source>Dividend Yield</source>
+        <translation>Rendement en dividendes</translation>
+    </message>
+    <message>
+        <source>Real Rate of Return</source>
+        <translation>Taux de rendement réel</translation>
+    </message>
+    <message>
+        <source>Investment:</source>
+        <translation>Placement :</translation>
+    </message>
+    <message>
+        <source>Annual Investment:</source>
+        <translation>Placement annuel :</translation>
+    </message>
+    <message>
+        <source>Future Amount:</source>
+        <translation>Montant futur :</translation>
+    </message>
+    <message>
+        <source>Annual Payment:</source>
+        <translation>Versement annuel :</translation>
+    </message>
+    <message>
+        <source>Interest Rate:</source>
+        <translation>Taux d’intérêt :</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Durée :</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>Future Value:</source>
+        <translation>Valeur future :</translation>
+    </message>
+    <message>
+        <source>Present Value:</source>
+        <translation>Valeur actualisée :</translation>
+    </message>
+    <message>
+        <source>Current yield:</source>
+        <translation>Rendement courant :</translation>
+    </message>
+    <message>
+        <source>Marginal tax rate:</source>
+        <translation>Taux marginal d’imposition :</translation>
+    </message>
+    <message>
+        <source>After tax yield:</source>
+        <translation>Rendement après impôt :</translation>
+    </message>
+    <message>
+        <source>Inflation rate:</source>
+        <translation>Taux d’inflation :</translation>
+    </message>
+    <message>
+        <source>Share Price:</source>
+        <translation>Cours de l’action :</translation>
+    </message>
+    <message>
+        <source>Dividend:</source>
+        <translation>Dividende :</translation>
+    </message>
+    <message>
+        <source>Yield:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Nominal return rate:</source>
+        <translation>Taux de rendement nominal :</translation>
+    </message>
+    <message>
+        <source>Expected inflation rate:</source>
+        <translation>Taux d’inflation prévu :</translation>
+    </message>
+    <message>
+        <source>Real return rate:</source>
+        <translation>Taux de rendement réel :</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 <context>

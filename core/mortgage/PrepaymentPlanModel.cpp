@@ -122,22 +122,25 @@ void ShowSwitches(Display& d, const PlanFigures& plan, bool weekBased)
 }
 
 // Where an entry out of the plan falls instead, in the words the form shows.
-std::string OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
+PatternText OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
 {
     const std::int32_t frequency = shape.terms.frequencyCode;
-    const char* kept = ": the entry is kept and left out of the figures.";
     switch (PlanEntryPlace(entry, shape.start, frequency, shape.n)) {
     case PlanPlace::InPlan:
         return {};
     case PlanPlace::BeforeStart:
-        return IsoDateText(*entry.date) + " is before the first payment (" + DateText(shape.start)
-            + ")" + kept;
+        return { { "%1 is before the first payment (%2): the entry is kept and left out of the "
+                   "figures.",
+            { IsoDateText(*entry.date), DateText(shape.start) } } };
     case PlanPlace::AfterLastPayment:
-        return IsoDateText(*entry.date) + " is after the last payment ("
-            + DateText(PlanPaymentDate(shape.start, frequency, shape.n)) + ")" + kept;
+        return { { "%1 is after the last payment (%2): the entry is kept and left out of the "
+                   "figures.",
+            { IsoDateText(*entry.date),
+                DateText(PlanPaymentDate(shape.start, frequency, shape.n)) } } };
     case PlanPlace::NumberOutside:
-        return "Payment " + std::to_string(entry.payment) + " is past the last payment, "
-            + std::to_string(shape.n) + kept;
+        return { { "Payment %1 is past the last payment, %2: the entry is kept and left out of "
+                   "the figures.",
+            { std::to_string(entry.payment), std::to_string(shape.n) } } };
     }
     return {};
 }
@@ -146,7 +149,7 @@ std::string OutOfPlanText(const PlanEntry& entry, const PlanShape& shape)
 // valid marks the texts that were read into entries, in order; problems holds why the
 // others are refused.
 std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
-    const std::vector<bool>& valid, const std::vector<std::string>& problems,
+    const std::vector<bool>& valid, const std::vector<PatternText>& problems,
     const std::vector<EntryFault>& faults, const std::vector<PlanEntry>& entries,
     const PlanShape& shape)
 {
@@ -157,13 +160,13 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
         row.whenText = texts[r].whenText;
         row.valueText = texts[r].valueText;
         row.state = EntryState::Invalid;
-        row.problem = problems[r];
+        row.problemParts = problems[r];
         row.fault = faults[r];
         if (valid[r]) {
             const PlanEntry& entry = entries[next++];
             row.payment = PlanEntryPayment(entry, shape.start, shape.terms.frequencyCode, shape.n);
             row.state = row.payment == 0 ? EntryState::OutOfPlan : EntryState::InPlan;
-            row.problem = OutOfPlanText(entry, shape);
+            row.problemParts = OutOfPlanText(entry, shape);
             row.fault = row.payment == 0 ? EntryFault::Outside : EntryFault::None;
             row.amountText = FormatAmount(entry.value);
             if (row.payment > 0)
@@ -172,44 +175,62 @@ std::vector<EntryRow> EntryRowsOf(const std::vector<EntryText>& texts,
             else if (entry.date)
                 row.dateText = DateText(*entry.date);
         }
+        row.problem = FilledText(row.problemParts);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::string MortgageText(const MortgageFigures& m, const PlanShape& shape)
+// "Mortgage: 100,000.00 at 10.00 % over 25 years, monthly, United States, first payment
+// 15 Jan 2024", each of its pieces a text of its own.
+PatternText MortgageParts(const MortgageFigures& m, const PlanShape& shape)
 {
-    std::string text = std::string(m.isLoan ? "Loan: " : "Mortgage: ") + FormatAmount(m.principal)
-        + " at " + FormatAmount(m.annualRate) + " % over "
-        + std::to_string(ClampTermYears(m.termYears)) + " years, " + FrequencyWord(m.frequencyCode);
+    const TextPart comma { ", ", {} };
+    PatternText text { { m.isLoan ? "Loan: %1 at %2 % over %3 years"
+                                  : "Mortgage: %1 at %2 % over %3 years",
+                           { FormatAmount(m.principal), FormatAmount(m.annualRate),
+                               std::to_string(ClampTermYears(m.termYears)) } },
+        comma, { FrequencyWord(m.frequencyCode), {} } };
     if (!m.isLoan)
-        text += m.isCanada ? ", Canada (compounded twice a year)" : ", United States";
+        text.insert(text.end(),
+            { comma, { m.isCanada ? "Canada (compounded twice a year)" : "United States", {} } });
     if (m.isCanada && !m.isLoan && m.canadianExact)
-        text += ", exactly at every payment frequency";
-    return text + ", first payment " + DateText(shape.start);
+        text.insert(text.end(), { comma, { "exactly at every payment frequency", {} } });
+    text.insert(text.end(), { comma, { "first payment %1", { DateText(shape.start) } } });
+    return text;
 }
 
-// Said once: the mortgage changed since the plan was made, and what moved with it.
+// Said once: the mortgage changed since the plan was made, and what moved with it. The
+// frequency words stay inside their texts, where a language agrees them.
 void NoteMoves(Display& d, const PlanMoves& moves, const PlanShape& shape)
 {
     if (!moves.Any())
         return;
-    std::vector<std::string> parts;
+    PatternText moved;
     if (moves.entriesMoved == 1)
-        parts.push_back("1 entry moved to the payment on or after the date it stood for");
+        moved.push_back({ "1 entry moved to the payment on or after the date it stood for", {} });
     else if (moves.entriesMoved > 1)
-        parts.push_back(std::to_string(moves.entriesMoved)
-            + " entries moved to the payments on or after the dates they stood for");
+        moved.push_back({ "%1 entries moved to the payments on or after the dates they stood for",
+            { std::to_string(moves.entriesMoved) } });
     if (moves.regularFromMoved)
-        parts.push_back("the regular extra starts with the payment on or after its first date");
+        moved.push_back(
+            { "the regular extra starts with the payment on or after its first date", {} });
     if (moves.yearlyMoved)
-        parts.push_back("the yearly extra keeps its month");
-    std::string text = "This plan was made for " + std::string(FrequencyWord(moves.fromFrequency))
-        + " payments from " + DateText(moves.fromStart) + ", now "
-        + FrequencyWord(shape.terms.frequencyCode) + " from " + DateText(shape.start) + ": ";
-    for (std::size_t i = 0; i < parts.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    d.noteTexts.push_back({ text + ".", {} });
+        moved.push_back({ "the yearly extra keeps its month", {} });
+    PatternText text {
+        { std::string("This plan was made for ") + FrequencyWord(moves.fromFrequency)
+                + " payments from %1",
+            { DateText(moves.fromStart) } },
+        { std::string(", now ") + FrequencyWord(shape.terms.frequencyCode) + " from %1: ",
+            { DateText(shape.start) } },
+    };
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (i > 0)
+            text.push_back({ i + 1 == moved.size() ? " and " : ", ", {} });
+        text.push_back(moved[i]);
+    }
+    text.push_back({ ".", {} });
+    d.noteTexts.push_back(std::move(text));
 }
 
 // "2 entries fall outside this mortgage": the entries kept but out of the plan.
@@ -221,10 +242,10 @@ void NoteEntriesOutside(Display& d)
             outside += row.state == EntryState::OutOfPlan ? 1 : 0;
     }
     if (outside == 1)
-        d.noteTexts.push_back({ "1 entry falls outside this mortgage", {} });
+        d.noteTexts.push_back({ { "1 entry falls outside this mortgage", {} } });
     else if (outside > 1)
         d.noteTexts.push_back(
-            { "%1 entries fall outside this mortgage", { std::to_string(outside) } });
+            { { "%1 entries fall outside this mortgage", { std::to_string(outside) } } });
 }
 
 void ShowResults(Display& d, const PlanResults& r)
@@ -246,10 +267,10 @@ void ShowNotes(Display& d, const PlanResults& r)
     d.noteTexts.clear();
     if (r.lastChange > 0)
         d.noteTexts.push_back(
-            { "Payment after the last change: %1", { FormatAmount(r.paymentAfterChanges) } });
+            { { "Payment after the last change: %1", { FormatAmount(r.paymentAfterChanges) } } });
     for (const PlanEvent& rise : r.paymentRises)
-        d.noteTexts.push_back({ "The payment rose to %1 at payment %2 to end within the term.",
-            { FormatAmount(rise.value), std::to_string(rise.payment) } });
+        d.noteTexts.push_back({ { "The payment rose to %1 at payment %2 to end within the term.",
+            { FormatAmount(rise.value), std::to_string(rise.payment) } } });
 }
 
 void ShowRateStatement(
@@ -361,11 +382,11 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
     const PlanShape shape = ShapeOf(mortgage);
     const auto readTable = [&shape](const std::vector<EntryText>& rows,
                                std::vector<PlanEntry>& entries, std::vector<bool>& valid,
-                               std::vector<std::string>& problems, std::vector<EntryFault>& faults,
+                               std::vector<PatternText>& problems, std::vector<EntryFault>& faults,
                                const FigureLimit* limit) {
         entries.clear();
         valid.assign(rows.size(), false);
-        problems.assign(rows.size(), std::string());
+        problems.assign(rows.size(), PatternText());
         faults.assign(rows.size(), EntryFault::None);
         const std::string dateForms
             = shape.weekBased ? "YYYY-MM-DD or DD/MM/YY" : "YYYY-MM-DD or MM/YY";
@@ -375,19 +396,22 @@ void PrepaymentPlanModel::ReadInputs(const Inputs& in)
                 continue; // a row with nothing typed yet
             PlanEntry entry;
             const auto value = TypedNumber(row.valueText);
-            const auto refuse = [&](EntryFault fault, std::string problem) {
-                faults[r] = fault;
-                problems[r] = std::move(problem);
-            };
+            const auto refuse
+                = [&](EntryFault fault, std::string pattern, std::vector<std::string> args = {}) {
+                      faults[r] = fault;
+                      problems[r] = { { std::move(pattern), std::move(args) } };
+                  };
             if (row.whenText.empty())
                 refuse(EntryFault::When, "Type a payment number or a date.");
             else if (!ReadPlanWhen(row.whenText, entry, shape.terms.frequencyCode, shape.start))
                 refuse(EntryFault::When,
-                    QuotedText(row.whenText) + " is neither a payment number nor a date ("
-                        + dateForms + ").");
+                    QuotedText("%1") + " is neither a payment number nor a date (" + dateForms
+                        + ").",
+                    { row.whenText });
             else if (!value)
                 refuse(EntryFault::Value,
-                    QuotedText(row.valueText) + (limit ? " is not a rate." : " is not an amount."));
+                    QuotedText("%1") + (limit ? " is not a rate." : " is not an amount."),
+                    { row.valueText });
             else if (limit && !limit->Holds(*value))
                 refuse(EntryFault::Value, FormLimitText(*limit));
             else if (!UsablePlanAmount(*value))
@@ -423,12 +447,17 @@ PlanFigures PrepaymentPlanModel::Finish(const Inputs& inputs)
 
 std::string PrepaymentPlanModel::FirstRefusal() const
 {
+    return FilledText(FirstRefusalParts());
+}
+
+PatternText PrepaymentPlanModel::FirstRefusalParts() const
+{
     if (!regularExtraProblem.empty())
-        return regularExtraProblem;
+        return { { regularExtraProblem, {} } };
     if (!yearlyExtraProblem.empty())
-        return yearlyExtraProblem;
+        return { { yearlyExtraProblem, {} } };
     for (const auto* problems : { &onceProblems, &rateProblems }) {
-        for (const std::string& problem : *problems) {
+        for (const PatternText& problem : *problems) {
             if (!problem.empty())
                 return problem;
         }
@@ -440,7 +469,8 @@ void PrepaymentPlanModel::Show()
 {
     const PlanShape shape = ShapeOf(mortgage);
     Display& d = shown;
-    d.mortgageText = MortgageText(mortgage, shape);
+    d.mortgageParts = MortgageParts(mortgage, shape);
+    d.mortgageText = FilledText(d.mortgageParts);
     ShowExtraFields(d, plan, shape, regularExtraText, yearlyExtraText);
     ShowSwitches(d, plan, shape.weekBased);
     d.regularExtraProblem = regularExtraProblem;
@@ -455,17 +485,18 @@ void PrepaymentPlanModel::Show()
     NoteMoves(d, moves, shape);
     // A mortgage with nothing owed, or with a figure no plan can use, says so first.
     if (mortgage.principal == 0) {
-        d.noteTexts.insert(d.noteTexts.begin(), { kNothingToPayOff, {} });
+        d.noteTexts.insert(d.noteTexts.begin(), PatternText { { kNothingToPayOff, {} } });
     } else if (const auto breach = PlanLimitProblem(plan, mortgage)) {
         d.noteTexts.insert(d.noteTexts.begin(),
-            breach->limit ? TextPart { FormLimitText(*breach->limit), {} }
-                          : TextPart { "The first payment must be on or before %1.",
-                              { IsoDateText(PlanLatestStart(mortgage.termYears)) } });
+            PatternText { breach->limit
+                    ? TextPart { FormLimitText(*breach->limit), {} }
+                    : TextPart { "The first payment must be on or before %1.",
+                        { IsoDateText(PlanLatestStart(mortgage.termYears)) } } });
     }
     NoteEntriesOutside(d);
     d.notes.clear();
-    for (const TextPart& note : d.noteTexts)
-        d.notes.push_back(FillPattern(note.pattern, note.args));
+    for (const PatternText& note : d.noteTexts)
+        d.notes.push_back(FilledText(note));
     ShowRateStatement(d, withPlan.ratePeriods, shape);
     ShowGrid(d, withPlan, shape.weekBased);
     d.balanceWithPlan = YearEndBalances(withPlan, mortgage.principal, shape);

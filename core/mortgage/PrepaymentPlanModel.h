@@ -60,6 +60,7 @@ public:
         // a date (YYYY-MM-DD or MM/YY)."); OutOfPlan: where it falls instead. Empty in
         // the plan, and for a row with both texts empty (nothing typed yet).
         std::string problem;
+        PatternText problemParts; // the same as patterns and figures, for the screen
         EntryFault fault = EntryFault::None;
         // An entry read: its amount or rate as amount text, and its date as the results
         // show dates ("15 Jan 2029": the date of the payment it falls on, or the date
@@ -96,6 +97,7 @@ public:
         // The mortgage the plan is on, the printout's first line: "Mortgage: 100,000.00 at
         // 10.00 % over 25 years, monthly, United States, first payment 15 Jan 2024".
         std::string mortgageText;
+        PatternText mortgageParts; // the same as patterns and figures, for the screen
         std::string regularExtraText;
         std::string regularFromText;
         bool regularFromInPlan = true;
@@ -131,7 +133,7 @@ public:
         // ("Payment after the last change: 816.96"), where a kept payment rose, entries
         // outside the mortgage.
         std::vector<std::string> notes;
-        std::vector<TextPart> noteTexts; // the same as patterns and figures, for the screen
+        std::vector<PatternText> noteTexts; // the same as patterns and figures, for the screen
 
         std::vector<GridRow> rows; // payments 1..rows
         // The graph: the balance owed at the end of plan year y = 0..term years, with the
@@ -155,6 +157,7 @@ public:
     // extra that is not an amount, then the table rows that are not entries. Empty when
     // every text is read.
     std::string FirstRefusal() const;
+    PatternText FirstRefusalParts() const; // the same as patterns and figures
 
     const Display& display() const { return shown; }
     PlanFigures Figures() const { return plan; }
@@ -174,8 +177,8 @@ private:
     std::vector<EntryText> rateTexts;
     std::vector<bool> onceValid;
     std::vector<bool> rateValid;
-    std::vector<std::string> onceProblems; // why a row is refused, by row
-    std::vector<std::string> rateProblems;
+    std::vector<PatternText> onceProblems; // why a row is refused, by row
+    std::vector<PatternText> rateProblems;
     std::vector<EntryFault> onceFaults;
     std::vector<EntryFault> rateFaults;
     std::string regularExtraText;

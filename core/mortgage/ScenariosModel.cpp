@@ -79,6 +79,9 @@ std::string TextOf(const ScenarioFigures& f, int row)
     case Row::kPaymentsSavedRow:
         return std::to_string(f.paymentsSaved);
     case Row::kInterestSavedRow:
+        // Dearer than the base: the amount text has no minus (it shows "0.0" below 0.10).
+        if (std::round(f.interestSaved * 100) < 0)
+            return "-" + ResultAmount(-f.interestSaved);
         return ResultAmount(f.interestSaved);
     default:
         return "";
@@ -250,13 +253,15 @@ const ScenariosModel::Display& ScenariosModel::Show()
                                                      : Display::Payoff::NoExtra;
             d.payoffExtraText = ResultAmount(found.extra);
             d.payoffDateText = DateText(found.payoffDate);
+            d.payoffDate = found.payoffDate;
         }
     }
     if (held.empty() || !d.message.empty()) {
         shown = std::move(d);
         return shown;
     }
-    const std::vector<ScenarioFigures> figures = CompareScenarios(held);
+    d.figures = CompareScenarios(held, &d.balances);
+    const std::vector<ScenarioFigures>& figures = d.figures;
     d.columns.resize(figures.size());
     for (int row = 0; row < kRowCount; ++row) {
         const std::optional<double> base = ValueOf(figures.front(), row);

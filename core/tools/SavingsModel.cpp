@@ -18,22 +18,22 @@ struct ModeTexts
     const char* caption;
     const char* amountLabel;
     const char* resultLabel;
-    const char* summaryIntro;
+    const char* summaryBasis; // its %1 the amount with its "$"
 };
 
 ModeTexts TextsOf(SavingsMode mode)
 {
     switch (mode) {
     case AnnualInvestment:
-        return { "Annual Investment Return", "Annual Investment:", "Return:",
-            "Savings Calculations.\n\nBased on an annual investment of $" };
+        return { "Annual Investment Return",
+            "Annual Investment:", "Return:", "Based on an annual investment of %1" };
     case SavingsGoal:
-        return { "Savings and Annual Payment", "Savings Goal:", "Annual Investment:",
-            "Savings Calculations.\n\nBased on an savings goal of $" };
+        return { "Savings and Annual Payment",
+            "Savings Goal:", "Annual Investment:", "Based on an savings goal of %1" };
     case OneTimeInvestment:
     default:
-        return { "One Time Investment Return", "Investment:", "Return:",
-            "Savings Calculations.\n\nBased on a one time investment of $" };
+        return { "One Time Investment Return",
+            "Investment:", "Return:", "Based on a one time investment of %1" };
     }
 }
 
@@ -256,21 +256,26 @@ SavingsFigures SavingsModel::Finish(const Inputs& in)
     return { yearCount, rateValue, amountValue };
 }
 
+PatternText SavingsModel::SummaryParts() const
+{
+    // Each sentence a whole text, the amounts with their "$" as figures, so a language
+    // puts the sign where its number form does. The basis's sentence ends after the
+    // amount to save, which a goal adds.
+    PatternText text { { "Tallymere  -  Savings Calculations.", {} }, { "\n\n", {} },
+        { TextsOf(savingsMode).summaryBasis, { "$" + amountText } } };
+    if (savingsMode == SavingsGoal)
+        text.insert(text.end(),
+            { { "\n", {} },
+                { "The amount to save annually is %1", { "$" + ResultAmountFine(resultValue) } } });
+    text.insert(text.end(),
+        { { ".\n", {} }, { "Saved at an Interest Rate of %1%.", { rateText } }, { "\n", {} },
+            { "Over %1 years.", { std::to_string(shownYears) } } });
+    return text;
+}
+
 std::string SavingsModel::SummaryText() const
 {
-    std::string text = "Tallymere  -  ";
-    text += TextsOf(savingsMode).summaryIntro;
-    text += amountText;
-    if (savingsMode == SavingsGoal) {
-        text += "\nThe amount to save annually is $";
-        text += ResultAmountFine(resultValue);
-    }
-    text += ".\nSaved at an Interest Rate of ";
-    text += rateText;
-    text += "%.\nOver ";
-    text += std::to_string(shownYears);
-    text += " years.";
-    return text;
+    return FilledText(SummaryParts());
 }
 
 } // namespace tallymere

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/support/PatternText.h"
+
 // The savings projection form without its widgets, in its three modes: what a one-time
 // investment grows to, what a yearly investment grows to (deposits at the end or the
 // beginning of each year), and the yearly deposit that reaches a savings goal. The
@@ -105,6 +107,8 @@ public:
     // The print header of the last calculation: the texts the fields show and the years
     // the years edit shows, in the mode's own wording.
     std::string SummaryText() const;
+    // The same as patterns and figures, for the screen's language and number format.
+    PatternText SummaryParts() const;
 
     const Display& display() const { return shown; }
     SavingsMode mode() const { return savingsMode; }

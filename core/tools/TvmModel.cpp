@@ -141,28 +141,38 @@ TvmSchedule TvmModel::Amortize() const
     return AmortizeTvm(held);
 }
 
-std::string TvmModel::SummaryText() const
+PatternText TvmModel::SummaryParts() const
 {
-    std::string s = "Tallymere  -  Time Value Solver.\n\n";
+    // Each label with its figure a text of its own, the period's sentence whole.
+    PatternText text { { "Tallymere  -  Time Value Solver.", {} }, { "\n\n", {} } };
     for (int i = 0; i < kTvmFigureCount; ++i) {
         const auto figure = static_cast<TvmFigure>(i);
         if (i > 0)
-            s += "   ";
-        s += TvmFigureLabel(figure);
-        s += ": ";
-        s += TvmFigureText(held.Get(figure));
+            text.push_back({ "   ", {} });
+        text.push_back(
+            { std::string(TvmFigureLabel(figure)) + ": %1", { TvmFigureText(held.Get(figure)) } });
     }
-    s += "\n" + std::to_string(held.paymentsPerYear) + " payments a year, interest compounded "
-        + std::to_string(held.compoundingsPerYear) + " times a year, payments at the "
-        + (held.begin ? "beginning" : "end") + " of each period (" + (held.begin ? "BEGIN" : "END")
-        + ").\n";
+    text.insert(text.end(),
+        { { "\n", {} },
+            { held.begin ? "%1 payments a year, interest compounded %2 times a year, payments at "
+                           "the beginning of each period (BEGIN)."
+                         : "%1 payments a year, interest compounded %2 times a year, payments at "
+                           "the end of each period (END).",
+                { std::to_string(held.paymentsPerYear),
+                    std::to_string(held.compoundingsPerYear) } },
+            { "\n", {} } });
     if (outcome && outcome->solved) {
-        s += StatedRatesText(outcome->rates) + "\n";
+        text.insert(text.end(), { StatedRatesPart(outcome->rates), { "\n", {} } });
         if (!outcome->otherRates.empty())
-            s += OtherRatesText(outcome->otherRates) + ".\n";
+            text.insert(text.end(), { OtherRatesPart(outcome->otherRates), { ".\n", {} } });
     }
-    s += "\n\n";
-    return s;
+    text.push_back({ "\n\n", {} });
+    return text;
+}
+
+std::string TvmModel::SummaryText() const
+{
+    return FilledText(SummaryParts());
 }
 
 TvmFigures TvmModel::Finish(const Inputs& in)

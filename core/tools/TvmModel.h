@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/support/PatternText.h"
 #include "core/tools/TvmSolver.h"
 
 namespace tallymere {
@@ -60,6 +61,8 @@ public:
     // The printout's header over that schedule: the five figures as the edits show them,
     // the payments and compoundings a year, BEGIN or END, and the rates stated.
     std::string SummaryText() const;
+    // The same as patterns and figures, for the screen's language and number format.
+    PatternText SummaryParts() const;
     // Finished: the texts read as figures (a text that is no number keeps the figure
     // held), for the settings store.
     TvmFigures Finish(const Inputs& inputs);

@@ -9,7 +9,12 @@ every control the focus reaches has a name, Tab and Shift+Tab reach every enable
 and leave every grid and chart, Escape closes the form, and no two items of the menu bar
 or controls of one form answer the same Alt+letter.
 
-Usage: keyboard_walk.py PROGRAM
+In another language (--language fr) the same forms are opened by the keys of their
+translated texts and each is read once, without the Tab key's round, which does not
+change with the language: every control that takes the focus has a name, the Alt+letters
+of the menu bar and of each form are unique, Escape closes the form.
+
+Usage: keyboard_walk.py [--language LANGUAGE] PROGRAM
 """
 
 import os
@@ -26,24 +31,24 @@ FAILURES = []
 def tools_menu_forms():
     """The Tools menu's forms, one row each, from the list of form commands
     (ui/app/FormCommands.cpp): a line whose place is ToolsMenu::Formulas or ::Tools
-    opens with Alt+T and its menu text's access key."""
+    opens with Alt+T and its menu text's access key, named by their texts as FORMS names
+    its keys."""
     source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "app",
                           "FormCommands.cpp")
     with open(source, encoding="utf-8") as f:
         text = f.read()
     rows = []
-    line = re.compile(r'\{\s*\w+,\s*QT_TRANSLATE_NOOP\("[^"]*",\s*"([^"]*)"\).*?'
+    line = re.compile(r'\{\s*\w+,\s*QT_TRANSLATE_NOOP\("([^"]*)",\s*"([^"]*)"\).*?'
                       r'ToolsMenu::(Formulas|Tools)\b', re.S)
     for entry in re.finditer(r'\{[^{}]*\}', text):
         m = line.match(entry.group(0))
         if not m:
             continue
-        label = m.group(1)
-        key = re.search(r"&(\w)", label)
+        context, label = m.group(1), m.group(2)
         title = label.replace("&", "").strip()
         if title.endswith("..."):
             title = title[:-3]
-        rows.append([(title, ["alt+t", key.group(1).lower()])])
+        rows.append([(title, ["tallymere::CCorvaleView|&Tools", context + "|" + label])])
     if not rows:
         raise RuntimeError("no Tools menu line in " + source)
     return rows
@@ -53,34 +58,88 @@ TOOLS_MENU_FORMS = tools_menu_forms()
 
 # Each row opens forms one after the other by their keys, from the main window and then
 # from the form before; a form with a name is walked, one without is only on the way.
-# The wizard's pages follow one another, so one run walks them all.
+# The wizard's pages follow one another, so one run walks them all. A key is named by the
+# English text that carries it ("Set &Date": Alt+D), so the French walk presses the key of
+# its translation; the first of a step's texts is pressed with Alt, a menu's item after it
+# alone. "Context|text" names the text of one context where others translate it otherwise.
 FORMS = [
-    [("Wizard", ["alt+w"]), ("Wizard: task", ["alt+n"]), ("Wizard: solve for", ["alt+n"]),
-     ("Wizard: frequency", ["alt+n"]), ("Wizard: figures", ["alt+n"]),
-     ("Wizard: result", ["alt+n"])],
-    [("Mortgage", ["alt+m"])],
-    [(None, ["alt+m"]), ("Set Date", ["alt+d"])],
-    [(None, ["alt+m"]), ("Graph", ["alt+g"])],
-    [(None, ["alt+m"]), ("Loan Costs", ["alt+t"])],
-    [(None, ["alt+m"]), ("Scenarios", ["alt+n"])],
-    [(None, ["alt+m"]), ("Advanced", ["alt+a"]), ("Refinance", ["alt+r"])],
-    [(None, ["alt+m"]), (None, ["alt+a"]), ("Lump Sum", ["alt+l"])],
-    [("Loan", ["alt+l"])],
-    [(None, ["alt+l"]), ("Loan Analysis", ["alt+a"])],
-    [(None, ["alt+l"]), ("Loan Costs - Loan", ["alt+t"])],
-    [("Savings", ["alt+s"])],
-    [(None, ["alt+s"]), ("Interest Rate Conversion", ["alt+i"])],
-    [(None, ["alt+s"]), ("Savings Onetime Investment", ["alt+s"])],
-    [(None, ["alt+s"]), ("Savings Annual Payment", ["alt+a"])],
-    [(None, ["alt+s"]), ("Savings, How Much?", ["alt+h"])],
-    [("Bonds", ["alt+b"])],
-    [("Retirement", ["alt+r"])],
-    [("Preferences", ["alt+e", "p"])],
-    [("User Profile", ["alt+e", "u"])],
+    [("Wizard", ["&Wizard"]), ("Wizard: task", ["&Next>"]), ("Wizard: solve for", ["&Next>"]),
+     ("Wizard: frequency", ["&Next>"]), ("Wizard: figures", ["&Next>"]),
+     ("Wizard: result", ["&Next>"])],
+    [("Mortgage", ["&Mortgage"])],
+    [(None, ["&Mortgage"]), ("Set Date", ["Set &Date"])],
+    [(None, ["&Mortgage"]), ("Graph", ["CMortgageDlg|&Graph"])],
+    [(None, ["&Mortgage"]), ("Loan Costs", ["Loan Cos&ts..."])],
+    [(None, ["&Mortgage"]), ("Scenarios", ["CMortgageDlg|Sce&narios..."])],
+    [(None, ["&Mortgage"]), ("Advanced", ["CMortgageDlg|&Advanced"]),
+     ("Refinance", ["&Refinance Mortgage"])],
+    [(None, ["&Mortgage"]), (None, ["CMortgageDlg|&Advanced"]), ("Lump Sum", ["&Lump Sum Payment"])],
+    [("Loan", ["tallymere::CCorvaleView|&Loan"])],
+    [(None, ["tallymere::CCorvaleView|&Loan"]), ("Loan Analysis", ["CMortgageDlg|&Advanced"])],
+    [(None, ["tallymere::CCorvaleView|&Loan"]), ("Loan Costs - Loan", ["Loan Cos&ts..."])],
+    [("Savings", ["tallymere::CCorvaleView|&Savings"])],
+    [(None, ["tallymere::CCorvaleView|&Savings"]),
+     ("Interest Rate Conversion", ["&Interest Rate Conversion"])],
+    [(None, ["tallymere::CCorvaleView|&Savings"]),
+     ("Savings Onetime Investment", ["&Savings Onetime Investment"])],
+    [(None, ["tallymere::CCorvaleView|&Savings"]),
+     ("Savings Annual Payment", ["Savings &Annual Payment"])],
+    [(None, ["tallymere::CCorvaleView|&Savings"]), ("Savings, How Much?", ["Savings, &How Much?"])],
+    [("Bonds", ["&Bonds"])],
+    [("Retirement", ["tallymere::CCorvaleView|&Retirement"])],
+    [("Preferences", ["S&ettings", "&Preferences"])],
+    [("User Profile", ["S&ettings", "&User Profile"])],
     *TOOLS_MENU_FORMS,
-    [("Tip of the Day", ["alt+h", "p"])],
-    [("About", ["alt+h", "a"])],
+    [("Tip of the Day", ["tallymere::CCorvaleView|&Help", "Ti&p of the Day..."])],
+    [("About", ["tallymere::CCorvaleView|&Help", "&About Tallymere..."])],
 ]
+
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                            "translations")
+# xdotool's names of the letters beyond a-z that the French access keys use.
+KEY_NAMES = {"é": "eacute", "è": "egrave", "à": "agrave", "ç": "ccedilla", "ê": "ecircumflex"}
+
+
+def access_letter(text):
+    """The letter after the "&" of a text ("Set &Date": "d"); None without one."""
+    match = re.search(r"&([^&])", text)
+    return match.group(1).lower() if match else None
+
+
+def translated_letters(language):
+    """For each English text with an access key, keyed by (context, text), the access key
+    of its translation in that language's .ts files."""
+    import xml.etree.ElementTree as ET
+    letters = {}
+    for name in sorted(os.listdir(TRANSLATIONS)):
+        if not name.endswith("_%s.ts" % language):
+            continue
+        for context in ET.parse(os.path.join(TRANSLATIONS, name)).getroot().iter("context"):
+            for message in context.iter("message"):
+                source = message.findtext("source") or ""
+                letter = access_letter(message.findtext("translation") or "")
+                if access_letter(source) and letter:
+                    letters[(context.findtext("name"), source)] = letter
+    return letters
+
+
+def keys_of(texts, letters):
+    """The xdotool keys of a step: the texts' access keys in the walk's language (letters
+    None: English), Alt with the first."""
+    keys = []
+    for text in texts:
+        context, _, source = text.rpartition("|")
+        if letters is None:
+            letter = access_letter(source)
+        else:
+            found = {l for (c, s), l in letters.items() if s == source and context in ("", c)}
+            if len(found) != 1:
+                raise RuntimeError("%r has %s access keys in the translations" % (
+                    text, "no" if not found else "several (%s)" % ", ".join(sorted(found))))
+            letter = found.pop()
+        letter = KEY_NAMES.get(letter, letter)
+        keys.append("alt+" + letter if not keys else letter)
+    return keys
 
 
 def fail(message):
@@ -101,8 +160,9 @@ def poll(check, timeout=WAIT, step=0.05):
 
 
 class Session:
-    def __init__(self, program):
+    def __init__(self, program, language=None):
         self.program = os.path.abspath(program)
+        self.language = language
         self.folder = tempfile.mkdtemp(prefix="tallymere-a11y-")
         self.processes = []
 
@@ -144,6 +204,11 @@ class Session:
             "LANG": "C.UTF-8",
             "TZ": "UTC",
         })
+        if self.language:
+            # The language and the number format of a Quebec user.
+            self.env.update({"LANG": "%s_CA.UTF-8" % self.language,
+                             "LC_ALL": "%s_CA.UTF-8" % self.language,
+                             "LANGUAGE": self.language})
         self.env.pop("WAYLAND_DISPLAY", None)
         os.environ.update(self.env)
         self.processes.append(subprocess.Popen(
@@ -530,34 +595,64 @@ def check_form(session, name, window):
                                                   time.monotonic() - began), flush=True)
 
 
-def check_row(session, row):
+def check_names_and_keys(session, name, window):
+    """Reads the form once: every control that can take the focus has a name, and its
+    access keys are unique."""
+    began = time.monotonic()
+    title = window.name or name
+    if title != name:
+        title = "%s (%s)" % (title, name)
+    controls = 0
+    roles = input_roles()
+    for path, obj in walk(window):
+        state = state_of(obj)
+        if state is None or not showing(state) or not state.contains(pyatspi.STATE_FOCUSABLE) \
+                or obj.getRole() not in roles or in_combo_box(obj):
+            continue
+        controls += 1
+        if not spoken_name(obj).strip():
+            fail("%s: %s at %s has no accessible name" % (title, describe(obj), path))
+    check_access_keys(title, [obj for _, obj in walk(window) if showing(state_of(obj))])
+    print("checked: %s (%d controls, %.1f s)" % (title, controls, time.monotonic() - began),
+          flush=True)
+
+
+def check_row(session, row, letters):
     opened = []
-    for name, keys in row:
+    for name, texts in row:
         label = name or row[-1][0]
-        window = open_next(session, label, keys, opened, name is not None)
+        window = open_next(session, label, keys_of(texts, letters), opened, name is not None)
         if window is None:
             break
-        if name:
+        if name and letters is None:
             check_form(session, name, window)
+        elif name:
+            check_names_and_keys(session, name, window)
     # Escape closes the forms the row opened, the last one first (a wizard page closes
     # the whole run).
     close_forms(session, opened)
 
 
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    language = None
+    if len(args) == 3 and args[0] == "--language":
+        language = args[1]
+        args = args[2:]
+    if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     if os.environ.get("TM_A11Y_SESSION") != "1":
         # A session bus of its own, so nothing of the desktop running the tests is read.
         env = dict(os.environ, TM_A11Y_SESSION="1")
         return subprocess.call(["dbus-run-session", "--", sys.executable] + sys.argv, env=env)
-    session = Session(sys.argv[1])
+    letters = translated_letters(language) if language else None
+    session = Session(args[0], language)
     try:
         session.start()
         check_menu_bar(session)
         for row in FORMS:
-            check_row(session, row)
+            check_row(session, row, letters)
     finally:
         session.stop()
     if FAILURES:

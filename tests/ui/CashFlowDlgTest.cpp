@@ -3,6 +3,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/tools/CashFlowChart.h"
 
@@ -105,6 +106,7 @@ private slots:
     void flowsTypedFromTheKeyboard();
     void opensAndSavesItsCsv();
     void printsTheFlowsResultsAndChart();
+    void printsTheResultsInTheNumberFormatOnce();
     void flowsComeBackAfterARestart();
     void showsAWideFigureFromItsStart();
     void refusesARateItCannotUse();
@@ -276,6 +278,29 @@ void CashFlowDlgTest::printsTheFlowsResultsAndChart()
     QVERIFY2(text->contains("IRR (%): 16.34"), qPrintable(*text));
     QVERIFY2(text->contains("cumulative"), qPrintable(*text)); // the chart's title
     QVERIFY(text->contains("Page 2 of 2"));
+}
+
+// The summary is printed as the form shows it: de_DE's "1.234,56" is not read again as
+// 1.234 followed by ",56".
+void CashFlowDlgTest::printsTheResultsInTheNumberFormatOnce()
+{
+    UseNumberFormat(QLocale(QStringLiteral("de_DE")));
+    MemoryConfigStore store;
+    CCashFlowDlg form(store);
+    form.Initialize(CashFlowFigures {});
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("flows.pdf"));
+    form.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    form.findChild<QPushButton*>("printButton")->click();
+    const QString npv = Edit(form, "npvEdit")->text();
+    UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    QVERIFY2(npv.contains(QRegularExpression("^\\d\\.\\d{3},\\d\\d$")), qPrintable(npv));
+    const std::optional<QString> text = test::PdfText(dir.filePath("flows.pdf"));
+    if (!text)
+        return;
+    QVERIFY2(text->contains("NPV: " + npv + "\n"), qPrintable(*text));
 }
 
 void CashFlowDlgTest::flowsComeBackAfterARestart()

@@ -1,11 +1,16 @@
 #include "ui/platform/services/Translations.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/mortgage/LoanCostFields.h"
+#include "core/mortgage/ScenarioStore.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/app/ToolsBar.h"
+#include "ui/mortgage/LoanCostsDlg.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/HelpViewer.h"
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
@@ -14,12 +19,17 @@
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/tools/SavingsDlg.h"
+#include "ui/tools/ToolsDlg.h"
+#include "ui/tools/TvmDlg.h"
+#include "ui/wizard/WizardPages.h"
 
 #include "core/retirement/RetirementModel.h"
 
 #include "TestHelpers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,8 +40,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tallymere;
@@ -70,6 +82,13 @@ private slots:
             qPrintable(items.join(u' ')));
         const QStringList twice = test::AccessKeysUsedTwice(bar);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        // The Tools palette's buttons name their forms in French.
+        QStringList tips;
+        for (const QToolButton* button : program.app->Frame()->ToolsBar()->Buttons())
+            tips << button->toolTip();
+        QVERIFY2(tips.contains(QStringLiteral("Sc\u00E9narios"))
+                && tips.contains(QStringLiteral("Remboursement des dettes")),
+            qPrintable(tips.join(u' ')));
     }
 
     // A page with its French shows in French, its style sheet and the pages it links to
@@ -201,6 +220,64 @@ private slots:
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 
+    // The Scenarios form's row headings in French, its payoff dates in the French form's
+    // short date on screen and on paper; the CSV keeps the C form for scripts.
+    void scenariosInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        std::vector<Scenario> set(2);
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            set[k].name = k == 0 ? "A" : "B";
+            set[k].loan.principal = 100000;
+            set[k].loan.annualRate = 10;
+            set[k].loan.termYears = k == 0 ? 25 : 15;
+            set[k].loan.date = 946728000; // 1 January 2000, noon UTC
+        }
+        MemoryConfigStore store;
+        SaveScenarioSet(store, set);
+        CScenariosDlg d({}, store);
+        const auto* table = d.findChild<QTableWidget*>("comparisonTable");
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kPaymentRow)->text(),
+            QStringLiteral("Versement"));
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kPayoffRow)->text(),
+            QStringLiteral("Date de remboursement"));
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kInterestSavedRow)->text(),
+            QStringLiteral("Intérêts épargnés"));
+        QCOMPARE(table->item(ScenariosModel::kPayoffRow, 0)->text(), QStringLiteral("2024-12-01"));
+        QCOMPARE(table->item(ScenariosModel::kPayoffRow, 1)->text(), QStringLiteral("2014-12-01"));
+        QVERIFY(
+            d.model().CsvText().find("\nPayoff date,2024-12-01,2014-12-01\n") != std::string::npos);
+        // The date the extra pays the chosen scenario off by, in the same form.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* payoffBy = d.findChild<QLineEdit*>("payoffByEdit");
+        payoffBy->setFocus();
+        payoffBy->setText(QStringLiteral("2015-12-31"));
+        test::LeaveField(payoffBy);
+        const QString payoff = d.findChild<QLabel*>("payoffLabel")->text();
+        QVERIFY2(payoff.contains(QStringLiteral("137,21"))
+                && payoff.contains(QStringLiteral("le 2015-")),
+            qPrintable(payoff));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("scenarios.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            PrintJob job(printer);
+            d.PrintTo(job);
+        }
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::optional<QString> text = test::PdfText(pdf);
+        if (!text)
+            return;
+        for (const QString& part : { QStringLiteral("A : 2024-12-01"),
+                 QStringLiteral("B : 2014-12-01"), QStringLiteral("Total des intérêts"),
+                 QStringLiteral("Scénario"), QStringLiteral("Solde de chaque scénario") })
+            QVERIFY2(text->contains(part), qPrintable(part + QLatin1Char('\n') + *text));
+    }
+
     // The chance and run-out lines of Uncertain Returns, on screen and printed: French
     // words, the figures with a decimal comma, the "$" after the amount.
     void simulationLinesInFrench()
@@ -319,6 +396,221 @@ private slots:
             QCOMPARE(QCoreApplication::translate("RetirementReport", label).indexOf("%1"),
                 qsizetype(18));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The planner's notes, rate statement, dates and printed summary: each pattern in
+    // French, the figures in the French form once, the days as fr_CA writes them.
+    void plannerSummaryAndDatesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        f.date = FromLocal(2024, 1, 15, 12, 0, 0).value();
+        MortgageModel opened;
+        opened.Open(f);
+        // Made for bi-weekly payments a year earlier: the entries move, and the note says so.
+        PlanFigures plan;
+        plan.onceExtras = { { 1000, 30, {} }, { 700, 0, CalendarDate { 2020, 1, 1 } } };
+        plan.rateChanges = { { 8, 61, {} } };
+        plan.yearlyExtra = 300;
+        plan.yearlyPayment = 3;
+        plan.madeForFrequency = kBiWeekly;
+        plan.madeForStart = 20230115;
+        MemoryConfigStore store;
+        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        const QString notes = d.findChild<QLabel*>("notesLabel")->text();
+        QVERIFY2(notes.contains(QStringLiteral(
+                     "Ce plan a été fait pour des versements aux deux semaines à partir du "
+                     "2023-01-15, maintenant mensuels à partir du 2024-01-15 : 2 entrées sont "
+                     "passées aux versements tombant à leur date ou après et le supplément "
+                     "annuel garde son mois.")),
+            qPrintable(notes));
+        const QString rates = d.findChild<QLabel*>("rateStatementLabel")->text();
+        QVERIFY2(rates.startsWith(QStringLiteral(
+                     "À partir du versement 1 (2024-01-15) : 10,00 % par année capitalisé "
+                     "mensuellement, 0,8333 % par versement, taux effectif 10,4713 % par année\n")),
+            qPrintable(rates));
+        static const QRegularExpression day(QStringLiteral("^20\\d\\d-\\d\\d-\\d\\d$"));
+        const QString payoff = d.findChild<QLineEdit*>("payoffDateEdit")->text();
+        QVERIFY2(day.match(payoff).hasMatch(), qPrintable(payoff));
+        // Why an entry is left out, with its days.
+        const QString outside = d.findChild<QTableWidget*>("onceTable")->item(1, 0)->toolTip();
+        QVERIFY2(outside.endsWith(QStringLiteral("Le 2020-01-01 précède le premier versement "
+                                                 "(2024-01-15) : l’entrée est gardée, mais "
+                                                 "exclue des calculs.")),
+            qPrintable(outside));
+        // The yearly extra's month, in French, and the one the plan has: the third payment
+        // of a bi-weekly year falls in February.
+        QCOMPARE(d.findChild<QComboBox*>("yearlyPaymentCombo")->currentText(),
+            QStringLiteral("f\u00E9vrier"));
+        // The grid's month and year in fr_CA's order.
+        QVERIFY2(d.grid()->ToTabText().section(u'\n', 1, 1).startsWith(QStringLiteral("24-01\t")),
+            qPrintable(d.grid()->ToTabText().left(200)));
+
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("plan.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        const QString header = d.grid()->PrintHeader();
+        for (const QString& line :
+            { QStringLiteral("Versements supplémentaires et changements de taux\nPrêt "
+                             "hypothécaire : 100")
+                    + nb
+                    + "000,00 à 10,00 % sur 25 ans, versements mensuels, États-Unis, "
+                      "premier versement le 2024-01-15\n",
+                QStringLiteral("Supplément annuel : 300,00 avec le versement 2\n"),
+                QStringLiteral("Changement de taux : 8,00 % au versement 17, le 2025-05-15\n"),
+                QStringLiteral("Après un supplément : garder le versement, raccourcir la "
+                               "durée\nVersement prévu : "),
+                // The rate statement as the form shows it: "0,8333" put in the French form
+                // once (read again it would be "0 833").
+                rates })
+            QVERIFY2(header.contains(line), qPrintable(line + QStringLiteral("\n--\n") + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("plan.pdf"));
+        if (printed)
+            QVERIFY2(
+                printed->contains(QStringLiteral("0,8333")) && !printed->contains("0" + nb + "833"),
+                qPrintable(printed->left(800)));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The loan costs' printout: each line in French with its figures put in the French
+    // form once ("10,262 %" read again as grouped would be "10 262 %"), the day the
+    // mortgage insurance ends in fr_CA's form.
+    void loanCostsPrintoutInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MortgageFigures f;
+        f.principal = 100000;
+        f.annualRate = 10;
+        f.termYears = 25;
+        f.frequencyCode = kMonthly;
+        f.date = FromLocal(2024, 7, 1, 12, 0, 0).value();
+        MortgageModel opened;
+        opened.Open(f);
+        MemoryConfigStore store;
+        LoanCostFigures costs;
+        costs.points = 2;
+        costs.propertyTax = 2400;
+        costs.homeValue = 110000;
+        costs.mortgageInsurance = 0.5;
+        SaveFields<LoanCostFigures>(store, kMortgageCostsSection, kLoanCostFields, costs);
+        CLoanCostsDlg d(opened.Figures(), {}, store);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("costs.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        const QString header = d.grid()->PrintHeader();
+        static const QRegularExpression ends(QStringLiteral(
+            "\nL’assurance prêt hypothécaire prend fin au versement \\d+ \\(20\\d\\d-\\d\\d-01\\), "
+            "le dernier qui la porte\\.\n"));
+        QVERIFY2(ends.match(header).hasMatch(), qPrintable(header));
+        for (const QString& line : { QStringLiteral("Coûts du prêt - Prêt hypothécaire\n100") + nb
+                     + "000,00 à 10,00 % sur 25 ans, versements mensuels\nPoints : 2,00 %\n",
+                 QStringLiteral("Montant financé : 98") + nb + "000,00\n",
+                 QStringLiteral("Taux annuel effectif global : 10,262 %\n") })
+            QVERIFY2(header.contains(line), qPrintable(line + QStringLiteral("\n--\n") + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("costs.pdf"));
+        if (printed)
+            QVERIFY2(printed->contains(QStringLiteral("10,262 %"))
+                    && !printed->contains("10" + nb + "262"),
+                qPrintable(printed->left(800)));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The "$" of a text with a figure where fr_CA puts it, after the figure: the savings
+    // printout and the wizard's result; in English where it was.
+    void currencySignAfterTheFigureInFrench()
+    {
+        const QString nb = QString(QChar(0x00A0));
+        for (const char* format : { "fr_CA", "en_US" }) {
+            UseNumberFormat(QLocale(QString::fromLatin1(format)));
+            const bool french = std::string_view(format) == "fr_CA";
+            QTemporaryDir dir;
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dir.filePath("savings.pdf"));
+            MemoryConfigStore store;
+            CSavingsDlg savings(store);
+            savings.Initialize(SavingsGoal, { 100, 10, 200000 });
+            savings.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+            QTest::mouseClick(savings.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+            QCOMPARE(savings.grid()->PrintHeader(),
+                french ? "Tallymere  -  Calculs d’épargne.\n\nPour un objectif d’épargne de 200"
+                        + nb + "000,00" + nb + "$\nLe montant à épargner chaque année est de 1,45"
+                        + nb + "$.\nPlacé à un taux d’intérêt de 10,00 %.\nSur 100 ans."
+                       : QStringLiteral("Tallymere  -  Calculs d’épargne.\n\nPour un objectif "
+                                        "d’épargne de $200,000.00\nLe montant à épargner "
+                                        "chaque année est de $1.45.\nPlacé à un taux "
+                                        "d’intérêt de 10.00 %.\nSur 100 ans."));
+
+            WizardResult result;
+            result.givenText = "150,000.00";
+            result.rateText = "7.50";
+            result.termText = "25";
+            result.resultText = "1,108.49";
+            result.periodText = "per month.";
+            CWizardMortgagePaymentResultPage page(result);
+            const auto text
+                = [&page](const char* name) { return page.findChild<QLabel*>(name)->text(); };
+            QCOMPARE(text("givenLabel"),
+                french ? QStringLiteral("Pour un prêt hypothécaire de")
+                       : QStringLiteral("Pour un prêt hypothécaire de $"));
+            QCOMPARE(text("givenText"),
+                french ? "150" + nb + "000,00" + nb + "$" : QStringLiteral("150,000.00"));
+            QCOMPARE(text("resultLabel"),
+                french ? QStringLiteral("Versement :") : QStringLiteral("Versement : $"));
+            QCOMPARE(page.findChild<QLineEdit*>("paymentEdit")->text(),
+                french ? "1" + nb + "108,49" : QStringLiteral("1,108.49"));
+            QCOMPARE(text("periodText"), french ? nb + "$ par mois." : QStringLiteral("par mois."));
+        }
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The formulas' captions and labels, which the model names, in French.
+    void formulaFormsInFrench()
+    {
+        MemoryConfigStore store;
+        CToolsDlg d(store);
+        d.Initialize(ToolsFormula::DividendYield, {});
+        QCOMPARE(d.windowTitle(), QStringLiteral("Rendement en dividendes"));
+        QCOMPARE(
+            d.findChild<QLabel*>("firstRowLabel")->text(), QStringLiteral("Cours de l’action :"));
+        QCOMPARE(d.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("Rendement :"));
+    }
+
+    // The solver's printout without a schedule: the summary on its page, in French, its
+    // figures in the French form.
+    void solverPrintoutInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        MemoryConfigStore store;
+        CTvmDlg d(store);
+        d.Initialize(TvmFigures {});
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("solver.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        QTest::mouseClick(d.findChild<QPushButton*>("printButton"), Qt::LeftButton);
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("solver.pdf"));
+        if (!printed)
+            return;
+        for (const char* line : { "Tallymere - Solveur de valeur temporelle.",
+                 "VERS : -908,7007455", "12 versements par année, intérêts capitalisés 12 fois",
+                 "Taux par versement : 0,8333 %" })
+            QVERIFY2(printed->simplified().contains(QString::fromUtf8(line)),
+                qPrintable(line + QStringLiteral("\n--\n") + *printed));
     }
 
     void tipsComeInFrench()

@@ -86,6 +86,7 @@ private slots:
     void documentAndStoreBytesAreTheSameInEveryFormat();
     void datesFollowTheFormatOutsideTheUnitedStates();
     void sentencesShowFiguresAndTheCurrencyWhereTheFormatPutsThem();
+    void dollarLabelsAreTheFormatsDollar();
 
 private:
     QLineEdit* Edit(CMortgageDlg& d, const char* name) { return d.findChild<QLineEdit*>(name); }
@@ -228,6 +229,15 @@ void NumberFormatTest::datesFollowTheFormatOutsideTheUnitedStates()
             QString::fromUtf8(std::string_view(c.format) == "en_US" ? "05/03/24" : c.day));
     }
     QCOMPARE(ShownScheduleLabel("Total"), QStringLiteral("Total"));
+
+    // A grid whose rows the user named shows a name like a date as it was typed.
+    UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+    CVCF1 grid;
+    grid.SetRowCount(1);
+    grid.SetRowHeading(1, QStringLiteral("05/25"));
+    QCOMPARE(grid.gridModel()->ShownRowHeading(0), QStringLiteral("25-05"));
+    grid.SetNamedRows();
+    QCOMPARE(grid.gridModel()->ShownRowHeading(0), QStringLiteral("05/25"));
 }
 
 void NumberFormatTest::sentencesShowFiguresAndTheCurrencyWhereTheFormatPutsThem()
@@ -242,6 +252,24 @@ void NumberFormatTest::sentencesShowFiguresAndTheCurrencyWhereTheFormatPutsThem(
     QCOMPARE(CurrencyLabel(), QStringLiteral("$"));
     UseNumberFormat(QLocale(QStringLiteral("de_DE")));
     QCOMPARE(ShownFigures(QStringLiteral("$1,234.57")), QStringLiteral("1.234,57\u00A0$"));
+}
+
+// The "$" beside an edit is the format country's dollar where it has one of its own.
+void NumberFormatTest::dollarLabelsAreTheFormatsDollar()
+{
+    const std::pair<const char*, const char*> cases[]
+        = { { "en_US", "$" }, { "en_HK", "HK$" }, { "de_DE", "$" } };
+    for (const auto& [format, sign] : cases) {
+        UseNumberFormat(QLocale(QString::fromLatin1(format)));
+        CMortgageDlg d(Mortgage(), store);
+        QStringList signs;
+        for (const QLabel* label : d.findChildren<QLabel*>()) {
+            if (label->text().endsWith(QLatin1Char('$')) && label->text().size() <= 3)
+                signs << label->text();
+        }
+        QVERIFY2(!signs.isEmpty(), format);
+        QCOMPARE(signs, QStringList(signs.size(), QString::fromLatin1(sign)));
+    }
 }
 
 QTEST_MAIN(NumberFormatTest)

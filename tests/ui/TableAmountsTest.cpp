@@ -92,11 +92,12 @@ bool Said(const ModalAnswerer& answerer, int before, const Typed& c)
 }
 
 // A figure with the point between digits, as the core writes it ("0.8333", "1,234.57"):
-// not a group of three ("1.077,47" in de_DE).
-bool HasCoreFigure(const QString& text)
+// not a group of three ("1.077,47" in de_DE), nor a day in de_DE's form ("01.01.2024").
+bool HasCoreFigure(QString text)
 {
+    static const QRegularExpression day(QStringLiteral("\\b\\d\\d\\.\\d\\d\\.\\d{4}\\b"));
     static const QRegularExpression point(QStringLiteral("\\d\\.(?!\\d{3}(?!\\d))\\d"));
-    return text.contains(point);
+    return text.remove(day).contains(point);
 }
 
 } // namespace

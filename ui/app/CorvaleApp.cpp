@@ -8,6 +8,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/Appearance.h"
 #include "ui/platform/services/FileHelper.h"
 #include "ui/profile/PasswordGate.h"
@@ -472,7 +473,8 @@ void CCorvaleApp::OnFileNew()
 
 void CCorvaleApp::OnFileOpen()
 {
-    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
+    // A set of scenarios opens in the scenarios form.
+    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile, { &kScenarioFile });
     if (!path.isEmpty() && OpenDocumentFile(path))
         RememberFolder(store, kDocumentFile, path);
 }

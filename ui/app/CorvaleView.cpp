@@ -9,6 +9,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/FormCommands.h"
 #include "ui/mortgage/MortgageCommands.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/HelpViewer.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/services/ShellServices.h"
@@ -443,7 +444,7 @@ bool CCorvaleView::IsCalculatorFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon")
-        || suffix == QLatin1String("ret");
+        || suffix == QLatin1String("ret") || suffix == QLatin1String(kScenarioFile.suffix);
 }
 
 void CCorvaleView::OpenCalculatorFile(const QString& path)
@@ -453,6 +454,8 @@ void CCorvaleView::OpenCalculatorFile(const QString& path)
         OnLoan(path);
     else if (suffix == QLatin1String("ret"))
         RunRetirementCommandWithPlan(*this, path);
+    else if (suffix == QLatin1String(kScenarioFile.suffix))
+        RunScenariosCommandWithFile(*this, path);
     else
         OnMortgage(path);
 }

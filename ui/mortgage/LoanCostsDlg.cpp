@@ -203,10 +203,10 @@ void CLoanCostsDlg::Show(const LoanCostModel::Display& d)
     if (d.insuranceEndsPayment > 0)
         ends = tr("Mortgage insurance ends with payment %1 (%2), the last that carries it.")
                    .arg(d.insuranceEndsPayment)
-                   .arg(Text(d.insuranceEndsDateText));
+                   .arg(ShownCoreDate(d.insuranceEndsDateText));
     else if (d.canadian && m.costs().financedCharges > 0 && m.figures().mortgageInsurance > 0)
         ends = tr("The mortgage insurance premium is financed with the principal.");
-    ui->insuranceEndsLabel->setText(ShownFigures(ends));
+    ui->insuranceEndsLabel->setText(ends);
     ShowText(ui->rangeInterestEdit, d.rangeInterestText);
     ShowText(ui->rangePrincipalEdit, d.rangePrincipalText);
     ShowText(ui->rangeBalanceEdit, d.rangeBalanceText);
@@ -258,6 +258,9 @@ void CLoanCostsDlg::OnTable(bool loanYears)
 
 QString CLoanCostsDlg::SummaryText() const
 {
+    // Each line translated whole, then its figures put in the number format's marks once
+    // (the printout takes the text as shown: "10,262 %" read again would be 10 262).
+    const auto shown = [](const std::string& text) { return ShownFigures(text); };
     const LoanCostModel::Display& d = m.display();
     const MortgageFigures& loan = m.loan();
     const std::int32_t code = loan.frequencyCode;
@@ -266,44 +269,41 @@ QString CLoanCostsDlg::SummaryText() const
                                               : tr("monthly");
     QStringList lines { windowTitle(),
         tr("%1 at %2 % over %3 years, %4 payments")
-            .arg(Text(FormatAmount(loan.principal)))
-            .arg(Text(FormatAmount(loan.annualRate)))
-            .arg(ClampTermYears(loan.termYears))
-            .arg(frequency) };
+            .arg(shown(FormatAmount(loan.principal)), shown(FormatAmount(loan.annualRate)),
+                QString::number(ClampTermYears(loan.termYears)), frequency) };
     if (d.withPlan)
         lines << tr("On the schedule of the plan of Extra Payments and Rate Changes");
-    lines << tr("Points: %1 %").arg(Text(d.pointsText));
+    lines << tr("Points: %1 %").arg(shown(d.pointsText));
     for (std::size_t i = 0; i < kLoanCostFeeLines; ++i) {
         if (ParseAmount(d.feeTexts[i]) == 0)
             continue;
         lines << (d.feeFinanced[i] ? tr("Fee %1: %2, financed") : tr("Fee %1: %2, paid at closing"))
-                     .arg(i + 1)
-                     .arg(Text(d.feeTexts[i]));
+                     .arg(QString::number(i + 1), shown(d.feeTexts[i]));
     }
     lines << tr("Odd days: %1").arg(Text(d.oddDaysText));
     if (!d.message.empty()) {
         lines << ModelText(d.message);
-        return ShownFigures(lines.join(QLatin1Char('\n')));
+        return lines.join(QLatin1Char('\n'));
     }
-    lines << tr("Prepaid finance charges: %1").arg(Text(d.prepaidChargesText))
-          << tr("Financed charges: %1").arg(Text(d.financedChargesText)) << QString()
+    lines << tr("Prepaid finance charges: %1").arg(shown(d.prepaidChargesText))
+          << tr("Financed charges: %1").arg(shown(d.financedChargesText)) << QString()
           << tr("Truth in Lending disclosure")
-          << tr("Amount Financed: %1").arg(Text(d.amountFinancedText))
-          << tr("Finance Charge: %1").arg(Text(d.financeChargeText))
-          << tr("Total of Payments: %1").arg(Text(d.totalOfPaymentsText))
-          << tr("Annual Percentage Rate: %1").arg(Text(d.aprText))
-          << tr("Effective rate of the total cost: %1").arg(Text(d.effectiveRateText)) << QString()
+          << tr("Amount Financed: %1").arg(shown(d.amountFinancedText))
+          << tr("Finance Charge: %1").arg(shown(d.financeChargeText))
+          << tr("Total of Payments: %1").arg(shown(d.totalOfPaymentsText))
+          << tr("Annual Percentage Rate: %1").arg(shown(d.aprText))
+          << tr("Effective rate of the total cost: %1").arg(shown(d.effectiveRateText)) << QString()
           << tr("Cost of a payment: payment %1, property tax %2, home insurance %3, mortgage "
                 "insurance %4, total %5")
-                 .arg(Text(d.paymentText), Text(d.taxPartText), Text(d.insurancePartText),
-                     Text(d.mortgageInsurancePartText), Text(d.totalText));
+                 .arg(shown(d.paymentText), shown(d.taxPartText), shown(d.insurancePartText),
+                     shown(d.mortgageInsurancePartText), shown(d.totalText));
     if (!ui->insuranceEndsLabel->text().isEmpty())
         lines << ui->insuranceEndsLabel->text();
     if (!d.rangeInterestText.empty())
         lines << tr("Payments %1 to %2: interest %3, principal %4, balance after %5")
-                     .arg(Text(d.rangeFromText), Text(d.rangeToText), Text(d.rangeInterestText),
-                         Text(d.rangePrincipalText), Text(d.rangeBalanceText));
-    return ShownFigures(lines.join(QLatin1Char('\n')));
+                     .arg(Text(d.rangeFromText), Text(d.rangeToText), shown(d.rangeInterestText),
+                         shown(d.rangePrincipalText), shown(d.rangeBalanceText));
+    return lines.join(QLatin1Char('\n'));
 }
 
 void CLoanCostsDlg::PrintTo(PrintJob& job)
@@ -312,7 +312,7 @@ void CLoanCostsDlg::PrintTo(PrintJob& job)
     if (!in)
         return;
     Show(m.Calculate(*in));
-    ui->yearGrid->RunPrintSequence(job, kBalanceColumn, SummaryText());
+    ui->yearGrid->RunPrintSequence(job, kBalanceColumn, SummaryText(), true);
 }
 
 void CLoanCostsDlg::OnPrint()

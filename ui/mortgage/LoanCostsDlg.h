@@ -40,7 +40,8 @@ public:
 
     // The disclosure box and the costs, then the table.
     void PrintTo(PrintJob& job);
-    // The printout's heading: the loan, the charges, the disclosure and the costs.
+    // The printout's heading: the loan, the charges, the disclosure and the costs, in the
+    // language and number format on screen.
     QString SummaryText() const;
     // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
     std::function<std::unique_ptr<PrintJob>()> startPrintJob;

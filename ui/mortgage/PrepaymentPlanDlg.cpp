@@ -49,6 +49,97 @@ QString Text(const std::string& text)
     QT_TRANSLATE_NOOP("Model", "The payment rose to %1 at payment %2 to end within the term."),
     QT_TRANSLATE_NOOP("Model", "The first payment must be on or before %1."),
     QT_TRANSLATE_NOOP("Model", "Nothing to pay off."),
+    // Why a row of the tables is refused or left out (PrepaymentPlanModel.cpp).
+    QT_TRANSLATE_NOOP(
+        "Model", "\"%1\" is neither a payment number nor a date (YYYY-MM-DD or MM/YY)."),
+    QT_TRANSLATE_NOOP(
+        "Model", "\"%1\" is neither a payment number nor a date (YYYY-MM-DD or DD/MM/YY)."),
+    QT_TRANSLATE_NOOP("Model", "\"%1\" is not a rate."),
+    QT_TRANSLATE_NOOP("Model", "\"%1\" is not an amount."),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 is before the first payment (%2): the entry is kept and left out of the figures."),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 is after the last payment (%2): the entry is kept and left out of the figures."),
+    QT_TRANSLATE_NOOP("Model",
+        "Payment %1 is past the last payment, %2: the entry is kept and left out of the "
+        "figures."),
+    // The yearly extra's months.
+    QT_TRANSLATE_NOOP("Model", "January"),
+    QT_TRANSLATE_NOOP("Model", "February"),
+    QT_TRANSLATE_NOOP("Model", "March"),
+    QT_TRANSLATE_NOOP("Model", "April"),
+    QT_TRANSLATE_NOOP("Model", "May"),
+    QT_TRANSLATE_NOOP("Model", "June"),
+    QT_TRANSLATE_NOOP("Model", "July"),
+    QT_TRANSLATE_NOOP("Model", "August"),
+    QT_TRANSLATE_NOOP("Model", "September"),
+    QT_TRANSLATE_NOOP("Model", "October"),
+    QT_TRANSLATE_NOOP("Model", "November"),
+    QT_TRANSLATE_NOOP("Model", "December"),
+    // The patterns of the notes, the rate statement and the printed summary
+    // (core/mortgage/PrepaymentPlanModel.cpp, core/mortgage/PlanSummary.cpp).
+    QT_TRANSLATE_NOOP("Model", "Mortgage: %1 at %2 % over %3 years"),
+    QT_TRANSLATE_NOOP("Model", "Loan: %1 at %2 % over %3 years"),
+    QT_TRANSLATE_NOOP("Model", "monthly"),
+    QT_TRANSLATE_NOOP("Model", "bi-weekly"),
+    QT_TRANSLATE_NOOP("Model", "weekly"),
+    QT_TRANSLATE_NOOP("Model", "Canada (compounded twice a year)"),
+    QT_TRANSLATE_NOOP("Model", "United States"),
+    QT_TRANSLATE_NOOP("Model", "exactly at every payment frequency"),
+    QT_TRANSLATE_NOOP("Model", "first payment %1"),
+    QT_TRANSLATE_NOOP("Model", "This plan was made for monthly payments from %1"),
+    QT_TRANSLATE_NOOP("Model", "This plan was made for bi-weekly payments from %1"),
+    QT_TRANSLATE_NOOP("Model", "This plan was made for weekly payments from %1"),
+    QT_TRANSLATE_NOOP("Model", ", now monthly from %1: "),
+    QT_TRANSLATE_NOOP("Model", ", now bi-weekly from %1: "),
+    QT_TRANSLATE_NOOP("Model", ", now weekly from %1: "),
+    QT_TRANSLATE_NOOP("Model", "1 entry moved to the payment on or after the date it stood for"),
+    QT_TRANSLATE_NOOP(
+        "Model", "%1 entries moved to the payments on or after the dates they stood for"),
+    QT_TRANSLATE_NOOP(
+        "Model", "the regular extra starts with the payment on or after its first date"),
+    QT_TRANSLATE_NOOP("Model", "the yearly extra keeps its month"),
+    QT_TRANSLATE_NOOP("Model", " and "),
+    QT_TRANSLATE_NOOP("Model", "Regular extra: %1 from payment %2"),
+    QT_TRANSLATE_NOOP("Model", "Yearly extra: %1 with payment %2"),
+    QT_TRANSLATE_NOOP("Model", "One-time extra: %1 at %2 (not an entry)"),
+    QT_TRANSLATE_NOOP("Model", "One-time extra: %1 on payment %2, %3"),
+    QT_TRANSLATE_NOOP("Model", "One-time extra: %1 on payment %2"),
+    QT_TRANSLATE_NOOP("Model", "One-time extra: %1 on %2"),
+    QT_TRANSLATE_NOOP("Model", "Rate change: %1 % at %2 (not an entry)"),
+    QT_TRANSLATE_NOOP("Model", "Rate change: %1 % on payment %2, %3"),
+    QT_TRANSLATE_NOOP("Model", "Rate change: %1 % on payment %2"),
+    QT_TRANSLATE_NOOP("Model", "Rate change: %1 % on %2"),
+    QT_TRANSLATE_NOOP("Model", " (not in plan)"),
+    QT_TRANSLATE_NOOP("Model", "After an extra: keep the term, lower the payment"),
+    QT_TRANSLATE_NOOP("Model", "After an extra: keep the payment, shorten the term"),
+    QT_TRANSLATE_NOOP("Model", "To the cent"),
+    QT_TRANSLATE_NOOP("Model", "Accelerated payments"),
+    QT_TRANSLATE_NOOP("Model", "Scheduled payment: %1"),
+    QT_TRANSLATE_NOOP("Model", "Payments: %1 (without extras %2, saved %3)"),
+    QT_TRANSLATE_NOOP("Model", "Payoff date: %1, last payment %2"),
+    QT_TRANSLATE_NOOP("Model", "Total interest: %1 (without extras %2, saved %3)"),
+    QT_TRANSLATE_NOOP("Model",
+        "From payment %1 (%2): %3 % a year compounded twice a year, %4 % a payment, effective "
+        "%5 % a year"),
+    QT_TRANSLATE_NOOP("Model",
+        "From payment %1 (%2): %3 % a year compounded monthly, %4 % a payment, effective %5 % "
+        "a year"),
+    QT_TRANSLATE_NOOP("Model",
+        "From payment %1 (%2): %3 % a year compounded bi-weekly, %4 % a payment, effective %5 "
+        "% a year"),
+    QT_TRANSLATE_NOOP("Model",
+        "From payment %1 (%2): %3 % a year compounded weekly, %4 % a payment, effective %5 % "
+        "a year"),
+};
+
+// The grid's column headings (PlanColumnHeadings), looked up by the form's tr().
+[[maybe_unused]] constexpr const char* kPlanColumnTexts[] = {
+    QT_TRANSLATE_NOOP("tallymere::CPrepaymentPlanDlg", "Payment"),
+    QT_TRANSLATE_NOOP("tallymere::CPrepaymentPlanDlg", "Extra"),
+    QT_TRANSLATE_NOOP("tallymere::CPrepaymentPlanDlg", "Interest"),
+    QT_TRANSLATE_NOOP("tallymere::CPrepaymentPlanDlg", "Principal"),
+    QT_TRANSLATE_NOOP("tallymere::CPrepaymentPlanDlg", "Balance"),
 };
 
 // A text of the plan's model, in the language on screen.
@@ -229,9 +320,10 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
         d.regularFromInPlan ? QString() : tr("Not in the plan: the mortgage has fewer payments."));
     ShowText(ui->yearlyExtraEdit, d.yearlyExtraText);
 
+    // A monthly plan's choices are month names, in the language on screen.
     QStringList choices;
     for (const std::string& choice : d.yearlyChoices)
-        choices << Text(choice);
+        choices << ModelText(choice);
     QStringList shownChoices;
     for (int i = 0; i < ui->yearlyPaymentCombo->count(); ++i)
         shownChoices << ui->yearlyPaymentCombo->itemText(i);
@@ -239,8 +331,10 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
         ui->yearlyPaymentCombo->clear();
         ui->yearlyPaymentCombo->addItems(choices);
     }
-    const int yearlyIndex = ui->yearlyPaymentCombo->findText(Text(d.yearlyPaymentText));
-    ui->yearlyPaymentCombo->setCurrentIndex(yearlyIndex >= 0 ? yearlyIndex : 0);
+    // The choice K is the K-th item, a month's name or its number.
+    const int yearlyIndex = Text(d.yearlyPaymentText).toInt() - 1;
+    ui->yearlyPaymentCombo->setCurrentIndex(
+        yearlyIndex >= 0 && yearlyIndex < choices.size() ? yearlyIndex : 0);
     ui->yearlyPaymentCombo->setToolTip(d.yearlyPaymentInPlan
             ? QString()
             : tr("Not in the plan: a year of this plan has fewer payments."));
@@ -257,7 +351,9 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
 
     ShowText(ui->scheduledPaymentEdit, d.scheduledPaymentText);
     ShowText(ui->paymentsEdit, d.paymentsText);
-    ShowText(ui->payoffDateEdit, d.payoffDateText);
+    if (const QString payoff = ShownCoreDate(d.payoffDateText);
+        ui->payoffDateEdit->text() != payoff)
+        ui->payoffDateEdit->setText(payoff);
     ShowText(ui->lastPaymentEdit, d.lastPaymentText);
     ShowText(ui->totalInterestEdit, d.totalInterestText);
     ShowText(ui->plainPaymentsEdit, d.plainPaymentsText);
@@ -265,10 +361,10 @@ void CPrepaymentPlanDlg::Show(const PrepaymentPlanModel::Display& d)
     ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
     ShowText(ui->interestSavedEdit, d.interestSavedText);
 
-    ui->rateStatementLabel->setText(ShownFigures(PlanRateStatementText(d)));
+    ui->rateStatementLabel->setText(ShownText(PlanRateStatementParts(d)));
     QStringList notes;
-    for (const TextPart& note : d.noteTexts)
-        notes << ShownText({ note });
+    for (const PatternText& note : d.noteTexts)
+        notes << ShownText(note);
     ui->notesLabel->setText(notes.join(QLatin1Char('\n')));
     ui->notesLabel->setVisible(!notes.isEmpty());
 
@@ -295,8 +391,9 @@ void CPrepaymentPlanDlg::ShowEntries(
             }
             if (item->text() != texts[c])
                 item->setText(texts[c]);
-            const QString said
-                = row.problem.empty() ? note : note + QLatin1Char('\n') + ModelText(row.problem);
+            const QString said = row.problem.empty()
+                ? note
+                : note + QLatin1Char('\n') + ShownText(row.problemParts);
             item->setForeground(note.isEmpty() ? normal : marked);
             item->setToolTip(said);
             item->setData(Qt::AccessibleDescriptionRole, said);
@@ -369,7 +466,8 @@ void CPrepaymentPlanDlg::RefuseEntry(QTableWidget* table, int row, int column)
     if (!typedHere && entry.fault != Fault::Outside)
         return;
     QApplication::beep();
-    QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(entry.problem));
+    QMessageBox::warning(
+        this, QApplication::applicationDisplayName(), ShownText(entry.problemParts));
     table->setFocus();
     table->setCurrentCell(row, column);
 }
@@ -400,7 +498,7 @@ void CPrepaymentPlanDlg::RemoveRow(QTableWidget* table)
 
 QString CPrepaymentPlanDlg::SummaryText() const
 {
-    return ShownFigures(PlanSummaryText(m.display(), windowTitle().toStdString()));
+    return ShownText(PlanSummaryParts(m.display(), windowTitle().toStdString()));
 }
 
 void CPrepaymentPlanDlg::PrintTo(PrintJob& job)
@@ -411,7 +509,7 @@ void CPrepaymentPlanDlg::PrintTo(PrintJob& job)
     Show(m.Calculate(*in));
     job.PlanPages(1); // the graph's page, after the grid's
     ui->scheduleGrid->RunPrintSequence(
-        job, static_cast<int>(PlanColumnHeadings().size()), SummaryText());
+        job, static_cast<int>(PlanColumnHeadings().size()), SummaryText(), true);
     ui->balanceChart->PrintChart(job, windowTitle());
 }
 
@@ -433,9 +531,9 @@ void CPrepaymentPlanDlg::OnFinished()
     Show(m.Calculate(*in));
     // Nothing typed is dropped in silence: a text the plan cannot read is said, and the
     // form stays open until it is mended or removed.
-    if (const std::string refusal = m.FirstRefusal(); !refusal.empty()) {
+    if (const PatternText refusal = m.FirstRefusalParts(); !refusal.empty()) {
         QApplication::beep();
-        QMessageBox::warning(this, QApplication::applicationDisplayName(), ModelText(refusal));
+        QMessageBox::warning(this, QApplication::applicationDisplayName(), ShownText(refusal));
         return;
     }
     results = m.Finish(*in);

@@ -104,7 +104,8 @@ void CBondDlg::Show(const BondDisplay& d)
     ui->currentRateLabel->setText(tr(d.currentRateLabel.c_str()));
     ui->currentRatePercentLabel->setText(tr(d.currentRatePercentLabel.c_str()));
     ui->returnLabel->setText(tr(d.returnLabel.c_str()));
-    ui->returnDollarLabel->setText(tr(d.returnDollarLabel.c_str()));
+    ui->returnDollarLabel->setText(
+        d.returnDollarLabel == "$" ? CurrencyLabel() : tr(d.returnDollarLabel.c_str()));
     ui->currentRateEdit->setVisible(d.currentRateShown);
     ui->currentRateSpin->setVisible(d.currentRateShown);
     ui->returnEdit->setVisible(d.currentRateShown);

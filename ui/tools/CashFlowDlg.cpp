@@ -401,7 +401,8 @@ void CCashFlowDlg::PrintTo(PrintJob& job)
     }
     printGrid->EndUpdate();
     job.PlanPages(1); // the chart's page, after the grid's
-    printGrid->RunPrintSequence(job, lastColumn, SummaryText());
+    // The summary is in the number format already: taken as it is.
+    printGrid->RunPrintSequence(job, lastColumn, SummaryText(), true);
     PrintChartPage(job, *ui->flowChart, windowTitle());
 }
 

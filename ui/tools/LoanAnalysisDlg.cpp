@@ -128,7 +128,8 @@ void CLoanAnalysisDlg::Show(const LoanAnalysisDisplay& d)
         ShowText(o.second, s.secondText);
         o.principalLabel->setText(tr(s.principalLabel.c_str()));
         o.rebateLabel->setText(tr(s.rebateLabel.c_str()));
-        o.rebateDollarLabel->setText(tr(s.rebateDollarLabel.c_str()));
+        o.rebateDollarLabel->setText(
+            s.rebateDollarLabel == "$" ? CurrencyLabel() : tr(s.rebateDollarLabel.c_str()));
         o.firstLabel->setText(tr(s.firstLabel.c_str()));
         o.secondLabel->setText(tr(s.secondLabel.c_str()));
         o.rebate->setVisible(s.rebateVisible);

@@ -21,6 +21,18 @@ namespace {
 
 constexpr int kLastGridColumn = 3;
 
+// The printed summary's patterns (SavingsModel::SummaryParts), looked up under the
+// model's name.
+[[maybe_unused]] constexpr const char* kSummaryTexts[] = {
+    QT_TRANSLATE_NOOP("SavingsModel", "Tallymere  -  Savings Calculations."),
+    QT_TRANSLATE_NOOP("SavingsModel", "Based on an annual investment of %1"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Based on an savings goal of %1"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Based on a one time investment of %1"),
+    QT_TRANSLATE_NOOP("SavingsModel", "The amount to save annually is %1"),
+    QT_TRANSLATE_NOOP("SavingsModel", "Saved at an Interest Rate of %1%."),
+    QT_TRANSLATE_NOOP("SavingsModel", "Over %1 years."),
+};
+
 QString ModelText(const std::string& text)
 {
     return QCoreApplication::translate("SavingsModel", text.c_str());
@@ -152,7 +164,7 @@ void CSavingsDlg::OnTiming(std::int32_t timing)
 void CSavingsDlg::PrintTo(PrintJob& job)
 {
     ui->savingsGrid->RunPrintSequence(
-        job, kLastGridColumn, QString::fromStdString(m.SummaryText()));
+        job, kLastGridColumn, ShownText(m.SummaryParts(), "SavingsModel"), true);
 }
 
 void CSavingsDlg::OnPrint()

@@ -15,6 +15,39 @@ namespace tallymere {
 
 namespace {
 
+// The formulas' captions and labels (core/tools/FormulasModel.cpp), looked up by the
+// form's tr().
+[[maybe_unused]] constexpr const char* kFormulaTexts[] = {
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Future Value"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Future Value of an Annuity"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Present Value"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Present Value of an Annuity"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "After Tax Yield"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "After Tax and Inflation Yield"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Dividend Yield"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Real Rate of Return"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Investment:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Annual Investment:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Future Amount:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Annual Payment:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Interest Rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Term:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "years"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Future Value:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Present Value:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Current yield:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Marginal tax rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "After tax yield:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Inflation rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Share Price:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Dividend:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Yield:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Nominal return rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Expected inflation rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "Real return rate:"),
+    QT_TRANSLATE_NOOP("tallymere::CToolsDlg", "%"),
+};
+
 // A label's text without its colon names the edit beside it for assistive tools.
 QString AccessibleName(const QString& label)
 {

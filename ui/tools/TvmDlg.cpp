@@ -22,6 +22,22 @@ namespace tallymere {
 
 namespace {
 
+// The printed summary's patterns (TvmModel::SummaryParts), looked up under "Model".
+[[maybe_unused]] constexpr const char* kSummaryTexts[] = {
+    QT_TRANSLATE_NOOP("Model", "Tallymere  -  Time Value Solver."),
+    QT_TRANSLATE_NOOP("Model", "N: %1"),
+    QT_TRANSLATE_NOOP("Model", "I/YR: %1"),
+    QT_TRANSLATE_NOOP("Model", "PV: %1"),
+    QT_TRANSLATE_NOOP("Model", "PMT: %1"),
+    QT_TRANSLATE_NOOP("Model", "FV: %1"),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 payments a year, interest compounded %2 times a year, payments at the beginning of "
+        "each period (BEGIN)."),
+    QT_TRANSLATE_NOOP("Model",
+        "%1 payments a year, interest compounded %2 times a year, payments at the end of each "
+        "period (END)."),
+};
+
 constexpr int kTvmHelpTopic = 6008;
 constexpr int kLastGridColumn = 4;
 
@@ -224,9 +240,10 @@ void CTvmDlg::OnAmortize()
 
 void CTvmDlg::PrintTo(PrintJob& job)
 {
-    const QString summary = QString::fromStdString(m.SummaryText());
+    // In the screen's language, its figures in the number format's marks, once.
+    const QString summary = ShownText(m.SummaryParts());
     if (ui->scheduleGrid->GetRowCount() > 0) {
-        ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, summary);
+        ui->scheduleGrid->RunPrintSequence(job, kLastGridColumn, summary, true);
         return;
     }
     // No schedule shown: the five figures and the rates on a page of their own.

@@ -33,6 +33,14 @@ QString Text(const std::string& text)
     return QString::fromStdString(text);
 }
 
+// The result page's period after the payment (core/wizard/Wizard.cpp), looked up by the
+// page in the language on screen.
+[[maybe_unused]] constexpr const char* kPeriodTexts[] = {
+    QT_TRANSLATE_NOOP("Model", "per week."),
+    QT_TRANSLATE_NOOP("Model", "bi-weekly."),
+    QT_TRANSLATE_NOOP("Model", "per month."),
+};
+
 QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
@@ -213,6 +221,7 @@ CWizardInputPageBase::CWizardInputPageBase(
     , model(model)
 {
     ui->setupUi(Content());
+    ShowCurrencyLabels(Content());
     const bool mortgage = IsWizardMortgagePage(form);
     const bool principalGiven
         = form == WizardForm::MortgagePrincipalInput || form == WizardForm::LoanPrincipalInput;
@@ -356,12 +365,15 @@ CWizardResultPageBase::CWizardResultPageBase(
     QFont heading = ui->headingLabel->font();
     heading.setBold(true);
     ui->headingLabel->setFont(heading);
+    // The "$" of each amount where the number format puts it: before the figure, or
+    // after it ("Pour un prêt hypothécaire de 150 000,00 $").
     if (paymentPage)
-        ui->givenLabel->setText(mortgage ? tr("For a mortgage of $") : tr("For a loan of $"));
+        ui->givenLabel->setText(
+            CurrencyLead(mortgage ? tr("For a mortgage of $") : tr("For a loan of $")));
     else
-        ui->givenLabel->setText(tr("For a payment of $"));
+        ui->givenLabel->setText(CurrencyLead(tr("For a payment of $")));
     ui->termLabel->setText(mortgage ? tr("Amortized over") : tr("Paid back over"));
-    ui->resultLabel->setText(paymentPage ? tr("Payment: $") : tr("Principal: $"));
+    ui->resultLabel->setText(CurrencyLead(paymentPage ? tr("Payment: $") : tr("Principal: $")));
     ui->resultEdit->setObjectName(
         paymentPage ? QStringLiteral("paymentEdit") : QStringLiteral("principalEdit"));
     ui->resultEdit->setAccessibleName(ui->resultLabel->text());
@@ -370,12 +382,15 @@ CWizardResultPageBase::CWizardResultPageBase(
     // The units follow their figures closely rather than line up with the result edit.
     for (QLabel* figure : { ui->rateText, ui->termText })
         figure->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    ui->givenText->setText(Text(result.givenText));
-    ui->rateText->setText(Text(result.rateText));
+    ui->givenText->setText(
+        result.givenText.empty() ? QString() : ShownEditText(result.givenText) + CurrencyAfter({}));
+    ui->rateText->setText(ShownEditText(result.rateText));
     ui->termText->setText(Text(result.termText));
-    ui->resultEdit->setText(Text(result.resultText));
-    ui->periodText->setText(Text(result.periodText.value_or(std::string())));
-    ui->periodText->setVisible(paymentPage);
+    ShowText(ui->resultEdit, result.resultText);
+    const QString period
+        = QCoreApplication::translate("Model", result.periodText.value_or(std::string()).c_str());
+    ui->periodText->setText(CurrencyAfter(period));
+    ui->periodText->setVisible(paymentPage || CurrencyAfterFigure());
 
     openButton()->setText(mortgage ? tr("&Mortgage") : tr("&Loan"));
     ui->resultEdit->setFocus();

@@ -1,6 +1,7 @@
 #include "ui/platform/form/FormWindow.h"
 
 #include "ui/platform/services/HelpViewer.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include "core/app/FrameGeometry.h"
 
@@ -200,6 +201,7 @@ void SetUpFormFrame(QDialog* form)
     new CRadioTabStops(form);
     new CAltKeysTypeNothing(form);
     SetUpHelpKey(form, nullptr);
+    ShowCurrencyLabels(form);
 }
 
 void SetUpHelpKey(QWidget* form, std::function<int()> helpTopic)

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
@@ -109,6 +110,59 @@ QString ShownEditText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+namespace {
+
+// Where the format puts its currency sign, from a sample of its currency text: the
+// sign's place (after the figure when it is not first) and the space before it there.
+qsizetype CurrencySignAt(QString* sample = nullptr)
+{
+    const QString text = NumberLocale().toCurrencyString(1.0, QStringLiteral("\x01"));
+    if (sample)
+        *sample = text;
+    return text.indexOf(QChar(1));
+}
+
+QString CurrencySpace()
+{
+    QString sample;
+    const qsizetype at = CurrencySignAt(&sample);
+    return at > 0 && sample.at(at - 1).isSpace() ? QString(sample.at(at - 1)) : QString();
+}
+
+} // namespace
+
+void ShowCurrencyLabels(QWidget* form)
+{
+    if (PlainNumberFormat())
+        return;
+    const QString sign = CurrencyLabel();
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("$"))
+            label->setText(sign);
+    }
+}
+
+bool CurrencyAfterFigure()
+{
+    return !PlainNumberFormat() && CurrencySignAt() > 0;
+}
+
+QString CurrencyLead(const QString& text)
+{
+    if (PlainNumberFormat() || !text.endsWith(QLatin1Char('$')))
+        return text;
+    const QString lead = text.chopped(1);
+    return CurrencyAfterFigure() ? lead.trimmed() : lead + CurrencyLabel();
+}
+
+QString CurrencyAfter(const QString& text)
+{
+    if (!CurrencyAfterFigure())
+        return text;
+    const QString sign = CurrencySpace() + CurrencyLabel();
+    return text.isEmpty() ? sign : sign + QLatin1Char(' ') + text;
+}
+
 QString ShownFigures(std::string_view text)
 {
     return ShownFigures(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
@@ -122,16 +176,9 @@ QString ShownFigures(const QString& text)
     // digits alone (".50").
     static const QRegularExpression figure(
         QStringLiteral("(\\$?)(\\d[\\d,]*\\.\\d+|\\d[\\d,]*,\\d{3}|\\.\\d\\d\\b)"));
-    const QLocale& locale = NumberLocale();
     const QString sign = CurrencyLabel();
-    // Where the format puts its currency sign: before the figure or after it, and
-    // with which space.
-    const QString sample = locale.toCurrencyString(1.0, QStringLiteral("\x01"));
-    const qsizetype at = sample.indexOf(QChar(1));
-    const bool after = at > 0;
-    QString space;
-    if (after && sample.at(at - 1).isSpace())
-        space = sample.at(at - 1);
+    const bool after = CurrencyAfterFigure();
+    const QString space = CurrencySpace();
     QString shown;
     qsizetype last = 0;
     auto it = figure.globalMatch(text);
@@ -151,6 +198,33 @@ QString ShownFigures(const QString& text)
     return shown;
 }
 
+namespace {
+
+// The core's text of a day, "05 Mar 2024" (strftime's "%d %b %Y" in English).
+QDate CoreDate(std::string_view text)
+{
+    if (text.size() != 11)
+        return {};
+    return QLocale::c().toDate(
+        QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+        QStringLiteral("dd MMM yyyy"));
+}
+
+} // namespace
+
+bool IsCoreDate(std::string_view text)
+{
+    return CoreDate(text).isValid();
+}
+
+QString ShownCoreDate(std::string_view text)
+{
+    const QDate date = PlainNumberFormat() ? QDate() : CoreDate(text);
+    if (!date.isValid())
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return ShownDate(date, {});
+}
+
 QString ShownText(const PatternText& text, const char* context)
 {
     std::string shown;
@@ -163,7 +237,7 @@ QString ShownText(const PatternText& text, const char* context)
         std::vector<std::string> args;
         args.reserve(part.args.size());
         for (const std::string& arg : part.args)
-            args.push_back(Utf8(ShownFigures(arg)));
+            args.push_back(Utf8(IsCoreDate(arg) ? ShownCoreDate(arg) : ShownFigures(arg)));
         shown += FillPattern(pattern, args);
     }
     return QString::fromStdString(shown);

@@ -47,8 +47,9 @@ QString ShownFigures(const QString& text);
 QString ShownFigures(std::string_view text);
 // A core text made of patterns and figures in the user's language and number format:
 // each pattern translated whole under context (lupdate finds them listed in
-// ModelTexts.cpp), its figures put in by ShownFigures. In English and the United States
-// form it is FilledText, byte for byte.
+// ModelTexts.cpp), its figures put in by ShownFigures, an argument that is a day of the
+// core ("05 Mar 2024") by ShownCoreDate. In English and the United States form it is
+// FilledText, byte for byte.
 QString ShownText(const PatternText& text, const char* context = "Model");
 
 // The edit's text in the core's form, for the models; nullopt after a text the format
@@ -87,6 +88,12 @@ QString ShownDate(const QDate& date, const QString& plainFormat);
 // otherwise ShownDate of that moment's local date.
 QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch);
 
+// A day as the core writes it in its texts ("05 Mar 2024", strftime's "%d %b %Y" in
+// English) shown as ShownDate shows it: as it is under the plain formats, "2024-03-05" in
+// fr_CA. Any other text as it is.
+QString ShownCoreDate(std::string_view text);
+bool IsCoreDate(std::string_view text);
+
 // A month-and-year heading: plainFormat under the plain formats, otherwise month and
 // year in the format's order ("2024-03", "03.2024", "03/2024").
 QString ShownMonthYear(const QDate& date, const QString& plainFormat);
@@ -99,5 +106,21 @@ QString ShownScheduleLabel(const std::string& label);
 // The sign of a "$" label beside an edit: the number format country's own dollar sign
 // when it uses one, "$" otherwise (no amount is converted).
 QString CurrencyLabel();
+
+// Every label of form that is a "$" alone, beside its edit, in the format's sign
+// (CurrencyLabel); nothing under the plain formats.
+void ShowCurrencyLabels(QWidget* form);
+
+// True where the number format puts its currency sign after the figure ("150 000,00 $").
+bool CurrencyAfterFigure();
+// A text that ends in "$" before a figure shown beside it ("For a mortgage of $",
+// "Payment: $"): as it is under the plain formats, its "$" the format's sign
+// (CurrencyLabel) where the sign goes before the figure, and without it where the sign
+// goes after, when CurrencyAfter gives the sign to put after the figure.
+QString CurrencyLead(const QString& text);
+// What stands after a figure whose "$" CurrencyLead took away: the sign with the
+// format's space before it and then text (" $ par mois."), or text alone where the
+// sign goes before the figure.
+QString CurrencyAfter(const QString& text);
 
 } // namespace tallymere

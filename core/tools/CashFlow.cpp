@@ -571,11 +571,11 @@ std::optional<double> FlowRateOf(std::string_view text)
 
 std::string RatePercentText(double ratePercent)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", ratePercent);
-    std::string digits = buf;
-    if (digits == "-0.00")
-        digits = "0.00";
+    // Every digit of the whole part (an NFV over thousands of periods has a hundred and
+    // more), no minus on a text of zeros; nothing for a figure that is not finite.
+    const std::string digits = FixedDecimalText(ratePercent, 2, "");
+    if (digits.empty())
+        return {};
     const bool negative = digits.front() == '-';
     const std::size_t from = negative ? 1 : 0;
     const std::size_t point = digits.find('.');

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -477,3 +479,19 @@ TEST(CashFlowModel, OpensAndSavesItsCsv)
 }
 
 } // namespace
+
+// An NFV of 212 digits (10 % over 5,000 periods) is written whole, as a rate's text of
+// every size; a figure that is not finite writes nothing.
+TEST(CashFlowModel, FiguresOfEveryLengthAreWrittenWhole)
+{
+    CashFlowModel m;
+    CashFlowFigures f;
+    f.flows = "-100000 1x5000";
+    const CashFlowModel::Display d = m.Open(f);
+    EXPECT_EQ(d.nfvText.rfind("-91,914,146,656,810,37", 0), 0u) << d.nfvText;
+    EXPECT_EQ(std::count_if(d.nfvText.begin(), d.nfvText.end(), ::isdigit), 212 + 2);
+    EXPECT_EQ(d.nfvText.substr(d.nfvText.size() - 3), ".00");
+    EXPECT_EQ(RatePercentText(1234.567), "1,234.57 %");
+    EXPECT_EQ(RatePercentText(-0.001), "0.00 %");
+    EXPECT_EQ(RatePercentText(std::numeric_limits<double>::infinity()), "");
+}

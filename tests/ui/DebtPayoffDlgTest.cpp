@@ -88,6 +88,7 @@ private slots:
     void saysWhenADebtIsNeverPaidOff();
     void saysTheShortBudgetInTheFormatsMarks();
     void namesTwoDebtsNeverPaidOffAndCountsTheRest();
+    void printsANameAsTypedAndTheFiguresInTheFormat();
 
 private:
     // Opens the form from the Tools menu with Alt+T, B; handler answers it.
@@ -320,6 +321,32 @@ void DebtPayoffDlgTest::namesTwoDebtsNeverPaidOffAndCountsTheRest()
     const QString all = form.findChild<QLabel*>("messageLabel")->toolTip();
     QCOMPARE(all.count('\n'), 5);
     QVERIFY(all.endsWith("At its minimum, the Card 6 is never paid off."));
+}
+
+// Under a decimal comma the printed figures are in the format's marks, and a name is
+// printed as typed, its "1,250.50" not taken for a figure.
+void DebtPayoffDlgTest::printsANameAsTypedAndTheFiguresInTheFormat()
+{
+    UseNumberFormat(QLocale(QLocale::French, QLocale::Canada));
+    MemoryConfigStore store;
+    CDebtPayoffDlg form(store);
+    DebtFigures figures;
+    figures.list = "Loan 1,250.50:800.00:12:25.00";
+    figures.budget = 100;
+    form.Initialize(figures, MonthIndex(2027, 1));
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("debts.pdf"));
+    form.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    form.findChild<QPushButton*>("printButton")->click();
+    UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::optional<QString> text = test::PdfText(dir.filePath("debts.pdf"));
+    if (!text)
+        QSKIP("no PDF text reader");
+    QVERIFY2(text->contains("Loan 1,250.50: balance 800,00, rate 12,00 %, minimum 25,00"),
+        qPrintable(text->left(600)));
+    QVERIFY2(text->contains("interest 38,09, total paid 838,09"), qPrintable(text->left(900)));
 }
 
 QTEST_MAIN(DebtPayoffDlgTest)

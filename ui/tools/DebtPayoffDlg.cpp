@@ -496,14 +496,15 @@ void CDebtPayoffDlg::OnMove(int by)
 QString CDebtPayoffDlg::SummaryText() const
 {
     const DebtModel::Display& d = m.display();
-    // The heading the other printouts open with, then a blank line.
+    // The heading the other printouts open with, then a blank line; the figures in the
+    // number format, as on screen.
     QStringList lines;
     lines << tr("Tallymere  -  Debt Payoff.") << QString();
     for (const Debt& debt : m.debts()) {
         const DebtModel::Row row = DebtModel::RowOf(debt);
         lines << tr("%1: balance %2, rate %3 %, minimum %4")
-                     .arg(QString::fromStdString(row.name), QString::fromStdString(row.balance),
-                         QString::fromStdString(row.rate), QString::fromStdString(row.minimum));
+                     .arg(QString::fromStdString(row.name), ShownEditText(row.balance),
+                         ShownEditText(row.rate), ShownEditText(row.minimum));
     }
     lines << tr("Monthly budget: %1. First month: %2. Method chosen: %3.")
                  .arg(ui->budgetEdit->text(), MonthName(d.firstMonth), MethodName(d.method));
@@ -514,11 +515,11 @@ QString CDebtPayoffDlg::SummaryText() const
                   .arg(MonthName(*c.debtFreeMonth), QString::fromStdString(c.monthsText))
             : tr("not debt-free within 1,200 months");
         QString line = tr("%1: %2, interest %3, total paid %4")
-                           .arg(MethodName(method), free, QString::fromStdString(c.interestText),
-                               QString::fromStdString(c.paidText));
+                           .arg(MethodName(method), free, ShownEditText(c.interestText),
+                               ShownEditText(c.paidText));
         if (c.savedInterestText != kNoFigureText)
             line += tr("; saves %1 of interest and %2 months against minimums only")
-                        .arg(QString::fromStdString(c.savedInterestText),
+                        .arg(ShownEditText(c.savedInterestText),
                             QString::fromStdString(c.savedMonthsText));
         lines << line + QLatin1Char('.');
     }
@@ -532,7 +533,10 @@ void CDebtPayoffDlg::PrintTo(PrintJob& job)
     if (!m.display().planned)
         return;
     job.PlanPages(1); // the chart's page, after the grid's
-    ui->scheduleGrid->RunPrintSequence(job, ui->scheduleGrid->GetColumnCount(), SummaryText());
+    // The summary is in the number format already, the debts' names as typed: taken as
+    // it is.
+    ui->scheduleGrid->RunPrintSequence(
+        job, ui->scheduleGrid->GetColumnCount(), SummaryText(), true);
     PrintChartPage(job, *ui->balanceChart, windowTitle());
 }
 

@@ -230,6 +230,13 @@ void NumberFormatTest::datesFollowTheFormatOutsideTheUnitedStates()
     }
     QCOMPARE(ShownScheduleLabel("Total"), QStringLiteral("Total"));
 
+    // The status bar's time: the core's under the plain formats, the format's own else.
+    const std::int64_t afternoon = QDateTime(QDate(2024, 3, 5), QTime(14, 5)).toSecsSinceEpoch();
+    UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(ShownTimeText("02:05  PM ", afternoon), QStringLiteral("02:05  PM "));
+    UseNumberFormat(QLocale(QStringLiteral("de_DE")));
+    QCOMPARE(ShownTimeText("02:05  PM ", afternoon), QStringLiteral("14:05 "));
+
     // A grid whose rows the user named shows a name like a date as it was typed.
     UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
     CVCF1 grid;

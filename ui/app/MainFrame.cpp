@@ -369,7 +369,7 @@ void CMainFrame::UpdatePanes()
     const std::int64_t now = Now();
     // The trailing blank of the core's text is the pane's margin in every format.
     SizeToText(datePane, ShownDayText(DateText(now), now).trimmed() + QLatin1Char(' '));
-    SizeToText(timePane, QString::fromStdString(TimeText(now)));
+    SizeToText(timePane, ShownTimeText(TimeText(now), now));
     const LockState locks = ReadLockState();
     capsPane->setText(locks.caps ? tr("CAP") : QString());
     numPane->setText(locks.num ? tr("NUM") : QString());

@@ -336,6 +336,14 @@ QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch
     return ShownDate(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).date(), {});
 }
 
+QString ShownTimeText(const std::string& coreText, std::int64_t secondsSinceEpoch)
+{
+    if (PlainNumberFormat())
+        return QString::fromStdString(coreText);
+    const QTime time = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch).time();
+    return NumberLocale().toString(time, QLocale::ShortFormat) + QLatin1Char(' ');
+}
+
 QString ShownMonthYear(const QDate& date, const QString& plainFormat)
 {
     if (PlainNumberFormat())

@@ -87,6 +87,10 @@ QString ShownDate(const QDate& date, const QString& plainFormat);
 // The core's text of a day (the status bar's, "05 Mar 2024") under the plain formats,
 // otherwise ShownDate of that moment's local date.
 QString ShownDayText(const std::string& coreText, std::int64_t secondsSinceEpoch);
+// The core's text of a time of day (the status bar's "02:05  PM ") under the plain
+// formats, otherwise the format's short time of that moment ("14 h 05 "), no AM or PM
+// where the format has none.
+QString ShownTimeText(const std::string& coreText, std::int64_t secondsSinceEpoch);
 
 // A day as the core writes it in its texts ("05 Mar 2024", strftime's "%d %b %Y" in
 // English) shown as ShownDate shows it: as it is under the plain formats, "2024-03-05" in

@@ -218,6 +218,8 @@ TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
 
     MortgageModel::Inputs in = Unchanged(m);
     switch (c.field) {
+    case Field::Title:
+        break;
     case Field::Principal:
         in.principalText = c.typed;
         break;
@@ -235,6 +237,8 @@ TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
     EXPECT_EQ(d.scheduleVersion != before, c.recalculates);
     const MortgageFigures f = m.Figures();
     switch (c.field) {
+    case Field::Title:
+        break;
     case Field::Principal:
         EXPECT_EQ(d.principalText, c.shown);
         EXPECT_EQ(f.principal, c.used);
@@ -313,6 +317,25 @@ TEST(MortgageModel, LoadingFiguresResetsEveryLastValue)
             EXPECT_NE(d.paymentText, source.display().paymentText);
         }
     }
+}
+
+// The title has no rule on leaving: leaving it calculates nothing, and an event run while
+// it has the focus takes every edit as typed.
+TEST(MortgageModel, TheTitleHasNoLeaveRule)
+{
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    const std::uint64_t before = m.display().scheduleVersion;
+    MortgageModel::Inputs in = Unchanged(m);
+    in.titleText = "Cottage";
+    in.principalText = "150000";
+    m.LeaveField(Field::Title, in);
+    EXPECT_EQ(m.display().scheduleVersion, before);
+    in.editing = Field::Title;
+    const MortgageModel::Display& d = m.Print(in);
+    EXPECT_EQ(d.titleText, "Cottage");
+    EXPECT_EQ(d.paymentText, "1,363.05");
+    EXPECT_EQ(m.Finish(in).title, "Cottage");
 }
 
 // Print (and Graph, Save, Finish) right after typing, without leaving the field: the

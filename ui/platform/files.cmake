@@ -9,6 +9,8 @@ list(APPEND TM_UI_SOURCES
   ui/platform/form/DataExchange.h
   ui/platform/services/FileHelper.cpp
   ui/platform/services/FileHelper.h
+  ui/platform/form/EditBinding.cpp
+  ui/platform/form/EditBinding.h
   ui/platform/form/FormFields.cpp
   ui/platform/form/FormFields.h
   ui/platform/form/FormHost.h

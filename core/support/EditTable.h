@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,10 +37,15 @@ template <typename Field, typename Inputs, typename Display> struct EditLine
     Field field;
     const char* widget; // the edit's object name in the form's .ui
     EditKind kind;
-    std::string Inputs::*text = nullptr; // Text and Amount
-    std::int32_t Inputs::*integer = nullptr; // Int
-    std::string Display::*shown = nullptr; // the text the edit shows
-    std::int32_t Display::*shownInteger = nullptr; // or the whole number it shows
+    // What the edit is read into: its text (a Text, an Amount; an Int's text as typed, a
+    // Result a form reads back) and, for an Int, its whole number.
+    std::string Inputs::*text = nullptr;
+    std::int32_t Inputs::*integer = nullptr;
+    // What it shows: a text, a whole number (its digits, when the edit holds another), or
+    // a text only when the Display gives one.
+    std::string Display::*shown = nullptr;
+    std::int32_t Display::*shownInteger = nullptr;
+    std::optional<std::string> Display::*shownWhenGiven = nullptr;
 };
 
 // A spin beside one of the edits: its object name, its range and the Display's position.

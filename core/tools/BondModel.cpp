@@ -215,6 +215,7 @@ BondDisplay BondModel::LeaveField(BondField field, const Inputs& inputs)
     case BondField::ValueYears:
     case BondField::Cost:
     case BondField::Value:
+    case BondField::Return:
         break;
     }
     Compute();
@@ -243,6 +244,7 @@ BondDisplay BondModel::TextChanged(BondField field, const Inputs& inputs)
     case BondField::Face:
     case BondField::Cost:
     case BondField::Value:
+    case BondField::Return:
         break;
     }
     return Show();

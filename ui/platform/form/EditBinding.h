@@ -66,42 +66,54 @@ public:
         return std::nullopt;
     }
 
-    // Every edit of the lines of these kinds; where a form installs its event filter.
-    std::vector<QLineEdit*> EditsOf(std::initializer_list<EditKind> kinds) const
+    // The edits of the lines pred holds for, and of the lines of these kinds; where a
+    // form installs its event filter.
+    template <typename Pred> std::vector<QLineEdit*> EditsWhere(Pred pred) const
     {
         std::vector<QLineEdit*> found;
         for (const Line& line : lines) {
-            if (std::find(kinds.begin(), kinds.end(), line.kind) != kinds.end())
+            if (pred(line))
                 found.push_back((*this)[line.field]);
         }
         return found;
+    }
+    std::vector<QLineEdit*> EditsOf(std::initializer_list<EditKind> kinds) const
+    {
+        return EditsWhere([&](const Line& line) {
+            return std::find(kinds.begin(), kinds.end(), line.kind) != kinds.end();
+        });
     }
 
     // The Int edits first, each exchanged with the integer message (nullopt at the first
     // that is not a whole number: nothing else is read), then the texts and the amounts
     // in the lines' order through the number format (nullopt after a refused amount).
-    template <typename Inputs> bool Read(Inputs& in, bool withMessages = true) const
+    template <typename Inputs> bool Read(Inputs& in) const
     {
         for (const Line& line : lines) {
-            if (line.kind != EditKind::Int)
+            if (line.kind != EditKind::Int || !line.integer)
                 continue;
             const auto value = ExchangeInt((*this)[line.field]);
             if (!value)
                 return false;
             in.*line.integer = *value;
         }
-        return ReadTexts(in, withMessages);
+        return ReadTexts(in);
     }
 
-    // The texts and the amounts only: a form that reads its whole numbers itself.
+    // The texts only, in the lines' order: an Amount (or a Result read back) through the
+    // number format (false after a refused amount), any other as typed. For a form that
+    // reads its whole numbers itself.
     template <typename Inputs> bool ReadTexts(Inputs& in, bool withMessages = true) const
     {
         AmountEditReader amounts(withMessages);
         for (const Line& line : lines) {
-            if (line.kind == EditKind::Text)
-                in.*line.text = (*this)[line.field]->text().toStdString();
-            else if (line.kind == EditKind::Amount)
-                in.*line.text = amounts((*this)[line.field]);
+            if (!line.text)
+                continue;
+            QLineEdit* edit = (*this)[line.field];
+            if (line.kind == EditKind::Amount || line.kind == EditKind::Result)
+                in.*line.text = amounts(edit);
+            else
+                in.*line.text = edit->text().toStdString();
         }
         return amounts.ok();
     }
@@ -114,6 +126,8 @@ public:
             QLineEdit* edit = (*this)[line.field];
             if (line.shown)
                 ShowText(edit, d.*line.shown);
+            else if (line.shownWhenGiven && d.*line.shownWhenGiven)
+                ShowText(edit, *(d.*line.shownWhenGiven));
             else if (line.shownInteger && ParseIntegerText(edit->text()) != d.*line.shownInteger)
                 SetIntegerText(edit, d.*line.shownInteger);
         }

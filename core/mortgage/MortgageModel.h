@@ -32,6 +32,12 @@
 // calendar date. Texts are UTF-8.
 namespace tallymere {
 
+// The members TM_MORTGAGE_EDITS and TM_MORTGAGE_SPINS make in the class below.
+#define TM_MORTGAGE_FIELD(field, ...) field,
+#define TM_MORTGAGE_INPUT(field, widget, kind, rule, in, shown, figure) TM_EDIT_INPUT_##kind(in)
+#define TM_MORTGAGE_SHOWN(field, widget, kind, rule, in, shown, figure) std::string shown;
+#define TM_MORTGAGE_SPIN(field, widget, low, high, position) int position = 0;
+
 class MortgageModel
 {
 public:
@@ -39,9 +45,7 @@ public:
     // not Title runs that rule.
     enum class Field
     {
-#define TM_MORTGAGE_FIELD(field, ...) field,
         TM_MORTGAGE_EDITS(TM_MORTGAGE_FIELD)
-#undef TM_MORTGAGE_FIELD
     };
     static constexpr std::size_t kEditCount = TM_MORTGAGE_EDITS(TM_EDIT_COUNT);
 
@@ -49,9 +53,7 @@ public:
     // integer), under TM_MORTGAGE_EDITS' names.
     struct Inputs
     {
-#define TM_MORTGAGE_INPUT(field, widget, kind, rule, in, shown, figure) TM_EDIT_INPUT_##kind(in)
         TM_MORTGAGE_EDITS(TM_MORTGAGE_INPUT)
-#undef TM_MORTGAGE_INPUT
         // The edit that still has the keyboard focus, whose leaving has not run yet:
         // Print, Graph, Save, Finish and a spin step settle it first, so what is printed,
         // graphed and stored is what the fields show.
@@ -77,18 +79,14 @@ public:
     {
         bool isLoan = false;
         // Each edit's text (the term as plain digits), under TM_MORTGAGE_EDITS' names.
-#define TM_MORTGAGE_SHOWN(field, widget, kind, rule, in, shown, figure) std::string shown;
         TM_MORTGAGE_EDITS(TM_MORTGAGE_SHOWN)
-#undef TM_MORTGAGE_SHOWN
         // The worked-out one of principal and payment is read-only.
         bool principalReadOnly = false;
         bool paymentReadOnly = true;
         std::int32_t frequencyRadio = kMonthly; // the checked radio: 5, 6 or 7
         bool solveForPrincipal = false; // the checked "Calculate:" radio
         // The spins' positions (TM_MORTGAGE_SPINS): the rate's integer part, the years.
-#define TM_MORTGAGE_SPIN(field, widget, low, high, position) int position = 0;
         TM_MORTGAGE_SPINS(TM_MORTGAGE_SPIN)
-#undef TM_MORTGAGE_SPIN
         // The figure the last Calculate worked out; empty when its inputs were incomplete.
         std::string resultText;
         // The first payment's date, "01 Jan 2000".
@@ -164,10 +162,10 @@ public:
     // "&Finished": the field being edited settled, then the figures for the view.
     MortgageFigures Finish(const Inputs& inputs);
 
-    const Display& display() const
-    {
-        return shown;
-    }
+    const Display& display() const { return shown; }
+    // What the form would hand in now if the user changed nothing: each edit's text as
+    // shown, the term as a number.
+    Inputs ShownInputs() const { return CurrentInputs(); }
     // The figures as they stand.
     MortgageFigures Figures() const;
     // The figures Open leaves after its Calculate, by the same rules but without the grid
@@ -178,10 +176,7 @@ public:
     MortgageModel() = default;
     // The schedule of the last Calculate, for the graph and the models built on it
     // (refinance, lump sum, loan comparison).
-    const AmortizationSchedule& schedule() const
-    {
-        return *table;
-    }
+    const AmortizationSchedule& schedule() const { return *table; }
     LoanTerms Terms() const;
 
 private:
@@ -222,6 +217,10 @@ private:
     std::uint64_t scheduleVersion = 0;
     Display shown;
 };
+#undef TM_MORTGAGE_FIELD
+#undef TM_MORTGAGE_INPUT
+#undef TM_MORTGAGE_SHOWN
+#undef TM_MORTGAGE_SPIN
 
 // How an edit of the mortgage form is read and what leaving it does.
 enum class MortgageEditRule

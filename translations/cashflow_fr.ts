@@ -296,11 +296,4 @@ Line %2: %3</source>
 Ligne %2 : %3</translation>
     </message>
 </context>
-<context>
-    <name>tallymere::FileHelper</name>
-    <message>
-        <source>CSV Files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-</context>
 </TS>

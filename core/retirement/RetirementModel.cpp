@@ -409,24 +409,28 @@ RetirementFigures RetirementModel::Finish(const RetirementInputs& in)
         inflation, averageReturn, requiredPercent, res.requiredIncome };
 }
 
+PatternText RetirementModel::SummaryParts() const
+{
+    // Each line a whole text, the amounts with their "$" as figures, so a language puts
+    // the sign where its number form does.
+    return {
+        { "Tallymere  -  Retirement Calculations.", {} },
+        { "\n\n", {} },
+        { indexed ? "An indexed annual retirement income of %1."
+                  : "A non-indexed annual retirement income of %1.",
+            { "$" + incomeAtRetirementText } },
+        { "\n", {} },
+        { "Based on an inflation rate of %1%.", { inflationText } },
+        { "\n", {} },
+        { "Requiring an annual investment of %1.", { "$" + ResultAmount(res.annualContribution) } },
+        { "\n", {} },
+        { "Invested at %1%, for %2 years.", { returnText, std::to_string(yearsToRetirement) } },
+    };
+}
+
 std::string RetirementModel::SummaryText() const
 {
-    std::string s = "Tallymere  -  ";
-    s += "Retirement Calculations.\n\n";
-    s += indexed ? "An indexed" : "A non-indexed";
-    s += " annual retirement income of $";
-    s += incomeAtRetirementText;
-    s += ".\nBased on an inflation rate of ";
-    s += inflationText;
-    s += "%.";
-    s += "\nRequiring an annual investment of $";
-    s += ResultAmount(res.annualContribution);
-    s += ".\nInvested at ";
-    s += returnText;
-    s += "%, for ";
-    s += std::to_string(yearsToRetirement);
-    s += " years.";
-    return s;
+    return FilledText(SummaryParts());
 }
 
 } // namespace tallymere

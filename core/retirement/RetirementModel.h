@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/support/FigureLimits.h"
+#include "core/support/PatternText.h"
 
 // The retirement planner without its widgets: the text and number members of its edits,
 // every rule its events run, and what the form shows afterwards. CRetirementDlg and
@@ -235,6 +236,8 @@ public:
 
     // The print header, from the texts as last shown.
     std::string SummaryText() const;
+    // The same as its patterns and figures, for the screen.
+    PatternText SummaryParts() const;
 
     // The document's age changed (the profile sheet); the next grid fill uses it.
     void SetAge(std::int32_t documentAge) { age = documentAge; }

@@ -22,7 +22,6 @@ constexpr int kContinuedUnderlineDown = kContinuedHeadingDown + (kUnderlineDown 
 constexpr int kContinuedFirstRowDown = kContinuedUnderlineDown + (kFirstRowDown - kUnderlineDown);
 
 constexpr char kHeading[] = "Year   Age   Annual Contribution";
-constexpr char kUnderline[] = "____   ___   ___________________";
 
 // Cuts a UTF-8 text to at most kReportLineLength characters, never inside a character.
 std::string CutToLine(const std::string& text)
@@ -38,17 +37,30 @@ std::string CutToLine(const std::string& text)
     return text;
 }
 
-ReportLine Line(int down, const std::string& text)
+ReportLine Line(int down, TextPart part, bool figureArgs = false)
 {
-    return { kLeft, down, CutToLine(text) };
+    ReportLine line;
+    line.x = kLeft;
+    line.down = down;
+    line.text = CutToLine(FillPattern(part.pattern, part.args));
+    line.shown = std::move(part);
+    line.figureArgs = figureArgs;
+    return line;
 }
 
-std::string RowText(const ReportFigures& f, std::int32_t i, int firstYear)
+ReportLine Line(int down, const char* text)
+{
+    return Line(down, TextPart { text, {} });
+}
+
+ReportLine RowLine(int down, const ReportFigures& f, std::int32_t i, int firstYear)
 {
     // 64 bits: an age or year near the 32-bit limit must not wrap.
     const std::int64_t year = static_cast<std::int64_t>(firstYear) + i - 1;
     const std::int64_t age = static_cast<std::int64_t>(f.age) + i - 1;
-    return std::to_string(year) + "    " + std::to_string(age) + "        " + f.retireNote;
+    return Line(down,
+        { "%1    %2        %3", { std::to_string(year), std::to_string(age), f.retireNote } },
+        true);
 }
 
 } // namespace
@@ -84,18 +96,20 @@ std::vector<ReportLine> ReportLines(const ReportFigures& f)
 {
     std::vector<ReportLine> lines;
     lines.push_back(Line(10, "                       RETIREMENT SAVINGS PROJECTION"));
-    lines.push_back(Line(320, "Name:           " + f.name));
-    lines.push_back(Line(530, "Current Age:    " + std::to_string(f.age)));
-    lines.push_back(Line(740, "Inflation:      " + FormatAmountOrBlank(f.inflation) + "%"));
-    lines.push_back(Line(950, "Average Return: " + FormatAmountOrBlank(f.averageReturn) + "%"));
+    lines.push_back(Line(320, { "Name:           %1", { f.name } }));
+    lines.push_back(Line(530, { "Current Age:    %1", { std::to_string(f.age) } }));
+    lines.push_back(
+        Line(740, { "Inflation:      %1%", { FormatAmountOrBlank(f.inflation) } }, true));
+    lines.push_back(
+        Line(950, { "Average Return: %1%", { FormatAmountOrBlank(f.averageReturn) } }, true));
     lines.push_back(Line(kHeadingDown, kHeading));
-    lines.push_back(Line(kUnderlineDown, kUnderline));
+    lines.push_back(Line(kUnderlineDown, kReportUnderline));
     const int firstYear = ToLocal(f.today).year;
     // The planner stores at most 65 years; a document file claiming more (two billion)
     // must not make the report build that many lines.
     const std::int32_t rows = std::min(f.years, kMaxYearsToRetirement);
     for (std::int32_t i = 1; i <= rows; ++i)
-        lines.push_back(Line(kFirstRowDown - kRowStep + kRowStep * i, RowText(f, i, firstYear)));
+        lines.push_back(RowLine(kFirstRowDown - kRowStep + kRowStep * i, f, i, firstYear));
     return lines;
 }
 
@@ -117,7 +131,7 @@ std::vector<std::vector<ReportLine>> ReportPages(const ReportFigures& f, int pag
     while (next < lines.size()) {
         std::vector<ReportLine>& page = pages.emplace_back();
         page.push_back(Line(kContinuedHeadingDown, kHeading));
-        page.push_back(Line(kContinuedUnderlineDown, kUnderline));
+        page.push_back(Line(kContinuedUnderlineDown, kReportUnderline));
         int down = kContinuedFirstRowDown;
         bool first = true;
         for (; next < lines.size() && (first || fits(down)); ++next, down += kRowStep) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/document/WorkingCopy.h"
+#include "core/support/PatternText.h"
 
 // The main window's printout: the retirement savings projection, one text line per
 // entry in a fixed-pitch 10-point font, placed in twips (1/1440 inch) from the top-left
@@ -45,6 +46,12 @@ struct ReportLine
     int x = 0; // twips from the left edge of the printable area
     int down = 0; // twips from its top edge to the top of the line
     std::string text;
+    // The line as its pattern and arguments, for the screen to print in the user's
+    // language: the pattern translated whole (the labels padded to line up in that
+    // language), the arguments put in as figures of the number format, or as they are
+    // where they are not figures (the name, the age).
+    TextPart shown;
+    bool figureArgs = false;
 };
 
 // Each line was composed in a buffer of 100 characters with its terminator, so a line
@@ -52,6 +59,8 @@ struct ReportLine
 inline constexpr std::size_t kReportLineLength = 99;
 // Twips a 10-point line needs, its leading included.
 inline constexpr int kReportLineHeight = 240;
+// The line under the column headings, a text of its own in each language.
+inline constexpr char kReportUnderline[] = "____   ___   ___________________";
 
 // Every line in order, at fixed places on the page: the title, name, age,
 // the two rates, the column headings, then one row per year (210 twips apart, the

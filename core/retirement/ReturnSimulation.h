@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/support/FigureLimits.h"
+#include "core/support/PatternText.h"
 
 // Retirement under uncertain returns: the planner's figures walked through many drawn
 // futures, each year's return lognormal with the plan's average return as its mean and
@@ -198,6 +199,8 @@ std::string ChanceText(double share, double margin);
 // "Runs out: 10 % of futures by age 78, half by 86, 90 % never": the first share that
 // never runs out ends the line.
 std::string RunOutText(const RunOutAges& ages);
+// The form's text in place of the saving for the target chance when none reaches it.
+inline constexpr char kNoSavingForTarget[] = "No saving reaches the target chance.";
 
 // Why a plan that works at the average return fails in many futures, in one sentence.
 inline constexpr const char* kVaryingReturnsNote
@@ -293,6 +296,9 @@ public:
         std::string savingForTargetText; // the saving needed for the target chance
         std::string savingUsedText; // the yearly saving simulated
         std::string message; // a fault of the inputs, or "Cancelled."
+        // The same as patterns and figures, for the screen: what was typed and the limits
+        // as the arguments.
+        PatternText messageParts;
         std::vector<YearBand> bands; // of the view chosen
         std::vector<double> planLine; // of the view chosen
     };

@@ -18,6 +18,34 @@ std::string PercentText(double share)
     return FixedDecimalText(share * 100, 1, "-") + " %";
 }
 
+// A fault of the form's inputs as patterns and figures: the kinds put together from what
+// was typed or with a figure inside them as a pattern and its arguments, the others
+// whole. FilledText of it is the message.
+PatternText FaultParts(const std::string& message, const SimulationRequestTexts& texts)
+{
+    const std::pair<const char*, const std::optional<std::string>*> typed[] = {
+        { "The volatility must be a finite number, not \"%1\".", &texts.volatility },
+        { "The target chance must be a finite number, not \"%1\".", &texts.target },
+        { "The yearly saving must be a finite number, not \"%1\".", &texts.contribution },
+    };
+    std::vector<TextPart> kinds;
+    for (const auto& [pattern, text] : typed) {
+        if (*text)
+            kinds.push_back({ pattern, { **text } });
+    }
+    if (texts.contribution)
+        kinds.push_back({ "The yearly saving %1 is outside %2 to %3",
+            { *texts.contribution, LimitNumberText(kSimulatedSavingLimit.low),
+                LimitNumberText(kSimulatedSavingLimit.high) } });
+    kinds.push_back({ "The paths must be a whole number from %1 to %2.",
+        { LimitNumberText(kMinSimulationPaths), LimitNumberText(kMaxSimulationPaths) } });
+    for (TextPart& kind : kinds) {
+        if (FillPattern(kind.pattern, kind.args) == message)
+            return { std::move(kind) };
+    }
+    return { { message, {} } };
+}
+
 } // namespace
 
 std::string ChanceText(double share, double margin)
@@ -182,6 +210,7 @@ std::optional<SimulationModel::Request> SimulationModel::Prepare(const Inputs& i
 {
     TakeInputs(in);
     shown.message.clear();
+    shown.messageParts.clear();
     SimulationRequestTexts texts;
     texts.volatility = in.volatilityText;
     texts.paths = in.pathsText;
@@ -205,6 +234,7 @@ std::optional<SimulationModel::Request> SimulationModel::Prepare(const Inputs& i
             }
         }
         shown.message = message;
+        shown.messageParts = FaultParts(message, texts);
         return std::nullopt;
     }
     Request request { planFigures, parsed.settings };
@@ -227,6 +257,7 @@ SimulationModel::Display SimulationModel::Finished(const SimulationResult& r)
 {
     result = r;
     shown.message.clear();
+    shown.messageParts.clear();
     shown.chanceText.clear();
     shown.neverRunsOutText.clear();
     shown.runOutText.clear();
@@ -235,6 +266,7 @@ SimulationModel::Display SimulationModel::Finished(const SimulationResult& r)
     shown.stale = false;
     if (r.cancelled) {
         shown.message = "Cancelled.";
+        shown.messageParts = { { shown.message, {} } };
     } else {
         shown.chanceText = ChanceText(r.success, r.margin);
         shown.neverRunsOutText = PercentText(r.neverRunsOut);
@@ -243,7 +275,7 @@ SimulationModel::Display SimulationModel::Finished(const SimulationResult& r)
         if (r.savingForTarget)
             shown.savingForTargetText = FormatAmountFine(*r.savingForTarget);
         else
-            shown.savingForTargetText = "No saving reaches the target chance.";
+            shown.savingForTargetText = kNoSavingForTarget;
     }
     ShowView();
     return shown;

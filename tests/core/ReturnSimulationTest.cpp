@@ -625,3 +625,38 @@ TEST(SimulationModel, RunsAndKeepsItsFigures)
     LoadSettings(loaded, store, 0);
     EXPECT_EQ(SimulationFiguresOf(loaded), back);
 }
+
+// Each fault of the form's inputs as its pattern and figures, so the screen translates
+// it whole: filled in English it is the message itself.
+TEST(SimulationModel, FaultsArePatternsWithTheirFigures)
+{
+    const Planned p;
+    struct Case
+    {
+        const char* volatility;
+        const char* paths;
+        const char* saving; // the own saving, or nullptr for the plan's
+        const char* pattern;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        { "10", "50", nullptr, "The paths must be a whole number from %1 to %2.",
+            { "100", "200,000" } },
+        { "abc", "500", nullptr, "The volatility must be a finite number, not \"%1\".", { "abc" } },
+        { "10", "500", "x1", "The yearly saving must be a finite number, not \"%1\".", { "x1" } },
+        { "10", "500", "2000000000", "The yearly saving %1 is outside %2 to %3",
+            { "2000000000", "0", "1,000,000,000" } },
+        { "150", "500", nullptr, "The volatility must be from 0 to 100 %.", {} },
+    };
+    for (const Case& c : cases) {
+        SimulationModel m;
+        m.Open({}, p.plan);
+        const SimulationModel::Inputs in { c.volatility, c.paths, "1", "90", c.saving != nullptr,
+            c.saving ? c.saving : "", false };
+        const SimulationModel::Display d = m.Run(in);
+        ASSERT_EQ(d.messageParts.size(), 1u) << c.pattern;
+        EXPECT_EQ(d.messageParts[0].pattern, c.pattern);
+        EXPECT_EQ(d.messageParts[0].args, c.args) << c.pattern;
+        EXPECT_EQ(FilledText(d.messageParts), d.message);
+    }
+}

@@ -3,7 +3,9 @@
 
 1. Every translations/*.ts: no message left unfinished or empty.
 2. Every text lupdate finds in ui/ (code and forms) is in one of the .ts files, under
-   the context the program looks it up in.
+   the context the program looks it up in, and in only one: the program loads every .ts
+   and the last one loaded wins, so a second translation of a text is never seen (each
+   area's .ts holds the texts of its own files, scripts/translation-areas).
 3. No widget is given a text literal that bypasses tr(): setText, setWindowTitle,
    setToolTip, setPlaceholderText, addAction, addMenu, setTabText, message boxes and
    QLabel/QPushButton built from a plain literal.
@@ -27,11 +29,13 @@ def messages(ts):
             yield name, m
 
 
-known = set()
+known = {}
 for ts in sorted((root / 'translations').glob('*.ts')):
     for context, m in messages(ts):
         source = m.findtext('source')
-        known.add((context, source))
+        if (context, source) in known:
+            problems.append(f'{ts.name}: also in {known[(context, source)]}: {context}: {source!r}')
+        known[(context, source)] = ts.name
         tr = m.find('translation')
         if tr is None or tr.get('type') in ('unfinished', 'obsolete', 'vanished'):
             problems.append(f'{ts.name}: not translated: {context}: {source!r}')

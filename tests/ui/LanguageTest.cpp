@@ -10,6 +10,11 @@
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/widgets/VCF1.h"
+#include "ui/retirement/ReportPrinting.h"
+#include "ui/retirement/RetirementDlg.h"
+#include "ui/retirement/SimulationDlg.h"
+
+#include "core/retirement/RetirementModel.h"
 
 #include "TestHelpers.h"
 
@@ -17,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,6 +36,9 @@
 using namespace tallymere;
 
 namespace {
+
+// 15 January 2026, noon UTC (ctest runs with TZ=UTC).
+constexpr std::int64_t kPlanDate = 1768478400;
 
 // The access key of a menu text ("&Fichier" -> "f"); empty without one.
 QString AccessKey(const QString& text)
@@ -216,6 +225,126 @@ private slots:
         QVERIFY2(payment.match(notes).hasMatch(), qPrintable(notes));
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The chance and run-out lines of Uncertain Returns, on screen and printed: French
+    // words, the figures with a decimal comma, the "$" after the amount.
+    void simulationLinesInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        RetirementModel planner;
+        planner.Open({}, kPlanDate, 30);
+        MemoryConfigStore store;
+        CSimulationDlg d(store);
+        d.Initialize({}, SimulationPlanOf(planner));
+        QTRY_VERIFY(!d.isRunning());
+        const QString chance = d.findChild<QLabel*>("chanceLabel")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d % \u00b1 \\d+,\\d$"))
+                     .match(chance)
+                     .hasMatch(),
+            qPrintable(chance));
+        const QString never = d.findChild<QLabel*>("neverRunsOutLabel")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d+,\\d %$")).match(never).hasMatch(),
+            qPrintable(never));
+        const QString runOut = d.findChild<QLabel*>("runOutLabel")->text();
+        QVERIFY2(runOut.startsWith(QStringLiteral("Épuisement : 10 % des scénarios à ")),
+            qPrintable(runOut));
+
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("simulation.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        d.findChild<QPushButton*>("printButton")->click();
+        const QString header = d.grid()->PrintHeader();
+        for (const QString& part : { QStringLiteral("Probabilité de réussite : ") + chance
+                     + " avec une épargne annuelle de 6" + nb + "524,70" + nb + "$.",
+                 QStringLiteral("Jamais épuisé : ") + never + ".", runOut + ".",
+                 QStringLiteral("un rendement moyen de 8,00 % et une inflation de 3,00 %"),
+                 QStringLiteral("laissant 500") + nb + "000,00" + nb + "$." })
+            QVERIFY2(header.contains(part), qPrintable(part + "\n in \n" + header));
+        const std::optional<QString> printed = test::PdfText(dir.filePath("simulation.pdf"));
+        if (printed) {
+            QVERIFY2(printed->contains(QStringLiteral("Probabilité de réussite : ") + chance),
+                qPrintable(printed->left(1500)));
+            QVERIFY(printed->contains(QStringLiteral("Épuisement : 10 % des scénarios")));
+        }
+        // A fault's message whole in French, its limit in the French form.
+        d.findChild<QLineEdit*>("pathsEdit")->setText(QStringLiteral("50"));
+        d.findChild<QPushButton*>("runButton")->click();
+        QCOMPARE(d.findChild<QLabel*>("messageLabel")->text(),
+            "Le nombre de trajectoires doit être un nombre entier de 100 à 200" + nb + "000.");
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The planner's print header and the main window's projection report: the French
+    // labels lined up in the fixed-pitch report, the figures in the French form, the
+    // years as they are.
+    void retirementHeaderAndReportInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        const QString nb = QString(QChar(0x00A0));
+        MemoryConfigStore store;
+        CRetirementDlg d(store);
+        d.Initialize({}, kPlanDate, 30);
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("planner.pdf"));
+        d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+        d.findChild<QPushButton*>("printButton")->click();
+        QCOMPARE(d.grid()->PrintHeader(),
+            "Tallymere  -  Calculs de retraite.\n\nUn revenu de retraite annuel non indexé de 98"
+                + nb + "485,19" + nb
+                + "$.\nSelon un taux d’inflation de 3,00 %.\nNécessitant un placement annuel de 6"
+                + nb + "524,70" + nb + "$.\nPlacé à 8,00 %, pendant 35 ans.");
+        if (const auto printed = test::PdfText(dir.filePath("planner.pdf")))
+            QVERIFY2(printed->contains(QStringLiteral("Placé à 8,00 %, pendant 35 ans.")),
+                qPrintable(printed->left(600)));
+
+        // A figure past its range: the message in French, its limits in the French form.
+        d.show();
+        const struct
+        {
+            const char* edit;
+            const char* typed;
+            QString message;
+        } refused[] = {
+            { "returnEdit", "150", QStringLiteral("Le rendement annuel doit être de -50 à 100.") },
+            { "currentIncomeEdit", "2 000 000 000",
+                "Le revenu actuel doit être de 0 à 1" + nb + "000" + nb + "000" + nb + "000." },
+        };
+        for (const auto& c : refused) {
+            d.findChild<QLineEdit*>(c.edit)->setText(QString::fromUtf8(c.typed));
+            test::ModalAnswerer answerer;
+            QTest::mouseClick(d.findChild<QPushButton*>("calculateButton"), Qt::LeftButton);
+            QCOMPARE(answerer.texts(), QStringList { c.message });
+        }
+
+        ReportFigures figures { "Ann", 30, 3, 8, 35, "6,524.70", kPlanDate };
+        QPrinter reportPrinter(QPrinter::HighResolution);
+        reportPrinter.setOutputFormat(QPrinter::PdfFormat);
+        reportPrinter.setOutputFileName(dir.filePath("report.pdf"));
+        {
+            PrintJob job(reportPrinter);
+            PrintRetirementReport(job, figures);
+        }
+        // pdftotext spaces the fixed-pitch columns its own way: the words and figures in
+        // order, and the labels padded alike in the translation itself.
+        if (const auto report = test::PdfText(dir.filePath("report.pdf"))) {
+            const QString text = report->simplified();
+            for (const char* line : { "PROJECTION DE L’ÉPARGNE-RETRAITE", "Nom : Ann",
+                     "Âge actuel : 30", "Inflation : 3,00 %", "Rendement moyen : 8,00 %",
+                     "Année Âge Cotisation annuelle", "2026 30 6 524,70", "2060 64 6 524,70" })
+                QVERIFY2(text.contains(QString::fromUtf8(line)),
+                    qPrintable(QString::fromUtf8(line) + "\n in \n" + report->left(800)));
+        }
+        for (const char* label : { "Name:           %1", "Current Age:    %1",
+                 "Inflation:      %1%", "Average Return: %1%" })
+            QCOMPARE(QCoreApplication::translate("RetirementReport", label).indexOf("%1"),
+                qsizetype(18));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/document/CorvaleDoc.h"
 #include "ui/platform/services/FileHelper.h"
+#include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
 
 #include <QCoreApplication>
@@ -16,12 +17,35 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string>
+#include <vector>
 
 namespace tallymere {
 
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
+
+// A line in the user's language and number format: its pattern translated whole, its
+// figures in the format's marks; the English and the United States form give the core's
+// text byte for byte. Cut as the core cuts its own.
+QString ShownLine(const ReportLine& line)
+{
+    const TextPart& part = line.shown;
+    if (part.pattern.empty())
+        return QString::fromStdString(line.text);
+    const QString pattern = QCoreApplication::translate("RetirementReport", part.pattern.c_str());
+    std::vector<std::string> args;
+    args.reserve(part.args.size());
+    for (const std::string& arg : part.args)
+        args.push_back(line.figureArgs ? ShownFigures(arg).toStdString() : arg);
+    const QString text = QString::fromStdString(FillPattern(pattern.toStdString(), args));
+    // Characters, not UTF-16 units: the core counts a character once.
+    qsizetype end = 0;
+    for (std::size_t n = 0; end < text.size() && n < kReportLineLength; ++n)
+        end += text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+    return text.left(end);
+}
 
 void SayOnStandardError(const QString& text)
 {
@@ -58,7 +82,7 @@ void PrintRetirementReport(PrintJob& job, const ReportFigures& figures)
         for (const ReportLine& line : page) {
             painter.drawText(QPointF(area.left() + pixels(line.x),
                                  area.top() + pixels(line.down) + metrics.ascent()),
-                QString::fromStdString(line.text));
+                ShownLine(line));
         }
         painter.restore();
         job.DrawPageNumber();

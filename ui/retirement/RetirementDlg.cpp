@@ -303,7 +303,8 @@ void CRetirementDlg::PrintTo(PrintJob& job)
     g->SetPrintCenterHorizontally(false);
     g->SetPrintRowHeadings(true);
     g->SetPrintColumnHeadings(true);
-    g->SetPrintHeader(QString::fromStdString(m.SummaryText()));
+    // In the user's language, the figures in the number format once.
+    g->SetPrintHeader(ShownText(m.SummaryParts()), true);
     g->PrintSheet(job);
     g->SelectRange(rows, kGridColumns, rows, kGridColumns);
 }

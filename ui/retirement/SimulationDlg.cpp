@@ -40,6 +40,38 @@ QString ModelText(const char* text)
 
 } // namespace
 
+// The model's texts this form shows, listed for lupdate: its messages, whole or as
+// patterns (core/retirement/SimulationModel.cpp), and the saving's placeholder.
+extern const char* const kSimulationTextsForTranslation[];
+const char* const kSimulationTextsForTranslation[] = {
+    QT_TRANSLATE_NOOP("Model", "Cancelled."),
+    QT_TRANSLATE_NOOP("Model", "No saving reaches the target chance."),
+    QT_TRANSLATE_NOOP("Model", "The paths must be a whole number from %1 to %2."),
+    QT_TRANSLATE_NOOP("Model", "The seed must be a whole number from 0 to 2147483647."),
+    QT_TRANSLATE_NOOP("Model", "The volatility must be from 0 to 100 %."),
+    QT_TRANSLATE_NOOP("Model", "The target chance must be from 1 to 99 %."),
+    QT_TRANSLATE_NOOP("Model", "The yearly saving must be a number not below 0."),
+    QT_TRANSLATE_NOOP("Model", "The volatility must be a finite number, not \"%1\"."),
+    QT_TRANSLATE_NOOP("Model", "The target chance must be a finite number, not \"%1\"."),
+    QT_TRANSLATE_NOOP("Model", "The yearly saving must be a finite number, not \"%1\"."),
+    QT_TRANSLATE_NOOP("Model", "The yearly saving %1 is outside %2 to %3"),
+};
+
+namespace {
+
+// An amount of the core in the number format, with its "$" where the format puts it.
+QString Money(const std::string& amountText)
+{
+    return ShownFigures("$" + amountText);
+}
+
+QString Figure(double value)
+{
+    return ShownFigures(FormatAmount(value));
+}
+
+} // namespace
+
 CSimulationDlg::CSimulationDlg(ConfigStore& configStore, QWidget* parent)
     : QDialog(parent)
     , store(configStore)
@@ -142,15 +174,18 @@ void CSimulationDlg::Show(const SimulationModel::Display& d)
     ShowText(ui->savingEdit, d.savingText);
     ui->savingEdit->setEnabled(d.savingEnabled);
     (d.real ? ui->realRadio : ui->nominalRadio)->setChecked(true);
-    ui->chanceLabel->setText(QString::fromStdString(d.chanceText));
-    ui->neverRunsOutLabel->setText(QString::fromStdString(d.neverRunsOutText));
+    ui->chanceLabel->setText(ShownFigures(d.chanceText));
+    ui->neverRunsOutLabel->setText(ShownFigures(d.neverRunsOutText));
     const auto& r = m.lastResult();
     ui->runOutLabel->setText(
         r && !r->cancelled && !d.chanceText.empty() ? RunOutLine(r->runOut) : QString());
     ShowStale(d.stale);
     ShowText(ui->savingUsedEdit, d.savingUsedText);
-    ShowText(ui->savingForTargetEdit, d.savingForTargetText);
-    ui->messageLabel->setText(QString::fromStdString(d.message));
+    if (d.savingForTargetText == kNoSavingForTarget)
+        ui->savingForTargetEdit->setText(ModelText(kNoSavingForTarget));
+    else
+        ShowText(ui->savingForTargetEdit, d.savingForTargetText);
+    ui->messageLabel->setText(ShownText(d.messageParts));
     showing = false;
     FillResults(d);
 }
@@ -304,32 +339,30 @@ QString CSimulationDlg::SummaryText() const
         return tr("Uncertain Returns: no result yet.");
     const SimulationFigures& f = m.figures();
     const SimulationPlan& p = m.plan();
-    auto amount = [](double v) { return QString::fromStdString(FormatAmount(v)); };
     QStringList lines;
     lines << tr("Uncertain Returns: %1 paths, volatility %2 % a year, seed %3.")
                  .arg(r->paths)
-                 .arg(amount(f.volatility))
+                 .arg(Figure(f.volatility))
                  .arg(f.seed);
-    lines << tr("The plan: a yearly saving of $%1 for %2 years on $%3 saved now, an average "
-                "return of %4 % and inflation of %5 %; then %6 years of an income of $%7%8, "
-                "leaving $%9.")
-                 .arg(QString::fromStdString(d.savingUsedText))
+    lines << tr("The plan: a yearly saving of %1 for %2 years on %3 saved now, an average "
+                "return of %4 % and inflation of %5 %; then %6 years of an income of %7%8, "
+                "leaving %9.")
+                 .arg(Money(d.savingUsedText))
                  .arg(p.yearsToRetirement)
-                 .arg(amount(p.currentSaved))
-                 .arg(amount(p.averageReturn))
-                 .arg(amount(p.inflation))
+                 .arg(Money(FormatAmount(p.currentSaved)))
+                 .arg(Figure(p.averageReturn))
+                 .arg(Figure(p.inflation))
                  .arg(p.retirementYears)
-                 .arg(amount(p.incomeAtRetirement))
+                 .arg(Money(FormatAmount(p.incomeAtRetirement)))
                  .arg(p.indexed ? tr(" rising with inflation") : QString())
-                 .arg(amount(p.countsResidual ? p.residual : 0));
-    lines << tr("Chance of success: %1 with a yearly saving of $%2.")
-                 .arg(QString::fromStdString(d.chanceText),
-                     QString::fromStdString(d.savingUsedText));
-    lines << tr("Never runs out: %1.").arg(QString::fromStdString(d.neverRunsOutText));
+                 .arg(Money(FormatAmount(p.countsResidual ? p.residual : 0)));
+    lines << tr("Chance of success: %1 with a yearly saving of %2.")
+                 .arg(ShownFigures(d.chanceText), Money(d.savingUsedText));
+    lines << tr("Never runs out: %1.").arg(ShownFigures(d.neverRunsOutText));
     lines << RunOutLine(r->runOut) + QLatin1Char('.');
     if (r->savingForTarget)
-        lines << tr("Yearly saving for a %1 % chance: $%2.")
-                     .arg(amount(f.target), QString::fromStdString(d.savingForTargetText));
+        lines << tr("Yearly saving for a %1 % chance: %2.")
+                     .arg(Figure(f.target), Money(d.savingForTargetText));
     lines << ModelText(kChanceDefinition);
     lines << ModelText(kVaryingReturnsNote);
     lines << ModelText(kModelOmissions);
@@ -344,7 +377,8 @@ void CSimulationDlg::PrintTo(PrintJob& job)
 {
     const QString summary = SummaryText();
     job.PlanPages(1); // the chart's page, after the grid's
-    ui->bandsGrid->RunPrintSequence(job, kGridColumns, summary);
+    // The summary's figures are in the number format already: printed as they are.
+    ui->bandsGrid->RunPrintSequence(job, kGridColumns, summary, true);
     ui->fanChart->PrintTo(job, summary);
 }
 

@@ -32,8 +32,8 @@ constexpr int kAmountColumn = 1;
 constexpr int kRepeatColumn = 2;
 
 // The flows' file: the grid's CSV kind, with the cap of a list of flows.
-const FileKind kFlowsFile { "csv", QT_TRANSLATE_NOOP("tallymere::FileHelper", "CSV Files (*.csv)"),
-    static_cast<qint64>(kMaxFlowFileBytes), true };
+// Its filter text is the grid's own, so the text has one translation.
+const FileKind kFlowsFile { "csv", kCsvFile.filter, static_cast<qint64>(kMaxFlowFileBytes), true };
 
 QString ModelText(const std::string& text)
 {

@@ -3,6 +3,7 @@
 #include "core/support/FigureLimits.h"
 
 #include "core/support/IntegerText.h"
+#include "ui/platform/services/NumberFormat.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -65,8 +66,7 @@ QString FigureLimitMessage(const FigureLimit& limit)
 {
     return QCoreApplication::translate("DataExchange", "%1 must be from %2 to %3.")
         .arg(QCoreApplication::translate("Model", limit.words),
-            QString::fromStdString(LimitNumberText(limit.low)),
-            QString::fromStdString(LimitNumberText(limit.high)));
+            ShownFigures(LimitNumberText(limit.low)), ShownFigures(LimitNumberText(limit.high)));
 }
 
 std::optional<int> ExchangeInt(QLineEdit* edit)

@@ -83,6 +83,29 @@ const char* const kModelTextsForTranslation[] = {
     QT_TRANSLATE_NOOP("Model", "With payments of %1, made Monthly."),
     QT_TRANSLATE_NOOP("Model", "Total cost of the mortgage: %1"),
     QT_TRANSLATE_NOOP("Model", "Total cost of the loan: %1"),
+    // The retirement planner's figures in its range messages (core/retirement/RetirementModel.cpp).
+    QT_TRANSLATE_NOOP("Model", "The current income"),
+    QT_TRANSLATE_NOOP("Model", "The part of it needed"),
+    QT_TRANSLATE_NOOP("Model", "What is saved today"),
+    QT_TRANSLATE_NOOP("Model", "The inflation"),
+    QT_TRANSLATE_NOOP("Model", "The yearly return"),
+    QT_TRANSLATE_NOOP("Model", "The residual"),
+    // The retirement planner's print header (core/retirement/RetirementModel.cpp).
+    QT_TRANSLATE_NOOP("Model", "Tallymere  -  Retirement Calculations."),
+    QT_TRANSLATE_NOOP("Model", "An indexed annual retirement income of %1."),
+    QT_TRANSLATE_NOOP("Model", "A non-indexed annual retirement income of %1."),
+    QT_TRANSLATE_NOOP("Model", "Based on an inflation rate of %1%."),
+    QT_TRANSLATE_NOOP("Model", "Requiring an annual investment of %1."),
+    QT_TRANSLATE_NOOP("Model", "Invested at %1%, for %2 years."),
+    // The lines of the retirement savings projection (core/retirement/RetirementReport.cpp),
+    // in a fixed-pitch font: each language pads its labels so the figures line up.
+    QT_TRANSLATE_NOOP("RetirementReport", "                       RETIREMENT SAVINGS PROJECTION"),
+    QT_TRANSLATE_NOOP("RetirementReport", "Name:           %1"),
+    QT_TRANSLATE_NOOP("RetirementReport", "Current Age:    %1"),
+    QT_TRANSLATE_NOOP("RetirementReport", "Inflation:      %1%"),
+    QT_TRANSLATE_NOOP("RetirementReport", "Average Return: %1%"),
+    QT_TRANSLATE_NOOP("RetirementReport", "Year   Age   Annual Contribution"),
+    QT_TRANSLATE_NOOP("RetirementReport", "____   ___   ___________________"),
 };
 
 } // namespace tallymere

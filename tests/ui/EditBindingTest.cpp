@@ -3,9 +3,11 @@
 #include "core/document/ConfigStore.h"
 #include "core/mortgage/MortgageModel.h"
 #include "core/retirement/RetirementFields.h"
+#include "core/tools/LoanAnalysis.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/platform/widgets/SpinButton.h"
 #include "ui/retirement/RetirementDlg.h"
+#include "ui/tools/LoanAnalysisDlg.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -102,6 +104,15 @@ void EditBindingTest::theFormsMatchTheirTables()
         = FaultsWithout<RetirementEdit>(planner, kRetirementEdits, "residualYearsEdit");
     QCOMPARE(plannerMissing, QStringList { "the edit \"residualYearsEdit\" is on no line" });
     QCOMPARE(plannerExtra, QStringList { "no edit \"depositEdit\" in tallymere::CRetirementDlg" });
+
+    // The loan comparison binds one table an offer: each counts the other's as bound.
+    CLoanAnalysisDlg offers(DefaultLoanAnalysisFigures(), store);
+    const auto first = NamesOf<LoanOptionEdit>(kLoanOptionEdits[0]);
+    const auto second = NamesOf<LoanOptionEdit>(kLoanOptionEdits[1]);
+    QCOMPARE(EditBindingFaults(&offers, first, second), QStringList());
+    const QStringList alone = EditBindingFaults(&offers, first);
+    QCOMPARE(alone.size(), 4); // the second offer's edits the user types in
+    QVERIFY(alone.contains("the edit \"termEdit2\" is on no line"));
 }
 
 QTEST_MAIN(EditBindingTest)

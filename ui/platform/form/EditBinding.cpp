@@ -46,12 +46,15 @@ void Stop(const QWidget* form, const QStringList& faults)
 
 } // namespace
 
-QStringList EditBindingFaults(const QWidget* form, std::span<const char* const> editNames)
+QStringList EditBindingFaults(const QWidget* form, std::span<const char* const> editNames,
+    std::span<const char* const> alsoBound)
 {
     QStringList faults = NameFaults<QLineEdit>(form, editNames, "edit");
     QSet<QString> named;
-    for (const char* name : editNames)
-        named.insert(QString::fromUtf8(name));
+    for (const auto names : { editNames, alsoBound }) {
+        for (const char* name : names)
+            named.insert(QString::fromUtf8(name));
+    }
     for (const QLineEdit* edit : NamedChildren<QLineEdit>(form)) {
         if (!edit->isReadOnly() && !named.contains(edit->objectName()))
             faults << QStringLiteral("the edit \"%1\" is on no line").arg(edit->objectName());
@@ -64,9 +67,10 @@ QStringList SpinBindingFaults(const QWidget* form, std::span<const char* const> 
     return NameFaults<CSpinButton>(form, spinNames, "spin");
 }
 
-std::vector<QLineEdit*> BindEdits(QWidget* form, std::span<const char* const> editNames)
+std::vector<QLineEdit*> BindEdits(
+    QWidget* form, std::span<const char* const> editNames, std::span<const char* const> alsoBound)
 {
-    Stop(form, EditBindingFaults(form, editNames));
+    Stop(form, EditBindingFaults(form, editNames, alsoBound));
     std::vector<QLineEdit*> edits;
     for (const char* name : editNames)
         edits.push_back(form->findChild<QLineEdit*>(QString::fromUtf8(name)));

@@ -25,8 +25,10 @@ namespace tallymere {
 // What does not match between a form and its edit lines: a name no QLineEdit of the form
 // has, a name given twice, and an edit the user can type in that no line names (a
 // QLineEdit of the form with a name, not read-only when the form is bound: its .ui's
-// result edits are). Empty when they match.
-QStringList EditBindingFaults(const QWidget* form, std::span<const char* const> editNames);
+// result edits are). Empty when they match. A form bound to more than one table (one a
+// loan offer) gives the other tables' names as alsoBound.
+QStringList EditBindingFaults(const QWidget* form, std::span<const char* const> editNames,
+    std::span<const char* const> alsoBound = {});
 // The same for spin lines: a name no CSpinButton of the form has, or given twice (a spin
 // without a line is the form's own).
 QStringList SpinBindingFaults(const QWidget* form, std::span<const char* const> spinNames);
@@ -34,7 +36,8 @@ QStringList SpinBindingFaults(const QWidget* form, std::span<const char* const> 
 // The form's edits (spins) of those names, in their order. A fault stops the program
 // naming each: the .ui and the table are built together, so every test that opens the
 // form finds it before anyone else can.
-std::vector<QLineEdit*> BindEdits(QWidget* form, std::span<const char* const> editNames);
+std::vector<QLineEdit*> BindEdits(QWidget* form, std::span<const char* const> editNames,
+    std::span<const char* const> alsoBound = {});
 std::vector<CSpinButton*> BindSpins(QWidget* form, std::span<const char* const> spinNames);
 
 // A form's edits bound to the lines of its table (each an EditLine, indexed by its field).
@@ -43,14 +46,12 @@ template <typename Line> class BoundEdits
 public:
     using Field = std::remove_cv_t<decltype(Line::field)>;
 
-    // Finds each line's edit in form (after its setupUi).
-    void Bind(QWidget* form, std::span<const Line> tableLines)
+    // Finds each line's edit in form (after its setupUi); the lines of alsoBound are
+    // bound to the form's other tables.
+    void Bind(QWidget* form, std::span<const Line> tableLines, std::span<const Line> alsoBound = {})
     {
         lines = tableLines;
-        std::vector<const char*> names;
-        for (const Line& line : lines)
-            names.push_back(line.widget);
-        edits = BindEdits(form, names);
+        edits = BindEdits(form, NamesOf(lines), NamesOf(alsoBound));
     }
 
     QLineEdit* operator[](Field field) const { return edits[static_cast<std::size_t>(field)]; }
@@ -134,6 +135,14 @@ public:
     }
 
 private:
+    static std::vector<const char*> NamesOf(std::span<const Line> of)
+    {
+        std::vector<const char*> names;
+        for (const Line& line : of)
+            names.push_back(line.widget);
+        return names;
+    }
+
     std::span<const Line> lines;
     std::vector<QLineEdit*> edits;
 };

@@ -84,13 +84,11 @@ BondDisplay BondModel::Open(const BondFigures& figures)
 
 void BondModel::TakeTexts(const Inputs& in)
 {
-    shown.faceText = in.faceText;
-    shown.couponText = in.couponText;
-    shown.termText = in.termText;
-    shown.currentRateText = in.currentRateText;
-    shown.valueYearsText = in.valueYearsText;
-    shown.costText = in.costText;
-    shown.valueText = in.valueText;
+    // Every edit read shows what it was read as.
+    for (const BondEdit& edit : kBondEdits) {
+        if (edit.text)
+            shown.*edit.shown = in.*edit.text;
+    }
 }
 
 void BondModel::ReadInputs(const Inputs& in)

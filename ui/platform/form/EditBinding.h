@@ -55,7 +55,6 @@ public:
     }
 
     QLineEdit* operator[](Field field) const { return edits[static_cast<std::size_t>(field)]; }
-    std::span<const Line> Lines() const { return lines; }
 
     // The field whose edit widget is; nullopt for any other widget.
     std::optional<Field> FieldOf(const QObject* widget) const
@@ -85,9 +84,9 @@ public:
         });
     }
 
-    // The Int edits first, each exchanged with the integer message (nullopt at the first
+    // The Int edits first, each exchanged with the integer message (false at the first
     // that is not a whole number: nothing else is read), then the texts and the amounts
-    // in the lines' order through the number format (nullopt after a refused amount).
+    // in the lines' order through the number format (false after a refused amount).
     template <typename Inputs> bool Read(Inputs& in) const
     {
         for (const Line& line : lines) {

@@ -24,15 +24,15 @@ void DeclareCashFlow(CommandOptions& o)
     DeclareFieldOptions<F>(o, kCashFlowFields, AnyFieldText);
 }
 
-// A rate option: a finite number above -100; nullopt when not given.
+// A rate option: a finite number above -100 (FlowRateOf); nullopt when not given.
 std::optional<double> RateOption(const Args& args, double F::*member)
 {
     const FieldSpec<F>& f = FieldOf<F>(kCashFlowFields, member);
     const auto text = args.Value(FieldOptionName(f));
     if (!text)
         return std::nullopt;
-    const auto value = ParseNumberText(*text);
-    if (!value || !(*value > -100))
+    const auto value = FlowRateOf(*text);
+    if (!value)
         throw UsageError(std::string(f.option) + " must be a finite number above -100, not "
             + Quoted(*text) + ".");
     return value;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -7,6 +8,8 @@
 #include "cli/Commands.h"
 #include "cli/FileIo.h"
 #include "core/document/Codes.h"
+#include "core/mortgage/Amortization.h"
+#include "core/mortgage/ScenarioFields.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/Scenarios.h"
 #include "core/support/Dates.h"
@@ -36,18 +39,65 @@ PlanEntry PlanPart(PlanValueKind kind, const std::string& text, const std::strin
     return value.entry;
 }
 
-// "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us[;...]": the
-// mortgage options' values, the plan's and the costs', a flag without "=".
+// "a, b and c" or "a, b or c".
+std::string Listed(const std::vector<std::string_view>& words, std::string_view last)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == words.size() ? " " + std::string(last) + " " : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
+// The keys of the lines --scenario takes, and of those it must be given.
+std::vector<std::string_view> ScenarioKeys(bool neededOnly)
+{
+    std::vector<std::string_view> keys;
+    for (const ScenarioField& f : kScenarioFields) {
+        if (f.option && (f.needed || !neededOnly))
+            keys.push_back(ScenarioOptionKey(f));
+    }
+    return keys;
+}
+
+const ScenarioField* ScenarioLine(std::string_view key)
+{
+    for (const ScenarioField& f : kScenarioFields) {
+        if (f.option && ScenarioOptionKey(f) == key)
+            return &f;
+    }
+    return nullptr;
+}
+
+// A line whose key must have "=" and a value. A name, a date and a planner value are
+// read from "" instead, and say so in their own words.
+bool TakesValue(const ScenarioField& f)
+{
+    switch (f.value) {
+    case ScenarioValue::Amount:
+    case ScenarioValue::Number:
+        return !f.planValue;
+    case ScenarioValue::Int:
+    case ScenarioValue::Frequency:
+    case ScenarioValue::Country:
+    case ScenarioValue::Fees:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us[;...]": each
+// line of kScenarioFields that has an option, its value as the `mortgage`, `plan` and
+// `cost` options read it; a flag is its key alone, without "=".
 Scenario ScenarioArgument(const std::string& text)
 {
     Scenario s;
     s.loan.date = Now();
     s.loan.frequencyCode = kMonthly;
     s.loan.isCanada = true; // a new document's country, as `mortgage` takes it
-    bool principal = false;
-    bool rate = false;
-    bool years = false;
-    std::optional<bool> canada;
+    std::vector<const ScenarioField*> given;
     for (const std::string_view part : Split(text, ';')) {
         if (part.empty())
             continue;
@@ -56,83 +106,69 @@ Scenario ScenarioArgument(const std::string& text)
         const std::string value
             = equals == std::string_view::npos ? "" : std::string(part.substr(equals + 1));
         const bool flag = equals == std::string_view::npos;
-        const auto needValue = [&] {
-            if (flag)
-                throw UsageError("--scenario: " + Quoted(key) + " takes a value (" + key + "=...)");
-        };
-        if (key == "loan" && flag) {
-            s.loan.isLoan = true;
-        } else if (key == "canadian-exact" && flag) {
-            s.loan.canadianExact = true;
-        } else if ((key == "recast" || key == "cents" || key == "accelerated") && flag) {
-            s.withPlan = true;
-            (key == "recast"         ? s.plan.recast
-                    : key == "cents" ? s.plan.cents
-                                     : s.plan.accelerated)
-                = true;
-        } else if (key == "name") {
-            s.name = value;
-        } else if (key == "principal") {
-            needValue();
-            s.loan.principal = AmountArgument(value);
-            principal = true;
-        } else if (key == "rate") {
-            needValue();
-            s.loan.annualRate = AmountArgument(value);
-            rate = true;
-        } else if (key == "years") {
-            needValue();
-            s.loan.termYears = static_cast<std::int32_t>(IntegerArgument(value, 1, 30));
-            years = true;
-        } else if (key == "frequency") {
-            needValue();
-            s.loan.frequencyCode = FrequencyArgument(value, kWeekly, kMonthly);
-        } else if (key == "country") {
-            needValue();
-            canada = IsCanada(CountryArgument(value));
-        } else if (key == "start") {
-            const auto date = ParseIsoDate(value);
-            const auto at
-                = date ? FromLocal(date->year, date->month, date->day, 12, 0, 0) : std::nullopt;
-            if (!at)
-                throw UsageError("--scenario: bad start " + Quoted(value) + ": YYYY-MM-DD");
-            s.loan.date = *at;
-        } else if (key == "extra") {
-            const PlanEntry e = PlanPart(PlanValueKind::RegularExtra, value, s.name);
-            s.withPlan = true;
-            s.plan.regularExtra = e.value;
-            s.plan.regularFrom = e.payment;
-        } else if (key == "extra-yearly") {
-            const PlanEntry e = PlanPart(PlanValueKind::YearlyExtra, value, s.name);
-            s.withPlan = true;
-            s.plan.yearlyExtra = e.value;
-            s.plan.yearlyPayment = e.payment;
-        } else if (key == "extra-once") {
-            s.withPlan = true;
-            s.plan.onceExtras.push_back(PlanPart(PlanValueKind::OnceExtra, value, s.name));
-        } else if (key == "rate-change") {
-            s.withPlan = true;
-            s.plan.rateChanges.push_back(PlanPart(PlanValueKind::RateChange, value, s.name));
-        } else if (key == "points") {
-            needValue();
-            s.withCosts = true;
-            s.charges.pointsPercent = AmountArgument(value);
-        } else if (key == "fee" || key == "financed-fee") {
-            needValue();
-            s.withCosts = true;
-            (key == "fee" ? s.charges.prepaidFees : s.charges.financedFees)
-                .push_back(AmountArgument(value));
-        } else {
-            throw UsageError("--scenario: unknown " + Quoted(key)
-                + ": name, principal, rate, years, frequency, country, start, loan, "
-                  "canadian-exact, extra, extra-yearly, extra-once, rate-change, recast, "
-                  "cents, accelerated, points, fee or financed-fee");
+        const ScenarioField* line = ScenarioLine(key);
+        if (!line || (line->value == ScenarioValue::Flag && !flag))
+            throw UsageError(
+                "--scenario: unknown " + Quoted(key) + ": " + Listed(ScenarioKeys(false), "or"));
+        const ScenarioField& f = *line;
+        if (flag && TakesValue(f))
+            throw UsageError("--scenario: " + Quoted(key) + " takes a value (" + key + "=...)");
+        // A figure of the plan or the costs gives that part.
+        for (const ScenarioField& part : kScenarioFields) {
+            if (part.value == ScenarioValue::Given && part.part == f.part)
+                s.*part.given = true;
         }
+        switch (f.value) {
+        case ScenarioValue::Name:
+            s.name = value;
+            break;
+        case ScenarioValue::Amount:
+        case ScenarioValue::Number:
+            if (f.planValue) {
+                const PlanEntry e = PlanPart(*f.planValue, value, s.name);
+                *ScenarioNumber(s, f) = e.value;
+                s.plan.*f.planFrom = e.payment;
+            } else {
+                *ScenarioNumber(s, f) = AmountArgument(value);
+            }
+            break;
+        case ScenarioValue::Int:
+            *ScenarioInteger(s, f) = static_cast<std::int32_t>(IntegerArgument(
+                value, static_cast<std::int64_t>(f.low), static_cast<std::int64_t>(f.high)));
+            break;
+        case ScenarioValue::Frequency:
+            *ScenarioInteger(s, f) = FrequencyArgument(
+                value, static_cast<std::int64_t>(f.low), static_cast<std::int64_t>(f.high));
+            break;
+        case ScenarioValue::Country:
+            *ScenarioFlag(s, f) = IsCanada(CountryArgument(value));
+            break;
+        case ScenarioValue::Flag:
+            *ScenarioFlag(s, f) = true;
+            break;
+        case ScenarioValue::Date: {
+            const auto at = IsoDateAtNoon(value);
+            if (!at)
+                throw UsageError("--scenario: bad " + key + " " + Quoted(value) + ": YYYY-MM-DD");
+            s.loan.date = *at;
+            break;
+        }
+        case ScenarioValue::Entries:
+            (s.plan.*f.planEntries).push_back(PlanPart(*f.planValue, value, s.name));
+            break;
+        case ScenarioValue::Fees:
+            (s.charges.*f.costList).push_back(AmountArgument(value));
+            break;
+        case ScenarioValue::Given: // no option
+            break;
+        }
+        given.push_back(&f);
     }
-    if (!principal || !rate || !years)
-        throw UsageError("--scenario " + Quoted(text) + ": principal, rate and years are needed");
-    if (canada)
-        s.loan.isCanada = *canada;
+    for (const ScenarioField& f : kScenarioFields) {
+        if (f.needed && std::find(given.begin(), given.end(), &f) == given.end())
+            throw UsageError("--scenario " + Quoted(text) + ": " + Listed(ScenarioKeys(true), "and")
+                + " are needed");
+    }
     s.loan.payment = 2.0;
     return s;
 }
@@ -189,8 +225,9 @@ void RunCompare(const Args& args, Output& out)
     if (args.Value("vary-years") && !args.Value("vary-rate"))
         throw UsageError("--vary-years needs --vary-rate");
     if (const auto yearsText = args.Value("vary-years")) {
-        const auto years = ListArgument<int>(*yearsText,
-            [](const std::string& t) { return static_cast<int>(IntegerArgument(t, 1, 30)); });
+        const auto years = ListArgument<int>(*yearsText, [](const std::string& t) {
+            return static_cast<int>(IntegerArgument(t, kMinTermYears, kMaxTermYears));
+        });
         const auto rates = ListArgument<double>(
             *args.Value("vary-rate"), [](const std::string& t) { return AmountArgument(t); });
         variants = ScenarioVariants(scenarios.front(), years, rates);

@@ -38,28 +38,42 @@ void DeclareCost(CommandOptions& o)
     DeclarePlanOptions(o, false, "plan");
 }
 
-// A percent or amount option: 0 or more, and at most most.
-double ChargeArgument(const Args& args, std::string_view name, double most)
+// The most an amount option takes, beyond the core's range of a charge: a figure past it
+// would print in exponent form.
+constexpr double kMostChargeAmount = 1e15;
+
+enum class Charge
+{
+    Percent,
+    Amount
+};
+
+// A percent or amount option in the charge's range (IsChargePercent, IsChargeAmount), an
+// amount also at most kMostChargeAmount.
+double ChargeArgument(const Args& args, std::string_view name, Charge kind)
 {
     const auto text = args.Value(name);
     if (!text)
         return 0;
     const double value = AmountArgument(*text);
-    if (value < 0 || value > most)
-        throw UsageError(
-            "bad --" + std::string(name) + " " + Quoted(*text) + ": 0 to " + NumberText(most));
+    const bool percent = kind == Charge::Percent;
+    const bool holds
+        = percent ? IsChargePercent(value) : IsChargeAmount(value) && value <= kMostChargeAmount;
+    if (!holds)
+        throw UsageError("bad --" + std::string(name) + " " + Quoted(*text) + ": 0 to "
+            + NumberText(percent ? kMostChargePercent : kMostChargeAmount));
     return value;
 }
 
 LoanCharges ChargeArguments(const Args& args, const MortgageFigures& loan)
 {
     LoanCharges c;
-    c.pointsPercent = ChargeArgument(args, "points", 100);
+    c.pointsPercent = ChargeArgument(args, "points", Charge::Percent);
     for (const auto& [name, fees] :
         { std::pair { "fee", &c.prepaidFees }, std::pair { "financed-fee", &c.financedFees } }) {
         for (const std::string& text : args.Values(name)) {
             const double fee = AmountArgument(text);
-            if (fee < 0)
+            if (!IsChargeAmount(fee))
                 throw UsageError(
                     "bad --" + std::string(name) + " " + Quoted(text) + ": an amount of 0 or more");
             fees->push_back(fee);
@@ -67,16 +81,16 @@ LoanCharges ChargeArguments(const Args& args, const MortgageFigures& loan)
     }
     if (const auto days = args.Value("odd-days"))
         c.oddDays = static_cast<std::int32_t>(IntegerArgument(*days, INT32_MIN, INT32_MAX));
-    const double most = 1e15;
-    c.propertyTax = ChargeArgument(args, "tax", most);
-    c.homeInsurance = ChargeArgument(args, "insurance", most);
-    c.homeValue = ChargeArgument(args, "home-value", most);
+    c.propertyTax = ChargeArgument(args, "tax", Charge::Amount);
+    c.homeInsurance = ChargeArgument(args, "insurance", Charge::Amount);
+    c.homeValue = ChargeArgument(args, "home-value", Charge::Amount);
     const bool canadian = loan.isCanada && !loan.isLoan;
     if (args.Value("pmi") && canadian)
         throw UsageError("--pmi is for a United States mortgage; a Canadian one takes --premium");
     if (args.Value("premium") && !canadian)
         throw UsageError("--premium is for a Canadian mortgage; others take --pmi");
-    c.mortgageInsurancePercent = ChargeArgument(args, canadian ? "premium" : "pmi", 100);
+    c.mortgageInsurancePercent
+        = ChargeArgument(args, canadian ? "premium" : "pmi", Charge::Percent);
     if (const std::string problem = LoanChargesProblem(c, loan); !problem.empty())
         throw UsageError(problem);
     return c;

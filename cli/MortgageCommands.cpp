@@ -20,26 +20,15 @@
 namespace tallymere::cli {
 namespace {
 
-// YYYY-MM-DD at noon local time (any time of that day labels the same rows).
-std::int64_t DateArgument(const std::string& text, int minYear, int maxYear)
+// YYYY-MM-DD at noon local time (any time of that day labels the same rows), in the years
+// a date may have (an .mtg file's narrower: its dates are 32-bit seconds).
+std::int64_t DateArgument(
+    const std::string& text, int minYear = kFirstCalendarYear, int maxYear = kLastCalendarYear)
 {
-    const auto digits = [&](std::size_t from, std::size_t count) {
-        int v = 0;
-        for (std::size_t i = from; i < from + count; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return -1;
-            v = v * 10 + (text[i] - '0');
-        }
-        return v;
-    };
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
-        const int y = digits(0, 4);
-        const int m = digits(5, 2);
-        const int d = digits(8, 2);
-        if (y >= minYear && y <= maxYear && m > 0 && d > 0) {
-            if (const auto t = FromLocal(y, m, d, 12, 0, 0))
-                return *t;
-        }
+    if (const auto date = ParseIsoDate(text);
+        date && date->year >= minYear && date->year <= maxYear) {
+        if (const auto t = IsoDateAtNoon(text))
+            return *t;
     }
     throw UsageError("bad date " + Quoted(text) + ": YYYY-MM-DD, years " + std::to_string(minYear)
         + " to " + std::to_string(maxYear));
@@ -72,7 +61,7 @@ void DeclareMortgageForm(CommandOptions& o)
         "solve", "payment|principal", "what is worked out", CheckOneOf({ "payment", "principal" }));
     DeclareFieldOption(o, FieldOf(terms, &MortgageFigures::payment), CheckAmount).Needs("solve");
     o.Value("start", "YYYY-MM-DD", "the first payment's date",
-        [](const std::string& t) { DateArgument(t, 1900, 9999); });
+        [](const std::string& t) { DateArgument(t); });
     DeclareFieldOptions<MortgageFigures>(o, kMortgageFormFields);
 }
 
@@ -111,7 +100,7 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
     const auto frequencyText = FieldOptionText<MortgageFigures>(
         args, kMortgageOnlyFields, &MortgageFigures::frequencyCode);
     figures.frequencyCode = frequencyText ? FrequencyArgument(*frequencyText) : kMonthly;
-    figures.date = args.Value("start") ? DateArgument(*args.Value("start"), 1900, 9999) : Now();
+    figures.date = args.Value("start") ? DateArgument(*args.Value("start")) : Now();
 
     // As the form: opened with these figures, then (solving for the principal) the typed
     // payment, shown as the edit shows it, and the "Principal" radio.

@@ -183,10 +183,11 @@ void RunPlan(const Args& args, Output& out)
         if (breach->limit)
             throw UsageError(OptionLimitText(*breach->limit, NumberText(breach->value)));
         throw UsageError("--start "
-            + args.Value("start").value_or(IsoDateText(PlanStartDate(mortgage)))
-            + " is outside 1900-01-01 to " + IsoDateText(PlanLatestStart(mortgage.termYears))
-            + ": the last payment of a " + std::to_string(ClampTermYears(mortgage.termYears))
-            + "-year term falls by " + std::to_string(kPlanLastYear));
+            + args.Value("start").value_or(IsoDateText(PlanStartDate(mortgage))) + " is outside "
+            + IsoDateText({ kFirstCalendarYear, 1, 1 }) + " to "
+            + IsoDateText(PlanLatestStart(mortgage.termYears)) + ": the last payment of a "
+            + std::to_string(ClampTermYears(mortgage.termYears)) + "-year term falls by "
+            + std::to_string(kPlanLastYear));
     }
     if (const std::string problem = PlanProblem(plan, mortgage); !problem.empty()) {
         const std::string option = OptionOfProblem(plan, mortgage);

@@ -16,6 +16,7 @@
 #include "core/retirement/RetirementReport.h"
 #include "core/support/AmountText.h"
 #include "core/support/Dates.h"
+#include "core/support/IntegerText.h"
 
 namespace tallymere::cli {
 namespace {
@@ -47,33 +48,19 @@ const std::string& CheckedAmount(const std::string& text)
 // An integer edit read as the form's data exchange reads it, with its messages.
 std::int32_t IntegerEdit(const std::string& text, std::int32_t min, std::int32_t max)
 {
-    std::int64_t value = 0;
-    try {
-        value = IntegerArgument(text, INT32_MIN, INT32_MAX);
-    } catch (const UsageError&) {
-        throw UsageError("Please enter an integer.");
-    }
-    if (value < min || value > max)
-        throw UsageError("Please enter an integer between " + std::to_string(min) + " and "
-            + std::to_string(max) + ".");
-    return static_cast<std::int32_t>(value);
+    const IntegerEditReading read = ReadIntegerEdit(text, min, max);
+    if (read.fault != IntegerEditFault::None)
+        throw UsageError(IntegerEditMessage(read.fault, min, max));
+    return read.value;
 }
 
 // YYYY-MM-DD at noon local time (any time of that day numbers the same rows).
 std::int64_t DateArgument(const std::string& text)
 {
-    int y = 0, m = 0, d = 0;
-    bool digits = text.size() == 10 && text[4] == '-' && text[7] == '-';
-    for (std::size_t i = 0; digits && i < text.size(); ++i)
-        digits = i == 4 || i == 7 || (text[i] >= '0' && text[i] <= '9');
-    if (digits) {
-        y = std::stoi(text.substr(0, 4));
-        m = std::stoi(text.substr(5, 2));
-        d = std::stoi(text.substr(8, 2));
-        if (const auto t = FromLocal(y, m, d, 12, 0, 0))
-            return *t;
-    }
-    throw UsageError("bad date " + Quoted(text) + ": YYYY-MM-DD, years 1900 to 9999");
+    if (const auto t = IsoDateAtNoon(text))
+        return *t;
+    throw UsageError("bad date " + Quoted(text) + ": YYYY-MM-DD, years "
+        + std::to_string(kFirstCalendarYear) + " to " + std::to_string(kLastCalendarYear));
 }
 
 RetirementInputs InputsOf(const RetirementDisplay& d)

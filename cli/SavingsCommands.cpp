@@ -6,6 +6,7 @@
 #include "cli/FieldOptions.h"
 #include "core/document/CorvaleDoc.h"
 #include "core/support/AmountText.h"
+#include "core/support/IntegerText.h"
 #include "core/tools/EffectiveRateFields.h"
 #include "core/tools/EffectiveRateModel.h"
 #include "core/tools/SavingsFields.h"
@@ -29,11 +30,10 @@ std::string EditTextArgument(const std::string& text, std::string_view what)
 // An integer edit: what the form's "Please enter an integer." refuses is refused here.
 std::int32_t IntegerEditArgument(const std::string& text, std::string_view what)
 {
-    try {
-        return static_cast<std::int32_t>(IntegerArgument(text, INT32_MIN, INT32_MAX));
-    } catch (const UsageError&) {
+    const IntegerEditReading read = ReadIntegerEdit(text, INT32_MIN, INT32_MAX);
+    if (read.fault != IntegerEditFault::None)
         throw UsageError("bad " + std::string(what) + " " + Quoted(text) + ": an integer");
-    }
+    return read.value;
 }
 
 std::int32_t ShownInteger(const std::string& digits)

@@ -7,6 +7,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/document/WorkingCopy.h"
 #include "core/support/AmountText.h"
+#include "core/support/IntegerText.h"
 #include "core/tools/BondFields.h"
 #include "core/tools/BondModel.h"
 #include "core/tools/FormulasFields.h"
@@ -27,14 +28,14 @@ std::string EditTextArgument(const std::string& option, const std::string& text)
     return text;
 }
 
+// A term typed into its edit: what the form's data exchange refuses (ReadIntegerEdit).
 std::int32_t TermArgument(const std::string& text, std::int32_t min, std::int32_t max)
 {
-    try {
-        return static_cast<std::int32_t>(IntegerArgument(text, min, max));
-    } catch (const UsageError&) {
+    const IntegerEditReading read = ReadIntegerEdit(text, min, max);
+    if (read.fault != IntegerEditFault::None)
         throw UsageError("bad --term " + Quoted(text) + ": an integer between "
             + std::to_string(min) + " and " + std::to_string(max));
-    }
+    return read.value;
 }
 
 // The check of an option typed into an edit: an amount or a rate.
@@ -265,13 +266,11 @@ void RunBond(const Args& args, Output& out)
     const std::string termText = args.Required(BondOption(&BondFigures::term));
     const std::int32_t term = TermArgument(termText, BondModel::kMinTerm, BondModel::kMaxTerm);
     const std::string yearsText = args.Required(BondOption(&BondFigures::valueYears));
-    std::int32_t years = 0;
-    try {
-        years = static_cast<std::int32_t>(IntegerArgument(yearsText,
-            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-    } catch (const UsageError&) {
+    const IntegerEditReading yearsRead = ReadIntegerEdit(yearsText,
+        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (yearsRead.fault != IntegerEditFault::None)
         throw UsageError("bad --years " + Quoted(yearsText) + ": an integer");
-    }
+    const std::int32_t years = yearsRead.value;
 
     // The form as the view opens it with the chosen frequency, then each value typed into
     // its edit and the edit left, in reading order.

@@ -57,7 +57,8 @@ void RunWizardPage(const Args& args, Output& out)
     input.Open(0, 1, 0);
     if (const auto refused = input.Accept({ rateText, yearsText, amountText })) {
         if (refused->refusal == WizardInputModel::Refusal::RateOutOfRange)
-            throw UsageError("bad rate " + Quoted(rateText) + ": a number between 0.1 and 100");
+            throw UsageError("bad rate " + Quoted(rateText) + ": a number between "
+                + kWizardMinRateText + " and " + kWizardMaxRateText);
         throw UsageError("bad years " + Quoted(yearsText) + ": a whole number");
     }
     if (input.givenAmount() == 0)

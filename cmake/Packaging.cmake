@@ -69,6 +69,13 @@ if(TM_BUILD_TESTS)
   find_program(TM_APPSTREAMCLI appstreamcli REQUIRED)
   add_test(NAME package.desktop-file
     COMMAND ${TM_DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/res/tallymere.desktop)
+  # Every kind of file the program opens (the document and the files that open in their
+  # form, CCorvaleView::IsCalculatorFile) has a MIME type the desktop file and the
+  # metainfo list.
+  add_test(NAME package.mime-types
+    COMMAND ${TM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/check-mime-types
+            ${CMAKE_SOURCE_DIR}/res/tallymere-mime.xml ${CMAKE_SOURCE_DIR}/res/tallymere.desktop
+            ${CMAKE_SOURCE_DIR}/res/tallymere.metainfo.xml tmd mtg lon ret tsc)
   # --strict: a warning fails too; the one pedantic hint left (an upper-case letter in
   # the component id, kept because the metainfo file is named after it) is only shown.
   add_test(NAME package.metainfo

@@ -37,7 +37,8 @@ inline constexpr FieldSpec<DebtFigures> kDebtFields[] = {
     IntField("method", "method", nullptr, "the method chosen: 0 snowball, 1 avalanche, 2 own order",
         0, 2, &detail::DebtF::method, &detail::DebtD::debtsMethod),
     IntField("firstMonth", "firstMonth", nullptr, "the first month, as year x 12 + month - 1", 0,
-        MonthIndex(9999, 12), &detail::DebtF::firstMonth, &detail::DebtD::debtsFirstMonth),
+        MonthIndex(kLastCalendarYear, 12), &detail::DebtF::firstMonth,
+        &detail::DebtD::debtsFirstMonth),
 };
 
 template <typename Record> DebtFigures DebtFiguresOf(const Record& r)

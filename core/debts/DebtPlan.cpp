@@ -151,7 +151,7 @@ std::optional<std::int32_t> ParseMonthText(std::string_view text)
             return std::nullopt;
         (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (text[i] - '0');
     }
-    if (year < 1900 || month < 1 || month > 12)
+    if (year < kFirstCalendarYear || month < 1 || month > 12)
         return std::nullopt;
     return MonthIndex(year, month);
 }

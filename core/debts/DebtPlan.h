@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/support/Dates.h"
+
 // Paying off several debts from one monthly budget. Money is whole cents; a rate is the
 // nominal yearly rate in percent, kept to the millionth of a percent.
 //

@@ -41,4 +41,9 @@ void MemoryConfigStore::WriteText(
     values[{ FoldCase(section), FoldCase(key) }] = std::string(value);
 }
 
+void MemoryConfigStore::Remove(std::string_view section, std::string_view key)
+{
+    values.erase({ FoldCase(section), FoldCase(key) });
+}
+
 } // namespace tallymere

@@ -35,6 +35,9 @@ public:
     virtual void WriteInt(std::string_view section, std::string_view key, std::int32_t value) = 0;
     virtual void WriteText(std::string_view section, std::string_view key, std::string_view value)
         = 0;
+    // Drops the key: it reads as missing from now on, and a save takes it out of the file
+    // as the file is then. A key the store does not hold is left as it is (nothing to save).
+    virtual void Remove(std::string_view section, std::string_view key) = 0;
     // Puts what was written on durable storage now (the in-memory store has nothing to do).
     virtual StoreSaveOutcome Sync() { return {}; }
 
@@ -65,6 +68,7 @@ public:
         std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
+    void Remove(std::string_view section, std::string_view key) override;
 
     // Entries keyed by folded section and key names.
     const std::map<std::pair<std::string, std::string>, Value>& entries() const { return values; }

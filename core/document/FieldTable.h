@@ -277,4 +277,14 @@ void SaveFields(
     }
 }
 
+// Takes every key SaveFields writes for the table out of section.
+template <typename Figures>
+void RemoveFields(ConfigStore& store, std::string_view section, FieldTable<Figures> table)
+{
+    for (const FieldSpec<Figures>& f : table) {
+        if (f.storeKey && f.kind != FieldKind::Text)
+            store.Remove(section, f.storeKey);
+    }
+}
+
 } // namespace tallymere

@@ -24,11 +24,6 @@ double ToCent(double value)
     return Money(Cents(value));
 }
 
-bool Usable(double value)
-{
-    return std::isfinite(value) && value >= 0;
-}
-
 bool IsCanadianMortgage(const MortgageFigures& loan)
 {
     return loan.isCanada && !loan.isLoan;
@@ -146,22 +141,32 @@ int DaysInPaymentPeriod(std::int32_t frequencyCode)
     return 30;
 }
 
+bool IsChargeAmount(double value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
+bool IsChargePercent(double value)
+{
+    return IsChargeAmount(value) && value <= kMostChargePercent;
+}
+
 std::string LoanChargesProblem(const LoanCharges& charges, const MortgageFigures& loan)
 {
-    if (!Usable(charges.pointsPercent) || charges.pointsPercent > 100)
+    if (!IsChargePercent(charges.pointsPercent))
         return std::string(kPointsProblem);
     for (const std::vector<double>* fees : { &charges.prepaidFees, &charges.financedFees }) {
         for (double fee : *fees) {
-            if (!Usable(fee))
+            if (!IsChargeAmount(fee))
                 return std::string(kFeeProblem);
         }
     }
     if (charges.oddDays < 0 || charges.oddDays >= DaysInPaymentPeriod(loan.frequencyCode))
         return std::string(kOddDaysProblem);
-    if (!Usable(charges.propertyTax) || !Usable(charges.homeInsurance)
-        || !Usable(charges.homeValue))
+    if (!IsChargeAmount(charges.propertyTax) || !IsChargeAmount(charges.homeInsurance)
+        || !IsChargeAmount(charges.homeValue))
         return std::string(kHomeCostProblem);
-    if (!Usable(charges.mortgageInsurancePercent) || charges.mortgageInsurancePercent > 100)
+    if (!IsChargePercent(charges.mortgageInsurancePercent))
         return std::string(kMortgageInsuranceProblem);
     return "";
 }

@@ -46,6 +46,13 @@ struct LoanCharges
 // The days of a period that oddDays must stay below: 30 monthly, 14 bi-weekly, 7 weekly.
 int DaysInPaymentPeriod(std::int32_t frequencyCode);
 
+// The ranges of the charges, as LoanChargesProblem and tallymere-calc's options check
+// them: an amount (a fee, the tax, the insurance, the home's value) is a finite 0 or more;
+// a percent (the points, the mortgage insurance) an amount of at most kMostChargePercent.
+inline constexpr double kMostChargePercent = 100;
+bool IsChargeAmount(double value);
+bool IsChargePercent(double value);
+
 // The first reason the charges cannot be used on the loan, in the words the form and
 // tallymere-calc show (one of these), or "": a figure that is negative or not finite,
 // points or a premium above 100 %, odd days outside 0 up to the days of a period.

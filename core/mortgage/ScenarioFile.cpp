@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
-#include <initializer_list>
+#include <iterator>
+
+#include "core/mortgage/ScenarioFields.h"
 
 namespace tallymere {
 
@@ -125,16 +128,18 @@ const Json* ArrayMember(
     return v;
 }
 
-CalendarDate DateText(const std::string& text, const std::string& where)
+// A date of the years low to high.
+CalendarDate DateText(
+    const std::string& text, const std::string& where, double low = 1900, double high = 9999)
 {
     const auto date = ParseIsoDate(text);
-    if (!date || date->year < 1900 || date->year > 9999)
+    if (!date || date->year < low || date->year > high)
         Refuse(where, "a date YYYY-MM-DD is expected");
     return *date;
 }
 
-std::vector<PlanEntry> Entries(
-    const Json& plan, const std::string& where, const char* key, const char* valueKey)
+std::vector<PlanEntry> Entries(const Json& plan, const std::string& where, const char* key,
+    const char* valueKey, double low, double high)
 {
     std::vector<PlanEntry> entries;
     const Json* list = ArrayMember(plan, where, key, kMaxPlanEntries);
@@ -146,7 +151,7 @@ std::vector<PlanEntry> Entries(
         PlanEntry entry;
         if (!Member(e, valueKey))
             Refuse(at + valueKey, "is missing");
-        entry.value = Number(e, at, valueKey, 0, 1e15, 0);
+        entry.value = Number(e, at, valueKey, low, high, 0);
         const bool byPayment = Member(e, "payment") != nullptr;
         const bool byDate = Member(e, "date") != nullptr;
         if (byPayment == byDate)
@@ -160,7 +165,8 @@ std::vector<PlanEntry> Entries(
     return entries;
 }
 
-std::vector<double> Fees(const Json& costs, const std::string& where, const char* key)
+std::vector<double> Fees(
+    const Json& costs, const std::string& where, const char* key, double low, double high)
 {
     std::vector<double> fees;
     const Json* list = ArrayMember(costs, where, key, 100);
@@ -169,90 +175,146 @@ std::vector<double> Fees(const Json& costs, const std::string& where, const char
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& v = (*list)[i];
         const std::string at = where + key + "[" + std::to_string(i) + "]";
-        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
-            Refuse(at, "an amount of 0 or more is expected");
+        if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < low
+            || v.get<double>() > high)
+            Refuse(at, "an amount of 0 or more is expected"); // the lists' low is 0
         fees.push_back(v.get<double>());
     }
     return fees;
+}
+
+// "a, b or c".
+std::string Choices(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + words[i];
+    return text;
+}
+
+std::vector<std::string> FrequencyWords(const ScenarioField& f)
+{
+    std::vector<std::string> words;
+    for (auto code = static_cast<std::int32_t>(f.low); code <= f.high; ++code)
+        words.emplace_back(FrequencyWord(code));
+    return words;
+}
+
+const std::vector<std::string> kCountryWords = { "us", "canada" };
+
+// The line's figure from the object of its part (the scenario's, its plan's or its
+// costs'); a member left out keeps the new scenario's value.
+void ReadLine(const Json& object, const std::string& at, const ScenarioField& f, Scenario& s)
+{
+    const char* key = f.fileKey;
+    switch (f.value) {
+    case ScenarioValue::Name:
+        s.name = Text(object, at, key);
+        break;
+    case ScenarioValue::Amount:
+    case ScenarioValue::Number: {
+        double& n = *ScenarioNumber(s, f);
+        n = Number(object, at, key, f.low, f.high, n);
+        break;
+    }
+    case ScenarioValue::Int: {
+        std::int32_t& n = *ScenarioInteger(s, f);
+        n = Whole(object, at, key, static_cast<std::int32_t>(f.low),
+            static_cast<std::int32_t>(f.high), n);
+        break;
+    }
+    case ScenarioValue::Flag:
+        *ScenarioFlag(s, f) = Flag(object, at, key);
+        break;
+    case ScenarioValue::Frequency: {
+        const std::string word = Text(object, at, key);
+        if (word.empty())
+            break;
+        std::int32_t& code = *ScenarioInteger(s, f);
+        const auto words = FrequencyWords(f);
+        const auto it = std::find(words.begin(), words.end(), word);
+        if (it == words.end())
+            Refuse(at + key, Choices(words) + " is expected");
+        code = static_cast<std::int32_t>(f.low) + static_cast<std::int32_t>(it - words.begin());
+        break;
+    }
+    case ScenarioValue::Country: {
+        const std::string word = Text(object, at, key);
+        if (word != kCountryWords[0] && word != kCountryWords[1])
+            Refuse(at + key, Choices(kCountryWords) + " is expected");
+        *ScenarioFlag(s, f) = word == kCountryWords[1];
+        break;
+    }
+    case ScenarioValue::Date:
+        if (!StartScenarioOn(s, DateText(Text(object, at, key), at + key, f.low, f.high)))
+            Refuse(at + key, "a date YYYY-MM-DD is expected");
+        break;
+    case ScenarioValue::Given:
+        break; // the part's object: ScenarioOf
+    case ScenarioValue::Entries:
+        s.plan.*f.planEntries = Entries(object, at, key, f.entryValueKey, f.low, f.high);
+        break;
+    case ScenarioValue::Fees:
+        s.charges.*f.costList = Fees(object, at, key, f.low, f.high);
+        break;
+    }
 }
 
 Scenario ScenarioOf(const Json& object, const std::string& where)
 {
     Scenario s;
     const std::string at = where + ".";
-    s.name = Text(object, at, "name");
-    for (const char* needed : { "principal", "rate", "years" }) {
-        if (!Member(object, needed))
-            Refuse(at + needed, "is missing");
+    // The part's object, where its Given line names one.
+    const Json* part = &object;
+    std::string partAt = at;
+    bool neededChecked = false;
+    for (const ScenarioField& f : kScenarioFields) {
+        if (f.needed && !neededChecked) {
+            // Before the first of them is read: a file without them is not a scenario.
+            for (const ScenarioField& needed : kScenarioFields) {
+                if (needed.needed && !Member(object, needed.fileKey))
+                    Refuse(at + needed.fileKey, "is missing");
+            }
+            neededChecked = true;
+        }
+        if (f.value == ScenarioValue::Given) {
+            part = Member(object, f.fileKey);
+            if (part) {
+                ObjectAt(*part, at + f.fileKey);
+                partAt = at + f.fileKey + ".";
+            }
+            s.*f.given = part != nullptr;
+        } else if (part) {
+            ReadLine(*part, partAt, f, s);
+        }
     }
-    s.loan.principal = Number(object, at, "principal", 0, 1e9, 0);
-    s.loan.annualRate = Number(object, at, "rate", 0, 100, 0);
-    s.loan.termYears = Whole(object, at, "years", kMinTermYears, kMaxTermYears, 25);
-    const std::string frequency = Text(object, at, "frequency");
-    if (frequency.empty() || frequency == "monthly")
-        s.loan.frequencyCode = kMonthly;
-    else if (frequency == "bi-weekly")
-        s.loan.frequencyCode = kBiWeekly;
-    else if (frequency == "weekly")
-        s.loan.frequencyCode = kWeekly;
-    else
-        Refuse(at + "frequency", "weekly, bi-weekly or monthly is expected");
-    const std::string country = Text(object, at, "country");
-    if (country != "us" && country != "canada")
-        Refuse(at + "country", "us or canada is expected");
-    s.loan.isCanada = country == "canada";
-    s.loan.isLoan = Flag(object, at, "loan");
-    s.loan.canadianExact = Flag(object, at, "canadianExact");
-    const CalendarDate start = DateText(Text(object, at, "start"), at + "start");
-    const auto seconds = FromLocal(start.year, start.month, start.day, 12, 0, 0);
-    if (!seconds)
-        Refuse(at + "start", "a date YYYY-MM-DD is expected");
-    s.loan.date = *seconds;
     s.loan.payment = 2.0;
-
-    if (const Json* p = Member(object, "plan")) {
-        const std::string pat = at + "plan.";
-        const Json& plan = ObjectAt(*p, at + "plan");
-        s.withPlan = true;
-        s.plan.regularExtra = Number(plan, pat, "extra", 0, 1e15, 0);
-        s.plan.regularFrom = Whole(plan, pat, "extraFrom", 1, kMaxPayments, 1);
-        s.plan.yearlyExtra = Number(plan, pat, "yearly", 0, 1e15, 0);
-        s.plan.yearlyPayment = Whole(plan, pat, "yearlyPayment", 1, 52, 1);
-        s.plan.onceExtras = Entries(plan, pat, "once", "amount");
-        s.plan.rateChanges = Entries(plan, pat, "rateChanges", "rate");
-        s.plan.recast = Flag(plan, pat, "recast");
-        s.plan.cents = Flag(plan, pat, "cents");
-        s.plan.accelerated = Flag(plan, pat, "accelerated");
-    }
-    if (const Json* c = Member(object, "costs")) {
-        const std::string cat = at + "costs.";
-        const Json& costs = ObjectAt(*c, at + "costs");
-        s.withCosts = true;
-        s.charges.pointsPercent = Number(costs, cat, "points", 0, 100, 0);
-        s.charges.prepaidFees = Fees(costs, cat, "fees");
-        s.charges.financedFees = Fees(costs, cat, "financedFees");
-    }
     return s;
 }
 
 constexpr const char* kFileKeys[] = { "tallymereScenarios", "scenarios" };
-constexpr const char* kScenarioKeys[] = { "name", "principal", "rate", "years", "frequency",
-    "country", "loan", "canadianExact", "start", "plan", "costs" };
-constexpr const char* kPlanKeys[] = { "extra", "extraFrom", "yearly", "yearlyPayment", "once",
-    "rateChanges", "recast", "cents", "accelerated" };
-constexpr const char* kCostKeys[] = { "points", "fees", "financedFees" };
+
+// The file keys of a part's object: the part's lines, and in the scenario's own object
+// the keys of the other parts' objects.
+std::vector<std::string> KnownKeys(ScenarioPart part)
+{
+    std::vector<std::string> keys;
+    for (const ScenarioField& f : kScenarioFields) {
+        const bool inObject
+            = f.value == ScenarioValue::Given ? part == ScenarioPart::Loan : f.part == part;
+        if (inObject)
+            keys.emplace_back(f.fileKey);
+    }
+    return keys;
+}
 
 // The members of source whose keys are not among known, after the members of out.
-template <std::size_t N>
-void KeepUnknown(Json& out, const Json& source, const char* const (&known)[N])
+template <typename Keys> void KeepUnknown(Json& out, const Json& source, const Keys& known)
 {
     if (!source.is_object())
         return;
     for (const auto& [key, value] : source.items()) {
-        bool isKnown = false;
-        for (const char* k : known)
-            isKnown = isKnown || key == k;
-        if (!isKnown)
+        if (std::find(std::begin(known), std::end(known), key) == std::end(known))
             out[key] = value;
     }
 }
@@ -272,45 +334,55 @@ Json EntriesJson(const std::vector<PlanEntry>& entries, const char* valueKey)
     return list;
 }
 
-Json ScenarioJson(const Scenario& s, const Json& source)
+Json LineJson(const Scenario& s, const ScenarioField& f)
+{
+    switch (f.value) {
+    case ScenarioValue::Name:
+        return s.name;
+    case ScenarioValue::Amount:
+    case ScenarioValue::Number:
+        return *ScenarioNumber(s, f);
+    case ScenarioValue::Int:
+        return *ScenarioInteger(s, f);
+    case ScenarioValue::Flag:
+    case ScenarioValue::Given:
+        return *ScenarioFlag(s, f);
+    case ScenarioValue::Frequency:
+        return FrequencyWord(*ScenarioInteger(s, f));
+    case ScenarioValue::Country:
+        return kCountryWords[*ScenarioFlag(s, f) ? 1 : 0];
+    case ScenarioValue::Date:
+        return IsoDateText(ScenarioStart(s));
+    case ScenarioValue::Entries:
+        return EntriesJson(s.plan.*f.planEntries, f.entryValueKey);
+    case ScenarioValue::Fees:
+        return s.charges.*f.costList;
+    }
+    return nullptr;
+}
+
+// The lines of the part, in the table's order, then the members of source (the part's
+// object as it was read) this version does not know.
+Json PartJson(const Scenario& s, ScenarioPart part, const Json& source)
 {
     Json o = Json::object();
-    o["name"] = s.name;
-    o["principal"] = s.loan.principal;
-    o["rate"] = s.loan.annualRate;
-    o["years"] = s.loan.termYears;
-    o["frequency"] = FrequencyWord(s.loan.frequencyCode);
-    o["country"] = s.loan.isCanada ? "canada" : "us";
-    o["loan"] = s.loan.isLoan;
-    o["canadianExact"] = s.loan.canadianExact;
-    o["start"] = IsoDateText(PlanStartDate(s.loan));
-    const Json none = Json::object();
-    if (s.withPlan) {
-        Json p = Json::object();
-        p["extra"] = s.plan.regularExtra;
-        p["extraFrom"] = s.plan.regularFrom;
-        p["yearly"] = s.plan.yearlyExtra;
-        p["yearlyPayment"] = s.plan.yearlyPayment;
-        p["once"] = EntriesJson(s.plan.onceExtras, "amount");
-        p["rateChanges"] = EntriesJson(s.plan.rateChanges, "rate");
-        p["recast"] = s.plan.recast;
-        p["cents"] = s.plan.cents;
-        p["accelerated"] = s.plan.accelerated;
-        KeepUnknown(
-            p, source.is_object() && source.contains("plan") ? source["plan"] : none, kPlanKeys);
-        o["plan"] = std::move(p);
+    for (const ScenarioField& f : kScenarioFields) {
+        if (f.value == ScenarioValue::Given) {
+            if (part == ScenarioPart::Loan && ScenarioPartGiven(s, f.part))
+                o[f.fileKey] = PartJson(s, f.part,
+                    source.is_object() && source.contains(f.fileKey) ? source[f.fileKey]
+                                                                     : Json::object());
+        } else if (f.part == part) {
+            o[f.fileKey] = LineJson(s, f);
+        }
     }
-    if (s.withCosts) {
-        Json c = Json::object();
-        c["points"] = s.charges.pointsPercent;
-        c["fees"] = s.charges.prepaidFees;
-        c["financedFees"] = s.charges.financedFees;
-        KeepUnknown(
-            c, source.is_object() && source.contains("costs") ? source["costs"] : none, kCostKeys);
-        o["costs"] = std::move(c);
-    }
-    KeepUnknown(o, source, kScenarioKeys);
+    KeepUnknown(o, source, KnownKeys(part));
     return o;
+}
+
+Json ScenarioJson(const Scenario& s, const Json& source)
+{
+    return PartJson(s, ScenarioPart::Loan, source);
 }
 
 } // namespace

@@ -15,12 +15,12 @@
 // so a file from a later version loses nothing when saved again. A file this writer
 // made reads back and writes out byte for byte.
 //
-// A scenario's members: name (text), principal and rate (numbers), years (1..30),
-// frequency ("weekly", "bi-weekly", "monthly"), country ("us", "canada"), loan and
-// canadianExact (true or false), start ("YYYY-MM-DD"), and optionally plan {extra,
-// extraFrom, yearly, yearlyPayment, once [{amount, payment | date}], rateChanges [{rate,
-// payment | date}], recast, cents, accelerated} and costs {points, fees [...],
-// financedFees [...]}.
+// A scenario's members are the lines of kScenarioFields (ScenarioFields.h), in its
+// order: name (text), principal and rate (numbers), years (1..30), frequency ("weekly",
+// "bi-weekly", "monthly"), country ("us", "canada"), loan and canadianExact (true or
+// false), start ("YYYY-MM-DD"), and optionally plan {extra, extraFrom, yearly,
+// yearlyPayment, once [{amount, payment | date}], rateChanges [{rate, payment | date}],
+// recast, cents, accelerated} and costs {points, fees [...], financedFees [...]}.
 namespace tallymere {
 
 inline constexpr int kScenarioFileVersion = 1;

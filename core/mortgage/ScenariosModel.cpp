@@ -79,6 +79,9 @@ std::string TextOf(const ScenarioFigures& f, int row)
     case Row::kPaymentsSavedRow:
         return std::to_string(f.paymentsSaved);
     case Row::kInterestSavedRow:
+        // Dearer than the base: the amount text has no minus (it shows "0.0" below 0.10).
+        if (std::round(f.interestSaved * 100) < 0)
+            return "-" + ResultAmount(-f.interestSaved);
         return ResultAmount(f.interestSaved);
     default:
         return "";

@@ -1,11 +1,3 @@
-list(APPEND TM_CORE_SOURCES
-  core/retirement/RetirementFile.cpp
-  core/retirement/RetirementModel.cpp
-  core/retirement/RetirementReport.cpp
-  core/retirement/ReturnSimulation.cpp
-  core/retirement/SimulationModel.cpp
-  core/retirement/YearBands.cpp
-)
 # The simulation's figures for a seed are the same on every machine: no multiply and add
 # is fused on one and not on another.
 set_source_files_properties(core/retirement/ReturnSimulation.cpp core/retirement/YearBands.cpp

@@ -24,7 +24,7 @@ std::int64_t Now()
 
 bool IsCalendarDate(int year, int month, int day)
 {
-    if (year < 1900 || year > 9999 || month < 1 || month > 12 || day < 1)
+    if (year < kFirstCalendarYear || year > kLastCalendarYear || month < 1 || month > 12 || day < 1)
         return false;
     return day <= DaysInMonth(year, month);
 }
@@ -100,6 +100,14 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text)
     if (!IsCalendarDate(parts[0], parts[1], parts[2]))
         return std::nullopt;
     return CalendarDate { parts[0], parts[1], parts[2] };
+}
+
+std::optional<std::int64_t> IsoDateAtNoon(std::string_view text)
+{
+    const auto date = ParseIsoDate(text);
+    if (!date)
+        return std::nullopt;
+    return FromLocal(date->year, date->month, date->day, 12, 0, 0);
 }
 
 std::optional<std::int64_t> FromLocal(

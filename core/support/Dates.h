@@ -27,9 +27,14 @@ LocalDateTime ToLocal(std::int64_t seconds);
 // The current moment, as every "today" of the program reads it.
 std::int64_t Now();
 
+// The years a date of the program's may fall in, for every form and command alike: the
+// calendars, the dates typed and the dates read from files.
+inline constexpr int kFirstCalendarYear = 1900;
+inline constexpr int kLastCalendarYear = 9999;
+
 // The moment of a local date and time, daylight saving decided by the calendar; nullopt
 // when year, month and day are not a calendar date (31 February, month 13, or a year
-// outside 1900..9999, such as the stored default 99).
+// outside kFirstCalendarYear..kLastCalendarYear, such as the stored default 99).
 std::optional<std::int64_t> FromLocal(
     int year, int month, int day, int hour, int minute, int second);
 
@@ -59,6 +64,9 @@ CalendarDate AddMonths(const CalendarDate& date, std::int64_t months);
 std::string IsoDateText(const CalendarDate& date);
 // Exactly "YYYY-MM-DD" naming a calendar date (IsCalendarDate); nullopt otherwise.
 std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+// The moment at noon of the day "YYYY-MM-DD" names (ParseIsoDate): any time of a day
+// labels the same payments and rows. nullopt when the text names no calendar date.
+std::optional<std::int64_t> IsoDateAtNoon(std::string_view text);
 
 // strftime with English day and month names whatever the process locale.
 std::string FormatLocal(std::int64_t seconds, const char* format);

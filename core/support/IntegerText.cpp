@@ -1,6 +1,7 @@
 #include "core/support/IntegerText.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace tallymere {
 
@@ -36,6 +37,30 @@ std::optional<std::int64_t> ParseIntegerText(
     if (!value || *value < min || *value > max)
         return std::nullopt;
     return value;
+}
+
+IntegerEditReading ReadIntegerEdit(std::string_view text, std::int32_t min, std::int32_t max)
+{
+    const auto value = ParseIntegerText(text, INT32_MIN, INT32_MAX);
+    if (!value)
+        return { 0, IntegerEditFault::NotInteger };
+    if (*value < min || *value > max)
+        return { 0, IntegerEditFault::OutOfRange };
+    return { static_cast<std::int32_t>(*value), IntegerEditFault::None };
+}
+
+std::string IntegerEditMessage(IntegerEditFault fault, std::int32_t min, std::int32_t max)
+{
+    switch (fault) {
+    case IntegerEditFault::None:
+        return "";
+    case IntegerEditFault::NotInteger:
+        return "Please enter an integer.";
+    case IntegerEditFault::OutOfRange:
+        return "Please enter an integer between " + std::to_string(min) + " and "
+            + std::to_string(max) + ".";
+    }
+    return "";
 }
 
 } // namespace tallymere

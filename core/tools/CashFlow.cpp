@@ -561,6 +561,14 @@ RatesOfReturn FindRatesOfReturn(const FlowSeries& series)
     return RootSearch(series).Run();
 }
 
+std::optional<double> FlowRateOf(std::string_view text)
+{
+    const auto value = ParseNumberText(text);
+    if (value && *value > -100)
+        return value;
+    return std::nullopt;
+}
+
 std::string RatePercentText(double ratePercent)
 {
     char buf[64];

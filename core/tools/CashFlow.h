@@ -28,8 +28,8 @@ inline constexpr double kHighestRateOfReturn = 1e6;
 // sizes.
 inline constexpr double kRateOfReturnResidualShare = 1e-9;
 // The dated flows' dates.
-inline constexpr CalendarDate kFirstFlowDate { 1900, 1, 1 };
-inline constexpr CalendarDate kLastFlowDate { 9999, 12, 31 };
+inline constexpr CalendarDate kFirstFlowDate { kFirstCalendarYear, 1, 1 };
+inline constexpr CalendarDate kLastFlowDate { kLastCalendarYear, 12, 31 };
 
 inline constexpr std::string_view kNoSignChangeMessage
     = "No rate of return: the flows do not change sign.";
@@ -95,6 +95,11 @@ RatesOfReturn FindRatesOfReturn(const FlowSeries& series);
 
 // "10.00 %": two decimals, "," between thousands.
 std::string RatePercentText(double ratePercent);
+
+// A rate typed for the flows, in the form's edits and the command's options alike: a
+// number (ParseNumberText) above -100 %, the lowest rate a flow can be discounted at;
+// nullopt otherwise, and the rate is not given.
+std::optional<double> FlowRateOf(std::string_view text);
 // Empty for a single rate; otherwise kNoSignChangeMessage, kNoRateOfReturnMessage or
 // "These flows have 2 rates of return: 10.00 % and 20.00 %.".
 std::string RatesOfReturnMessage(const FlowSeries& series, const std::vector<double>& rates);

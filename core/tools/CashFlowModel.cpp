@@ -29,14 +29,6 @@ std::string PeriodsText(double periods)
     return buf;
 }
 
-std::optional<double> RateOf(const std::string& text)
-{
-    const auto v = ParseNumberText(text);
-    if (v && *v > -100)
-        return v;
-    return std::nullopt;
-}
-
 std::string RateEditText(double rate)
 {
     char buf[40];
@@ -116,9 +108,9 @@ void CashFlowModel::TakeInputs(const Inputs& in)
     }
     figures.byDate = in.byDate;
     figures.flows = FlowStoreText(kept);
-    rate = RateOf(in.rateText);
-    financeRate = RateOf(in.financeRateText);
-    reinvestRate = RateOf(in.reinvestRateText);
+    rate = FlowRateOf(in.rateText);
+    financeRate = FlowRateOf(in.financeRateText);
+    reinvestRate = FlowRateOf(in.reinvestRateText);
     if (rate)
         figures.rate = *rate;
     if (financeRate)

@@ -108,6 +108,9 @@ bool IsWizardMortgagePage(WizardForm form);
 // that names 0.1 as allowed.
 inline constexpr double kWizardMinRate = 0.1;
 inline constexpr double kWizardMaxRate = 100;
+// The two bounds as the page's refusal and tallymere-calc's write them.
+inline constexpr const char* kWizardMinRateText = "0.1";
+inline constexpr const char* kWizardMaxRateText = "100";
 
 // An input page: the rate, the term and the one given amount (principal or payment).
 class WizardInputModel

@@ -23,6 +23,34 @@ import time
 WAIT = 20.0  # seconds a step may take on a loaded machine before it counts as failed
 FAILURES = []
 
+def tools_menu_forms():
+    """The Tools menu's forms, one row each, from the list of form commands
+    (ui/app/FormCommands.cpp): a line whose place is ToolsMenu::Formulas or ::Tools
+    opens with Alt+T and its menu text's access key."""
+    source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ui", "app",
+                          "FormCommands.cpp")
+    with open(source, encoding="utf-8") as f:
+        text = f.read()
+    rows = []
+    line = re.compile(r'\{\s*\w+,\s*QT_TRANSLATE_NOOP\("[^"]*",\s*"([^"]*)"\).*?'
+                      r'ToolsMenu::(Formulas|Tools)\b', re.S)
+    for entry in re.finditer(r'\{[^{}]*\}', text):
+        m = line.match(entry.group(0))
+        if not m:
+            continue
+        label = m.group(1)
+        key = re.search(r"&(\w)", label)
+        title = label.replace("&", "").strip()
+        if title.endswith("..."):
+            title = title[:-3]
+        rows.append([(title, ["alt+t", key.group(1).lower()])])
+    if not rows:
+        raise RuntimeError("no Tools menu line in " + source)
+    return rows
+
+
+TOOLS_MENU_FORMS = tools_menu_forms()
+
 # Each row opens forms one after the other by their keys, from the main window and then
 # from the form before; a form with a name is walked, one without is only on the way.
 # The wizard's pages follow one another, so one run walks them all.
@@ -49,17 +77,7 @@ FORMS = [
     [("Retirement", ["alt+r"])],
     [("Preferences", ["alt+e", "p"])],
     [("User Profile", ["alt+e", "u"])],
-    [("Future Value", ["alt+t", "f"])],
-    [("Future Value of an Annuity", ["alt+t", "a"])],
-    [("Present Value", ["alt+t", "p"])],
-    [("Present Value of an Annuity", ["alt+t", "v"])],
-    [("After Tax Yield", ["alt+t", "y"])],
-    [("After Tax and Inflation Yield", ["alt+t", "t"])],
-    [("Dividend Yield", ["alt+t", "d"])],
-    [("Real Rate of Return", ["alt+t", "r"])],
-    [("Time Value Solver", ["alt+t", "s"])],
-    [("Cash Flows", ["alt+t", "h"])],
-    [("Debt Payoff", ["alt+t", "b"])],
+    *TOOLS_MENU_FORMS,
     [("Tip of the Day", ["alt+h", "p"])],
     [("About", ["alt+h", "a"])],
 ]

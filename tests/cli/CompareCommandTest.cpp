@@ -1,11 +1,16 @@
 #include "CliRun.h"
 
+#include "core/mortgage/ScenarioFields.h"
+
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +167,163 @@ TEST(CompareCommand, ScenarioFiles)
                   .err.find("scenarios[0].principal: a number is expected"),
         std::string::npos);
     std::filesystem::remove_all(dir);
+}
+
+// Every kind of figure a scenario takes, as text and JSON, and the line each kind of bad
+// value gives, byte for byte: scripts read them.
+TEST(CompareCommand, OutputIsAsItWas)
+{
+    const std::vector<std::string> args = { "compare", "--scenario",
+        "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us;start=2000-01-01",
+        "--scenario",
+        "name=B;principal=250,000;rate=6.5;years=30;frequency=bi-weekly;country=canada;"
+        "start=2024-03-15;extra=50@10;rate-change=8@27;points=1.5;fee=800;fee=350.5;"
+        "financed-fee=1200",
+        "--scenario",
+        "name=C;principal=30000;rate=7;years=5;frequency=weekly;loan;start=2026-01-01;cents;"
+        "extra-once=1000@2026-06-01;extra-yearly=200@3;recast",
+        "--scenario",
+        "name=D;principal=100000;rate=10;years=25;frequency=bi-weekly;country=canada;"
+        "canadian-exact;start=2025-02-28;accelerated",
+        "--vary-years", "10,15", "--vary-rate", "9,10.5" };
+    EXPECT_EQ(RunCli(args).out,
+        R"(name,payment,payments,payoffDate,totalInterest,totalPaid,apr,paymentsSaved,interestSaved
+A,908.70000000000005,300,2024-12-01,172610.22366201848,272610.22366201837,,0,0
+B,722.42999999999995,647,2048-12-18,315891.88082671969,565891.88082671212,7.992,-347,-143281.6571647012
+C,136.83000000000001,260,2030-12-19,5299,35299,,40,167311.22
+D,447.24000000000001,490,2043-11-27,118933.0087698378,218933.00876984056,,-190,53677.21489218068
+
+years,rate,payment,totalInterest
+10,9,1266.76,52010.928500298643
+10,10.5,1349.3499999999999,61921.996130656014
+15,9,1014.27,82567.985149120563
+15,10.5,1105.4000000000001,98971.806265490304
+)");
+    EXPECT_EQ(RunCli(With(args, { "--json" })).out,
+        R"({"scenarios":[{"name":"A","payment":908.7,"payments":300,"payoffDate":"2024-12-01","totalInterest":172610.22366201848,"totalPaid":272610.22366201837,"apr":null,"paymentsSaved":0,"interestSaved":0},{"name":"B","payment":722.43,"payments":647,"payoffDate":"2048-12-18","totalInterest":315891.8808267197,"totalPaid":565891.8808267121,"apr":7.992,"paymentsSaved":-347,"interestSaved":-143281.6571647012},{"name":"C","payment":136.83,"payments":260,"payoffDate":"2030-12-19","totalInterest":5299,"totalPaid":35299,"apr":null,"paymentsSaved":40,"interestSaved":167311.22},{"name":"D","payment":447.24,"payments":490,"payoffDate":"2043-11-27","totalInterest":118933.0087698378,"totalPaid":218933.00876984056,"apr":null,"paymentsSaved":-190,"interestSaved":53677.21489218068}],"variants":[{"years":10,"rate":9,"payment":1266.76,"totalInterest":52010.92850029864},{"years":10,"rate":10.5,"payment":1349.35,"totalInterest":61921.996130656014},{"years":15,"rate":9,"payment":1014.27,"totalInterest":82567.98514912056},{"years":15,"rate":10.5,"payment":1105.4,"totalInterest":98971.8062654903}]}
+)");
+
+    const struct
+    {
+        const char* part;
+        const char* line;
+    } bad[] = {
+        { "principal", R"(--scenario: 'principal' takes a value (principal=...))" },
+        { "principal=x", R"(bad amount 'x')" },
+        { "years=31", R"(integer '31' out of range 1 to 30)" },
+        { "frequency=daily", R"(bad frequency 'daily': weekly, bi-weekly, monthly, 5, 6 or 7)" },
+        { "country=fr", R"(bad country 'fr': canada, us or a code)" },
+        { "start=2024-02-30", R"(--scenario: bad start '2024-02-30': YYYY-MM-DD)" },
+        { "start", R"(--scenario: bad start '': YYYY-MM-DD)" },
+        { "extra=-5", R"(--scenario 'A': "-5": an amount must not be negative)" },
+        { "extra", R"(--scenario 'A': "" is not an amount)" },
+        { "extra-once=100@301", R"(Scenario "A": payment 301 is outside 1..300)" },
+        { "rate-change=x", R"(--scenario 'A': "x" is not a rate)" },
+        { "points", R"(--scenario: 'points' takes a value (points=...))" },
+        { "fee=-1", R"(Scenario "A": A fee must be an amount of 0 or more.)" },
+        { "financed-fee", R"(--scenario: 'financed-fee' takes a value (financed-fee=...))" },
+        { "recast=1",
+            R"(--scenario: unknown 'recast': name, principal, rate, years, frequency, country, loan, canadian-exact, start, extra, extra-yearly, extra-once, rate-change, recast, cents, accelerated, points, fee or financed-fee)" },
+        { "extra-yearly=5", R"(--scenario 'A': "5": "@" and the payment of the year must follow)" },
+        { "years", R"(--scenario: 'years' takes a value (years=...))" },
+    };
+    for (const auto& c : bad) {
+        const CliResult r = RunCli({ "compare", "--scenario",
+            std::string("name=A;principal=100000;rate=10;years=25;start=2000-01-01;") + c.part });
+        EXPECT_EQ(r.err, std::string("tallymere-calc compare: ") + c.line + "\n") << c.part;
+    }
+    EXPECT_EQ(RunCli({ "compare", "--scenario", "name=A;rate=10" }).err,
+        "tallymere-calc compare: --scenario 'name=A;rate=10': principal, rate and years are "
+        "needed\n");
+}
+
+// Each line of the scenario's table with an option is a key of --scenario that sets the
+// line's member of the file --save writes; the lines without one come with another's
+// value (the payment after "@") or with any figure of their part.
+TEST(CompareCommand, EachScenarioLineIsAKey)
+{
+    using tallymere::ScenarioValue;
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+        / ("tm-compare-keys-" + std::to_string(::getpid()) + ".tsc");
+    const auto saved = [&](const std::string& scenario) {
+        EXPECT_EQ(RunCli({ "compare", "--scenario", scenario, "--save", file.string() }).code, 0)
+            << scenario;
+        std::ifstream in(file);
+        return nlohmann::ordered_json::parse(in)["scenarios"][0];
+    };
+    const std::string base = "name=A;principal=100000;rate=10;years=25;frequency=bi-weekly;"
+                             "start=2000-01-01;extra=0;points=0";
+    const nlohmann::ordered_json before = saved(base);
+    std::set<std::string> reached;
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (!f.option)
+            continue;
+        const std::string key(tallymere::ScenarioOptionKey(f));
+        SCOPED_TRACE(key);
+        const char* value = "";
+        switch (f.value) {
+        case ScenarioValue::Name:
+            value = "=Changed";
+            break;
+        case ScenarioValue::Amount:
+        case ScenarioValue::Number:
+            value = f.planValue ? "=12.5@2" : "=12.5";
+            break;
+        case ScenarioValue::Int:
+            value = "=2";
+            break;
+        case ScenarioValue::Frequency:
+            value = "=weekly";
+            break;
+        case ScenarioValue::Country:
+            value = "=us";
+            break;
+        case ScenarioValue::Date:
+            value = "=2011-03-04";
+            break;
+        case ScenarioValue::Entries:
+            value = "=7@5";
+            break;
+        case ScenarioValue::Fees:
+            value = "=12.5";
+            break;
+        case ScenarioValue::Flag:
+        case ScenarioValue::Given:
+            break;
+        }
+        const nlohmann::ordered_json after = saved(base + ";" + key + value);
+        for (const auto& [member, v] : after.items()) {
+            if (v.is_object()) {
+                for (const auto& [inner, w] : v.items()) {
+                    if (w != before[member][inner])
+                        reached.insert(inner);
+                }
+            } else if (v != before[member]) {
+                reached.insert(member);
+            }
+        }
+        const char* part = f.part == tallymere::ScenarioPart::Plan ? "plan"
+            : f.part == tallymere::ScenarioPart::Costs             ? "costs"
+                                                                   : nullptr;
+        EXPECT_NE(part ? after[part][f.fileKey] : after[f.fileKey],
+            part ? before[part][f.fileKey] : before[f.fileKey]);
+    }
+    std::filesystem::remove(file);
+    // The command's help names every key (words cut at the line ends are joined again).
+    std::string help = RunCli({ "compare", "--help" }).out;
+    std::replace(help.begin(), help.end(), '\n', ' ');
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (f.option) {
+            const std::string key(tallymere::ScenarioOptionKey(f));
+            EXPECT_TRUE(std::regex_search(help, std::regex("[ (]" + key + "[,)]"))) << key;
+        }
+    }
+    std::set<std::string> lines;
+    for (const tallymere::ScenarioField& f : tallymere::kScenarioFields) {
+        if (f.value != ScenarioValue::Given)
+            lines.insert(f.fileKey);
+    }
+    EXPECT_EQ(reached, lines);
 }
 
 TEST(CompareCommand, BadUsageIsOneLine)

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-// The ranges past which plan, retirement and tvm figures stop being numbers: each
+// The ranges past which plan, retirement and tvm figures stop being numbers, and the
+// other ranges a form and a command share (dates, rates, terms): each
 // command refuses a figure outside with one line naming the option and its range, and
 // takes the figure at the limit itself.
 namespace {
@@ -21,6 +22,14 @@ std::vector<std::string> With(std::vector<std::string> args, const std::vector<s
 const std::vector<std::string> kPlan
     = { "plan", "--years", "25", "--country", "us", "--start", "2000-01-01" };
 const std::vector<std::string> kRetirement = { "retirement", "--date", "2026-01-15" };
+const std::vector<std::string> kMortgage
+    = { "mortgage", "--principal", "100000", "--rate", "5", "--years", "25" };
+const std::vector<std::string> kCost
+    = { "cost", "--principal", "100000", "--rate", "5", "--years", "25", "--country", "us" };
+const std::vector<std::string> kBond
+    = { "bond", "--face", "1000", "--coupon", "5", "--rate", "5", "--frequency", "annual" };
+const std::vector<std::string> kCashFlow = { "cashflow", "--flow", "-100", "--flow", "110" };
+const std::vector<std::string> kDebts = { "debts", "--debt", "a:100:5:10", "--budget", "50" };
 const std::vector<std::string> kTvm
     = { "tvm", "--pv", "-100", "--pmt", "0", "--fv", "200", "--solve", "n" };
 
@@ -80,6 +89,48 @@ const LimitCase kLimits[] = {
     { "TvmRateHuge", With(kTvm, { "--rate", "1e300" }),
         "--rate 1e300 is above 1,000 (percent a year)" },
     { "TvmRateAtLimitDaily", With(kTvm, { "--rate", "1000", "--py", "365" }), nullptr },
+    // The program's years, the flows' lowest rate and the terms: the core's rules, with
+    // each command's own words.
+    { "MortgageStartBeforeTheYears", With(kMortgage, { "--start", "1899-12-31" }),
+        "--start: bad date '1899-12-31': YYYY-MM-DD, years 1900 to 9999" },
+    { "MortgageStartFirstDay", With(kMortgage, { "--start", "1900-01-01" }), nullptr },
+    { "RetirementDateNoSuchDay", { "retirement", "--date", "2023-02-29" },
+        "--date: bad date '2023-02-29': YYYY-MM-DD, years 1900 to 9999" },
+    { "RetirementDateFirstDay", { "retirement", "--date", "1900-01-01" }, nullptr },
+    { "CompareStartNoSuchMonth",
+        { "compare", "--scenario", "principal=1000;rate=5;years=5;start=2024-13-01" },
+        "--scenario: bad start '2024-13-01': YYYY-MM-DD" },
+    { "CompareYearsPastTheTerm", { "compare", "--scenario", "principal=1000;rate=5;years=31" },
+        "integer '31' out of range 1 to 30" },
+    { "CompareVariedYearsZero",
+        { "compare", "--scenario", "principal=1000;rate=5;years=5", "--vary-rate", "5",
+            "--vary-years", "0" },
+        "integer '0' out of range 1 to 30" },
+    { "CashFlowRateMinus100", With(kCashFlow, { "--rate", "-100" }),
+        "--rate must be a finite number above -100, not '-100'." },
+    { "CashFlowRateJustAbove", With(kCashFlow, { "--finance-rate", "-99.9" }), nullptr },
+    { "DebtsFirstMonthBeforeTheYears", With(kDebts, { "--first-month", "1899-12" }),
+        "--first-month must be YYYY-MM, not '1899-12'." },
+    { "DebtsFirstMonthFirst", With(kDebts, { "--first-month", "1900-01" }), nullptr },
+    { "CostFeeNegative", With(kCost, { "--fee", "-1" }), "bad --fee '-1': an amount of 0 or more" },
+    { "CostPmiAbovePercent", With(kCost, { "--pmi", "100.5" }), "bad --pmi '100.5': 0 to 100" },
+    { "CostPmiAtPercent", With(kCost, { "--pmi", "100" }), nullptr },
+    { "CostTaxHuge", With(kCost, { "--tax", "1e16" }), "bad --tax '1e16': 0 to 1000000000000000" },
+    { "CostHomeValueNegative", With(kCost, { "--home-value", "-0.01" }),
+        "bad --home-value '-0.01': 0 to 1000000000000000" },
+    { "CostTaxAtMost", With(kCost, { "--tax", "1e15" }), nullptr },
+    // An integer edit's reading, the forms' data exchange's.
+    { "BondTermPastTheRange", With(kBond, { "--term", "101", "--years", "1" }),
+        "--term: bad --term '101': an integer between 1 and 100" },
+    { "BondTermAtTheRange", With(kBond, { "--term", "100", "--years", "1" }), nullptr },
+    { "BondYearsNotWhole", With(kBond, { "--term", "5", "--years", "1.5" }),
+        "bad --years '1.5': an integer" },
+    { "SavingsYearsBeyond32Bits",
+        { "savings", "--mode", "one-time", "--amount", "1", "--rate", "1", "--years",
+            "2147483648" },
+        "--years: bad years '2147483648': an integer" },
+    { "RetirementResidualYearsNotWhole", { "retirement", "--residual-years", "1,000" },
+        "--residual-years: Please enter an integer." },
 };
 
 class FigureLimit : public ::testing::TestWithParam<LimitCase>

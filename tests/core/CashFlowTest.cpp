@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -174,6 +175,32 @@ TEST(CashFlow, MessagesWhenNotOneRate)
             EXPECT_TRUE(r.rates.empty()); // never 0 %
         }
     }
+}
+
+// A rate the form and the command take: a number above -100 %, "," separators inside.
+TEST(CashFlow, FlowRateIsANumberAboveMinus100)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<double> rate;
+    } cases[] = {
+        { "10", 10.0 },
+        { " -99.99 ", -99.99 },
+        { "1,000", 1000.0 },
+        { "0", 0.0 },
+        { "-100", std::nullopt },
+        { "-250", std::nullopt },
+        { "inf", std::nullopt },
+        { "nan", std::nullopt },
+        { "1e400", std::nullopt },
+        { "10%", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlowRateOf(c.text), c.rate) << c.text;
+    // Just above -100 is a rate: the lowest one the table stores.
+    EXPECT_EQ(FlowRateOf("-99.99999999999999"), -99.99999999999999);
 }
 
 // XIRR is the periodic IRR when the dates fall 365 days apart; the order of dated flows

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,40 @@ INSTANTIATE_TEST_SUITE_P(Cases, CalendarDate,
         DateCase { "StoredDefaultYear", 99, 1, 1, false },
         DateCase { "After2038", 2050, 6, 30, true }, DateCase { "LastYear", 9999, 12, 31, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A date typed on a command line: exactly YYYY-MM-DD naming a calendar date in the
+// program's years, taken at noon; the calendars of the forms span the same years.
+TEST(Dates, IsoDateAtNoonTakesTheProgramsYears)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<LocalDateTime> noon;
+    } cases[] = {
+        { "2024-02-29", LocalDateTime { 2024, 2, 29, 12, 0, 0, 4 } },
+        { "1900-01-01", LocalDateTime { 1900, 1, 1, 12, 0, 0, 1 } },
+        { "9999-12-31", LocalDateTime { 9999, 12, 31, 12, 0, 0, 5 } },
+        { "1899-12-31", std::nullopt },
+        { "2023-02-29", std::nullopt },
+        { "2024-13-01", std::nullopt },
+        { "2024-01-00", std::nullopt },
+        { "2024-1-01", std::nullopt },
+        { " 2024-01-01", std::nullopt },
+        { "2024-01-01 ", std::nullopt },
+        { "2024/01/01", std::nullopt },
+        { "+024-01-01", std::nullopt },
+        { "", std::nullopt },
+    };
+    for (const auto& c : cases) {
+        const auto at = IsoDateAtNoon(c.text);
+        EXPECT_EQ(at.has_value(), c.noon.has_value()) << c.text;
+        if (at && c.noon) {
+            EXPECT_EQ(ToLocal(*at), *c.noon) << c.text;
+        }
+    }
+    EXPECT_EQ(kFirstCalendarYear, 1900);
+    EXPECT_EQ(kLastCalendarYear, 9999);
+}
 
 TEST(Dates, LocalRoundTripInUtc)
 {

@@ -316,6 +316,39 @@ TEST(LoanCosts, ChargesProblems)
         kHomeCostProblem);
 }
 
+// The charges' ranges, which the form's message and the cost command's both come from.
+TEST(LoanCosts, ChargeRanges)
+{
+    const struct
+    {
+        double value;
+        bool amount;
+        bool percent;
+    } cases[] = {
+        { 0, true, true },
+        { -0.0, true, true },
+        { 100, true, true },
+        { 100.01, true, false },
+        { 1e300, true, false },
+        { -0.01, false, false },
+        { INFINITY, false, false },
+        { NAN, false, false },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsChargeAmount(c.value), c.amount) << c.value;
+        EXPECT_EQ(IsChargePercent(c.value), c.percent) << c.value;
+    }
+    const MortgageFigures loan = Loan(100000, 10, 25);
+    LoanCharges c;
+    c.mortgageInsurancePercent = 100.01;
+    EXPECT_EQ(LoanChargesProblem(c, loan), kMortgageInsuranceProblem);
+    c.mortgageInsurancePercent = 100;
+    c.propertyTax = -0.01;
+    EXPECT_EQ(LoanChargesProblem(c, loan), kHomeCostProblem);
+    c.propertyTax = 1e300;
+    EXPECT_EQ(LoanChargesProblem(c, loan), "");
+}
+
 // Compounded exactly twice a year, 100,000 at 10 % over 25 years paid bi-weekly is the
 // lenders' 411.94 (the default rule gives 412.63), and the schedule to the cent keeps it.
 TEST(LoanCosts, ExactCanadianCompounding)

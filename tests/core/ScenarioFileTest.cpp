@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <variant>
 
 using namespace tallymere;
 
@@ -54,6 +56,75 @@ TEST(ScenarioFile, WrittenFileRoundTripsByteForByte)
     EXPECT_EQ(WriteScenarioSet(*read.set), written);
     EXPECT_NE(written.find("\"principal\": 250000.25"), std::string::npos);
     EXPECT_NE(written.find("\"date\": \"2030-06-01\""), std::string::npos);
+}
+
+// The bytes of the format: a later change to the writer must not move a member or
+// change a number's form, or files written before would no longer round-trip.
+TEST(ScenarioFile, WrittenBytesAreTheFormat)
+{
+    EXPECT_EQ(WriteScenarioSet(Sample()), R"({
+  "tallymereScenarios": 1,
+  "scenarios": [
+    {
+      "name": "Maison à Laval",
+      "principal": 250000.25,
+      "rate": 5.35,
+      "years": 25,
+      "frequency": "bi-weekly",
+      "country": "canada",
+      "loan": false,
+      "canadianExact": true,
+      "start": "2026-03-15",
+      "plan": {
+        "extra": 75.0,
+        "extraFrom": 3,
+        "yearly": 1000.0,
+        "yearlyPayment": 26,
+        "once": [
+          {
+            "amount": 5000.0,
+            "payment": 40
+          },
+          {
+            "amount": 2500.0,
+            "date": "2030-06-01"
+          }
+        ],
+        "rateChanges": [
+          {
+            "rate": 6.25,
+            "payment": 131
+          }
+        ],
+        "recast": false,
+        "cents": true,
+        "accelerated": false
+      },
+      "costs": {
+        "points": 1.5,
+        "fees": [
+          800.0,
+          350.5
+        ],
+        "financedFees": [
+          1200.0
+        ]
+      }
+    },
+    {
+      "name": "Car",
+      "principal": 30000.0,
+      "rate": 7.0,
+      "years": 5,
+      "frequency": "weekly",
+      "country": "us",
+      "loan": true,
+      "canadianExact": false,
+      "start": "2026-01-01"
+    }
+  ]
+}
+)");
 }
 
 // Members of a later version are kept where they were, after the known ones.
@@ -140,6 +211,69 @@ TEST(ScenarioFile, HostileFilesAreRefusedWithTheirMember)
     }
 }
 
+// The store's keys and values, one per figure, as every earlier version wrote them.
+TEST(ScenarioFile, StoreKeysAreTheFormat)
+{
+    MemoryConfigStore store;
+    SaveScenarioSet(store, Sample().scenarios);
+    std::ostringstream written;
+    for (const auto& [key, value] : store.entries()) {
+        written << key.first << "/" << key.second << "=";
+        if (const auto* n = std::get_if<std::int32_t>(&value))
+            written << *n << "\n";
+        else
+            written << "'" << std::get<std::string>(value) << "'\n";
+    }
+    EXPECT_EQ(written.str(), R"(scenario1/accelerated=0
+scenario1/canada=1
+scenario1/canadianexact=1
+scenario1/cents=1
+scenario1/costs=1
+scenario1/extra='7500'
+scenario1/extrafrom=3
+scenario1/fees='80000@1;35050@1'
+scenario1/financedfees='120000@1'
+scenario1/frequency=6
+scenario1/loan=0
+scenario1/name='Maison à Laval'
+scenario1/once='500000@40;250000@2030-06-01'
+scenario1/plan=1
+scenario1/points='1.5'
+scenario1/principal='25000025'
+scenario1/rate='5.35'
+scenario1/rates='625@131'
+scenario1/recast=0
+scenario1/start='2026-03-15'
+scenario1/yearly='100000'
+scenario1/yearlypayment=26
+scenario1/years=25
+scenario2/accelerated=0
+scenario2/canada=0
+scenario2/canadianexact=0
+scenario2/cents=0
+scenario2/costs=0
+scenario2/extra='00'
+scenario2/extrafrom=1
+scenario2/fees=''
+scenario2/financedfees=''
+scenario2/frequency=5
+scenario2/loan=1
+scenario2/name='Car'
+scenario2/once=''
+scenario2/plan=0
+scenario2/points='0'
+scenario2/principal='3000000'
+scenario2/rate='7'
+scenario2/rates=''
+scenario2/recast=0
+scenario2/start='2026-01-01'
+scenario2/yearly='00'
+scenario2/yearlypayment=1
+scenario2/years=5
+scenarios/count=2
+)");
+}
+
 // The last set comes back from the store as it was; a damaged key keeps the new
 // scenario's value, and no more than 12 are read.
 TEST(ScenarioFile, StoreKeepsTheLastSet)
@@ -156,6 +290,20 @@ TEST(ScenarioFile, StoreKeepsTheLastSet)
     EXPECT_EQ(damaged[0], Sample().scenarios[0]);
     store.WriteInt(kScenariosSection, "count", 5000);
     EXPECT_EQ(LoadScenarioSet(store).size(), kMaxScenarios);
+}
+
+// A set that shrinks leaves the store as the smaller set alone would: no section of a
+// scenario past its end stays behind. A key of another program's there is its own.
+TEST(ScenarioFile, SmallerSetDropsTheScenariosPastIt)
+{
+    MemoryConfigStore store;
+    SaveScenarioSet(store, std::vector<Scenario>(kMaxScenarios));
+    store.WriteText("scenario12", "note", "not ours");
+    SaveScenarioSet(store, Sample().scenarios);
+    MemoryConfigStore fresh;
+    SaveScenarioSet(fresh, Sample().scenarios);
+    fresh.WriteText("scenario12", "note", "not ours");
+    EXPECT_EQ(store.entries(), fresh.entries());
 }
 
 } // namespace

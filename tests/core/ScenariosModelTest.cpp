@@ -46,6 +46,18 @@ TEST(ScenariosModel, MarksTheDifferencesAndTheBest)
     EXPECT_FALSE(d.columns[1][M::kAprRow].best);
 }
 
+// A scenario dearer than the base saves a negative amount: its sign shows, never the
+// "0.0" the amount text gives every figure below 0.10.
+TEST(ScenariosModel, NegativeSavingsKeepTheirSign)
+{
+    M m;
+    m.Open({ Loan("A", 15) });
+    const M::Display& d = m.Add(Loan("B", 25));
+    EXPECT_EQ(d.columns[1][M::kInterestSavedRow].text, "-79,181.30");
+    EXPECT_EQ(d.columns[1][M::kPaymentsSavedRow].text, "-120");
+    EXPECT_EQ(d.columns[0][M::kInterestSavedRow].text, "0.0");
+}
+
 TEST(ScenariosModel, AddDuplicateMoveRenameRemove)
 {
     M m;

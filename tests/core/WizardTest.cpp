@@ -1,4 +1,5 @@
 #include "core/wizard/Wizard.h"
+#include "core/support/NumberText.h"
 
 #include <deque>
 #include <functional>
@@ -147,6 +148,12 @@ TEST(WizardInputModel, RefusesARateOutOfRangeAndATermThatIsNotAWholeNumber)
     page.Open(10, 25, 1000);
     EXPECT_FALSE(page.Accept(Typed("0.1", "7", "1,000.00")));
     EXPECT_DOUBLE_EQ(page.annualRate(), 0.1);
+    // The refusal names the bounds the page takes, each itself taken.
+    for (const char* bound : { kWizardMinRateText, kWizardMaxRateText }) {
+        EXPECT_FALSE(page.Accept(Typed(bound, "7", "1,000.00"))) << bound;
+    }
+    EXPECT_EQ(ParseNumberText(kWizardMinRateText), kWizardMinRate);
+    EXPECT_EQ(ParseNumberText(kWizardMaxRateText), kWizardMaxRate);
 }
 
 TEST(WizardInputModel, EnterTakesTheAmountJustTyped)

@@ -141,6 +141,21 @@ private slots:
         CCorvaleApp again(program->store);
         QVERIFY(again.InitInstance({}));
         QCOMPARE(again.RecentFiles(), (QStringList { paths[0], paths[2], paths[1] }));
+
+        // An entry that no longer opens leaves the list, and its key the store.
+        QVERIFY(QFile::remove(paths[1]));
+        {
+            test::ModalAnswerer answerer;
+            again.View()->Action(kCmdFileRecent1 + 2)->trigger();
+            QCOMPARE(answerer.count(), 1);
+        }
+        QCOMPARE(again.RecentFiles(), (QStringList { paths[0], paths[2] }));
+        QVERIFY(!program->store.ReadText("Recent File List", "File3"));
+        // An empty entry, as earlier versions left, is no change to make at the exit.
+        program->store.WriteText("Recent File List", "File8", "");
+        again.Frame()->close();
+        QCOMPARE(
+            program->store.ReadText("Recent File List", "File8"), std::optional<std::string>(""));
     }
 
     void saveAsAddsTheExtensionToATypedName()

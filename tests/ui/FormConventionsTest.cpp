@@ -9,7 +9,10 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/wizard/Wizard.h"
 #include "ui/app/AboutDlg.h"
+#include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
+#include "ui/app/CorvaleView.h"
+#include "ui/app/FormCommands.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
 #include "ui/mortgage/AdvancedDlg.h"
@@ -50,6 +53,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,14 +109,117 @@ QString MnemonicOf(const QWidget* w)
     return match.hasMatch() ? match.captured(1).toLower() : QString();
 }
 
+// Whether the step from a to b (rectangles in the form) follows the reading order: left
+// to right within a row (middles level), else down, or up to the top of a column of its
+// own further right (a form's buttons beside its fields).
+bool InReadingOrder(const QRect& a, const QRect& b)
+{
+    const int middleA = a.center().y();
+    const int middleB = b.center().y();
+    if (std::abs(middleA - middleB) < std::max(a.height(), b.height()) / 2)
+        return a.left() < b.left();
+    return middleA < middleB || b.left() >= a.left() + a.width();
+}
+
+// The Tab key's steps against the reading order among the controls of each container,
+// going round, beyond the one step from the last back to the first: "a to b" each.
+QStringList StepsAgainstReadingOrder(const QList<QWidget*>& chain)
+{
+    QMap<QWidget*, QList<QWidget*>> byContainer;
+    for (QWidget* w : chain)
+        byContainer[w->parentWidget()].append(w);
+    QStringList against;
+    for (const QList<QWidget*>& members : byContainer) {
+        if (members.size() < 3)
+            continue;
+        QStringList back;
+        for (qsizetype i = 0; i < members.size(); ++i) {
+            QWidget* a = members[i];
+            QWidget* b = members[(i + 1) % members.size()];
+            const QRect ra(a->mapTo(a->window(), QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(b->window(), QPoint(0, 0)), b->size());
+            if (!InReadingOrder(ra, rb))
+                back << Describe(a) + QStringLiteral(" to ") + Describe(b);
+        }
+        if (back.size() > 1)
+            against << back;
+    }
+    return against;
+}
+
 struct FormCase
 {
-    const char* name;
+    QString name;
+    // Makes the form on the store; empty for a form opened from its command.
     std::function<std::unique_ptr<QDialog>(ConfigStore&)> make;
     // Controls that must come in this order under the Tab key, from the first of them
     // round (others may lie between); a group of radio buttons comes as its checked one.
     QStringList readingOrder;
+    // The form command whose form this is opened from, as a user does (make empty).
+    const FormCommand* command = nullptr;
 };
+
+// The form command's menu text as its case's name: "Doublin&g Time..." is "doubling time".
+QString CommandCaseName(const FormCommand& entry)
+{
+    QString name = QCoreApplication::translate("tallymere::CCorvaleView", entry.text);
+    name.remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1String("...")))
+        name.chop(3);
+    return name.trimmed().toLower();
+}
+
+// The form commands whose forms the cases below make themselves, with figures of their
+// own; every other form command's form is opened from its command.
+// (The future value's case stands for the eight formulas, which share one form.)
+const int kCommandsWithOwnCase[] = { kCmdWizard, kCmdSavings, kCmdBonds, kCmdRetirement,
+    kCmdPreferences, kCmdUserProfile, kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
+    kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
+    kCmdRealRateOfReturn, kCmdTimeValueSolver, kCmdCashFlows, kCmdDebtPayoff, kCmdScenarios };
+
+QList<FormCase> CommandCases()
+{
+    QList<FormCase> cases;
+    for (const FormCommand& entry : FormCommands()) {
+        if (std::ranges::find(kCommandsWithOwnCase, entry.command)
+            == std::end(kCommandsWithOwnCase))
+            cases.append(
+                { CommandCaseName(entry), {}, { QLatin1String(entry.firstFocus) }, &entry });
+    }
+    return cases;
+}
+
+// Runs check on the case's form, shown: one the case makes, or the one its command
+// opens in the program (the program's first modal dialog, closed after check).
+void WithForm(const FormCase& c, const std::function<void(QDialog&)>& check)
+{
+    if (c.make) {
+        MemoryConfigStore store;
+        std::unique_ptr<QDialog> form = c.make(store);
+        check(*form);
+        return;
+    }
+    test::ProgramUnderTest program;
+    QVERIFY(program.Start());
+    bool opened = false;
+    bool checking = false;
+    test::ModalAnswerer answerer([&](QDialog* dialog) {
+        if (checking)
+            return; // the check's own waits
+        if (!opened) {
+            opened = true;
+            checking = true;
+            check(*dialog);
+            checking = false;
+        }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QAction* action = program.app->View()->Action(c.command->command);
+    QVERIFY2(action, qPrintable(c.name + QStringLiteral(": the command has no action")));
+    action->trigger();
+    QTRY_VERIFY2(opened, qPrintable(c.name + QStringLiteral(": the command opens no form")));
+}
 
 MortgageFigures Mortgage(bool loan)
 {
@@ -152,7 +259,7 @@ const QStringList kWizardResult = { "backButton", "openButton", "finishButton" }
 QList<FormCase> Forms()
 {
     static CCorvaleDoc doc;
-    return {
+    const QList<FormCase> cases = {
         { "mortgage",
             [](ConfigStore& s) { return std::make_unique<CMortgageDlg>(Mortgage(false), s); },
             { "titleEdit", "principalEdit", "printButton", "scheduleGrid", "calculatorButton",
@@ -281,6 +388,7 @@ QList<FormCase> Forms()
             [](ConfigStore&) { return ResultPage<CWizardLoanPrincipalResultPage>(false); },
             QStringList { "principalEdit" } + kWizardResult },
     };
+    return cases + CommandCases();
 }
 
 } // namespace
@@ -299,6 +407,7 @@ private slots:
     void textStandsOutInBothLooks();
     void everyFormFitsTheScreenAndResizes();
     void f1OpensTheHelpTopicOfTheFormInFocus();
+    void everyFormCommandOpensItsFormOnItsFirstField();
 };
 
 // The test runs in English, and again in French and in a pseudo-translation 40 % longer
@@ -360,25 +469,27 @@ void FormConventionsTest::everyTextShowsWholeAndTheFormFitsTheScreen()
     QStringList offenders;
     QStringList tooLarge;
     for (const FormCase& c : Forms()) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QString name = QLatin1String(c.name);
-        // A form taller or wider than the screen is fitted to it by the window manager,
-        // down to what its layout can shrink to: that much must fit.
-        QSize least = form->minimumSizeHint().expandedTo(form->minimumSize());
-        // Lines that wrap make the least height depend on the width: the form's own width.
-        if (form->layout() && form->layout()->hasHeightForWidth())
-            least.setHeight(
-                std::min(least.height(), form->layout()->totalHeightForWidth(form->width())));
-        const QSize size = least + (form->frameGeometry().size() - form->size());
-        if (size.width() > 1366 || size.height() > 768)
-            tooLarge << QStringLiteral("%1: %2x%3 does not fit 1366x768")
-                            .arg(name)
-                            .arg(size.width())
-                            .arg(size.height());
-        offenders << CutOffTexts(*form, name);
+        WithForm(c, [&](QDialog& form) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QString name = c.name;
+            // A form taller or wider than the screen is fitted to it by the window manager,
+            // down to what its layout can shrink to: that much must fit.
+            QSize least = form.minimumSizeHint().expandedTo(form.minimumSize());
+            // Lines that wrap make the least height depend on the width: the form's own width.
+            if (form.layout() && form.layout()->hasHeightForWidth())
+                least.setHeight(
+                    std::min(least.height(), form.layout()->totalHeightForWidth(form.width())));
+            const QSize size = least + (form.frameGeometry().size() - form.size());
+            if (size.width() > 1366 || size.height() > 768)
+                tooLarge << QStringLiteral("%1: %2x%3 does not fit 1366x768")
+                                .arg(name)
+                                .arg(size.width())
+                                .arg(size.height());
+            offenders << CutOffTexts(form, name);
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QLatin1Char('\n'))));
@@ -387,49 +498,58 @@ void FormConventionsTest::everyTextShowsWholeAndTheFormFitsTheScreen()
 void FormConventionsTest::everyFormReadsFromTheKeyboard()
 {
     for (const FormCase& c : Forms()) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QList<QWidget*> chain = TabChain(*form);
+        WithForm(c, [&](QDialog& form) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QList<QWidget*> chain = TabChain(form);
 
-        for (QWidget* w : chain) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-            QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(),
-                qPrintable(QStringLiteral("%1: %2 has no accessible name")
-                               .arg(QLatin1String(c.name), Describe(w))));
-        }
+            for (QWidget* w : chain) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(),
+                    qPrintable(
+                        QStringLiteral("%1: %2 has no accessible name").arg(c.name, Describe(w))));
+            }
 
-        QMap<QString, QString> owners;
-        QStringList twice;
-        for (QWidget* w : form->findChildren<QWidget*>()) {
-            const QString letter = MnemonicOf(w);
-            if (letter.isEmpty() || !w->isVisible())
-                continue;
-            if (owners.contains(letter))
-                twice << QStringLiteral("%1: Alt+%2 is both %3 and %4")
-                             .arg(QLatin1String(c.name), letter, owners.value(letter), Describe(w));
-            owners.insert(letter, Describe(w));
-        }
-        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
+            QMap<QString, QString> owners;
+            QStringList twice;
+            for (QWidget* w : form.findChildren<QWidget*>()) {
+                const QString letter = MnemonicOf(w);
+                if (letter.isEmpty() || !w->isVisible())
+                    continue;
+                if (owners.contains(letter))
+                    twice << QStringLiteral("%1: Alt+%2 is both %3 and %4")
+                                 .arg(c.name, letter, owners.value(letter), Describe(w));
+                owners.insert(letter, Describe(w));
+            }
+            QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QLatin1Char('\n'))));
 
-        // The Tab key goes round: read the chain from the first control named.
-        QStringList names;
-        for (QWidget* w : chain)
-            names << w->objectName();
-        if (!c.readingOrder.isEmpty() && names.contains(c.readingOrder.first())) {
-            const qsizetype first = names.indexOf(c.readingOrder.first());
-            names = names.mid(first) + names.mid(0, first);
-        }
-        qsizetype at = -1;
-        for (const QString& name : c.readingOrder) {
-            const qsizetype next = names.indexOf(name);
-            QVERIFY2(next > at,
-                qPrintable(
-                    QStringLiteral("%1: Tab reaches %2 out of reading order: %3")
-                        .arg(QLatin1String(c.name), name, names.join(QStringLiteral(", ")))));
-            at = next;
-        }
+            // The Tab key goes round: read the chain from the first control named.
+            QStringList names;
+            for (QWidget* w : chain)
+                names << w->objectName();
+            if (!c.readingOrder.isEmpty() && names.contains(c.readingOrder.first())) {
+                const qsizetype first = names.indexOf(c.readingOrder.first());
+                names = names.mid(first) + names.mid(0, first);
+            }
+            qsizetype at = -1;
+            for (const QString& name : c.readingOrder) {
+                const qsizetype next = names.indexOf(name);
+                QVERIFY2(next > at,
+                    qPrintable(QStringLiteral("%1: Tab reaches %2 out of reading order: %3")
+                                   .arg(c.name, name, names.join(QStringLiteral(", ")))));
+                at = next;
+            }
+            // A form without a list of its own: the controls of each container come round
+            // in reading order, stepping against it once only, from the last back to the first.
+            if (c.command) {
+                const QStringList back = StepsAgainstReadingOrder(chain);
+                QVERIFY2(back.isEmpty(),
+                    qPrintable(QStringLiteral("%1: Tab goes against the reading order: %2")
+                                   .arg(c.name, back.join(QStringLiteral(", ")))));
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -438,16 +558,18 @@ void FormConventionsTest::everyFormReadsFromTheKeyboard()
 void FormConventionsTest::resultEditsLookReadOnly()
 {
     for (const FormCase& c : Forms()) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        for (const QLineEdit* edit : form->findChildren<QLineEdit*>()) {
-            if (!edit->isReadOnly() || edit->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            QVERIFY2(edit->palette().color(QPalette::Base)
-                    == QApplication::palette().color(QPalette::Window),
-                qPrintable(QStringLiteral("%1: %2 is read-only but looks editable")
-                               .arg(QLatin1String(c.name), Describe(edit))));
-        }
+        WithForm(c, [&](QDialog& form) {
+            for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
+                if (!edit->isReadOnly() || edit->objectName().startsWith(QLatin1String("qt_")))
+                    continue;
+                QVERIFY2(edit->palette().color(QPalette::Base)
+                        == QApplication::palette().color(QPalette::Window),
+                    qPrintable(QStringLiteral("%1: %2 is read-only but looks editable")
+                                   .arg(c.name, Describe(edit))));
+            }
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
@@ -655,15 +777,16 @@ void FormConventionsTest::textStandsOutInBothLooks()
         dark);
 
     for (const FormCase& c : Forms() + OtherForms()) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->grab(); // painted once in the look
-        const QStringList failures = LowContrast(*form, !dark);
-        QVERIFY2(failures.isEmpty(),
-            qPrintable(QLatin1String(c.name) + QStringLiteral(": ")
-                + failures.join(QStringLiteral("; "))));
+        WithForm(c, [&](QDialog& form) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.grab(); // painted once in the look
+            const QStringList failures = LowContrast(form, !dark);
+            QVERIFY2(failures.isEmpty(),
+                qPrintable(c.name + QStringLiteral(": ") + failures.join(QStringLiteral("; "))));
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
 
     test::ProgramUnderTest program;
@@ -701,26 +824,30 @@ void FormConventionsTest::everyFormFitsTheScreenAndResizes()
     const QList<FormCase> forms = EveryForm();
     QStringList problems;
     for (const FormCase& c : forms) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QSize size = form->size();
-        const QString name = QLatin1String(c.name);
-        if (size.height() + kFrameHeight > 700 || size.width() + kFrameWidth > 1366)
-            problems
-                << QStringLiteral("%1 is %2 by %3").arg(name).arg(size.width()).arg(size.height());
-        for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(form.get()) || button->window() != form.get())
-                continue;
-            const QRect at(button->mapTo(form.get(), QPoint(0, 0)), button->size());
-            if (!form->rect().contains(at))
-                problems
-                    << QStringLiteral("%1: %2 lies outside the form").arg(name, Describe(button));
-        }
-        if (form->minimumSize() == form->maximumSize()
-            || (form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint))
-            problems << QStringLiteral("%1 cannot be resized").arg(name);
+        WithForm(c, [&](QDialog& form) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QSize size = form.size();
+            const QString name = c.name;
+            if (size.height() + kFrameHeight > 700 || size.width() + kFrameWidth > 1366)
+                problems << QStringLiteral("%1 is %2 by %3")
+                                .arg(name)
+                                .arg(size.width())
+                                .arg(size.height());
+            for (const QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+                if (!button->isVisibleTo(&form) || button->window() != &form)
+                    continue;
+                const QRect at(button->mapTo(&form, QPoint(0, 0)), button->size());
+                if (!form.rect().contains(at))
+                    problems << QStringLiteral("%1: %2 lies outside the form")
+                                    .arg(name, Describe(button));
+            }
+            if (form.minimumSize() == form.maximumSize()
+                || (form.windowFlags() & Qt::MSWindowsFixedSizeDialogHint))
+                problems << QStringLiteral("%1 cannot be resized").arg(name);
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }
@@ -744,31 +871,68 @@ void FormConventionsTest::f1OpensTheHelpTopicOfTheFormInFocus()
     };
     QStringList problems;
     for (const FormCase& c : EveryForm()) {
-        MemoryConfigStore store;
-        std::unique_ptr<QDialog> form = c.make(store);
-        test::ModalAnswerer answerer; // a message a moved focus may bring up
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QString name = QLatin1String(c.name);
-        QString wanted = withoutButton.value(name, HelpViewer::ContentsPage());
-        if (auto* button = form->findChild<QAbstractButton*>(QStringLiteral("helpButton"))) {
-            button->click();
-            wanted = shownPage();
-        }
-        QApplication::setActiveWindow(form.get());
-        QTRY_VERIFY(form->isActiveWindow());
-        // The last control the Tab key reaches holds the focus, not only the first.
-        const QList<QWidget*> chain = TabChain(*form);
-        if (!chain.isEmpty())
-            chain.last()->setFocus();
-        // Leaving a field may have said something that took the window's activation.
-        QApplication::setActiveWindow(form.get());
-        QTRY_VERIFY(form->isActiveWindow());
-        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-        QTest::keyClick(focused, Qt::Key_F1);
-        const QString shown = shownPage();
-        if (shown.isEmpty() || shown != wanted)
-            problems << QStringLiteral("%1: %2, not %3").arg(name, shown, wanted);
+        WithForm(c, [&](QDialog& form) {
+            // A message a moved focus may bring up; a form opened from its command is itself
+            // the modal dialog, left open.
+            test::ModalAnswerer answerer([&form](QDialog* dialog) {
+                if (dialog != &form)
+                    dialog->reject();
+            });
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            const QString name = c.name;
+            QString wanted = withoutButton.value(name, HelpViewer::ContentsPage());
+            if (auto* button = form.findChild<QAbstractButton*>(QStringLiteral("helpButton"))) {
+                button->click();
+                wanted = shownPage();
+            }
+            QApplication::setActiveWindow(&form);
+            QTRY_VERIFY(form.isActiveWindow());
+            // The last control the Tab key reaches holds the focus, not only the first.
+            const QList<QWidget*> chain = TabChain(form);
+            if (!chain.isEmpty())
+                chain.last()->setFocus();
+            // Leaving a field may have said something that took the window's activation.
+            QApplication::setActiveWindow(&form);
+            QTRY_VERIFY(form.isActiveWindow());
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            QTest::keyClick(focused, Qt::Key_F1);
+            const QString shown = shownPage();
+            if (shown.isEmpty() || shown != wanted)
+                problems << QStringLiteral("%1: %2, not %3").arg(name, shown, wanted);
+            // A form opened from its command has its own page (its help topic listed in
+            // res/help/topics.txt), in French too.
+            if (c.command
+                && (wanted == HelpViewer::ContentsPage()
+                    || !QFile::exists(QStringLiteral(":/help/fr/") + wanted)))
+                problems << QStringLiteral("%1: no help page of its own in English and French: %2")
+                                .arg(name, wanted);
+        });
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+}
+
+// Each form command opens its form with the focus on the field its line names, and the
+// form's F1 opens a help page of its own (not the contents), in French as in English.
+void FormConventionsTest::everyFormCommandOpensItsFormOnItsFirstField()
+{
+    QStringList problems;
+    for (const FormCommand& entry : FormCommands()) {
+        const FormCase c { CommandCaseName(entry), {}, {}, &entry };
+        WithForm(c, [&](QDialog& form) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QApplication::setActiveWindow(&form);
+            QTRY_VERIFY(form.isActiveWindow());
+            QWidget* focused = form.focusWidget();
+            const QString name = focused ? focused->objectName() : QStringLiteral("nothing");
+            if (name != QLatin1String(entry.firstFocus))
+                problems << QStringLiteral("%1 opens on %2, not %3")
+                                .arg(c.name, name, QLatin1String(entry.firstFocus));
+        });
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
 }

@@ -40,33 +40,6 @@ namespace {
 // 15 January 2026, noon UTC (ctest runs with TZ=UTC).
 constexpr std::int64_t kPlanDate = 1768478400;
 
-// The access key of a menu text ("&Fichier" -> "f"); empty without one.
-QString AccessKey(const QString& text)
-{
-    static const QRegularExpression key(QStringLiteral("&([^&])"));
-    const QRegularExpressionMatch m = key.match(text);
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
-}
-
-// Every menu's items answer distinct Alt+letters, the menu bar's titles too.
-void CollectTwice(const QString& where, const QList<QAction*>& actions, QStringList& twice)
-{
-    QMap<QString, QString> owners;
-    for (QAction* a : actions) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        const QString letter = AccessKey(a->text());
-        if (!letter.isEmpty()) {
-            if (owners.contains(letter))
-                twice << QStringLiteral("%1: Alt+%2 is both %3 and %4")
-                             .arg(where, letter, owners.value(letter), a->text());
-            owners.insert(letter, a->text());
-        }
-        if (a->menu())
-            CollectTwice(a->text(), a->menu()->actions(), twice);
-    }
-}
-
 } // namespace
 
 class LanguageTest : public QObject
@@ -94,8 +67,7 @@ private slots:
             items << a->text();
         QVERIFY2(items.contains(QStringLiteral("Barre d\u2019\u00E9&tat")),
             qPrintable(items.join(u' ')));
-        QStringList twice;
-        CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
+        const QStringList twice = test::AccessKeysUsedTwice(bar);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
     }
 

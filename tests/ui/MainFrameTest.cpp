@@ -6,6 +6,7 @@
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/app/FormCommands.h"
 #include "ui/app/ToolsBar.h"
 
 #include <QAction>
@@ -23,7 +24,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <ctime>
+#include <span>
 
 using namespace tallymere;
 
@@ -138,6 +141,28 @@ private slots:
         QVERIFY(frame->ToolsWindow()->isVisible());
     }
 
+    // Every menu's items answer distinct Alt+letters, the menu bar's titles too (the
+    // French menus: LanguageTest).
+    void menusHaveOneAccessKeyEach()
+    {
+        const QStringList twice = test::AccessKeysUsedTwice(frame->menuBar());
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+    }
+
+    // A form command's number is its own: no other command of the view has it, so its
+    // menu item runs its form (a number given twice would leave one action unreachable).
+    void everyFormCommandHasAnActionOfItsOwn()
+    {
+        CCorvaleView* view = program->app->View();
+        for (const FormCommand& entry : FormCommands()) {
+            const QString name = QStringLiteral("command%1").arg(entry.command);
+            QCOMPARE(view->findChildren<QAction*>(name, Qt::FindDirectChildrenOnly).size(), 1);
+            QAction* action = view->Action(entry.command);
+            QVERIFY(action);
+            QCOMPARE(action->text(), CCorvaleView::tr(entry.text));
+        }
+    }
+
     void toolsBarFloatsTwoColumnsAndCannotDock()
     {
         QDockWidget* tools = frame->ToolsWindow();
@@ -146,15 +171,22 @@ private slots:
         QCOMPARE(tools->allowedAreas(), Qt::NoDockWidgetArea);
         QVERIFY(!(tools->features() & QDockWidget::DockWidgetFloatable));
 
-        const int expected[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
+        // The palette's buttons are the list's, in its order, each its command's action.
+        const std::span<const int> expected = ToolsPaletteCommands();
+        const int kCount = static_cast<int>(expected.size());
+        // The formulas each beside its annuity twin, then the worksheets; a new button
+        // comes after them.
+        const int first[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
             kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
-        constexpr int kCount = static_cast<int>(std::size(expected));
+        QVERIFY(expected.size() >= std::size(first));
+        QVERIFY(std::equal(std::begin(first), std::end(first), expected.begin()));
         const auto& buttons = frame->ToolsBar()->Buttons();
         QCOMPARE(buttons.size(), kCount);
         auto* grid = static_cast<QGridLayout*>(frame->ToolsBar()->layout());
         for (int i = 0; i < kCount; ++i) {
-            QCOMPARE(buttons[i]->defaultAction()->data().toInt(), expected[i]);
+            QCOMPARE(buttons[i]->defaultAction(), program->app->View()->Action(expected[i]));
+            QVERIFY(buttons[i]->defaultAction() != nullptr);
             int row = 0, column = 0, rows = 0, columns = 0;
             grid->getItemPosition(grid->indexOf(buttons[i]), &row, &column, &rows, &columns);
             QCOMPARE(row, i / 2);

@@ -221,6 +221,78 @@ private slots:
         QCOMPARE(saved.value(QStringLiteral("Main2/first")).toString(), QStringLiteral("2"));
     }
 
+    // A key removed in the run is gone from the file after the save, even when another
+    // program wrote the file meanwhile, and what that program added stays: the same file,
+    // byte for byte, as QSettings' remove and sync make.
+    void removedKeyLeavesTheFileAsQSettingsRemovesIt_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        // The file another program wrote meanwhile through QSettings, if any.
+        QTest::addColumn<QByteArray>("meanwhile");
+        QTest::addColumn<QStringList>("removed"); // section/key, removed in that order
+        const QByteArray main = "[main]\nfirst=1\nsecond=1\n\n[zeta]\nz=1\n";
+        const QByteArray added = main + "\n[zz]\nadded=yes\n";
+        QTest::newRow("file unchanged") << main << QByteArray() << QStringList { "main/second" };
+        QTest::newRow("a key added meanwhile") << main << added << QStringList { "main/second" };
+        QTest::newRow("a section emptied")
+            << main << added << QStringList { "main/first", "main/second" };
+        QTest::newRow("removed meanwhile too")
+            << main << QByteArray("[main]\nfirst=1\n\n[zeta]\nz=1\n\n[zz]\nadded=yes\n")
+            << QStringList { "main/second" };
+        QTest::newRow("every key")
+            << main << QByteArray() << QStringList { "main/first", "main/second", "zeta/z" };
+        QTest::newRow("left to QSettings")
+            << QByteArray("; note\n") + main << QByteArray("; note\n") + added
+            << QStringList { "main/second" };
+        QTest::newRow("left to QSettings meanwhile")
+            << main << QByteArray("; note\n") + added << QStringList { "main/second" };
+    }
+    void removedKeyLeavesTheFileAsQSettingsRemovesIt()
+    {
+        QFETCH(QByteArray, original);
+        QFETCH(QByteArray, meanwhile);
+        QFETCH(QStringList, removed);
+        const QString other = path + QStringLiteral(".qsettings");
+        const auto contents = [](const QString& file) {
+            QFile in(file);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const auto put = [](const QString& file, const QByteArray& bytes) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+        };
+        QVERIFY(put(path, original) && put(other, original));
+        QSettingsStore store(path);
+        QSettings settings(other, QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("main/first")).toInt(), 1);
+        // A key the file never held is not removed: nothing for a save to do.
+        store.Remove("nowhere", "none");
+        QVERIFY(store.Sync().ok);
+        QCOMPARE(contents(path), original);
+        for (const QString& key : removed) {
+            const QStringList parts = key.split(QLatin1Char('/'));
+            // Spelt otherwise than the file: names fold case.
+            store.Remove(parts[0].toUpper().toStdString(), parts[1].toStdString());
+            QVERIFY(!store.ReadText(parts[0].toStdString(), parts[1].toStdString()));
+            settings.remove(key);
+        }
+        if (!meanwhile.isEmpty())
+            QVERIFY(put(path, meanwhile) && put(other, meanwhile));
+        QVERIFY(store.Sync().ok);
+        settings.sync();
+        QCOMPARE(contents(path), contents(other));
+        QSettings saved(path, QSettings::IniFormat);
+        for (const QString& key : removed)
+            QVERIFY2(!saved.contains(key), qPrintable(key));
+        if (!meanwhile.isEmpty())
+            QCOMPARE(saved.value(QStringLiteral("zz/added")).toString(), QStringLiteral("yes"));
+        // Written again after its removal, a key comes back.
+        store.WriteInt("main", "second", 3);
+        QVERIFY(store.Sync().ok);
+        QCOMPARE(
+            QSettings(path, QSettings::IniFormat).value(QStringLiteral("main/second")).toInt(), 3);
+    }
+
     void savesAsQSettingsWould_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -359,6 +359,11 @@ private slots:
         app.Document().mainPrincipal = 5.25;
         app.SaveDocumentToStore();
         QCOMPARE(store.GetText("Principal", "mainPrincipal", ""), std::string("525"));
+        // A removal, too, is the run's own: the key reads as missing until written again.
+        store.Remove("tip", "startup");
+        QCOMPARE(store.GetInt("Tip", "StartUp", 7), 7);
+        store.WriteInt("Tip", "StartUp", 0);
+        QCOMPARE(store.GetInt("Tip", "StartUp", 7), 0);
         app.Frame()->close();
         QCOMPARE(store.GetInt("Main", "first", 0), 1);
         QVERIFY(user.entries() == before);

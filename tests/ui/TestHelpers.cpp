@@ -2,18 +2,21 @@
 
 #include "ui/app/MainFrame.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
@@ -169,6 +172,43 @@ QString MakeUnreadableFile(const QString& kind, const QByteArray& content, const
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         return {};
     return path;
+}
+
+namespace {
+
+// The access key of a menu text ("&Fichier" -> "f"); empty without one.
+QString AccessKey(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("&([^&])"));
+    const QRegularExpressionMatch m = key.match(text);
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+void CollectTwice(const QString& where, const QList<QAction*>& actions, QStringList& twice)
+{
+    QMap<QString, QString> owners;
+    for (QAction* a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        const QString letter = AccessKey(a->text());
+        if (!letter.isEmpty()) {
+            if (owners.contains(letter))
+                twice << QStringLiteral("%1: Alt+%2 is both %3 and %4")
+                             .arg(where, letter, owners.value(letter), a->text());
+            owners.insert(letter, a->text());
+        }
+        if (a->menu())
+            CollectTwice(a->text(), a->menu()->actions(), twice);
+    }
+}
+
+} // namespace
+
+QStringList AccessKeysUsedTwice(QMenuBar* bar)
+{
+    QStringList twice;
+    CollectTwice(QStringLiteral("menu bar"), bar->actions(), twice);
+    return twice;
 }
 
 void LeaveField(QWidget* w)

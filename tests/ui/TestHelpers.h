@@ -18,6 +18,7 @@
 
 class QCalendarWidget;
 class QDialog;
+class QMenuBar;
 class QMessageBox;
 class QSpinBox;
 class QWidget;
@@ -112,6 +113,10 @@ int PdfPages(const QString& pdf);
 // The PDF's text as pdftotext -layout gives it (empty when that fails); nullopt where
 // pdftotext is not installed, so a test checks the text only where it can.
 std::optional<QString> PdfText(const QString& pdf);
+
+// Each Alt+letter two items of one menu (or two of the bar's titles) answer, as "menu:
+// Alt+x is both A and B"; empty when every menu has one access key each.
+QStringList AccessKeysUsedTwice(QMenuBar* bar);
 
 // Moves the keyboard focus away from w, so its focus-out handling runs.
 void LeaveField(QWidget* w);

@@ -8,6 +8,7 @@
 #include "ui/app/CorvaleView.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/Appearance.h"
 #include "ui/platform/services/FileHelper.h"
 #include "ui/profile/PasswordGate.h"
@@ -472,7 +473,8 @@ void CCorvaleApp::OnFileNew()
 
 void CCorvaleApp::OnFileOpen()
 {
-    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile);
+    // A set of scenarios opens in the scenarios form.
+    const QString path = AskOpenFileName(frame.get(), store, kDocumentFile, { &kScenarioFile });
     if (!path.isEmpty() && OpenDocumentFile(path))
         RememberFolder(store, kDocumentFile, path);
 }
@@ -518,13 +520,16 @@ void CCorvaleApp::ReadRecentFiles()
     }
 }
 
+// An entry past the list's end that names a file leaves the store. An empty one, as
+// earlier versions left in place of a dropped entry, stays: a store nobody changed is
+// never rewritten at the exit.
 void CCorvaleApp::WriteRecentFiles()
 {
     for (int i = 0; i < kRecentFileCount; ++i) {
         if (i < recentFiles.size())
             store.WriteText(kRecentSection, RecentKey(i), recentFiles[i].toStdString());
-        else if (store.ReadText(kRecentSection, RecentKey(i)).has_value())
-            store.WriteText(kRecentSection, RecentKey(i), "");
+        else if (!store.GetText(kRecentSection, RecentKey(i), "").empty())
+            store.Remove(kRecentSection, RecentKey(i));
     }
 }
 

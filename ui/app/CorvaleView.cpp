@@ -9,6 +9,7 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/FormCommands.h"
 #include "ui/mortgage/MortgageCommands.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/HelpViewer.h"
 #include "ui/platform/services/Printing.h"
 #include "ui/platform/services/ShellServices.h"
@@ -48,8 +49,8 @@ struct CommandText
     const char* icon; // ShippedIcon's name
 };
 
-// Menu texts, prompts and tooltips of every command; the framework's own commands carry
-// the framework's usual wording.
+// Menu texts, prompts and tooltips of the commands the view runs itself (the forms' rows
+// are in FormCommands()); the framework's own commands carry the framework's usual wording.
 // clang-format off
 constexpr CommandText kCommandTexts[] = {
     { kCmdFileNew, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&New"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Create a new document"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "New"), nullptr },
@@ -63,28 +64,10 @@ constexpr CommandText kCommandTexts[] = {
     { kCmdViewStatusBar, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Status Bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the status bar"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle StatusBar"), nullptr },
     { kCmdViewTools, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "T&ools"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show or hide the tools window"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Toggle Tools"), nullptr },
     { kCmdViewDarkAppearance, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Dark Appearance"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Show every window light on dark"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dark Appearance"), nullptr },
-    { kCmdWizard, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Wizard"), "wizard" },
     { kCmdMortgage, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Mortgage"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Mortgage"), "mortgage" },
     { kCmdLoan, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Loan"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loan Calculations"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Loans"), "loan" },
-    { kCmdSavings, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Savings"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Savings"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Savings"), "savings" },
-    { kCmdBonds, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Bonds"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Bond Analysis"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Bond Analysis"), "bonds" },
-    { kCmdRetirement, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Retirement"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Retirement Planning"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Retirement"), "retirement" },
     { kCmdInternet, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Internet"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Internet"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Internet"), "internet" },
-    { kCmdPreferences, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Preferences"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set User Preference Information"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set Preferences"), nullptr },
-    { kCmdUserProfile, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&User Profile"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Set User Profile"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "User Profile"), "profile" },
     { kCmdCalculator, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Calculator"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Calculator"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Calculator"), "calculator" },
-    { kCmdFutureValue, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Future Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value"), "futurevalue" },
-    { kCmdFutureValueAnnuity, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an &Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Future Value of an Annuity"), "futurevalueannuity" },
-    { kCmdPresentValue, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Present Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value"), "presentvalue" },
-    { kCmdPresentValueAnnuity, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present &Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value of an Annuity"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Present Value of an Annuity"), "presentvalueannuity" },
-    { kCmdAfterTaxYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax &Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax Yield"), "aftertax" },
-    { kCmdAfterTaxInflationYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After &Tax and Inflation Yield "), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax  and Inflation Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "After Tax and Inflation Yield"), "aftertaxinflation" },
-    { kCmdDividendYield, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Dividend Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dividend Yield"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Dividend Yield"), "dividend" },
-    { kCmdRealRateOfReturn, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Real Rate of Return"), "realrate" },
-    { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value Solver"), nullptr },
-    { kCmdCashFlows, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cash Flows"), "cashflow" },
-    { kCmdDebtPayoff, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "De&bt Payoff..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Pay off several debts: snowball, avalanche or your own order, side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Debt Payoff"), "debts" },
-    { kCmdScenarios, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Sce&narios..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Compare variants of the document's mortgage side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Scenarios"), nullptr },
     { kCmdHelpContents, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Help Contents."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Help"), "help" },
     { kCmdGlossary, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Glossary"), "glossary" },
     { kCmdAppAbout, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "&About Tallymere..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Display program information, version number and copyright"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "About"), nullptr },
@@ -192,6 +175,13 @@ void CCorvaleView::CreateActions()
         action->setIcon(CommandIcon(entry.icon));
         action->setIconVisibleInMenu(false);
     }
+    // The form commands run their form from their subsystem's folder.
+    for (const FormCommand& entry : FormCommands()) {
+        QAction* action = MakeAction(entry.command, entry.text, entry.prompt, entry.tip);
+        action->setIcon(CommandIcon(entry.icon));
+        action->setIconVisibleInMenu(false);
+        connect(action, &QAction::triggered, this, [this, run = entry.run] { run(*this); });
+    }
     Action(kCmdFileNew)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     Action(kCmdFileOpen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     Action(kCmdFileSave)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -210,11 +200,6 @@ void CCorvaleView::CreateActions()
     connect(Action(kCmdGlossary), &QAction::triggered, this, &CCorvaleView::OnGlossary);
     connect(Action(kCmdMortgage), &QAction::triggered, this, [this] { OnMortgage(); });
     connect(Action(kCmdLoan), &QAction::triggered, this, [this] { OnLoan(); });
-
-    // The other calculator commands run their form from their subsystem's folder.
-    for (const FormCommand* entry = kFormCommands; entry->run; ++entry)
-        connect(Action(entry->command), &QAction::triggered, this,
-            [this, run = entry->run] { run(*this); });
 
     for (int i = 0; i < kRecentFileCount; ++i) {
         auto* action = new QAction(this);
@@ -277,15 +262,13 @@ void CCorvaleView::FillMenuBar(QMenuBar* bar)
 
     QMenu* tools = bar->addMenu(tr("&Tools"));
     tools->setObjectName(QStringLiteral("toolsMenu"));
-    for (int command : { kCmdFutureValue, kCmdFutureValueAnnuity, kCmdPresentValue,
-             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-             kCmdDividendYield, kCmdRealRateOfReturn })
-        tools->addAction(Action(command));
-    tools->addSeparator();
-    tools->addAction(Action(kCmdTimeValueSolver));
-    tools->addAction(Action(kCmdCashFlows));
-    tools->addAction(Action(kCmdDebtPayoff));
-    tools->addAction(Action(kCmdScenarios));
+    for (ToolsMenu part : { ToolsMenu::Formulas, ToolsMenu::Tools }) {
+        if (part == ToolsMenu::Tools)
+            tools->addSeparator();
+        for (const FormCommand& entry : FormCommands())
+            if (entry.menu == part)
+                tools->addAction(Action(entry.command));
+    }
 
     QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
@@ -461,7 +444,7 @@ bool CCorvaleView::IsCalculatorFile(const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     return suffix == QLatin1String("mtg") || suffix == QLatin1String("lon")
-        || suffix == QLatin1String("ret");
+        || suffix == QLatin1String("ret") || suffix == QLatin1String(kScenarioFile.suffix);
 }
 
 void CCorvaleView::OpenCalculatorFile(const QString& path)
@@ -471,6 +454,8 @@ void CCorvaleView::OpenCalculatorFile(const QString& path)
         OnLoan(path);
     else if (suffix == QLatin1String("ret"))
         RunRetirementCommandWithPlan(*this, path);
+    else if (suffix == QLatin1String(kScenarioFile.suffix))
+        RunScenariosCommandWithFile(*this, path);
     else
         OnMortgage(path);
 }

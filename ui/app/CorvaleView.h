@@ -41,8 +41,10 @@ public:
     void OnInitialUpdate();
     void LoadBackground();
 
-    // Mortgage (.mtg) and loan (.lon) files open in their own form, not as documents: a
-    // file opened from the file manager or dropped on the window runs that form with it.
+    // Mortgage (.mtg), loan (.lon), retirement plan (.ret) and scenario (.tsc) files open
+    // in their own form, not as documents: a file opened from the file manager, File >
+    // Open or the command line, or dropped on the window, runs that form with it and
+    // leaves the document, its name and the recent files as they were.
     static bool IsCalculatorFile(const QString& path);
     void OpenCalculatorFile(const QString& path);
 

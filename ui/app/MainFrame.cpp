@@ -5,6 +5,7 @@
 #include "core/app/StatusTexts.h"
 #include "ui/app/CommandIds.h"
 #include "ui/app/CorvaleView.h"
+#include "ui/app/FormCommands.h"
 #include "ui/app/ToolsBar.h"
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/ShippedIcon.h"
@@ -42,11 +43,6 @@ namespace {
 constexpr int kToolbarCommands[] = { kCmdFileOpen, kCmdFileSave, kCmdWizard, kCmdMortgage, kCmdLoan,
     kCmdSavings, kCmdBonds, kCmdRetirement, kCmdInternet, kCmdUserProfile, kCmdCalculator,
     kCmdGlossary, kCmdHelpContents };
-
-// The Tools bar, in order; two columns make rows of two, the worksheets last.
-constexpr int kToolsBarCommands[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
-    kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
-    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
 
 // The client point the Tools bar floats at.
 constexpr QPoint kToolsBarPoint(540, 60);
@@ -192,7 +188,7 @@ void CMainFrame::CreateBars(CCorvaleView& theView)
     bar->setSizeGripEnabled(true);
 
     toolsBar = new CToolsBar;
-    for (int command : kToolsBarCommands)
+    for (int command : ToolsPaletteCommands())
         toolsBar->AddButton(view->Action(command));
     toolsBar->SetColumns(2);
     toolsWindow = new QDockWidget(tr("Tools"), this);

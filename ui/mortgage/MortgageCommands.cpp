@@ -34,8 +34,18 @@ void RunMortgageCommand(FormHost& host, bool isLoan, const QString& openPath)
 
 void RunScenariosCommand(FormHost& host)
 {
+    RunScenariosCommandWithFile(host, QString());
+}
+
+void RunScenariosCommandWithFile(FormHost& host, const QString& path)
+{
     host.RunCalculatorForm<CScenariosDlg>(
-        FormHost::FormData::WorkingCopy, [](CScenariosDlg&) {}, [](CScenariosDlg&) {},
+        FormHost::FormData::WorkingCopy,
+        [&path](CScenariosDlg& form) {
+            if (!path.isEmpty())
+                form.OpenFile(path);
+        },
+        [](CScenariosDlg&) {},
         [&host] {
             MortgageFigures figures = MortgageFiguresFrom(host.Work(), false);
             figures.canadianExact = CanadianExactOn(host.Store());

@@ -21,6 +21,10 @@
 
 namespace tallymere {
 
+const FileKind kScenarioFile { "tsc",
+    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Scenario Files (*.tsc)"),
+    static_cast<qint64>(kMaxScenarioFileBytes), true };
+
 namespace {
 
 constexpr int kScenariosHelpTopic = 5022;
@@ -37,11 +41,6 @@ constexpr int kScenariosHelpTopic = 5022;
     QT_TRANSLATE_NOOP("ScenariosModel", "Payments saved"),
     QT_TRANSLATE_NOOP("ScenariosModel", "Interest saved"),
 };
-
-// A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
-const FileKind kScenarioFile { "tsc",
-    QT_TRANSLATE_NOOP("tallymere::FileHelper", "Scenario Files (*.tsc)"),
-    static_cast<qint64>(kMaxScenarioFileBytes), true };
 
 // The variants' rates, a list separated by blanks or ";", in the core's form: each
 // part read by the number format, so a part it cannot read without guessing is refused
@@ -135,18 +134,9 @@ CScenariosDlg::CScenariosDlg(
         OnFinished();
     });
     connect(ui->openButton, &QPushButton::clicked, this, [this] {
+        // A file that is not a set has said so with its member: no second message.
         OpenRecordFile(this, store, kScenarioFile, [this](const Bytes& bytes) {
-            ScenarioSetReading read = ReadScenarioSet(
-                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-            if (!read.set) {
-                // The member at fault, in the reader's words.
-                QMessageBox::warning(this, windowTitle(),
-                    tr("This file is not a set of scenarios: %1")
-                        .arg(QString::fromStdString(read.error)));
-                return true;
-            }
-            opened = *read.set;
-            Show(m.Open(read.set->scenarios));
+            ReadSet(bytes);
             return true;
         });
     });
@@ -185,6 +175,31 @@ CScenariosDlg::CScenariosDlg(
 }
 
 CScenariosDlg::~CScenariosDlg() = default;
+
+bool CScenariosDlg::OpenFile(const QString& path)
+{
+    bool read = false;
+    ReadRecordFile(this, path, kScenarioFile, [this, &read](const Bytes& bytes) {
+        read = ReadSet(bytes);
+        return true;
+    });
+    return read;
+}
+
+bool CScenariosDlg::ReadSet(const Bytes& bytes)
+{
+    ScenarioSetReading read = ReadScenarioSet(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (!read.set) {
+        // The member at fault, in the reader's words.
+        QMessageBox::warning(this, windowTitle(),
+            tr("This file is not a set of scenarios: %1").arg(QString::fromStdString(read.error)));
+        return false;
+    }
+    opened = *read.set;
+    Show(m.Open(read.set->scenarios));
+    return true;
+}
 
 void CScenariosDlg::SetUseVariant(std::function<void(int years, double rate)> use)
 {

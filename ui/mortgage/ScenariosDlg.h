@@ -7,6 +7,7 @@
 
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenariosModel.h"
+#include "ui/platform/services/FileHelper.h"
 
 namespace Ui {
 class CScenariosDlg;
@@ -15,6 +16,9 @@ class CScenariosDlg;
 namespace tallymere {
 
 class ConfigStore;
+
+// A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
+extern const FileKind kScenarioFile;
 
 // "Scenarios", opened from the mortgage and loan form: variants of the loan side by side,
 // a column each, the cells that differ from the first marked bold (the difference in
@@ -34,6 +38,10 @@ public:
     ~CScenariosDlg() override;
 
     const ScenariosModel& model() const { return m; }
+    // Shows the set of a .tsc file in place of the kept one (a file opened from the file
+    // manager or File > Open); a file that is not one is refused with the member at fault
+    // and the form keeps what it shows. True when the set was read.
+    bool OpenFile(const QString& path);
     // "&Use this variant" hands the term and rate of the variant chosen to this, then
     // finishes; the button is enabled once it is given.
     void SetUseVariant(std::function<void(int years, double rate)> use);
@@ -43,6 +51,9 @@ protected:
 
 private:
     void Show(const ScenariosModel::Display& d);
+    // The set of the bytes, shown; false, after a message naming the member at fault,
+    // when they are not one.
+    bool ReadSet(const Bytes& bytes);
     bool UsableVariant() const;
     void OnFinished();
 

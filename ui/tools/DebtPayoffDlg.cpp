@@ -214,7 +214,8 @@ CDebtPayoffDlg::CDebtPayoffDlg(ConfigStore& configStore, QWidget* parent)
 
     ui->scheduleGrid->SetCornerHeading(tr("Date"));
     ui->scheduleGrid->SetFileStore(&store);
-    ui->firstMonthEdit->setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 1));
+    ui->firstMonthEdit->setDateRange(
+        QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 1));
     ui->firstMonthEdit->installEventFilter(this);
     // Under Tab the chart comes right after the schedule beside it, before the corner
     // buttons under them.

@@ -272,7 +272,7 @@ bool CWizardInputPageBase::ShowRefusal(const std::optional<WizardInputModel::Ref
     if (refused->field == WizardInputModel::Field::Rate)
         FailExchange(ui->rateEdit,
             tr("Please enter a number between %1 and %2.")
-                .arg(QStringLiteral("0.1"), QStringLiteral("100")));
+                .arg(QLatin1String(kWizardMinRateText), QLatin1String(kWizardMaxRateText)));
     else
         FailExchange(ui->termEdit, tr("Please enter an integer."));
     return true;

@@ -71,16 +71,22 @@ QString FigureLimitMessage(const FigureLimit& limit)
 
 std::optional<int> ExchangeInt(QLineEdit* edit)
 {
-    auto value = ParseIntegerText(edit->text());
-    if (!value)
-        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
-    return value;
+    return ExchangeIntInRange(
+        edit, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
+// The core's reading of the edit (ReadIntegerEdit, which tallymere-calc reads the same
+// edits' options with), its refusal in the form's words.
 std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
 {
-    auto value = ExchangeInt(edit);
-    if (value && (*value < min || *value > max)) {
+    const IntegerEditReading read = ReadIntegerEdit(edit->text().trimmed().toStdString(), min, max);
+    switch (read.fault) {
+    case IntegerEditFault::None:
+        return read.value;
+    case IntegerEditFault::NotInteger:
+        FailExchange(edit, QCoreApplication::translate("DataExchange", "Please enter an integer."));
+        return std::nullopt;
+    case IntegerEditFault::OutOfRange:
         FailExchange(edit,
             QCoreApplication::translate(
                 "DataExchange", "Please enter an integer between %1 and %2.")
@@ -88,7 +94,7 @@ std::optional<int> ExchangeIntInRange(QLineEdit* edit, int min, int max)
                 .arg(max));
         return std::nullopt;
     }
-    return value;
+    return std::nullopt;
 }
 
 void SetIntegerText(QLineEdit* edit, int value)

@@ -57,9 +57,12 @@ FileNameAsker& Asker()
     return asker;
 }
 
-QString Filter(const FileKind& kind)
+QString Filter(const FileDialogRequest& request)
 {
+    const FileKind& kind = *request.kind;
     QString filter = Tr(kind.filter);
+    for (const FileKind* also : request.alsoOpens)
+        filter += QStringLiteral(";;") + Tr(also->filter);
     // The document's dialogs offer every file too, as the framework's always have.
     if (&kind == &kDocumentFile)
         filter += QStringLiteral(";;")
@@ -94,7 +97,7 @@ QString RunDialog(QWidget* parent, const FileDialogRequest& request)
         request.save ? QStringLiteral("saveAsDialog") : QStringLiteral("openDialog"));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(Filter(*request.kind));
+    dialog.setNameFilter(Filter(request));
     dialog.setDefaultSuffix(QLatin1String(request.kind->suffix));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.kind->confirmOverwrite);
     dialog.setOption(QFileDialog::ReadOnly, false);
@@ -189,10 +192,12 @@ QString ReadDocumentFile(const QString& path, CCorvaleDoc& into)
     return FileMessage(status, path);
 }
 
-QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind)
+QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind,
+    const QList<const FileKind*>& alsoOpens)
 {
     FileDialogRequest request;
     request.kind = &kind;
+    request.alsoOpens = alsoOpens;
     request.folder = LastFolder(store, kind);
     return RunDialog(parent, request);
 }

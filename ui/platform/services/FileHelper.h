@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -94,7 +95,10 @@ inline constexpr char kLastFolderSection[] = "Folders";
 // The dialogs: they start in the folder last used for the kind (the home folder before
 // that). Save adds the kind's suffix to a name typed without one and starts on suggested
 // when given (a bare file name in the folder last used). Empty when cancelled.
-QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind);
+// An open dialog offers alsoOpens after kind, each a filter of its own (the files File
+// > Open takes besides documents).
+QString AskOpenFileName(QWidget* parent, ConfigStore& store, const FileKind& kind,
+    const QList<const FileKind*>& alsoOpens = {});
 QString AskSaveFileName(
     QWidget* parent, ConfigStore& store, const FileKind& kind, const QString& suggested = {});
 // The folder of path becomes the one the kind's dialogs start in. Only once the file
@@ -125,6 +129,7 @@ struct FileDialogRequest
 {
     bool save = false;
     const FileKind* kind = nullptr;
+    QList<const FileKind*> alsoOpens; // an open dialog's filters after kind's
     QString folder; // where the dialog starts
     QString suggested; // the file a save dialog starts on, when any
 };

@@ -441,4 +441,9 @@ bool IniText::Set(const QString& path, const QString& value)
     return true;
 }
 
+bool IniText::Remove(const QString& path)
+{
+    return values.remove(path) != 0;
+}
+
 } // namespace tallymere

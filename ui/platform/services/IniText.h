@@ -48,6 +48,8 @@ public:
     const QString* Find(const QString& path) const;
     // True when the value is new or differs from the one held.
     bool Set(const QString& path, const QString& value);
+    // True when the path was there; the other values stay where they are.
+    bool Remove(const QString& path);
 
 private:
     QMap<QString, QString> values;

@@ -211,7 +211,7 @@ StoreSaveOutcome QSettingsStore::WriteIni()
     return Adopt(std::move(*now));
 }
 
-// Each value this run wrote, under the spelling the file has now for its name (found
+// Each value this run wrote or removed, under the spelling the file has now for its name (found
 // without regard to case) or, for a new name, its own. True when anything changed.
 bool QSettingsStore::ApplyChanges(IniText& now) const
 {
@@ -226,7 +226,10 @@ bool QSettingsStore::ApplyChanges(IniText& now) const
             }
             path = spelt.value(FoldedName(path), path);
         }
-        changed = now.Set(path, *it) || changed;
+        if (*it)
+            changed = now.Set(path, **it) || changed;
+        else
+            changed = now.Remove(path) || changed;
     }
     return changed;
 }
@@ -248,8 +251,12 @@ StoreSaveOutcome QSettingsStore::MergeBySettings(const std::string& name, const 
     if (!merged)
         return Failed(iniFile,
             QCoreApplication::translate("QSettingsStore", "no private copy of it could be made"));
-    for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-        merged->setValue(it.key(), *it);
+    for (auto it = changes.cbegin(); it != changes.cend(); ++it) {
+        if (*it)
+            merged->setValue(it.key(), **it);
+        else
+            merged->remove(it.key());
+    }
     merged->sync();
     QFile copy(merged->fileName());
     if (merged->status() != QSettings::NoError || !copy.open(QIODevice::ReadOnly))
@@ -387,6 +394,26 @@ void QSettingsStore::Write(std::string_view section, std::string_view key, const
     *held = text.isNull() ? QStringLiteral("") : text;
     if (!native)
         changes.insert(path, *held);
+}
+
+// Only a key the store holds is removed, so a run that removes what was never there
+// leaves the file as it was. The names are indexed again: the file may hold the key in
+// another spelling too, which a read then finds.
+void QSettingsStore::Remove(std::string_view section, std::string_view key)
+{
+    const KnownKey* known = FindKey(section, key);
+    if (!known)
+        return;
+    const QString path = known->path;
+    if (ini) {
+        ini->Remove(path);
+    } else {
+        settings->remove(path);
+        writtenTexts.remove(path);
+    }
+    if (!native)
+        changes.insert(path, std::nullopt);
+    IndexNames();
 }
 
 std::optional<std::int32_t> QSettingsStore::ReadInt(

@@ -38,6 +38,7 @@ public:
         std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
+    void Remove(std::string_view section, std::string_view key) override;
     // A failed save names the file and why; what was written stays here and goes to the
     // file at the next save.
     StoreSaveOutcome Sync() override;
@@ -77,8 +78,9 @@ private:
     int copies = 0;
     std::optional<IniText> ini;
     QString iniFile;
-    // What this run wrote to the file's values since the last save, by path as spelt.
-    QMap<QString, QString> changes;
+    // What this run wrote to the file's values since the last save, by path as spelt:
+    // the text set, or nullopt for a key removed.
+    QMap<QString, std::optional<QString>> changes;
     // The file's bytes as last read or written here: a save that finds them unchanged
     // has no other program's values to take in.
     Bytes onDisk;

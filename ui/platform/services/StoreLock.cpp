@@ -119,11 +119,18 @@ bool ReadOnlyStore::Written(std::string_view section, std::string_view key) cons
     return written.entries().count({ FoldCase(section), FoldCase(key) }) != 0;
 }
 
+bool ReadOnlyStore::Removed(std::string_view section, std::string_view key) const
+{
+    return removed.count({ FoldCase(section), FoldCase(key) }) != 0;
+}
+
 std::optional<std::int32_t> ReadOnlyStore::ReadInt(
     std::string_view section, std::string_view key) const
 {
     if (Written(section, key))
         return written.ReadInt(section, key);
+    if (Removed(section, key))
+        return std::nullopt;
     return base.ReadInt(section, key);
 }
 
@@ -132,18 +139,28 @@ std::optional<std::string> ReadOnlyStore::ReadText(
 {
     if (Written(section, key))
         return written.ReadText(section, key);
+    if (Removed(section, key))
+        return std::nullopt;
     return base.ReadText(section, key);
 }
 
 void ReadOnlyStore::WriteInt(std::string_view section, std::string_view key, std::int32_t value)
 {
+    removed.erase({ FoldCase(section), FoldCase(key) });
     written.WriteInt(section, key, value);
 }
 
 void ReadOnlyStore::WriteText(
     std::string_view section, std::string_view key, std::string_view value)
 {
+    removed.erase({ FoldCase(section), FoldCase(key) });
     written.WriteText(section, key, value);
+}
+
+void ReadOnlyStore::Remove(std::string_view section, std::string_view key)
+{
+    written.Remove(section, key);
+    removed.insert({ FoldCase(section), FoldCase(key) });
 }
 
 } // namespace tallymere

@@ -3,6 +3,10 @@
 #include <QLockFile>
 #include <QString>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "core/document/ConfigStore.h"
 
 namespace tallymere {
@@ -89,12 +93,16 @@ public:
         std::string_view section, std::string_view key) const override;
     void WriteInt(std::string_view section, std::string_view key, std::int32_t value) override;
     void WriteText(std::string_view section, std::string_view key, std::string_view value) override;
+    void Remove(std::string_view section, std::string_view key) override;
 
 private:
     bool Written(std::string_view section, std::string_view key) const;
+    bool Removed(std::string_view section, std::string_view key) const;
 
     const ConfigStore& base;
     MemoryConfigStore written;
+    // Folded section and key of what the run removed and has not written since.
+    std::set<std::pair<std::string, std::string>> removed;
 };
 
 } // namespace tallymere

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/support/Dates.h"
+
 namespace tallymere {
 
 CMsacal70::CMsacal70(QWidget* parent)
@@ -12,7 +14,7 @@ CMsacal70::CMsacal70(QWidget* parent)
 {
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    setDateRange(QDate(1900, 1, 1), QDate(9999, 12, 31));
+    setDateRange(QDate(kFirstCalendarYear, 1, 1), QDate(kLastCalendarYear, 12, 31));
     const QDate d = selectedDate();
     year = d.year();
     month = d.month();
@@ -60,7 +62,7 @@ void CMsacal70::Apply()
 
 void CMsacal70::SetCalendarYear(int value)
 {
-    year = std::clamp(value, 1900, 9999);
+    year = std::clamp(value, kFirstCalendarYear, kLastCalendarYear);
     Apply();
 }
 

@@ -1,4 +1,0 @@
-list(APPEND TM_CORE_SOURCES
-  core/debts/DebtModel.cpp
-  core/debts/DebtPlan.cpp
-)

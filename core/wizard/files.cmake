@@ -1,3 +1,0 @@
-list(APPEND TM_CORE_SOURCES
-  core/wizard/Wizard.cpp
-)

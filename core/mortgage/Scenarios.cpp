@@ -2,6 +2,7 @@
 
 #include "core/mortgage/MortgageModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tallymere {
@@ -59,14 +60,31 @@ std::string ScenariosProblem(const std::vector<Scenario>& scenarios)
     return "";
 }
 
-std::vector<ScenarioFigures> CompareScenarios(const std::vector<Scenario>& scenarios)
+std::vector<ScenarioFigures> CompareScenarios(
+    const std::vector<Scenario>& scenarios, std::vector<ScenarioBalances>* balances)
 {
     std::vector<ScenarioFigures> out;
+    if (balances)
+        balances->clear();
     PlanSchedule s;
     for (const Scenario& scenario : scenarios) {
         const MortgageFigures loan = ScenarioLoan(scenario);
         const PlanFigures plan = scenario.withPlan ? scenario.plan : PlanFigures {};
         BuildPlan(s, loan, plan);
+        if (balances) {
+            ScenarioBalances line;
+            const auto points = static_cast<std::size_t>(s.rows) + 1;
+            line.dates.reserve(points);
+            line.balances.assign(s.balance.begin(),
+                s.balance.begin()
+                    + static_cast<std::ptrdiff_t>(std::min(points, s.balance.size())));
+            // The schedule dates its payments only: the principal stands a period before
+            // the first.
+            line.dates.push_back(PlanPaymentDate(PlanStartDate(loan), loan.frequencyCode, 0));
+            for (std::size_t k = 1; k < line.balances.size(); ++k)
+                line.dates.push_back(s.dates[k]);
+            balances->push_back(std::move(line));
+        }
         ScenarioFigures f;
         f.name = scenario.name;
         f.payment = ToCent(s.scheduledPayment);

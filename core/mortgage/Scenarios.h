@@ -53,9 +53,20 @@ struct ScenarioFigures
 // message names the scenario).
 std::string ScenariosProblem(const std::vector<Scenario>& scenarios);
 
+// A scenario's balance over time, from the very schedule its figures are taken from:
+// the principal at the date one payment period before the first payment, then the
+// balance after each payment at its date, to the payoff.
+struct ScenarioBalances
+{
+    std::vector<CalendarDate> dates;
+    std::vector<double> balances; // currency units, as the planner's schedule has them
+};
+
 // Each scenario's figures: the plan's schedule (the plain one without a plan), the
 // APR of the loan costs where they are given, and what it saves against the first.
-std::vector<ScenarioFigures> CompareScenarios(const std::vector<Scenario>& scenarios);
+// With balances, each scenario's balance over time from the same schedule, one each.
+std::vector<ScenarioFigures> CompareScenarios(
+    const std::vector<Scenario>& scenarios, std::vector<ScenarioBalances>* balances = nullptr);
 
 // A cell of the table of terms by rates: the scenario with that term and rate.
 struct ScenarioVariant

@@ -253,13 +253,15 @@ const ScenariosModel::Display& ScenariosModel::Show()
                                                      : Display::Payoff::NoExtra;
             d.payoffExtraText = ResultAmount(found.extra);
             d.payoffDateText = DateText(found.payoffDate);
+            d.payoffDate = found.payoffDate;
         }
     }
     if (held.empty() || !d.message.empty()) {
         shown = std::move(d);
         return shown;
     }
-    const std::vector<ScenarioFigures> figures = CompareScenarios(held);
+    d.figures = CompareScenarios(held, &d.balances);
+    const std::vector<ScenarioFigures>& figures = d.figures;
     d.columns.resize(figures.size());
     for (int row = 0; row < kRowCount; ++row) {
         const std::optional<double> base = ValueOf(figures.front(), row);

@@ -40,6 +40,11 @@ public:
     {
         std::vector<std::string> names; // a column each
         std::vector<std::array<Cell, kRowCount>> columns;
+        // A column each: the figures the cells show (the payoff date's cell text is the
+        // core's, "01 Dec 2049", for the screen to show in the user's form) and the balance
+        // over time the chart draws, both from the schedule the column's figures come from.
+        std::vector<ScenarioFigures> figures;
+        std::vector<ScenarioBalances> balances;
         int current = -1; // the column chosen, -1 for none
         std::string nameText; // the chosen scenario's name
         bool canAdd = true; // fewer than 12
@@ -61,6 +66,7 @@ public:
         Payoff payoff = Payoff::None;
         std::string payoffExtraText;
         std::string payoffDateText;
+        CalendarDate payoffDate; // of payoffDateText
 
         // Variants of the chosen scenario: terms (rows) by rates (columns), each cell's
         // payment and total interest.

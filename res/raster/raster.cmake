@@ -17,8 +17,8 @@ file(MAKE_DIRECTORY ${TM_RASTER_DIR})
 set(TM_RASTER_GROUPS
   "32:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
   "16:open save wizard mortgage loan savings bonds retirement internet profile calculator glossary help futurevalue presentvalue futurevalueannuity presentvalueannuity aftertax aftertaxinflation dividend realrate"
-  "32:cashflow debts"
-  "16:cashflow debts"
+  "32:cashflow debts scenarios"
+  "16:cashflow debts scenarios"
   "28:calc-corner help-corner"
   "48:images/tip"
   "16:tallymere" "24:tallymere" "32:tallymere" "48:tallymere" "64:tallymere")

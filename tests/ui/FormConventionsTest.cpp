@@ -300,8 +300,8 @@ QList<FormCase> Forms()
                 return form;
             },
             { "nameEdit", "addButton", "duplicateButton", "removeButton", "moveLeftButton",
-                "comparisonTable", "calculatorButton", "finishedButton", "cancelButton",
-                "helpButton" } },
+                "comparisonTable", "balanceChart", "calculatorButton", "printButton",
+                "finishedButton", "cancelButton", "helpButton" } },
         { "graph", [](ConfigStore&) { return std::make_unique<CGraphDlg>(); },
             { "printButton", "finishedButton" } },
         { "set date", [](ConfigStore&) { return std::make_unique<CSetDateDlg>(2026, 1, 15); }, {} },

@@ -1,11 +1,14 @@
 #include "ui/platform/services/Translations.h"
 
 #include "core/document/ConfigStore.h"
+#include "core/mortgage/ScenarioStore.h"
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/app/TipDlg.h"
+#include "ui/app/ToolsBar.h"
 #include "ui/mortgage/MortgageDlg.h"
 #include "ui/mortgage/PrepaymentPlanDlg.h"
+#include "ui/mortgage/ScenariosDlg.h"
 #include "ui/platform/services/HelpViewer.h"
 #include "ui/platform/services/NumberFormat.h"
 #include "ui/platform/services/Printing.h"
@@ -29,8 +32,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace tallymere;
@@ -69,6 +74,13 @@ private slots:
             qPrintable(items.join(u' ')));
         const QStringList twice = test::AccessKeysUsedTwice(bar);
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u'\n')));
+        // The Tools palette's buttons name their forms in French.
+        QStringList tips;
+        for (const QToolButton* button : program.app->Frame()->ToolsBar()->Buttons())
+            tips << button->toolTip();
+        QVERIFY2(tips.contains(QStringLiteral("Sc\u00E9narios"))
+                && tips.contains(QStringLiteral("Remboursement des dettes")),
+            qPrintable(tips.join(u' ')));
     }
 
     // A page with its French shows in French, its style sheet and the pages it links to
@@ -198,6 +210,64 @@ private slots:
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // The Scenarios form's row headings in French, its payoff dates in the French form's
+    // short date on screen and on paper; the CSV keeps the C form for scripts.
+    void scenariosInFrench()
+    {
+        UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+        std::vector<Scenario> set(2);
+        for (std::size_t k = 0; k < set.size(); ++k) {
+            set[k].name = k == 0 ? "A" : "B";
+            set[k].loan.principal = 100000;
+            set[k].loan.annualRate = 10;
+            set[k].loan.termYears = k == 0 ? 25 : 15;
+            set[k].loan.date = 946728000; // 1 January 2000, noon UTC
+        }
+        MemoryConfigStore store;
+        SaveScenarioSet(store, set);
+        CScenariosDlg d({}, store);
+        const auto* table = d.findChild<QTableWidget*>("comparisonTable");
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kPaymentRow)->text(),
+            QStringLiteral("Versement"));
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kPayoffRow)->text(),
+            QStringLiteral("Date de remboursement"));
+        QCOMPARE(table->verticalHeaderItem(ScenariosModel::kInterestSavedRow)->text(),
+            QStringLiteral("Intérêts épargnés"));
+        QCOMPARE(table->item(ScenariosModel::kPayoffRow, 0)->text(), QStringLiteral("2024-12-01"));
+        QCOMPARE(table->item(ScenariosModel::kPayoffRow, 1)->text(), QStringLiteral("2014-12-01"));
+        QVERIFY(
+            d.model().CsvText().find("\nPayoff date,2024-12-01,2014-12-01\n") != std::string::npos);
+        // The date the extra pays the chosen scenario off by, in the same form.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto* payoffBy = d.findChild<QLineEdit*>("payoffByEdit");
+        payoffBy->setFocus();
+        payoffBy->setText(QStringLiteral("2015-12-31"));
+        test::LeaveField(payoffBy);
+        const QString payoff = d.findChild<QLabel*>("payoffLabel")->text();
+        QVERIFY2(payoff.contains(QStringLiteral("137,21"))
+                && payoff.contains(QStringLiteral("le 2015-")),
+            qPrintable(payoff));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("scenarios.pdf");
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            PrintJob job(printer);
+            d.PrintTo(job);
+        }
+        UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+        const std::optional<QString> text = test::PdfText(pdf);
+        if (!text)
+            return;
+        for (const QString& part : { QStringLiteral("A : 2024-12-01"),
+                 QStringLiteral("B : 2014-12-01"), QStringLiteral("Total des intérêts"),
+                 QStringLiteral("Scénario"), QStringLiteral("Solde de chaque scénario") })
+            QVERIFY2(text->contains(part), qPrintable(part + QLatin1Char('\n') + *text));
     }
 
     // The chance and run-out lines of Uncertain Returns, on screen and printed: French

@@ -178,7 +178,7 @@ private slots:
         // comes after them.
         const int first[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
             kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield,
-            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+            kCmdDividendYield, kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff, kCmdScenarios };
         QVERIFY(expected.size() >= std::size(first));
         QVERIFY(std::equal(std::begin(first), std::end(first), expected.begin()));
         const auto& buttons = frame->ToolsBar()->Buttons();

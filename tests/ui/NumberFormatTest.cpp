@@ -228,6 +228,15 @@ void NumberFormatTest::datesFollowTheFormatOutsideTheUnitedStates()
             QString::fromUtf8(std::string_view(c.format) == "en_US" ? "05/03/24" : c.day));
     }
     QCOMPARE(ShownScheduleLabel("Total"), QStringLiteral("Total"));
+
+    // A grid whose rows the user named shows a name like a date as it was typed.
+    UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
+    CVCF1 grid;
+    grid.SetRowCount(1);
+    grid.SetRowHeading(1, QStringLiteral("05/25"));
+    QCOMPARE(grid.gridModel()->ShownRowHeading(0), QStringLiteral("25-05"));
+    grid.SetNamedRows();
+    QCOMPARE(grid.gridModel()->ShownRowHeading(0), QStringLiteral("05/25"));
 }
 
 void NumberFormatTest::sentencesShowFiguresAndTheCurrencyWhereTheFormatPutsThem()

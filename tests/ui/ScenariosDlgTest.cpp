@@ -4,6 +4,9 @@
 #include "ui/app/CorvaleApp.h"
 #include "ui/app/MainFrame.h"
 #include "ui/mortgage/MortgageDlg.h"
+#include "ui/mortgage/ScenarioChart.h"
+#include "ui/platform/services/Appearance.h"
+#include "ui/platform/services/Printing.h"
 
 #include "TestHelpers.h"
 
@@ -12,7 +15,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +66,8 @@ private slots:
     void opensFromTheMortgageForm();
     void opensFromTheToolsMenu();
     void paidOffByAndTheScenarioFile();
+    void chartLinesAreThePlannersBalances();
+    void printsTheTablePayoffDatesAndChart();
 };
 
 // Alt+A adds the loan, Alt+D duplicates it, Alt+M and a name renames it; the cells that
@@ -252,6 +259,98 @@ void ScenariosDlgTest::paidOffByAndTheScenarioFile()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.value(0).contains("scenarios[0].principal"), qPrintable(messages.value(0)));
     QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->columnCount(), 1);
+}
+
+namespace {
+
+// A plain loan, one with a regular extra, and a bi-weekly one paid from another day.
+std::vector<Scenario> ThreeScenarios()
+{
+    Scenario plain = Loan(25);
+    plain.name = "Plain";
+    Scenario extra = Loan(25);
+    extra.name = "With extra";
+    extra.withPlan = true;
+    extra.plan.regularExtra = 200;
+    Scenario biWeekly = Loan(15);
+    biWeekly.name = "Bi-weekly";
+    biWeekly.loan.frequencyCode = kBiWeekly;
+    biWeekly.loan.date = kStart + 40 * 86400;
+    return { plain, extra, biWeekly };
+}
+
+} // namespace
+
+// Each line of the chart is the planner's schedule of its scenario, balance for balance,
+// from the principal to the payoff, in the set's order under the scenario's name.
+void ScenariosDlgTest::chartLinesAreThePlannersBalances()
+{
+    MemoryConfigStore store;
+    const std::vector<Scenario> scenarios = ThreeScenarios();
+    SaveScenarioSet(store, scenarios);
+    CScenariosDlg d({}, store);
+    const CScenarioChart* chart = d.chart();
+    QCOMPARE(chart->lineCount(), 3);
+    QCOMPARE(chart->LegendNames(), QStringList({ "Plain", "With extra", "Bi-weekly" }));
+    for (int line = 0; line < 3; ++line) {
+        const Scenario& s = scenarios[static_cast<std::size_t>(line)];
+        PlanSchedule plan;
+        BuildPlan(plan, ScenarioLoan(s), s.withPlan ? s.plan : PlanFigures {});
+        QCOMPARE(chart->pointCount(line), plan.rows + 1);
+        for (int k = 0; k <= plan.rows; ++k)
+            QCOMPARE(chart->BalanceAt(line, k), plan.balance[static_cast<std::size_t>(k)]);
+    }
+    QCOMPARE(chart->BalanceAt(0, 0), 100000.0);
+    QCOMPARE(chart->BalanceAt(1, chart->pointCount(1) - 1), 0.0);
+    // Every line of twelve stands 3:1 against the card, as a graphic must, on screen in
+    // both looks and on paper.
+    for (const QPalette& palette : { QApplication::palette(), DarkPalette() }) {
+        for (const QColor& card :
+            { CChartWidget::ScreenInk(palette).card, CChartWidget::PrintedInk().card }) {
+            for (std::size_t line = 0; line < kMaxScenarios; ++line) {
+                const QColor colour = CScenarioChart::LineColour(static_cast<int>(line));
+                QVERIFY2(ContrastRatio(colour, card) >= 3,
+                    qPrintable(colour.name() + " on " + card.name()));
+            }
+        }
+    }
+    QCOMPARE(chart->LegendColours().value(1), CScenarioChart::LineColour(1));
+    Child<QPushButton>(d, "removeButton")->click();
+    QCOMPARE(chart->lineCount(), 2);
+}
+
+// Print puts the comparison in a grid, a row a scenario, under each scenario's payoff
+// date, and the chart on a page of its own.
+void ScenariosDlgTest::printsTheTablePayoffDatesAndChart()
+{
+    MemoryConfigStore store;
+    SaveScenarioSet(store, ThreeScenarios());
+    CScenariosDlg d({}, store);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QCOMPARE(Child<QTableWidget>(d, "comparisonTable")->item(ScenariosModel::kPayoffRow, 0)->text(),
+        QString("01 Dec 2024"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("scenarios.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    d.startPrintJob = [&] { return std::make_unique<PrintJob>(printer); };
+    Key(Qt::Key_P, Qt::AltModifier);
+    QTRY_COMPARE(test::PdfPages(pdf), 2);
+    const std::optional<QString> text = test::PdfText(pdf);
+    if (!text)
+        return;
+    // (pdftotext gives the title's spaces as one and "Payoff" with its "ff" joined.)
+    QVERIFY2(text->startsWith("Tallymere - Scenarios.\n\nPayo"), qPrintable(*text));
+    for (const char* part : { "date of each scenario:", "Plain: 01 Dec 2024",
+             "With extra: 01 Dec 2013", "Bi-weekly: 08 Jan 2015", "Total interest",
+             "Payments saved", "Interest saved", "Balance of Each Scenario", "Page 2 of 2" })
+        QVERIFY2(text->contains(part), qPrintable(part + ("\n" + *text)));
+    static const QRegularExpression plainRow(
+        "Plain +908\\.70 +300 +172,610\\.22 +272,610\\.22 +0 +0\\.00");
+    QVERIFY2(text->contains(plainRow), qPrintable(*text));
 }
 
 QTEST_MAIN(ScenariosDlgTest)

@@ -150,6 +150,12 @@ void VCF1Test::copyAndCsvCoverTheWholeSheet()
     QVERIFY(grid.ToCsv().contains("\n1,1001,1002.00\n"));
     grid.SetWholeColumn(1, false);
     QVERIFY(grid.ToCsv().contains("\n1,1001.00,1002.00\n"));
+    // A column to three decimals (an APR), then back to two.
+    grid.SetColumnDecimals(2, 3);
+    QCOMPARE(grid.model()->index(0, 1).data().toString(), QString("1,002.000"));
+    QVERIFY(grid.ToCsv().contains("\n1,1001.00,1002.000\n"));
+    grid.SetColumnDecimals(2, 2);
+    QVERIFY(grid.ToCsv().contains("\n1,1001.00,1002.00\n"));
 }
 
 void VCF1Test::printSpreadsOverPages()

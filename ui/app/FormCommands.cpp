@@ -39,14 +39,14 @@ constexpr FormCommand kFormCommands[] = {
     { kCmdTimeValueSolver, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value &Solver..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Solve for any one of N, I/YR, PV, PMT and FV"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Time Value Solver"), nullptr, ToolsMenu::Tools, &RunTvmCommand, "nEdit" },
     { kCmdCashFlows, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cas&h Flows..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "NPV, IRR, MIRR and payback of uneven flows; XNPV and XIRR of dated flows"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Cash Flows"), "cashflow", ToolsMenu::Tools, &RunCashFlowCommand, "byPeriodRadio" },
     { kCmdDebtPayoff, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "De&bt Payoff..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Pay off several debts: snowball, avalanche or your own order, side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Debt Payoff"), "debts", ToolsMenu::Tools, &RunDebtPayoffCommand, "debtsTable" },
-    { kCmdScenarios, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Sce&narios..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Compare variants of the document's mortgage side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Scenarios"), nullptr, ToolsMenu::Tools, &RunScenariosCommand, "addButton" },
+    { kCmdScenarios, QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Sce&narios..."), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Compare variants of the document's mortgage side by side"), QT_TRANSLATE_NOOP("tallymere::CCorvaleView", "Scenarios"), "scenarios", ToolsMenu::Tools, &RunScenariosCommand, "addButton" },
 };
 // clang-format on
 
 // The Tools bar, in order; two columns make rows of two, the worksheets last.
 constexpr int kToolsPalette[] = { kCmdFutureValue, kCmdPresentValue, kCmdFutureValueAnnuity,
     kCmdPresentValueAnnuity, kCmdAfterTaxYield, kCmdAfterTaxInflationYield, kCmdDividendYield,
-    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff };
+    kCmdRealRateOfReturn, kCmdCashFlows, kCmdDebtPayoff, kCmdScenarios };
 
 } // namespace
 

@@ -4,15 +4,19 @@
 #include "core/mortgage/LoanCostModel.h"
 #include "core/mortgage/ScenarioFile.h"
 #include "core/mortgage/ScenarioStore.h"
+#include "ui/mortgage/ScenarioChart.h"
 #include "ui/platform/form/CornerButtons.h"
 #include "ui/platform/form/DataExchange.h"
 #include "ui/platform/form/FormFields.h"
 #include "ui/platform/form/FormWindow.h"
 #include "ui/platform/services/FileHelper.h"
 #include "ui/platform/services/NumberFormat.h"
+#include "ui/platform/services/Printing.h"
+#include "ui/platform/widgets/VCF1.h"
 #include "ui_ScenariosDlg.h"
 
 #include <QColor>
+#include <QDate>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,6 +88,42 @@ QString ModelText(const char* text)
     return QCoreApplication::translate("ScenariosModel", text);
 }
 
+// A payoff date in the user's form: the core's "01 Dec 2049" under the plain formats,
+// the number format's short date with four digits of year otherwise.
+QString ShownPayoffDate(const CalendarDate& date)
+{
+    return ShownDate(QDate(date.year, date.month, date.day), QStringLiteral("dd MMM yyyy"));
+}
+
+// The rows of the comparison the printed grid holds, a column each: all but the payoff
+// date, which is no number (the header above the grid gives it).
+constexpr ScenariosModel::Row kPrintedRows[] = { ScenariosModel::kPaymentRow,
+    ScenariosModel::kPaymentsRow, ScenariosModel::kInterestRow, ScenariosModel::kPaidRow,
+    ScenariosModel::kAprRow, ScenariosModel::kPaymentsSavedRow, ScenariosModel::kInterestSavedRow };
+
+// A printed cell's figure; none for a blank cell (no APR).
+std::optional<double> PrintedValue(const ScenarioFigures& f, ScenariosModel::Row row)
+{
+    switch (row) {
+    case ScenariosModel::kPaymentRow:
+        return f.payment;
+    case ScenariosModel::kPaymentsRow:
+        return f.payments;
+    case ScenariosModel::kInterestRow:
+        return f.totalInterest;
+    case ScenariosModel::kPaidRow:
+        return f.totalPaid;
+    case ScenariosModel::kAprRow:
+        return f.apr;
+    case ScenariosModel::kPaymentsSavedRow:
+        return f.paymentsSaved;
+    case ScenariosModel::kInterestSavedRow:
+        return f.interestSaved;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 CScenariosDlg::CScenariosDlg(
@@ -110,6 +150,13 @@ CScenariosDlg::CScenariosDlg(
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->setTabKeyNavigation(false);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    // The grid the comparison is printed in; it never shows.
+    printGrid = new CVCF1(this);
+    printGrid->hide();
+    printGrid->setFocusPolicy(Qt::NoFocus);
+    printGrid->SetNamedRows(); // scenario names as typed, a "05/25" never read as a date
+    connect(ui->printButton, &QPushButton::clicked, this, &CScenariosDlg::OnPrint);
 
     Show(m.Open(LoadScenarioSet(store)));
     ui->nameEdit->installEventFilter(this);
@@ -176,6 +223,11 @@ CScenariosDlg::CScenariosDlg(
 
 CScenariosDlg::~CScenariosDlg() = default;
 
+CScenarioChart* CScenariosDlg::chart() const
+{
+    return ui->balanceChart;
+}
+
 bool CScenariosDlg::OpenFile(const QString& path)
 {
     bool read = false;
@@ -228,6 +280,7 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     ui->moveLeftButton->setEnabled(d.canMoveLeft);
     ui->moveRightButton->setEnabled(d.canMoveRight);
     ui->csvButton->setEnabled(!d.columns.empty());
+    ui->printButton->setEnabled(!d.columns.empty());
 
     QTableWidget* t = ui->comparisonTable;
     t->setColumnCount(static_cast<int>(d.names.size()));
@@ -253,12 +306,23 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             ScenariosModel::Cell cell;
             if (static_cast<std::size_t>(c) < d.columns.size())
                 cell = d.columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            item->setText(ShownFigures(cell.text));
+            const bool dated
+                = r == ScenariosModel::kPayoffRow && static_cast<std::size_t>(c) < d.figures.size();
+            item->setText(dated ? ShownPayoffDate(d.figures[static_cast<std::size_t>(c)].payoffDate)
+                                : ShownFigures(cell.text));
             QFont font = t->font();
             font.setBold(cell.differs);
             item->setFont(font);
             QStringList tips;
-            if (cell.differs && !cell.difference.empty())
+            if (cell.differs && dated) {
+                const std::int64_t days
+                    = DayNumber(d.figures[static_cast<std::size_t>(c)].payoffDate)
+                    - DayNumber(d.figures.front().payoffDate);
+                tips << tr("%1 against %2")
+                            .arg(tr("%1 days").arg((days > 0 ? QStringLiteral("+") : QString())
+                                     + QString::number(days)),
+                                baseName);
+            } else if (cell.differs && !cell.difference.empty())
                 tips << tr("%1 against %2").arg(ShownFigures(cell.difference), baseName);
             if (cell.best)
                 tips << tr("The best of the row");
@@ -269,6 +333,7 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
             item->setData(Qt::BackgroundRole, cell.best ? QVariant(QBrush(shade)) : QVariant());
         }
     }
+    ui->balanceChart->SetLines(names, d.balances);
     if (d.current >= 0 && t->currentColumn() != d.current)
         t->setCurrentCell(std::max(t->currentRow(), 0), d.current);
     // The model's message names the scenario; its reason is the planner's own words.
@@ -282,9 +347,8 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
         payoff = tr("Type a date as YYYY-MM-DD.");
         break;
     case Payoff::Found:
-        payoff
-            = tr("%1 more with every payment from the first pays it off on %2.")
-                  .arg(ShownFigures(d.payoffExtraText), QString::fromStdString(d.payoffDateText));
+        payoff = tr("%1 more with every payment from the first pays it off on %2.")
+                     .arg(ShownFigures(d.payoffExtraText), ShownPayoffDate(d.payoffDate));
         break;
     case Payoff::AlreadyPaidOff:
         payoff = tr("Already paid off by then.");
@@ -323,6 +387,60 @@ void CScenariosDlg::Show(const ScenariosModel::Display& d)
     ui->messageLabel->setText(QString::fromStdString(d.message));
     ui->messageLabel->setVisible(!d.message.empty());
     showing = false;
+}
+
+QString CScenariosDlg::PrintHeaderText() const
+{
+    const ScenariosModel::Display& d = m.display();
+    QString header = tr("Tallymere  -  Scenarios.") + QStringLiteral("\n\n")
+        + tr("Payoff date of each scenario:");
+    for (std::size_t c = 0; c < d.figures.size() && c < d.names.size(); ++c)
+        header += QLatin1Char('\n')
+            + tr("%1: %2").arg(
+                QString::fromStdString(d.names[c]), ShownPayoffDate(d.figures[c].payoffDate));
+    return header + QLatin1Char('\n');
+}
+
+void CScenariosDlg::PrintTo(PrintJob& job)
+{
+    const ScenariosModel::Display& d = m.display();
+    if (d.figures.empty())
+        return;
+    constexpr int lastColumn = static_cast<int>(std::size(kPrintedRows));
+    printGrid->BeginUpdate();
+    printGrid->SetRowCount(0); // no cell of an earlier printout left over
+    printGrid->SetColumnCount(lastColumn);
+    printGrid->SetCornerHeading(tr("Scenario"));
+    for (int k = 0; k < lastColumn; ++k) {
+        const ScenariosModel::Row row = kPrintedRows[k];
+        printGrid->SetColumnHeading(k + 1, ModelText(kScenarioRowHeadings[row]));
+        printGrid->SetColumnDecimals(k + 1,
+            row == ScenariosModel::kPaymentsRow || row == ScenariosModel::kPaymentsSavedRow ? 0
+                : row == ScenariosModel::kAprRow                                            ? 3
+                                                                                            : 2);
+    }
+    printGrid->SetRowCount(static_cast<int>(d.figures.size()));
+    for (std::size_t c = 0; c < d.figures.size(); ++c) {
+        const ScenarioFigures& f = d.figures[c];
+        const int r = static_cast<int>(c) + 1;
+        printGrid->SetRowHeading(r, QString::fromStdString(f.name));
+        for (int k = 0; k < lastColumn; ++k) {
+            if (const std::optional<double> v = PrintedValue(f, kPrintedRows[k]))
+                printGrid->SetCellNumber(r, k + 1, *v);
+        }
+    }
+    printGrid->EndUpdate();
+    job.PlanPages(1); // the chart's page, after the grid's
+    printGrid->RunPrintSequence(job, lastColumn, PrintHeaderText(), true);
+    PrintChartPage(job, *ui->balanceChart, windowTitle());
+}
+
+void CScenariosDlg::OnPrint()
+{
+    std::unique_ptr<PrintJob> job
+        = startPrintJob ? startPrintJob() : PrintJob::Start(this, false, windowTitle(), &store);
+    if (job)
+        PrintTo(*job);
 }
 
 void CScenariosDlg::OnFinished()

@@ -16,15 +16,19 @@ class CScenariosDlg;
 namespace tallymere {
 
 class ConfigStore;
+class CVCF1;
+class CScenarioChart;
+class PrintJob;
 
 // A set of scenarios (ScenarioFile.h); its folder is remembered as "tsc".
 extern const FileKind kScenarioFile;
 
 // "Scenarios", opened from the mortgage and loan form: variants of the loan side by side,
 // a column each, the cells that differ from the first marked bold (the difference in
-// their tooltip) and the best of each row shaded. "&Add" takes the loan as the mortgage
-// form has it, with its plan and its loan costs. Widgets only: the figures and rules are
-// the ScenariosModel's.
+// their tooltip) and the best of each row shaded; beside them the chart of each one's
+// balance over time. "&Print" prints the comparison and the chart. "&Add" takes the loan
+// as the mortgage form has it, with its plan and its loan costs. Widgets only: the
+// figures and rules are the ScenariosModel's.
 //
 // The set is kept in the store (ScenarioStore.h), written on "&Finished"; Cancel and
 // Escape leave it as it was.
@@ -46,11 +50,20 @@ public:
     // finishes; the button is enabled once it is given.
     void SetUseVariant(std::function<void(int years, double rate)> use);
 
+    CScenarioChart* chart() const;
+    // The comparison in a grid (a row a scenario) under each scenario's payoff date,
+    // then the chart, into job.
+    void PrintTo(PrintJob& job);
+    // Replaceable in tests: the print job Print writes into (nullptr: nothing printed).
+    std::function<std::unique_ptr<PrintJob>()> startPrintJob;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Show(const ScenariosModel::Display& d);
+    QString PrintHeaderText() const;
+    void OnPrint();
     // The set of the bytes, shown; false, after a message naming the member at fault,
     // when they are not one.
     bool ReadSet(const Bytes& bytes);
@@ -63,6 +76,7 @@ private:
     ConfigStore& store;
     ScenariosModel m;
     ScenarioSet opened; // the file last opened, for the members this version keeps
+    CVCF1* printGrid = nullptr; // the comparison as printed; it never shows
     bool showing = false;
     bool handlingFocus = false;
 };

@@ -126,6 +126,14 @@ QStringList CChartWidget::LegendNames() const
     return names;
 }
 
+QList<QColor> CChartWidget::LegendColours() const
+{
+    QList<QColor> colours;
+    for (const LegendEntry& e : Legend())
+        colours.append(e.fill);
+    return colours;
+}
+
 ChartScale CChartWidget::ValueScale() const
 {
     return ScreenLayout().scale;

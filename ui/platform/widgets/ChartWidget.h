@@ -60,8 +60,10 @@ public:
     // white.
     static Ink ScreenInk(const QPalette& palette);
 
-    // The names the legend shows, in its order.
+    // The names the legend shows, in its order, and the colours of their marks (of the
+    // bars or lines they name).
     QStringList LegendNames() const;
+    QList<QColor> LegendColours() const;
     // The value axis as drawn at the widget's present size.
     ChartScale ValueScale() const;
 

@@ -144,16 +144,23 @@ void CVCF1Model::EndUpdate()
 
 void CVCF1Model::SetWholeColumn(int column, bool whole)
 {
-    std::erase(wholeColumns, column);
-    if (whole)
-        wholeColumns.push_back(column);
+    SetColumnDecimals(column, whole ? 0 : 2);
+}
+
+void CVCF1Model::SetColumnDecimals(int column, int decimals)
+{
+    std::erase_if(columnDecimals, [column](const auto& c) { return c.first == column; });
+    if (decimals != 2)
+        columnDecimals.emplace_back(column, decimals);
     if (rows > 0 && column >= 0 && column < columns)
         emit dataChanged(index(0, column), index(rows - 1, column), { Qt::DisplayRole });
 }
 
 int CVCF1Model::Decimals(int column) const
 {
-    return std::ranges::find(wholeColumns, column) != wholeColumns.end() ? 0 : 2;
+    const auto found = std::ranges::find_if(
+        columnDecimals, [column](const auto& c) { return c.first == column; });
+    return found != columnDecimals.end() ? found->second : 2;
 }
 
 void CVCF1Model::Resize(int newRows, int newColumns)
@@ -212,6 +219,8 @@ void CVCF1Model::SetRowHeading(int row, const QString& text)
 
 QString CVCF1Model::ShownRowHeading(int row) const
 {
+    if (namedRows)
+        return RowHeading(row);
     return ShownScheduleLabel(RowHeading(row).toStdString());
 }
 
@@ -316,9 +325,19 @@ void CVCF1::SetCornerHeading(const QString& text)
         corner->update();
 }
 
+void CVCF1::SetNamedRows(bool named)
+{
+    cellModel->SetNamedRows(named);
+}
+
 void CVCF1::SetWholeColumn(int column, bool whole)
 {
     cellModel->SetWholeColumn(column - 1, whole);
+}
+
+void CVCF1::SetColumnDecimals(int column, int decimals)
+{
+    cellModel->SetColumnDecimals(column - 1, decimals);
 }
 
 void CVCF1::SetRowCount(int rows)

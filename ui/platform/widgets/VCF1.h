@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/support/ByteArchive.h"
@@ -49,10 +50,15 @@ public:
     // The row heading as shown, copied and printed: a date heading in the number
     // format's order (ShownScheduleLabel); the CSV keeps RowHeading.
     QString ShownRowHeading(int row) const;
+    // Row headings the user named (a scenario called "05/25"): shown as they stand, never
+    // read as a date.
+    void SetNamedRows(bool named) { namedRows = named; }
     void SetColumnHeading(int column, const QString& text);
     QString ColumnHeading(int column) const;
     // A column of counts shows, copies, exports and prints its numbers without decimals.
     void SetWholeColumn(int column, bool whole);
+    // A column of figures shown to other than two decimals (an APR to three).
+    void SetColumnDecimals(int column, int decimals);
     int Decimals(int column) const;
 
     void BeginUpdate();
@@ -67,11 +73,12 @@ private:
     std::size_t Slot(int row, int column) const;
 
     int rows = 0;
+    bool namedRows = false;
     int columns = 0;
     std::vector<double> cells; // NaN: an empty cell
     std::vector<QString> rowHeadings;
     QStringList columnHeadings;
-    std::vector<int> wholeColumns;
+    std::vector<std::pair<int, int>> columnDecimals; // (column, decimals) other than 2
     int updateDepth = 0;
     bool resetPending = false;
     int numberColumn = -1;
@@ -98,6 +105,8 @@ public:
     void SetCornerHeading(const QString& text);
     // A column of counts (1-based): its numbers without decimals.
     void SetWholeColumn(int column, bool whole = true);
+    // A column (1-based) shown, copied, exported and printed to decimals places.
+    void SetColumnDecimals(int column, int decimals);
     QString CornerHeading() const { return cornerText; }
 
     void SetRowCount(int rows);
@@ -106,6 +115,8 @@ public:
     std::optional<double> GetCellNumber(int row, int column) const;
     void SetRowHeading(int row, const QString& text);
     QString GetRowHeading(int row) const;
+    // The row headings are names, never dates (CVCF1Model::SetNamedRows).
+    void SetNamedRows(bool named = true);
     // Column (1-based) holds the rows' numbers: a whole column, and first in the CSV
     // export, before the row headings, so that a spreadsheet reads each row by its number.
     void SetNumberColumn(int column);

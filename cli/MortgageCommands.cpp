@@ -106,11 +106,7 @@ const MortgageModel::Display& OpenMortgageForm(const Args& args, bool isLoan, Mo
     // payment, shown as the edit shows it, and the "Principal" radio.
     const MortgageModel::Display* shown = &m.Open(figures);
     if (solveForPrincipal) {
-        MortgageModel::Inputs in;
-        in.titleText = shown->titleText;
-        in.principalText = shown->principalText;
-        in.rateText = shown->rateText;
-        in.termYears = figures.termYears;
+        MortgageModel::Inputs in = m.ShownInputs();
         in.paymentText = FormatAmount(typedPayment);
         shown = &m.ChooseSolveFor(true, in);
     }

@@ -48,6 +48,56 @@ struct LumpSumDisplay
     int spinMaximum = 0;
 };
 
+// The lump-sum form's edits, in reading order.
+enum class LumpSumField
+{
+    CurrentPayment, // read-only, as every edit but the two typed in
+    CurrentRate,
+    CurrentBalance,
+    PaymentsMade,
+    LumpSum,
+    NewBalance,
+    PaymentsLeft,
+    PaymentsSaved,
+    TotalSavings,
+    Count, // not a field: the number of them
+};
+
+using LumpSumEdit = EditLine<LumpSumField, LumpSumInputs, LumpSumDisplay>;
+
+namespace detail {
+constexpr LumpSumEdit LumpSumResult(
+    LumpSumField field, const char* widget, std::string LumpSumDisplay::*shown)
+{
+    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
+}
+} // namespace detail
+
+// Indexed by LumpSumField: each edit's object name in LumpSumDlg.ui, what it is read into
+// and what it shows.
+inline constexpr LumpSumEdit kLumpSumEdits[] = {
+    detail::LumpSumResult(
+        LumpSumField::CurrentPayment, "currentPaymentEdit", &LumpSumDisplay::currentPaymentText),
+    detail::LumpSumResult(
+        LumpSumField::CurrentRate, "currentRateEdit", &LumpSumDisplay::currentRateText),
+    detail::LumpSumResult(
+        LumpSumField::CurrentBalance, "currentBalanceEdit", &LumpSumDisplay::currentBalanceText),
+    { LumpSumField::PaymentsMade, "paymentsMadeEdit", EditKind::Int, nullptr,
+        &LumpSumInputs::paymentsMade, nullptr, nullptr, &LumpSumDisplay::paymentsMadeText },
+    { LumpSumField::LumpSum, "lumpSumEdit", EditKind::Amount, &LumpSumInputs::lumpSumText, nullptr,
+        &LumpSumDisplay::lumpSumText },
+    detail::LumpSumResult(
+        LumpSumField::NewBalance, "newBalanceEdit", &LumpSumDisplay::newBalanceText),
+    detail::LumpSumResult(
+        LumpSumField::PaymentsLeft, "paymentsLeftEdit", &LumpSumDisplay::paymentsLeftText),
+    detail::LumpSumResult(
+        LumpSumField::PaymentsSaved, "paymentsSavedEdit", &LumpSumDisplay::paymentsSavedText),
+    detail::LumpSumResult(
+        LumpSumField::TotalSavings, "totalSavingsEdit", &LumpSumDisplay::totalSavingsText),
+};
+static_assert(
+    IndexedByField<LumpSumEdit>(kLumpSumEdits, static_cast<std::size_t>(LumpSumField::Count)));
+
 class LumpSumModel
 {
 public:

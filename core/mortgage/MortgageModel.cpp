@@ -16,6 +16,28 @@ namespace {
 constexpr double kMaxPrincipal = 10000000; // while solving for the payment
 constexpr double kMaxPayment = 100000; // while solving for the principal
 
+using Field = MortgageModel::Field;
+using Rule = MortgageEditRule;
+
+bool IsNeeded(const MortgageEdit& e)
+{
+    return e.rule == Rule::Solved || e.rule == Rule::Typed;
+}
+
+// The number an edit's figure holds (0 for a text).
+double NumberOf(const MortgageEdit& e, const MortgageFigures& f)
+{
+    return e.amount ? f.*e.amount : e.count ? f.*e.count : 0;
+}
+
+// The edit being left whose leaving runs a rule; nullopt for a text.
+std::optional<Field> Pending(const MortgageModel::Inputs& in)
+{
+    if (in.editing && MortgageEditOf(*in.editing).rule != Rule::Title)
+        return in.editing;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::string WholeUnitText(double value)
@@ -35,7 +57,10 @@ LoanTerms MortgageModel::Terms() const
 MortgageFigures MortgageModel::Figures() const
 {
     MortgageFigures f = figures;
-    f.title = titleText;
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.title)
+            f.*e.title = texts.*e.text;
+    }
     return f;
 }
 
@@ -45,31 +70,44 @@ MortgageFigures MortgageModel::Figures() const
 // payment) or a payment above 100,000 (solving for the principal) is clamped and shown.
 void MortgageModel::ReadInputs(const Inputs& in)
 {
-    titleText = in.titleText;
-    principalText = in.principalText;
-    rateText = in.rateText;
-    paymentText = in.paymentText;
-    figures.termYears = in.termYears;
-    if (rateText.empty() || principalText.empty() || paymentText.empty()) {
-        inputsComplete = false;
-        return;
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.text)
+            texts.*e.text = in.*e.text;
+        else
+            figures.*e.count = in.*e.integer;
     }
-    figures.termYears = ClampTermYears(figures.termYears);
-    // A figure the form worked out keeps every digit while its edit still shows it as
-    // worked out: the edit holds it to the cent, the document as computed (only the
-    // store rounds it, at exit). A typed text is the number it shows.
-    if (principalText != FormatAmount(figures.principal))
-        figures.principal = ParseAmount(principalText);
-    if (paymentText != FormatAmount(figures.payment))
-        figures.payment = ParseAmount(paymentText);
-    figures.annualRate = ParseAmount(rateText);
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (IsNeeded(e) && (texts.*e.text).empty()) {
+            inputsComplete = false;
+            return;
+        }
+    }
+    for (const MortgageEdit& e : kMortgageEdits) {
+        switch (e.rule) {
+        case Rule::Title:
+            break;
+        case Rule::Solved:
+            // A figure the form worked out keeps every digit while its edit still shows it
+            // as worked out: the edit holds it to the cent, the document as computed (only
+            // the store rounds it, at exit). A typed text is the number it shows.
+            if (texts.*e.text != FormatAmount(figures.*e.amount))
+                figures.*e.amount = ParseAmount(texts.*e.text);
+            break;
+        case Rule::Typed:
+            figures.*e.amount = ParseAmount(texts.*e.text);
+            break;
+        case Rule::Years:
+            figures.*e.count = ClampTermYears(figures.*e.count);
+            break;
+        }
+    }
     if (!solveForPrincipal && figures.principal > kMaxPrincipal) {
         figures.principal = kMaxPrincipal;
-        principalText = FormatAmount(figures.principal);
+        texts.principalText = FormatAmount(figures.principal);
     }
     if (solveForPrincipal && figures.payment > kMaxPayment) {
         figures.payment = kMaxPayment;
-        paymentText = FormatAmount(figures.payment);
+        texts.paymentText = FormatAmount(figures.payment);
     }
     inputsComplete = true;
 }
@@ -81,12 +119,12 @@ void MortgageModel::RunCalculate(const Inputs& in)
     if (inputsComplete) {
         if (solveForPrincipal) {
             figures.principal = PrincipalFromPayment(figures.payment, Terms());
-            principalText = FormatAmount(figures.principal);
-            resultText = principalText;
+            texts.principalText = FormatAmount(figures.principal);
+            resultText = texts.principalText;
         } else {
             figures.payment = PaymentFromPrincipal(figures.principal, Terms());
-            paymentText = FormatAmount(figures.payment);
-            resultText = paymentText;
+            texts.paymentText = FormatAmount(figures.payment);
+            resultText = texts.paymentText;
         }
     }
     // Incomplete inputs still refill the grid, from the last numbers.
@@ -99,80 +137,80 @@ void MortgageModel::RunCalculate(const Inputs& in)
 MortgageModel::Inputs MortgageModel::CurrentInputs() const
 {
     Inputs in;
-    in.titleText = titleText;
-    in.principalText = principalText;
-    in.rateText = rateText;
-    in.paymentText = paymentText;
-    in.termYears = figures.termYears;
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.text)
+            in.*e.text = texts.*e.text;
+        else
+            in.*e.integer = figures.*e.count;
+    }
     return in;
 }
 
 void MortgageModel::RunLeaveField(Field field, const Inputs& in)
 {
+    const MortgageEdit& e = MortgageEditOf(field);
+    if (e.rule == Rule::Title)
+        return;
     ReadInputs(in);
+    double& last = lastChecked[static_cast<std::size_t>(field)];
+    if (NumberOf(e, figures) == last)
+        return;
     // The edit shows its number as amount text before the calculation, and the number
     // used is the one that text shows: a principal of -5000 shows "0.0" and is used as
     // 0, not as a -5,000 schedule under a "0.0" field.
-    switch (field) {
-    case Field::Principal:
-        if (figures.principal == lastPrincipal)
-            return;
+    switch (e.rule) {
+    case Rule::Solved:
         if (inputsComplete) {
-            principalText = ResultAmount(figures.principal);
-            figures.principal = ParseAmount(principalText);
+            texts.*e.text = ResultAmount(figures.*e.amount);
+            figures.*e.amount = ParseAmount(texts.*e.text);
         }
-        lastPrincipal = figures.principal;
         break;
-    case Field::Payment:
-        if (figures.payment == lastPayment)
-            return;
-        if (inputsComplete) {
-            paymentText = ResultAmount(figures.payment);
-            figures.payment = ParseAmount(paymentText);
-        }
-        lastPayment = figures.payment;
-        break;
-    case Field::Rate:
-        if (figures.annualRate == lastRate)
-            return;
+    case Rule::Typed:
         // Rewritten whether or not the inputs are complete.
-        rateText = FormatAmount(figures.annualRate);
-        figures.annualRate = ParseAmount(rateText);
-        lastRate = figures.annualRate;
+        texts.*e.text = FormatAmount(figures.*e.amount);
+        figures.*e.amount = ParseAmount(texts.*e.text);
         break;
-    case Field::Term:
-        if (figures.termYears == lastTerm)
-            return;
-        lastTerm = figures.termYears;
+    case Rule::Years:
+    case Rule::Title:
         break;
     }
+    last = NumberOf(e, figures);
     RunCalculate(CurrentInputs());
 }
 
-void MortgageModel::Settle(const Inputs& in)
+bool MortgageModel::Settle(const Inputs& in)
 {
-    if (in.editing)
-        RunLeaveField(*in.editing, in);
+    const auto editing = Pending(in);
+    if (editing)
+        RunLeaveField(*editing, in);
+    return editing.has_value();
+}
+
+void MortgageModel::TextsOfFigures()
+{
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.title)
+            texts.*e.text = figures.*e.title;
+    }
 }
 
 void MortgageModel::ShowFiguresAndCalculate()
 {
-    principalText = FormatAmount(figures.principal);
-    paymentText = FormatAmount(figures.payment);
-    rateText = FormatAmount(figures.annualRate);
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (IsNeeded(e))
+            texts.*e.text = FormatAmount(figures.*e.amount);
+    }
     RunCalculate(CurrentInputs());
     // Figures loaded into the form are what every edit was last checked against, so a
     // value typed before the load and typed again afterwards still counts as a change.
-    lastPrincipal = figures.principal;
-    lastRate = figures.annualRate;
-    lastTerm = figures.termYears;
-    lastPayment = figures.payment;
+    for (const MortgageEdit& e : kMortgageEdits)
+        lastChecked[static_cast<std::size_t>(e.field)] = NumberOf(e, figures);
 }
 
 const MortgageModel::Display& MortgageModel::Open(const MortgageFigures& f)
 {
     figures = f;
-    titleText = f.title;
+    TextsOfFigures();
     openedWithOtherCode
         = f.frequencyCode != kWeekly && f.frequencyCode != kBiWeekly && f.frequencyCode != kMonthly;
     solveForPrincipal = false;
@@ -184,7 +222,7 @@ MortgageFigures MortgageModel::OpenedFigures(const MortgageFigures& f)
 {
     MortgageModel m { WithoutGrid {} };
     m.figures = f;
-    m.titleText = f.title;
+    m.TextsOfFigures();
     m.solveForPrincipal = false;
     m.ShowFiguresAndCalculate();
     return m.Figures();
@@ -199,25 +237,16 @@ const MortgageModel::Display& MortgageModel::LeaveField(Field field, const Input
 const MortgageModel::Display& MortgageModel::SpinStep(Field field, const Inputs& in)
 {
     Inputs settled = in;
-    if (in.editing && *in.editing != field) {
+    if (const auto editing = Pending(in); editing && *editing != field) {
         // The spin does not take the focus: the edit being typed in is settled first,
         // and the spin's own field is read as the spin left it.
-        RunLeaveField(*in.editing, in);
+        RunLeaveField(*editing, in);
         settled = CurrentInputs();
-        switch (field) {
-        case Field::Rate:
-            settled.rateText = in.rateText;
-            break;
-        case Field::Term:
-            settled.termYears = in.termYears;
-            break;
-        case Field::Principal:
-            settled.principalText = in.principalText;
-            break;
-        case Field::Payment:
-            settled.paymentText = in.paymentText;
-            break;
-        }
+        const MortgageEdit& e = MortgageEditOf(field);
+        if (e.text)
+            settled.*e.text = in.*e.text;
+        else
+            settled.*e.integer = in.*e.integer;
     }
     RunLeaveField(field, settled);
     return Show();
@@ -246,8 +275,8 @@ const MortgageModel::Display& MortgageModel::ChooseSolveFor(bool principal, cons
 
 const MortgageModel::Display& MortgageModel::Graph(const Inputs& in)
 {
-    Settle(in);
-    RunCalculate(in.editing ? CurrentInputs() : in);
+    const bool settled = Settle(in);
+    RunCalculate(settled ? CurrentInputs() : in);
     return Show();
 }
 
@@ -264,7 +293,7 @@ const MortgageModel::Display& MortgageModel::Save(const Inputs& in)
 Bytes MortgageModel::RecordBytes() const
 {
     return WriteMortgageRecord({ figures.frequencyCode, figures.principal, figures.annualRate,
-        figures.termYears, figures.payment, figures.date, titleText, figures.isCanada });
+        figures.termYears, figures.payment, figures.date, texts.titleText, figures.isCanada });
 }
 
 bool MortgageModel::OpenRecord(const Bytes& bytes)
@@ -279,7 +308,7 @@ bool MortgageModel::OpenRecord(const Bytes& bytes)
     figures.payment = record->payment;
     figures.date = record->startDate;
     figures.isCanada = record->isCanada;
-    titleText = record->title;
+    texts.titleText = record->title;
     openedWithOtherCode = false;
     ShowFiguresAndCalculate();
     Show();
@@ -325,8 +354,13 @@ void MortgageModel::TakeAdvancedFigures(const MortgageFigures& advanced)
 MortgageFigures MortgageModel::Finish(const Inputs& in)
 {
     Settle(in);
-    titleText = in.titleText;
-    figures.termYears = ClampTermYears(in.termYears);
+    // The texts and the years as left; the amounts as the rules last read them.
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.rule == Rule::Title)
+            texts.*e.text = in.*e.text;
+        else if (e.rule == Rule::Years)
+            figures.*e.count = ClampTermYears(in.*e.integer);
+    }
     Show();
     return Figures();
 }
@@ -346,13 +380,14 @@ PatternText MortgageModel::SummaryParts() const
     return {
         { loan ? "Tallymere  -  Loan Calculations." : "Tallymere  -  Mortgage Calculations.", {} },
         { "\n\n", {} },
-        { loan ? "Based on a loan of %1." : "Based on a mortgage of %1.", { "$" + principalText } },
+        { loan ? "Based on a loan of %1." : "Based on a mortgage of %1.",
+            { "$" + texts.principalText } },
         { "\n", {} },
         { loan ? "At an interest rate of %1%, over a term of %2 year(s)."
                : "At an interest rate of %1%, ammortized over %2 year(s).",
-            { rateText, std::to_string(figures.termYears) } },
+            { texts.rateText, std::to_string(figures.termYears) } },
         { "\n", {} },
-        { made, { "$" + paymentText } },
+        { made, { "$" + texts.paymentText } },
         { "\n", {} },
         { loan ? "Total cost of the loan: %1" : "Total cost of the mortgage: %1",
             { "$" + ResultAmount(table->totalToDate[static_cast<std::size_t>(table->rows)]) } },
@@ -379,19 +414,20 @@ const MortgageModel::Display& MortgageModel::Show()
 {
     Display& d = shown;
     d.isLoan = figures.isLoan;
-    d.titleText = titleText;
-    d.principalText = principalText;
-    d.rateText = rateText;
-    d.termText = std::to_string(figures.termYears);
-    d.paymentText = paymentText;
+    for (const MortgageEdit& e : kMortgageEdits)
+        d.*e.shown = e.text ? texts.*e.text : std::to_string(figures.*e.count);
     d.principalReadOnly = solveForPrincipal;
     d.paymentReadOnly = !solveForPrincipal;
     d.frequencyRadio = figures.frequencyCode == kWeekly || figures.frequencyCode == kBiWeekly
         ? figures.frequencyCode
         : kMonthly;
     d.solveForPrincipal = solveForPrincipal;
-    d.rateSpin = RateSpinPosition(figures.annualRate, -1, 1000, InfiniteRate::ShowsZero);
-    d.termSpin = figures.termYears;
+    for (const auto& spin : kMortgageSpins) {
+        const MortgageEdit& e = MortgageEditOf(spin.field);
+        d.*spin.position = e.count
+            ? figures.*e.count
+            : RateSpinPosition(figures.*e.amount, -1, 1000, InfiniteRate::ShowsZero);
+    }
     d.resultText = resultText;
     d.startDateText = FormatLocal(figures.date, "%d %b %Y");
     d.grid = table.get();

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/mortgage/Amortization.h"
+#include "core/mortgage/MortgageEdits.h"
 #include "core/mortgage/MortgageFigures.h"
 #include "core/support/ByteArchive.h"
 #include "core/support/Dates.h"
+#include "core/support/EditTable.h"
 #include "core/support/PatternText.h"
 
 // The mortgage and loan form without its widgets: its state, every rule of its events,
@@ -29,26 +32,28 @@
 // calendar date. Texts are UTF-8.
 namespace tallymere {
 
+// The members TM_MORTGAGE_EDITS and TM_MORTGAGE_SPINS make in the class below.
+#define TM_MORTGAGE_FIELD(field, ...) field,
+#define TM_MORTGAGE_INPUT(field, widget, kind, rule, in, shown, figure) TM_EDIT_INPUT_##kind(in)
+#define TM_MORTGAGE_SHOWN(field, widget, kind, rule, in, shown, figure) std::string shown;
+#define TM_MORTGAGE_SPIN(field, widget, low, high, position) int position = 0;
+
 class MortgageModel
 {
 public:
-    // The edits whose leaving runs a rule.
+    // The form's edits, in reading order (TM_MORTGAGE_EDITS); leaving one whose rule is
+    // not Title runs that rule.
     enum class Field
     {
-        Principal,
-        Rate,
-        Term,
-        Payment,
+        TM_MORTGAGE_EDITS(TM_MORTGAGE_FIELD)
     };
+    static constexpr std::size_t kEditCount = TM_MORTGAGE_EDITS(TM_EDIT_COUNT);
 
-    // What the user left in the form's edits.
+    // What the user left in the form's edits: each edit's text (the term read as an
+    // integer), under TM_MORTGAGE_EDITS' names.
     struct Inputs
     {
-        std::string titleText;
-        std::string principalText;
-        std::string rateText;
-        std::string paymentText;
-        std::int32_t termYears = 25; // the term edit read as an integer
+        TM_MORTGAGE_EDITS(TM_MORTGAGE_INPUT)
         // The edit that still has the keyboard focus, whose leaving has not run yet:
         // Print, Graph, Save, Finish and a spin step settle it first, so what is printed,
         // graphed and stored is what the fields show.
@@ -73,18 +78,15 @@ public:
     struct Display
     {
         bool isLoan = false;
-        std::string titleText;
-        std::string principalText;
-        std::string rateText;
-        std::string termText; // plain digits
-        std::string paymentText;
+        // Each edit's text (the term as plain digits), under TM_MORTGAGE_EDITS' names.
+        TM_MORTGAGE_EDITS(TM_MORTGAGE_SHOWN)
         // The worked-out one of principal and payment is read-only.
         bool principalReadOnly = false;
         bool paymentReadOnly = true;
         std::int32_t frequencyRadio = kMonthly; // the checked radio: 5, 6 or 7
         bool solveForPrincipal = false; // the checked "Calculate:" radio
-        int rateSpin = 0; // the rate spin's position: the rate's integer part
-        int termSpin = 25;
+        // The spins' positions (TM_MORTGAGE_SPINS): the rate's integer part, the years.
+        TM_MORTGAGE_SPINS(TM_MORTGAGE_SPIN)
         // The figure the last Calculate worked out; empty when its inputs were incomplete.
         std::string resultText;
         // The first payment's date, "01 Jan 2000".
@@ -161,6 +163,9 @@ public:
     MortgageFigures Finish(const Inputs& inputs);
 
     const Display& display() const { return shown; }
+    // What the form would hand in now if the user changed nothing: each edit's text as
+    // shown, the term as a number.
+    Inputs ShownInputs() const { return CurrentInputs(); }
     // The figures as they stand.
     MortgageFigures Figures() const;
     // The figures Open leaves after its Calculate, by the same rules but without the grid
@@ -185,8 +190,11 @@ private:
     void ReadInputs(const Inputs& inputs);
     void RunCalculate(const Inputs& inputs);
     void RunLeaveField(Field field, const Inputs& inputs);
-    void Settle(const Inputs& inputs);
+    // Runs the rule of the edit being left, if any; true when there was one.
+    bool Settle(const Inputs& inputs);
     Inputs CurrentInputs() const;
+    // The texts of the edits of TM_MORTGAGE_EDITS' Title rule from the figures.
+    void TextsOfFigures();
     void ShowFiguresAndCalculate();
     std::string FrequencyText() const;
     PatternText SummaryParts() const;
@@ -194,20 +202,14 @@ private:
     const Display& Show();
 
     MortgageFigures figures; // the numbers, title, mode, date and pass-through fields
-    std::string titleText;
-    std::string principalText;
-    std::string rateText;
-    std::string paymentText;
+    Inputs texts; // each edit's text as last read or rewritten (the term is figures')
     std::string resultText;
     bool solveForPrincipal = false;
     bool inputsComplete = false;
     // An unknown stored frequency code shows as "Monthly" until the form is refreshed.
     bool openedWithOtherCode = false;
-    // The numbers each edit had at its previous lost-focus check.
-    double lastPrincipal = 0;
-    double lastRate = 0;
-    std::int32_t lastTerm = 0;
-    double lastPayment = 0;
+    // The number each edit had at its previous lost-focus check, by Field.
+    std::array<double, kEditCount> lastChecked {};
 
     // On the heap, so the display's grid stays valid when the model is moved; the model
     // is not copied.
@@ -215,6 +217,103 @@ private:
     std::uint64_t scheduleVersion = 0;
     Display shown;
 };
+#undef TM_MORTGAGE_FIELD
+#undef TM_MORTGAGE_INPUT
+#undef TM_MORTGAGE_SHOWN
+#undef TM_MORTGAGE_SPIN
+
+// How an edit of the mortgage form is read and what leaving it does.
+enum class MortgageEditRule
+{
+    // A text as typed (the title): taken as it is, leaving it runs nothing.
+    Title,
+    // An amount needed to calculate that the form may work out (principal, payment): it
+    // keeps every digit while its edit still shows it as worked out, and leaving it with
+    // complete inputs shows its ResultAmount.
+    Solved,
+    // An amount needed to calculate, typed only (the rate): read as its text shows it, and
+    // leaving it rewrites its amount text, complete inputs or not.
+    Typed,
+    // Whole years, clamped to 1..30 when the inputs are complete; left as typed.
+    Years,
+};
+
+// A line of kMortgageEdits: the edit, its rule and its figure (one of the three members,
+// by the kind: Text a text, Amount a number, Int a whole number).
+struct MortgageEdit : EditLine<MortgageModel::Field, MortgageModel::Inputs, MortgageModel::Display>
+{
+    MortgageEditRule rule = MortgageEditRule::Title;
+    std::string MortgageFigures::*title = nullptr;
+    double MortgageFigures::*amount = nullptr;
+    std::int32_t MortgageFigures::*count = nullptr;
+};
+
+namespace detail {
+template <typename In, typename Figure>
+constexpr MortgageEdit MortgageEditLine(MortgageModel::Field field, const char* widget,
+    EditKind kind, MortgageEditRule rule, In MortgageModel::Inputs::*in,
+    std::string MortgageModel::Display::*shown, Figure MortgageFigures::*figure)
+{
+    MortgageEdit e {};
+    e.field = field;
+    e.widget = widget;
+    e.kind = kind;
+    e.rule = rule;
+    e.shown = shown;
+    if constexpr (std::is_same_v<In, std::string>)
+        e.text = in;
+    else
+        e.integer = in;
+    if constexpr (std::is_same_v<Figure, std::string>)
+        e.title = figure;
+    else if constexpr (std::is_same_v<Figure, double>)
+        e.amount = figure;
+    else
+        e.count = figure;
+    return e;
+}
+
+// Each line's kind, rule and members agree: a Text line is read into a text, an Amount
+// line into a number, an Int line into whole years.
+constexpr bool MortgageEditsAgree(std::span<const MortgageEdit> lines)
+{
+    for (const MortgageEdit& e : lines) {
+        const bool agrees = e.kind == EditKind::Text
+            ? e.rule == MortgageEditRule::Title && e.text && e.title
+            : e.kind == EditKind::Amount
+            ? (e.rule == MortgageEditRule::Solved || e.rule == MortgageEditRule::Typed) && e.text
+                && e.amount
+            : e.kind == EditKind::Int && e.rule == MortgageEditRule::Years && e.integer && e.count;
+        if (!agrees)
+            return false;
+    }
+    return true;
+}
+} // namespace detail
+
+// The mortgage form's edits, indexed by MortgageModel::Field.
+inline constexpr MortgageEdit kMortgageEdits[] = {
+#define TM_MORTGAGE_EDIT_LINE(field, widget, kind, rule, in, shown, figure)                        \
+    detail::MortgageEditLine(MortgageModel::Field::field, widget, EditKind::kind,                  \
+        MortgageEditRule::rule, &MortgageModel::Inputs::in, &MortgageModel::Display::shown,        \
+        &MortgageFigures::figure),
+    TM_MORTGAGE_EDITS(TM_MORTGAGE_EDIT_LINE)
+#undef TM_MORTGAGE_EDIT_LINE
+};
+static_assert(IndexedByField<MortgageEdit>(kMortgageEdits, MortgageModel::kEditCount));
+static_assert(detail::MortgageEditsAgree(kMortgageEdits));
+
+inline constexpr SpinLine<MortgageModel::Field, MortgageModel::Display> kMortgageSpins[] = {
+#define TM_MORTGAGE_SPIN_LINE(field, widget, low, high, position)                                  \
+    { MortgageModel::Field::field, widget, low, high, &MortgageModel::Display::position },
+    TM_MORTGAGE_SPINS(TM_MORTGAGE_SPIN_LINE)
+#undef TM_MORTGAGE_SPIN_LINE
+};
+
+constexpr const MortgageEdit& MortgageEditOf(MortgageModel::Field field)
+{
+    return kMortgageEdits[static_cast<std::size_t>(field)];
+}
 
 // The whole-unit digit text of the graph: nearest unit, plain digits, "" below 0.5 (and
 // for NaN).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/mortgage/Amortization.h"
+#include "core/support/EditTable.h"
 
 // The refinance decision model behind CRefinanceDlg and `tallymere-calc refinance`:
 // after some payments, what breaking the mortgage costs (penalty months of interest plus
@@ -97,6 +98,64 @@ struct RefinanceDisplay
     int spinMaximum = 0; // both count spins: 0..totalPayments
     int newRateSpinPosition = 0; // integer part of the opening new rate
 };
+
+// The refinance form's edits, in reading order.
+enum class RefinanceField
+{
+    CurrentPayment, // read-only, as every edit but the four typed in
+    CurrentRate,
+    CurrentBalance,
+    AddCost,
+    PaymentsMade,
+    PenaltyMonths,
+    PenaltyTotal,
+    MaxRate,
+    NewRate,
+    NewPayment,
+    NewBalance,
+    TotalSavings,
+    Count, // not a field: the number of them
+};
+
+using RefinanceEdit = EditLine<RefinanceField, RefinanceInputs, RefinanceDisplay>;
+
+namespace detail {
+constexpr RefinanceEdit RefinanceResult(
+    RefinanceField field, const char* widget, std::string RefinanceDisplay::*shown)
+{
+    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
+}
+} // namespace detail
+
+// Indexed by RefinanceField: each edit's object name in RefinanceDlg.ui, what it is read
+// into and what it shows.
+inline constexpr RefinanceEdit kRefinanceEdits[] = {
+    detail::RefinanceResult(RefinanceField::CurrentPayment, "currentPaymentEdit",
+        &RefinanceDisplay::currentPaymentText),
+    detail::RefinanceResult(
+        RefinanceField::CurrentRate, "currentRateEdit", &RefinanceDisplay::currentRateText),
+    detail::RefinanceResult(RefinanceField::CurrentBalance, "currentBalanceEdit",
+        &RefinanceDisplay::currentBalanceText),
+    { RefinanceField::AddCost, "addCostEdit", EditKind::Amount, &RefinanceInputs::addCostText,
+        nullptr, &RefinanceDisplay::addCostText },
+    { RefinanceField::PaymentsMade, "paymentsMadeEdit", EditKind::Int, nullptr,
+        &RefinanceInputs::paymentsMade, nullptr, nullptr, &RefinanceDisplay::paymentsMadeText },
+    { RefinanceField::PenaltyMonths, "penaltyMonthsEdit", EditKind::Int, nullptr,
+        &RefinanceInputs::penaltyMonths, nullptr, nullptr, &RefinanceDisplay::penaltyMonthsText },
+    detail::RefinanceResult(
+        RefinanceField::PenaltyTotal, "penaltyTotalEdit", &RefinanceDisplay::penaltyTotalText),
+    detail::RefinanceResult(RefinanceField::MaxRate, "maxRateEdit", &RefinanceDisplay::maxRateText),
+    { RefinanceField::NewRate, "newRateEdit", EditKind::Amount, &RefinanceInputs::newRateText,
+        nullptr, &RefinanceDisplay::newRateText },
+    detail::RefinanceResult(
+        RefinanceField::NewPayment, "newPaymentEdit", &RefinanceDisplay::newPaymentText),
+    detail::RefinanceResult(
+        RefinanceField::NewBalance, "newBalanceEdit", &RefinanceDisplay::newBalanceText),
+    detail::RefinanceResult(
+        RefinanceField::TotalSavings, "totalSavingsEdit", &RefinanceDisplay::totalSavingsText),
+};
+static_assert(IndexedByField<RefinanceEdit>(
+    kRefinanceEdits, static_cast<std::size_t>(RefinanceField::Count)));
 
 class RefinanceModel
 {

@@ -11,31 +11,38 @@
 namespace tallymere {
 
 // The twelve amount edits, in ProfileField order: the page that shows the edit, the
-// document's member, and the option of `tallymere-calc profile` that types into it.
+// document's member, the option of `tallymere-calc profile` that types into it, and the
+// edit's object name in its page's .ui (the page binds it by that name).
 struct ProfileAmountLine
 {
     ProfileField field;
     ProfilePage page;
     double CCorvaleDoc::*doc;
     const char* option;
+    const char* widget;
 };
 
 inline constexpr ProfileAmountLine kProfileAmountLines[] = {
-    { ProfileField::Salary, ProfilePage::Income, &CCorvaleDoc::UserSalary, "salary" },
-    { ProfileField::Investment, ProfilePage::Income, &CCorvaleDoc::UserInvestment, "investment" },
-    { ProfileField::OtherIncome, ProfilePage::Income, &CCorvaleDoc::UserOtherincome,
-        "other-income" },
-    { ProfileField::Home, ProfilePage::Assets, &CCorvaleDoc::UserHome, "home" },
-    { ProfileField::Car, ProfilePage::Assets, &CCorvaleDoc::UserCar, "car" },
-    { ProfileField::Boat, ProfilePage::Assets, &CCorvaleDoc::UserBoat, "boat" },
-    { ProfileField::OtherAssets, ProfilePage::Assets, &CCorvaleDoc::UserOtherassets,
-        "other-assets" },
-    { ProfileField::HomeDebt, ProfilePage::Debt, &CCorvaleDoc::UserHomedebt, "home-debt" },
-    { ProfileField::CarDebt, ProfilePage::Debt, &CCorvaleDoc::UserCardebt, "car-debt" },
-    { ProfileField::BoatDebt, ProfilePage::Debt, &CCorvaleDoc::UserBoatdebt, "boat-debt" },
+    { ProfileField::Salary, ProfilePage::Income, &CCorvaleDoc::UserSalary, "salary", "salaryEdit" },
+    { ProfileField::Investment, ProfilePage::Income, &CCorvaleDoc::UserInvestment, "investment",
+        "investmentEdit" },
+    { ProfileField::OtherIncome, ProfilePage::Income, &CCorvaleDoc::UserOtherincome, "other-income",
+        "otherIncomeEdit" },
+    { ProfileField::Home, ProfilePage::Assets, &CCorvaleDoc::UserHome, "home", "homeEdit" },
+    { ProfileField::Car, ProfilePage::Assets, &CCorvaleDoc::UserCar, "car", "carEdit" },
+    { ProfileField::Boat, ProfilePage::Assets, &CCorvaleDoc::UserBoat, "boat", "boatEdit" },
+    { ProfileField::OtherAssets, ProfilePage::Assets, &CCorvaleDoc::UserOtherassets, "other-assets",
+        "otherAssetsEdit" },
+    { ProfileField::HomeDebt, ProfilePage::Debt, &CCorvaleDoc::UserHomedebt, "home-debt",
+        "homeDebtEdit" },
+    { ProfileField::CarDebt, ProfilePage::Debt, &CCorvaleDoc::UserCardebt, "car-debt",
+        "carDebtEdit" },
+    { ProfileField::BoatDebt, ProfilePage::Debt, &CCorvaleDoc::UserBoatdebt, "boat-debt",
+        "boatDebtEdit" },
     { ProfileField::CreditCardDebt, ProfilePage::Debt, &CCorvaleDoc::UserCreditcarddebt,
-        "card-debt" },
-    { ProfileField::OtherDebt, ProfilePage::Debt, &CCorvaleDoc::UserOtherdebt, "other-debt" },
+        "card-debt", "creditCardDebtEdit" },
+    { ProfileField::OtherDebt, ProfilePage::Debt, &CCorvaleDoc::UserOtherdebt, "other-debt",
+        "otherDebtEdit" },
 };
 
 constexpr bool InProfileFieldOrder()

@@ -2,6 +2,7 @@
 
 #include "core/document/FieldTable.h"
 #include "core/retirement/RetirementModel.h"
+#include "core/support/EditTable.h"
 
 // The planner's typed figures, listed once: the edit each is typed into, the text the
 // model is given, its tallymere-calc option and help. The form settles the focused one
@@ -44,5 +45,74 @@ inline constexpr RetirementTypedField kRetirementTypedFields[] = {
         detail::TypedText(
             "residual", "what is left at the end", &RetirementInputs::residualText, "AMOUNT") },
 };
+
+// The planner's edits, indexed by RetirementField: the edit's object name in
+// RetirementDlg.ui, the Inputs member it is read into and the Display member it shows.
+using RetirementEdit = EditLine<RetirementField, RetirementInputs, RetirementDisplay>;
+
+namespace detail {
+using RI = RetirementInputs;
+using RD = RetirementDisplay;
+using RF = RetirementField;
+constexpr RetirementEdit RetirementAmount(
+    RF field, const char* widget, std::string RI::*in, std::string RD::*shown)
+{
+    return { field, widget, EditKind::Amount, in, nullptr, shown };
+}
+constexpr RetirementEdit RetirementResult(RF field, const char* widget, std::string RD::*shown)
+{
+    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
+}
+constexpr RetirementEdit RetirementYears(
+    RF field, const char* widget, std::int32_t RI::*in, std::int32_t RD::*shown)
+{
+    return { field, widget, EditKind::Int, nullptr, in, nullptr, shown };
+}
+} // namespace detail
+
+inline constexpr RetirementEdit kRetirementEdits[] = {
+    { RetirementField::PlanName, "planNameEdit", EditKind::Text, &detail::RI::planName, nullptr,
+        &detail::RD::planName },
+    detail::RetirementAmount(RetirementField::CurrentIncome, "currentIncomeEdit",
+        &detail::RI::currentIncomeText, &detail::RD::currentIncomeText),
+    detail::RetirementAmount(RetirementField::RequiredPercent, "requiredPercentEdit",
+        &detail::RI::requiredPercentText, &detail::RD::requiredPercentText),
+    detail::RetirementResult(
+        RetirementField::RequiredIncome, "requiredIncomeEdit", &detail::RD::requiredIncomeText),
+    detail::RetirementAmount(RetirementField::CurrentSaved, "currentSavedEdit",
+        &detail::RI::currentSavedText, &detail::RD::currentSavedText),
+    detail::RetirementAmount(RetirementField::Inflation, "inflationEdit",
+        &detail::RI::inflationText, &detail::RD::inflationText),
+    detail::RetirementAmount(
+        RetirementField::Return, "returnEdit", &detail::RI::returnText, &detail::RD::returnText),
+    detail::RetirementAmount(RetirementField::Residual, "residualEdit", &detail::RI::residualText,
+        &detail::RD::residualText),
+    detail::RetirementYears(RetirementField::Years, "yearsEdit", &detail::RI::yearsToRetirement,
+        &detail::RD::yearsToRetirement),
+    detail::RetirementYears(RetirementField::ResidualYears, "residualYearsEdit",
+        &detail::RI::residualYears, &detail::RD::residualYears),
+    detail::RetirementResult(RetirementField::IncomeAtRetirement, "incomeAtRetirementEdit",
+        &detail::RD::incomeAtRetirementText),
+    detail::RetirementResult(RetirementField::AnnualContribution, "annualContributionEdit",
+        &detail::RD::annualContributionText),
+    detail::RetirementResult(
+        RetirementField::TotalSaved, "totalSavedEdit", &detail::RD::totalSavedText),
+};
+static_assert(IndexedByField<RetirementEdit>(
+    kRetirementEdits, static_cast<std::size_t>(RetirementField::Count)));
+
+namespace detail {
+// Each typed figure is typed into its edit's Inputs text.
+constexpr bool TypedFieldsAreEdits()
+{
+    for (const RetirementTypedField& typed : kRetirementTypedFields) {
+        const RetirementEdit& edit = kRetirementEdits[static_cast<std::size_t>(typed.field)];
+        if (edit.kind != EditKind::Amount || edit.text != typed.line.text)
+            return false;
+    }
+    return true;
+}
+static_assert(TypedFieldsAreEdits());
+} // namespace detail
 
 } // namespace tallymere

@@ -113,6 +113,10 @@ enum class RetirementField
     Residual,
     Years,
     ResidualYears,
+    IncomeAtRetirement, // read-only, as the three below
+    AnnualContribution,
+    TotalSaved,
+    Count, // not a field: the number of them
 };
 
 // The edits as the user left them. The two integer edits are checked by the form (the

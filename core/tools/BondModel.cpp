@@ -84,13 +84,11 @@ BondDisplay BondModel::Open(const BondFigures& figures)
 
 void BondModel::TakeTexts(const Inputs& in)
 {
-    shown.faceText = in.faceText;
-    shown.couponText = in.couponText;
-    shown.termText = in.termText;
-    shown.currentRateText = in.currentRateText;
-    shown.valueYearsText = in.valueYearsText;
-    shown.costText = in.costText;
-    shown.valueText = in.valueText;
+    // Every edit read shows what it was read as.
+    for (const BondEdit& edit : kBondEdits) {
+        if (edit.text)
+            shown.*edit.shown = in.*edit.text;
+    }
 }
 
 void BondModel::ReadInputs(const Inputs& in)
@@ -215,6 +213,7 @@ BondDisplay BondModel::LeaveField(BondField field, const Inputs& inputs)
     case BondField::ValueYears:
     case BondField::Cost:
     case BondField::Value:
+    case BondField::Return:
         break;
     }
     Compute();
@@ -243,6 +242,7 @@ BondDisplay BondModel::TextChanged(BondField field, const Inputs& inputs)
     case BondField::Face:
     case BondField::Cost:
     case BondField::Value:
+    case BondField::Return:
         break;
     }
     return Show();

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "core/support/EditTable.h"
+
 // The bond form without its widgets: what a bond costs today, what it is worth after
 // some years and the interest it pays per period, for annual and semi-annual coupons
 // and for a strip (zero-coupon) bond. CBondDlg and `tallymere-calc bond` both drive
@@ -44,6 +46,7 @@ enum class BondField
     ValueYears,
     Cost, // read-only results; leaving them calculates as the other edits do
     Value,
+    Return, // read-only, shown only; the last field
 };
 
 // Everything the form shows after an event.
@@ -158,5 +161,31 @@ private:
     double periodReturn = 0;
     BondDisplay shown;
 };
+
+using BondEdit = EditLine<BondField, BondModel::Inputs, BondDisplay>;
+
+// The bond form's edits, indexed by BondField: each edit's object name in BondDlg.ui,
+// what it is read into (the term and the value years as typed: the form exchanges
+// their numbers) and what it shows.
+inline constexpr BondEdit kBondEdits[] = {
+    { BondField::Face, "faceEdit", EditKind::Amount, &BondModel::Inputs::faceText, nullptr,
+        &BondDisplay::faceText },
+    { BondField::Coupon, "couponEdit", EditKind::Amount, &BondModel::Inputs::couponText, nullptr,
+        &BondDisplay::couponText },
+    { BondField::Term, "termEdit", EditKind::Int, &BondModel::Inputs::termText, nullptr,
+        &BondDisplay::termText },
+    { BondField::CurrentRate, "currentRateEdit", EditKind::Amount,
+        &BondModel::Inputs::currentRateText, nullptr, &BondDisplay::currentRateText },
+    { BondField::ValueYears, "valueYearsEdit", EditKind::Int, &BondModel::Inputs::valueYearsText,
+        nullptr, &BondDisplay::valueYearsText },
+    { BondField::Cost, "costEdit", EditKind::Result, &BondModel::Inputs::costText, nullptr,
+        &BondDisplay::costText },
+    { BondField::Value, "valueEdit", EditKind::Result, &BondModel::Inputs::valueText, nullptr,
+        &BondDisplay::valueText },
+    { BondField::Return, "returnEdit", EditKind::Result, nullptr, nullptr,
+        &BondDisplay::returnText },
+};
+static_assert(
+    IndexedByField<BondEdit>(kBondEdits, static_cast<std::size_t>(BondField::Return) + 1));
 
 } // namespace tallymere

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/support/EditTable.h"
+
 // The loan comparison behind CLoanAnalysisDlg and `tallymere-calc loan-compare`: two loan
 // offers side by side. For each option either the monthly payment and total cost of a
 // principal less a rebate (mode 3, "Payment"), or the total paid and the equivalent loan
@@ -85,6 +87,45 @@ struct LoanAnalysisDisplay
 {
     std::array<LoanOptionDisplay, 2> options;
 };
+
+// One offer's edits, in the order the form reads them (the amounts, then the term).
+enum class LoanOptionField
+{
+    Principal, // the payment in mode 4
+    Rebate,
+    Rate,
+    First, // the first result, read back
+    Term,
+    Second, // the second result, shown only
+    Count, // not a field: the number of them
+};
+
+using LoanOptionEdit = EditLine<LoanOptionField, LoanOptionInputs, LoanOptionDisplay>;
+inline constexpr std::size_t kLoanOptionFieldCount
+    = static_cast<std::size_t>(LoanOptionField::Count);
+
+// Each offer's edits, indexed by LoanOptionField: the object names in LoanAnalysisDlg.ui
+// end in the offer's number.
+#define TM_LOAN_OPTION_EDITS(n)                                                                    \
+    {                                                                                              \
+        { LoanOptionField::Principal, "principalEdit" #n, EditKind::Amount,                        \
+            &LoanOptionInputs::principalText, nullptr, &LoanOptionDisplay::principalText },        \
+            { LoanOptionField::Rebate, "rebateEdit" #n, EditKind::Amount,                          \
+                &LoanOptionInputs::rebateText, nullptr, &LoanOptionDisplay::rebateText },          \
+            { LoanOptionField::Rate, "rateEdit" #n, EditKind::Amount, &LoanOptionInputs::rateText, \
+                nullptr, &LoanOptionDisplay::rateText },                                           \
+            { LoanOptionField::First, "firstResultEdit" #n, EditKind::Result,                      \
+                &LoanOptionInputs::firstText, nullptr, &LoanOptionDisplay::firstText },            \
+            { LoanOptionField::Term, "termEdit" #n, EditKind::Int, nullptr,                        \
+                &LoanOptionInputs::term, nullptr, nullptr, &LoanOptionDisplay::termText },         \
+            { LoanOptionField::Second, "secondResultEdit" #n, EditKind::Result, nullptr, nullptr,  \
+                &LoanOptionDisplay::secondText },                                                  \
+    }
+inline constexpr LoanOptionEdit kLoanOptionEdits[2][kLoanOptionFieldCount]
+    = { TM_LOAN_OPTION_EDITS(1), TM_LOAN_OPTION_EDITS(2) };
+#undef TM_LOAN_OPTION_EDITS
+static_assert(IndexedByField<LoanOptionEdit>(kLoanOptionEdits[0], kLoanOptionFieldCount)
+    && IndexedByField<LoanOptionEdit>(kLoanOptionEdits[1], kLoanOptionFieldCount));
 
 class LoanAnalysisModel
 {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "core/support/EditTable.h"
 #include <vector>
 
 #include "core/support/PatternText.h"
@@ -59,7 +61,8 @@ public:
     {
         Amount,
         Rate,
-        Years
+        Years,
+        Result, // read-only: shown only, its leaving runs nothing
     };
 
     // The edits as the user left them. The years edit has passed the integer check (the
@@ -142,5 +145,22 @@ private:
     std::vector<SavingsRow> rows;
     Display shown;
 };
+
+using SavingsEdit = EditLine<SavingsModel::Field, SavingsModel::Inputs, SavingsModel::Display>;
+
+// The savings form's edits, indexed by SavingsModel::Field: each edit's object name in
+// SavingsDlg.ui, what it is read into and what it shows.
+inline constexpr SavingsEdit kSavingsEdits[] = {
+    { SavingsModel::Field::Amount, "amountEdit", EditKind::Amount,
+        &SavingsModel::Inputs::amountText, nullptr, &SavingsModel::Display::amountText },
+    { SavingsModel::Field::Rate, "rateEdit", EditKind::Amount, &SavingsModel::Inputs::rateText,
+        nullptr, &SavingsModel::Display::rateText },
+    { SavingsModel::Field::Years, "yearsEdit", EditKind::Int, nullptr, &SavingsModel::Inputs::years,
+        &SavingsModel::Display::yearsText },
+    { SavingsModel::Field::Result, "resultEdit", EditKind::Result, nullptr, nullptr,
+        &SavingsModel::Display::resultText },
+};
+static_assert(IndexedByField<SavingsEdit>(
+    kSavingsEdits, static_cast<std::size_t>(SavingsModel::Field::Result) + 1));
 
 } // namespace tallymere

@@ -10,6 +10,11 @@
 
 namespace tallymere {
 
+// The object names of the five figures' edits in TvmDlg.ui, by TvmFigure.
+inline constexpr const char* kTvmEditNames[]
+    = { "nEdit", "rateEdit", "pvEdit", "pmtEdit", "fvEdit" };
+static_assert(std::size(kTvmEditNames) == kTvmFigureCount);
+
 // The form without its widgets.
 class TvmModel
 {

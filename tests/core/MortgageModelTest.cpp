@@ -39,11 +39,12 @@ MortgageModel::Inputs Unchanged(const MortgageModel& m)
 {
     const MortgageModel::Display& d = m.display();
     MortgageModel::Inputs in;
-    in.titleText = d.titleText;
-    in.principalText = d.principalText;
-    in.rateText = d.rateText;
-    in.paymentText = d.paymentText;
-    in.termYears = std::stoi(d.termText);
+    for (const MortgageEdit& e : kMortgageEdits) {
+        if (e.text)
+            in.*e.text = d.*e.shown;
+        else
+            in.*e.integer = std::stoi(d.*e.shown);
+    }
     return in;
 }
 
@@ -217,39 +218,23 @@ TEST_P(LeaveField, RewritesRecalculatesAndUsesWhatItShows)
     const std::uint64_t before = m.display().scheduleVersion;
 
     MortgageModel::Inputs in = Unchanged(m);
-    switch (c.field) {
-    case Field::Principal:
-        in.principalText = c.typed;
-        break;
-    case Field::Rate:
-        in.rateText = c.typed;
-        break;
-    case Field::Term:
-        in.termYears = std::stoi(c.typed);
-        break;
-    case Field::Payment:
-        in.paymentText = c.typed;
-        break;
-    }
+    const MortgageEdit& edit = MortgageEditOf(c.field);
+    if (edit.text)
+        in.*edit.text = c.typed;
+    else
+        in.*edit.integer = std::stoi(c.typed);
     const MortgageModel::Display& d = m.LeaveField(c.field, in);
     EXPECT_EQ(d.scheduleVersion != before, c.recalculates);
     const MortgageFigures f = m.Figures();
-    switch (c.field) {
-    case Field::Principal:
-        EXPECT_EQ(d.principalText, c.shown);
-        EXPECT_EQ(f.principal, c.used);
+    EXPECT_EQ(d.*edit.shown, c.shown);
+    if (edit.amount) {
+        EXPECT_EQ(f.*edit.amount, c.used);
+    }
+    if (c.field == Field::Principal) {
         EXPECT_EQ(m.schedule().balance[0], c.used);
-        break;
-    case Field::Rate:
-        EXPECT_EQ(d.rateText, c.shown);
-        EXPECT_EQ(f.annualRate, c.used);
-        break;
-    case Field::Term:
-        EXPECT_EQ(d.termText, c.shown);
+    }
+    if (c.field == Field::Term) {
         EXPECT_EQ(m.schedule().rows, static_cast<int>(c.used) * 12);
-        break;
-    case Field::Payment:
-        break;
     }
     // What is shown, printed and graphed is the schedule's own payment.
     const LoanTerms terms = m.Terms();
@@ -313,6 +298,25 @@ TEST(MortgageModel, LoadingFiguresResetsEveryLastValue)
             EXPECT_NE(d.paymentText, source.display().paymentText);
         }
     }
+}
+
+// The title has no rule on leaving: leaving it calculates nothing, and an event run while
+// it has the focus takes every edit as typed.
+TEST(MortgageModel, TheTitleHasNoLeaveRule)
+{
+    MortgageModel m;
+    m.Open(Figures(100000, 10, 25));
+    const std::uint64_t before = m.display().scheduleVersion;
+    MortgageModel::Inputs in = Unchanged(m);
+    in.titleText = "Cottage";
+    in.principalText = "150000";
+    m.LeaveField(Field::Title, in);
+    EXPECT_EQ(m.display().scheduleVersion, before);
+    in.editing = Field::Title;
+    const MortgageModel::Display& d = m.Print(in);
+    EXPECT_EQ(d.titleText, "Cottage");
+    EXPECT_EQ(d.paymentText, "1,363.05");
+    EXPECT_EQ(m.Finish(in).title, "Cottage");
 }
 
 // Print (and Graph, Save, Finish) right after typing, without leaving the field: the

@@ -27,11 +27,10 @@ CLumpSumDlg::CLumpSumDlg(
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    edits.Bind(this, kLumpSumEdits);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
-    for (QLineEdit* e :
-        { ui->currentPaymentEdit, ui->currentRateEdit, ui->currentBalanceEdit, ui->newBalanceEdit,
-            ui->paymentsLeftEdit, ui->paymentsSavedEdit, ui->totalSavingsEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Result }))
         MarkResultEdit(e);
     AlignLabelColumn({ ui->currentPaymentLabel, ui->currentRateLabel, ui->currentBalanceLabel,
         ui->paymentsMadeLabel, ui->lumpSumLabel, ui->newBalanceLabel, ui->paymentsLeftLabel,
@@ -57,7 +56,7 @@ CLumpSumDlg::CLumpSumDlg(
         ui->paymentsMadeSpin->SetPos(m.paymentsMade());
     }
 
-    for (QLineEdit* e : { ui->paymentsMadeEdit, ui->lumpSumEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Int, EditKind::Amount }))
         e->installEventFilter(this);
     connect(ui->calculateButton, &QPushButton::clicked, this, &CLumpSumDlg::Calculate);
     connect(ui->finishedButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -80,28 +79,16 @@ int CLumpSumDlg::exec()
 
 std::optional<LumpSumInputs> CLumpSumDlg::ReadControls()
 {
-    const auto made = ExchangeInt(ui->paymentsMadeEdit);
-    if (!made)
+    LumpSumInputs in;
+    if (!edits.Read(in))
         return std::nullopt;
-    const auto lumpSum = ReadAmountEdit(ui->lumpSumEdit);
-    if (!lumpSum)
-        return std::nullopt;
-    return LumpSumInputs { *lumpSum, *made };
+    return in;
 }
 
 void CLumpSumDlg::Show(const LumpSumDisplay& d)
 {
     showing = true;
-    ShowText(ui->currentPaymentEdit, d.currentPaymentText);
-    ShowText(ui->currentRateEdit, d.currentRateText);
-    ShowText(ui->currentBalanceEdit, d.currentBalanceText);
-    if (d.paymentsMadeText)
-        ShowText(ui->paymentsMadeEdit, *d.paymentsMadeText);
-    ShowText(ui->lumpSumEdit, d.lumpSumText);
-    ShowText(ui->newBalanceEdit, d.newBalanceText);
-    ShowText(ui->paymentsLeftEdit, d.paymentsLeftText);
-    ShowText(ui->paymentsSavedEdit, d.paymentsSavedText);
-    ShowText(ui->totalSavingsEdit, d.totalSavingsText);
+    edits.Show(d);
     showing = false;
 }
 
@@ -115,9 +102,10 @@ bool CLumpSumDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
-            if (watched == ui->lumpSumEdit)
+            const auto field = edits.FieldOf(watched);
+            if (field == LumpSumField::LumpSum)
                 Show(m.LeaveLumpSum(*inputs));
-            else if (watched == ui->paymentsMadeEdit)
+            else if (field == LumpSumField::PaymentsMade)
                 Show(m.Recalculate(*inputs));
         }
     });

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/mortgage/LumpSum.h"
+#include "ui/platform/form/EditBinding.h"
 
 namespace Ui {
 class CLumpSumDlg;
@@ -43,6 +44,7 @@ private:
     void Show(const LumpSumDisplay& d);
 
     std::unique_ptr<Ui::CLumpSumDlg> ui;
+    BoundEdits<LumpSumEdit> edits;
     LumpSumModel m;
     LumpSumDisplay opening;
     bool showing = false;

@@ -58,6 +58,8 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    edits.Bind(this, kMortgageEdits);
+    spins.Bind(this, kMortgageSpins, edits, [this](Field field) { OnSpinStep(field); });
 
     CVCF1* g = ui->scheduleGrid;
     const auto columns = ScheduleColumns();
@@ -78,14 +80,10 @@ CMortgageDlg::CMortgageDlg(ConfigStore& configStore, QWidget* parent)
     SetUpCornerButtons(this, ui->calculatorButton, ui->helpButton, store,
         [this] { return m.display().isLoan ? kLoanHelpTopic : kMortgageHelpTopic; });
 
-    ui->termSpin->Place(ui->termEdit, kMinTermYears, kMaxTermYears);
-    ui->rateSpin->Place(ui->rateEdit, 0, 100);
-
-    for (QLineEdit* e : { ui->principalEdit, ui->rateEdit, ui->termEdit, ui->paymentEdit })
+    // Leaving an amount or the term runs its rule; the title has none.
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Amount, EditKind::Int }))
         e->installEventFilter(this);
 
-    connect(ui->rateSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Rate); });
-    connect(ui->termSpin, &CSpinButton::positionChanged, this, [this] { OnSpinStep(Field::Term); });
     connect(ui->weeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kWeekly); });
     connect(ui->biWeeklyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kBiWeekly); });
     connect(ui->monthlyRadio, &QRadioButton::clicked, this, [this] { OnFrequency(kMonthly); });
@@ -142,37 +140,16 @@ void CMortgageDlg::Initialize(const MortgageFigures& figures)
 std::optional<MortgageModel::Inputs> CMortgageDlg::ReadControls()
 {
     // The term is exchanged first: when it is not a whole number nothing else is.
-    const auto term = ExchangeInt(ui->termEdit);
-    if (!term)
-        return std::nullopt;
     MortgageModel::Inputs in;
-    in.termYears = *term;
-    in.titleText = ui->titleEdit->text().toStdString();
-    AmountEditReader amounts;
-    in.principalText = amounts(ui->principalEdit);
-    in.rateText = amounts(ui->rateEdit);
-    in.paymentText = amounts(ui->paymentEdit);
-    if (!amounts.ok())
+    if (!edits.Read(in))
         return std::nullopt;
-    const QWidget* focused = focusWidget();
-    if (focused == ui->principalEdit)
-        in.editing = Field::Principal;
-    else if (focused == ui->rateEdit)
-        in.editing = Field::Rate;
-    else if (focused == ui->termEdit)
-        in.editing = Field::Term;
-    else if (focused == ui->paymentEdit)
-        in.editing = Field::Payment;
+    in.editing = edits.FieldOf(focusWidget());
     return in;
 }
 
 void CMortgageDlg::Show(const MortgageModel::Display& d)
 {
-    ShowText(ui->titleEdit, d.titleText);
-    ShowText(ui->principalEdit, d.principalText);
-    ShowText(ui->rateEdit, d.rateText);
-    ShowText(ui->termEdit, d.termText);
-    ShowText(ui->paymentEdit, d.paymentText);
+    edits.Show(d);
     SetResultEdit(ui->principalEdit, d.principalReadOnly);
     SetResultEdit(ui->paymentEdit, d.paymentReadOnly);
     ui->weeklyRadio->setChecked(d.frequencyRadio == kWeekly);
@@ -180,8 +157,7 @@ void CMortgageDlg::Show(const MortgageModel::Display& d)
     ui->monthlyRadio->setChecked(d.frequencyRadio == kMonthly);
     ui->paymentRadio->setChecked(!d.solveForPrincipal);
     ui->principalRadio->setChecked(d.solveForPrincipal);
-    ui->rateSpin->SetPos(d.rateSpin);
-    ui->termSpin->SetPos(d.termSpin);
+    spins.Show(d);
     ui->startDateLabel->setText(
         tr("First payment: %1").arg(ShownDayText(d.startDateText, m.Figures().date)));
     ui->ratesLabel->setText(ShownText(d.ratesParts));
@@ -243,14 +219,8 @@ void CMortgageDlg::OnSolveFor(bool principal)
 bool CMortgageDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
-        if (watched == ui->principalEdit)
-            OnLeaveField(Field::Principal);
-        else if (watched == ui->rateEdit)
-            OnLeaveField(Field::Rate);
-        else if (watched == ui->termEdit)
-            OnLeaveField(Field::Term);
-        else if (watched == ui->paymentEdit)
-            OnLeaveField(Field::Payment);
+        if (const auto field = edits.FieldOf(watched))
+            OnLeaveField(*field);
     });
     return QDialog::eventFilter(watched, event);
 }

@@ -9,8 +9,7 @@
 
 #include "core/mortgage/MortgageModel.h"
 #include "core/mortgage/PrepaymentPlan.h"
-
-class QLineEdit;
+#include "ui/platform/form/EditBinding.h"
 
 namespace Ui {
 class CMortgageDlg;
@@ -92,6 +91,8 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CMortgageDlg> ui;
+    BoundEdits<MortgageEdit> edits;
+    BoundSpinButtons<SpinLine<MortgageModel::Field, MortgageModel::Display>> spins;
     ConfigStore& store;
     MortgageModel m;
     MortgageFigures results;

@@ -30,11 +30,10 @@ CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& f
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    edits.Bind(this, kRefinanceEdits);
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kMortgageHelpTopic; });
-    for (QLineEdit* e :
-        { ui->currentPaymentEdit, ui->currentRateEdit, ui->currentBalanceEdit, ui->penaltyTotalEdit,
-            ui->maxRateEdit, ui->newPaymentEdit, ui->newBalanceEdit, ui->totalSavingsEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Result }))
         MarkResultEdit(e);
     ui->maxRateEdit->setAccessibleName(tr("Maximum Interest Rate For Renegotiation:"));
     AlignLabelColumn(
@@ -61,7 +60,7 @@ CRefinanceDlg::CRefinanceDlg(CurrentMortgage mortgage, const RefinanceFigures& f
         ui->penaltyMonthsSpin->SetPos(m.penaltyMonths());
     }
 
-    for (QLineEdit* e : { ui->addCostEdit, ui->newRateEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Amount }))
         e->installEventFilter(this);
     connect(ui->calculateButton, &QPushButton::clicked, this, &CRefinanceDlg::Calculate);
     connect(ui->finishedButton, &QPushButton::clicked, this, &CRefinanceDlg::OnFinished);
@@ -86,15 +85,8 @@ int CRefinanceDlg::exec()
 
 std::optional<RefinanceInputs> CRefinanceDlg::ReadControls()
 {
-    const auto made = ExchangeInt(ui->paymentsMadeEdit);
-    if (!made)
-        return std::nullopt;
-    const auto penalty = ExchangeInt(ui->penaltyMonthsEdit);
-    if (!penalty)
-        return std::nullopt;
-    AmountEditReader amounts;
-    RefinanceInputs in { amounts(ui->addCostEdit), amounts(ui->newRateEdit), *made, *penalty };
-    if (!amounts.ok())
+    RefinanceInputs in;
+    if (!edits.Read(in))
         return std::nullopt;
     return in;
 }
@@ -102,20 +94,7 @@ std::optional<RefinanceInputs> CRefinanceDlg::ReadControls()
 void CRefinanceDlg::Show(const RefinanceDisplay& d)
 {
     showing = true;
-    ShowText(ui->currentPaymentEdit, d.currentPaymentText);
-    ShowText(ui->currentRateEdit, d.currentRateText);
-    ShowText(ui->currentBalanceEdit, d.currentBalanceText);
-    ShowText(ui->addCostEdit, d.addCostText);
-    if (d.paymentsMadeText)
-        ShowText(ui->paymentsMadeEdit, *d.paymentsMadeText);
-    if (d.penaltyMonthsText)
-        ShowText(ui->penaltyMonthsEdit, *d.penaltyMonthsText);
-    ShowText(ui->penaltyTotalEdit, d.penaltyTotalText);
-    ShowText(ui->maxRateEdit, d.maxRateText);
-    ShowText(ui->newRateEdit, d.newRateText);
-    ShowText(ui->newPaymentEdit, d.newPaymentText);
-    ShowText(ui->newBalanceEdit, d.newBalanceText);
-    ShowText(ui->totalSavingsEdit, d.totalSavingsText);
+    edits.Show(d);
     showing = false;
 }
 
@@ -153,9 +132,10 @@ bool CRefinanceDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
         if (const auto inputs = ReadControls()) {
-            if (watched == ui->addCostEdit)
+            const auto field = edits.FieldOf(watched);
+            if (field == RefinanceField::AddCost)
                 Show(m.LeaveAddCost(*inputs));
-            else if (watched == ui->newRateEdit)
+            else if (field == RefinanceField::NewRate)
                 Show(m.LeaveNewRate(*inputs));
         }
     });

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/mortgage/Refinance.h"
+#include "ui/platform/form/EditBinding.h"
 
 namespace Ui {
 class CRefinanceDlg;
@@ -52,6 +53,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CRefinanceDlg> ui;
+    BoundEdits<RefinanceEdit> edits;
     RefinanceModel m;
     RefinanceDisplay opening;
     RefinanceFigures results;

@@ -1,6 +1,8 @@
 #include "ui/profile/ProfileSheet1.h"
 
+#include "core/profile/ProfileFields.h"
 #include "ui/platform/form/DataExchange.h"
+#include "ui/platform/form/EditBinding.h"
 #include "ui/platform/form/FormFields.h"
 #include "ui/platform/form/FormWindow.h"
 #include "ui/platform/services/NumberFormat.h"
@@ -70,10 +72,21 @@ CProfileAmountPage::CProfileAmountPage(CProfileSheet1& owner, ProfilePage which)
     , page(which)
 { }
 
-void CProfileAmountPage::AddAmountEdit(QLineEdit* edit, ProfileField field)
+void CProfileAmountPage::BindAmountEdits()
 {
-    edits.emplace_back(edit, field);
-    edit->installEventFilter(this);
+    std::vector<const char*> names;
+    std::vector<ProfileField> fields;
+    for (const ProfileAmountLine& line : kProfileAmountLines) {
+        if (line.page == page) {
+            names.push_back(line.widget);
+            fields.push_back(line.field);
+        }
+    }
+    const std::vector<QLineEdit*> found = BindEdits(this, names);
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        edits.emplace_back(found[i], fields[i]);
+        found[i]->installEventFilter(this);
+    }
 }
 
 void CProfileAmountPage::AddTotalEdit(QLineEdit* edit)
@@ -113,9 +126,7 @@ CProfilePage2::CProfilePage2(CProfileSheet1& owner)
     , ui(std::make_unique<Ui::CProfilePage2>())
 {
     ui->setupUi(this);
-    AddAmountEdit(ui->salaryEdit, ProfileField::Salary);
-    AddAmountEdit(ui->investmentEdit, ProfileField::Investment);
-    AddAmountEdit(ui->otherIncomeEdit, ProfileField::OtherIncome);
+    BindAmountEdits();
     AddTotalEdit(ui->totalIncomeEdit);
 }
 
@@ -132,10 +143,7 @@ CProfilePage3::CProfilePage3(CProfileSheet1& owner)
     , ui(std::make_unique<Ui::CProfilePage3>())
 {
     ui->setupUi(this);
-    AddAmountEdit(ui->homeEdit, ProfileField::Home);
-    AddAmountEdit(ui->carEdit, ProfileField::Car);
-    AddAmountEdit(ui->boatEdit, ProfileField::Boat);
-    AddAmountEdit(ui->otherAssetsEdit, ProfileField::OtherAssets);
+    BindAmountEdits();
     AddTotalEdit(ui->totalAssetsEdit);
 }
 
@@ -152,11 +160,7 @@ CProfilePage4::CProfilePage4(CProfileSheet1& owner)
     , ui(std::make_unique<Ui::CProfilePage4>())
 {
     ui->setupUi(this);
-    AddAmountEdit(ui->homeDebtEdit, ProfileField::HomeDebt);
-    AddAmountEdit(ui->carDebtEdit, ProfileField::CarDebt);
-    AddAmountEdit(ui->boatDebtEdit, ProfileField::BoatDebt);
-    AddAmountEdit(ui->creditCardDebtEdit, ProfileField::CreditCardDebt);
-    AddAmountEdit(ui->otherDebtEdit, ProfileField::OtherDebt);
+    BindAmountEdits();
     AddTotalEdit(ui->totalDebtEdit);
     AddTotalEdit(ui->netWorthEdit);
 }

@@ -59,8 +59,9 @@ public:
     virtual void Show(const ProfileDisplay& display);
 
 protected:
-    // Called by each page's constructor once its widgets exist.
-    void AddAmountEdit(QLineEdit* edit, ProfileField field);
+    // Called by each page's constructor once its widgets exist: the page's lines of
+    // kProfileAmountLines bound to its edits by name, its totals marked as results.
+    void BindAmountEdits();
     void AddTotalEdit(QLineEdit* edit);
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -26,11 +26,6 @@ namespace {
 
 constexpr int kRetirementHelpTopic = 5002;
 constexpr int kGridColumns = 4;
-std::string TextOf(const QLineEdit* edit)
-{
-    return edit->text().toStdString();
-}
-
 } // namespace
 
 CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
@@ -40,6 +35,7 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    edits.Bind(this, kRetirementEdits);
 
     CVCF1* g = ui->projectionGrid;
     g->SetColumnCount(kGridColumns);
@@ -50,8 +46,7 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     g->SetCornerHeading(tr("Year"));
     g->setAccessibleName(tr("Year-by-year projection"));
 
-    for (QLineEdit* e : { ui->requiredIncomeEdit, ui->incomeAtRetirementEdit,
-             ui->annualContributionEdit, ui->totalSavedEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Result }))
         MarkResultEdit(e);
 
     ui->requiredPercentSpin->Place(ui->requiredPercentEdit, 0, 100);
@@ -70,22 +65,17 @@ CRetirementDlg::CRetirementDlg(ConfigStore& configStore, QWidget* parent)
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kRetirementHelpTopic; });
 
-    const std::pair<QLineEdit*, RetirementField> fields[] = {
-        { ui->currentIncomeEdit, RetirementField::CurrentIncome },
-        { ui->requiredPercentEdit, RetirementField::RequiredPercent },
-        { ui->requiredIncomeEdit, RetirementField::RequiredIncome },
-        { ui->currentSavedEdit, RetirementField::CurrentSaved },
-        { ui->inflationEdit, RetirementField::Inflation },
-        { ui->returnEdit, RetirementField::Return },
-        { ui->residualEdit, RetirementField::Residual },
-        { ui->yearsEdit, RetirementField::Years },
-    };
-    for (const auto& [edit, field] : fields) {
-        edit->installEventFilter(this);
-        if (field != RetirementField::RequiredIncome)
-            connect(edit, &QLineEdit::textChanged, this,
-                [this, field = field] { OnTextUpdated(field); });
-    }
+    // Leaving an amount runs its rule, and it recalculates as it is typed; the years too,
+    // which leaving checks. Leaving the required income (read-only) recalculates.
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Amount }))
+        e->installEventFilter(this);
+    for (RetirementField field : { RetirementField::RequiredIncome, RetirementField::Years })
+        edits[field]->installEventFilter(this);
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Amount }))
+        connect(e, &QLineEdit::textChanged, this,
+            [this, field = *edits.FieldOf(e)] { OnTextUpdated(field); });
+    connect(ui->yearsEdit, &QLineEdit::textChanged, this,
+        [this] { OnTextUpdated(RetirementField::Years); });
     connect(ui->residualYearsEdit, &QLineEdit::textChanged, this,
         &CRetirementDlg::OnResidualYearsChanged);
     connect(ui->indexedCheck, &QCheckBox::clicked, this, &CRetirementDlg::OnIndexed);
@@ -125,33 +115,6 @@ void CRetirementDlg::Initialize(
     Show(m.Open(figures, planDate, age));
 }
 
-QLineEdit* CRetirementDlg::EditOf(RetirementField field) const
-{
-    switch (field) {
-    case RetirementField::PlanName:
-        return ui->planNameEdit;
-    case RetirementField::CurrentIncome:
-        return ui->currentIncomeEdit;
-    case RetirementField::RequiredPercent:
-        return ui->requiredPercentEdit;
-    case RetirementField::RequiredIncome:
-        return ui->requiredIncomeEdit;
-    case RetirementField::CurrentSaved:
-        return ui->currentSavedEdit;
-    case RetirementField::Inflation:
-        return ui->inflationEdit;
-    case RetirementField::Return:
-        return ui->returnEdit;
-    case RetirementField::Residual:
-        return ui->residualEdit;
-    case RetirementField::Years:
-        return ui->yearsEdit;
-    case RetirementField::ResidualYears:
-        return ui->residualYearsEdit;
-    }
-    return nullptr;
-}
-
 std::optional<RetirementInputs> CRetirementDlg::ReadControls(YearsCheck check)
 {
     RetirementInputs in;
@@ -174,15 +137,7 @@ std::optional<RetirementInputs> CRetirementDlg::ReadControls(YearsCheck check)
         in.yearsToRetirement = *years;
         in.residualYears = *residualYears;
     }
-    in.planName = TextOf(ui->planNameEdit);
-    AmountEditReader amounts(check == YearsCheck::WithMessages);
-    in.currentIncomeText = amounts(ui->currentIncomeEdit);
-    in.requiredPercentText = amounts(ui->requiredPercentEdit);
-    in.currentSavedText = amounts(ui->currentSavedEdit);
-    in.inflationText = amounts(ui->inflationEdit);
-    in.returnText = amounts(ui->returnEdit);
-    in.residualText = amounts(ui->residualEdit);
-    if (!amounts.ok())
+    if (!edits.ReadTexts(in, check == YearsCheck::WithMessages))
         return std::nullopt;
     return in;
 }
@@ -192,21 +147,7 @@ void CRetirementDlg::Show(const RetirementDisplay& d)
     // Texts written here are the form's own, not the user typing: they recalculate
     // nothing.
     showing = true;
-    ShowText(ui->planNameEdit, d.planName);
-    ShowText(ui->currentIncomeEdit, d.currentIncomeText);
-    ShowText(ui->requiredPercentEdit, d.requiredPercentText);
-    ShowText(ui->requiredIncomeEdit, d.requiredIncomeText);
-    ShowText(ui->currentSavedEdit, d.currentSavedText);
-    ShowText(ui->incomeAtRetirementEdit, d.incomeAtRetirementText);
-    ShowText(ui->inflationEdit, d.inflationText);
-    ShowText(ui->returnEdit, d.returnText);
-    ShowText(ui->residualEdit, d.residualText);
-    ShowText(ui->annualContributionEdit, d.annualContributionText);
-    ShowText(ui->totalSavedEdit, d.totalSavedText);
-    if (ParseIntegerText(ui->yearsEdit->text()) != d.yearsToRetirement)
-        SetIntegerText(ui->yearsEdit, d.yearsToRetirement);
-    if (ParseIntegerText(ui->residualYearsEdit->text()) != d.residualYears)
-        SetIntegerText(ui->residualYearsEdit, d.residualYears);
+    edits.Show(d);
     ui->indexedCheck->setChecked(d.indexed);
     if (d.spins) {
         ui->returnSpin->SetPos(d.spins->averageReturn);
@@ -252,7 +193,7 @@ void CRetirementDlg::ShowRefusing(const RetirementDisplay& d)
         return;
     for (const auto& typed : kRetirementTypedFields) {
         if (RetirementFieldLimit(typed.field) == d.refused) {
-            FailExchange(EditOf(typed.field), FigureLimitMessage(*d.refused));
+            FailExchange(edits[typed.field], FigureLimitMessage(*d.refused));
             return;
         }
     }
@@ -291,17 +232,13 @@ void CRetirementDlg::OnCalculate()
 bool CRetirementDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
-        for (RetirementField field : { RetirementField::CurrentIncome,
-                 RetirementField::RequiredPercent, RetirementField::RequiredIncome,
-                 RetirementField::CurrentSaved, RetirementField::Inflation, RetirementField::Return,
-                 RetirementField::Residual, RetirementField::Years }) {
-            if (watched != EditOf(field))
-                continue;
-            if (field == RetirementField::Years)
-                ReadControls(YearsCheck::WithMessages); // the check and its message only
-            else
-                OnLeaveField(field);
-        }
+        const auto field = edits.FieldOf(watched);
+        if (!field)
+            return;
+        if (*field == RetirementField::Years)
+            ReadControls(YearsCheck::WithMessages); // the check and its message only
+        else
+            OnLeaveField(*field);
     });
     return QDialog::eventFilter(watched, event);
 }
@@ -310,7 +247,7 @@ void CRetirementDlg::SettleFocusedField()
 {
     QWidget* focused = QApplication::focusWidget();
     for (const auto& typed : kRetirementTypedFields) {
-        if (focused == EditOf(typed.field)) {
+        if (focused == edits[typed.field]) {
             OnLeaveField(typed.field);
             return;
         }

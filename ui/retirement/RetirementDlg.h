@@ -7,7 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "core/retirement/RetirementModel.h"
+#include "core/retirement/RetirementFields.h"
+#include "ui/platform/form/EditBinding.h"
 #include "ui/platform/services/FileHelper.h"
 
 class QLineEdit;
@@ -79,7 +80,6 @@ private:
     // Show, then the message of a figure refused by its range, over that figure's edit.
     void ShowRefusing(const RetirementDisplay& display);
     void FillGrid(const RetirementDisplay& display);
-    QLineEdit* EditOf(RetirementField field) const;
     void OnLeaveField(RetirementField field);
     void OnTextUpdated(RetirementField field);
     void OnResidualYearsChanged();
@@ -96,6 +96,7 @@ private:
 
     ConfigStore& store;
     std::unique_ptr<Ui::CRetirementDlg> ui;
+    BoundEdits<RetirementEdit> edits;
     RetirementModel m;
     RetirementFigures finished;
     std::function<void()> updateProfile;

@@ -34,6 +34,7 @@ CBondDlg::CBondDlg(const ConfigStore& store, QWidget* parent)
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
+    edits.Bind(this, kBondEdits);
 
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kBondHelpTopic; });
@@ -57,8 +58,8 @@ CBondDlg::CBondDlg(const ConfigStore& store, QWidget* parent)
              static_cast<QWidget*>(ui->currentRateSpin), static_cast<QWidget*>(ui->returnEdit) })
         KeepPlaceWhenHidden(w);
 
-    for (QLineEdit* edit : { ui->faceEdit, ui->couponEdit, ui->termEdit, ui->currentRateEdit,
-             ui->valueYearsEdit, ui->costEdit, ui->valueEdit })
+    // Leaving any edit read calculates (the return is only shown).
+    for (QLineEdit* edit : edits.EditsWhere([](const BondEdit& line) { return line.text; }))
         edit->installEventFilter(this);
 
     connect(
@@ -92,14 +93,7 @@ void CBondDlg::Initialize(const BondFigures& figures)
 
 void CBondDlg::Show(const BondDisplay& d)
 {
-    ShowText(ui->faceEdit, d.faceText);
-    ShowText(ui->couponEdit, d.couponText);
-    ShowText(ui->termEdit, d.termText);
-    ShowText(ui->currentRateEdit, d.currentRateText);
-    ShowText(ui->valueYearsEdit, d.valueYearsText);
-    ShowText(ui->costEdit, d.costText);
-    ShowText(ui->valueEdit, d.valueText);
-    ShowText(ui->returnEdit, d.returnText);
+    edits.Show(d);
 
     ui->currentRateLabel->setText(tr(d.currentRateLabel.c_str()));
     ui->currentRatePercentLabel->setText(tr(d.currentRatePercentLabel.c_str()));
@@ -134,15 +128,7 @@ void CBondDlg::Show(const BondDisplay& d)
 std::optional<BondModel::Inputs> CBondDlg::ReadControls(bool withMessages)
 {
     BondModel::Inputs in;
-    AmountEditReader amounts(withMessages);
-    in.faceText = amounts(ui->faceEdit);
-    in.couponText = amounts(ui->couponEdit);
-    in.termText = ui->termEdit->text().toStdString();
-    in.currentRateText = amounts(ui->currentRateEdit);
-    in.valueYearsText = ui->valueYearsEdit->text().toStdString();
-    in.costText = amounts(ui->costEdit);
-    in.valueText = amounts(ui->valueEdit);
-    if (!amounts.ok())
+    if (!edits.ReadTexts(in, withMessages))
         return std::nullopt;
     if (withMessages) {
         // One message at a time, the term's first, as the data exchange stops at the
@@ -203,20 +189,8 @@ void CBondDlg::OnFinished()
 bool CBondDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
-        if (watched == ui->faceEdit)
-            OnLeave(BondField::Face);
-        else if (watched == ui->couponEdit)
-            OnLeave(BondField::Coupon);
-        else if (watched == ui->termEdit)
-            OnLeave(BondField::Term);
-        else if (watched == ui->currentRateEdit)
-            OnLeave(BondField::CurrentRate);
-        else if (watched == ui->valueYearsEdit)
-            OnLeave(BondField::ValueYears);
-        else if (watched == ui->costEdit)
-            OnLeave(BondField::Cost);
-        else if (watched == ui->valueEdit)
-            OnLeave(BondField::Value);
+        if (const auto field = edits.FieldOf(watched))
+            OnLeave(*field);
     });
     return QDialog::eventFilter(watched, event);
 }

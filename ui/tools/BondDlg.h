@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/tools/BondModel.h"
+#include "ui/platform/form/EditBinding.h"
 
 namespace Ui {
 class CBondDlg;
@@ -53,6 +54,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CBondDlg> ui;
+    BoundEdits<BondEdit> edits;
     BondModel m;
     bool handlingFocus = false;
 };

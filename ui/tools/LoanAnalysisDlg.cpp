@@ -28,14 +28,14 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
 {
     ui->setupUi(this);
     SetUpFormFrame(this);
-    options[0] = { ui->principalEdit1, ui->termEdit1, ui->rateEdit1, ui->rebateEdit1,
-        ui->firstResultEdit1, ui->secondResultEdit1, ui->termSpin1, ui->rateSpin1,
-        ui->principalLabel1, ui->rebateLabel1, ui->rebateDollarLabel1, ui->firstResultLabel1,
-        ui->secondResultLabel1, ui->principalRadio1, ui->paymentRadio1 };
-    options[1] = { ui->principalEdit2, ui->termEdit2, ui->rateEdit2, ui->rebateEdit2,
-        ui->firstResultEdit2, ui->secondResultEdit2, ui->termSpin2, ui->rateSpin2,
-        ui->principalLabel2, ui->rebateLabel2, ui->rebateDollarLabel2, ui->firstResultLabel2,
-        ui->secondResultLabel2, ui->principalRadio2, ui->paymentRadio2 };
+    edits[0].Bind(this, kLoanOptionEdits[0], kLoanOptionEdits[1]);
+    edits[1].Bind(this, kLoanOptionEdits[1], kLoanOptionEdits[0]);
+    options[0] = { ui->termSpin1, ui->rateSpin1, ui->principalLabel1, ui->rebateLabel1,
+        ui->rebateDollarLabel1, ui->firstResultLabel1, ui->secondResultLabel1, ui->principalRadio1,
+        ui->paymentRadio1 };
+    options[1] = { ui->termSpin2, ui->rateSpin2, ui->principalLabel2, ui->rebateLabel2,
+        ui->rebateDollarLabel2, ui->firstResultLabel2, ui->secondResultLabel2, ui->principalRadio2,
+        ui->paymentRadio2 };
     SetUpCornerButtons(
         this, ui->calculatorButton, ui->helpButton, store, [] { return kLoanHelpTopic; });
 
@@ -48,13 +48,14 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
         labelWidth = std::max(labelWidth, metrics.horizontalAdvance(text));
     for (int i = 0; i < 2; ++i) {
         OptionWidgets& o = options[static_cast<std::size_t>(i)];
-        MarkResultEdit(o.first);
-        MarkResultEdit(o.second);
-        QSizePolicy keep = o.rebate->sizePolicy();
+        const BoundEdits<LoanOptionEdit>& e = edits[static_cast<std::size_t>(i)];
+        for (QLineEdit* result : e.EditsOf({ EditKind::Result }))
+            MarkResultEdit(result);
+        QSizePolicy keep = e[LoanOptionField::Rebate]->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
-        o.rebate->setSizePolicy(keep);
-        o.termSpin->Place(o.term, kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
-        o.rateSpin->Place(o.rate, 0, 100);
+        e[LoanOptionField::Rebate]->setSizePolicy(keep);
+        o.termSpin->Place(e[LoanOptionField::Term], kMinLoanAnalysisTerm, kMaxLoanAnalysisTerm);
+        o.rateSpin->Place(e[LoanOptionField::Rate], 0, 100);
         const QString n = QString::number(i + 1);
         AlignLabelColumn({ o.principalLabel, findChild<QLabel*>(QStringLiteral("termLabel") + n),
                              findChild<QLabel*>(QStringLiteral("rateLabel") + n), o.rebateLabel,
@@ -64,10 +65,10 @@ CLoanAnalysisDlg::CLoanAnalysisDlg(
             [this, i] { Show(m.ChooseMode(i, kCalculatePrincipal)); });
         connect(o.paymentRadio, &QRadioButton::clicked, this,
             [this, i] { Show(m.ChooseMode(i, kCalculatePayment)); });
-        for (QLineEdit* e : { o.principal, o.term, o.rate, o.rebate, o.first, o.second })
-            e->installEventFilter(this);
-        for (QLineEdit* e : { o.term, o.rate })
-            connect(e, &QLineEdit::textChanged, this, &CLoanAnalysisDlg::OnTextChanged);
+        for (QLineEdit* edit : e.EditsWhere([](const LoanOptionEdit&) { return true; }))
+            edit->installEventFilter(this);
+        for (LoanOptionField field : { LoanOptionField::Term, LoanOptionField::Rate })
+            connect(e[field], &QLineEdit::textChanged, this, &CLoanAnalysisDlg::OnTextChanged);
     }
 
     const LoanAnalysisDisplay opened = m.Open();
@@ -87,24 +88,16 @@ CLoanAnalysisDlg::~CLoanAnalysisDlg() = default;
 std::optional<LoanAnalysisInputs> CLoanAnalysisDlg::ReadControls(bool withMessages)
 {
     LoanAnalysisInputs in;
-    AmountEditReader amounts(withMessages);
-    for (int i = 0; i < 2; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const OptionWidgets& o = options[k];
-        LoanOptionInputs& opt = in.options[k];
-        opt.principalText = amounts(o.principal);
-        opt.rebateText = amounts(o.rebate);
-        opt.rateText = amounts(o.rate);
-        opt.firstText = amounts(o.first);
-        opt.term = m.Option(i).term;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (!edits[k].ReadTexts(in.options[k], withMessages))
+            return std::nullopt;
+        in.options[k].term = m.Option(static_cast<int>(k)).term;
     }
-    if (!amounts.ok())
-        return std::nullopt;
     // Both terms are exchanged first; the first that is not a whole number stops the
     // exchange with its message. Without messages such a term is simply not taken yet.
     for (std::size_t k = 0; k < 2; ++k) {
-        const auto term = withMessages ? ExchangeInt(options[k].term)
-                                       : ParseIntegerText(options[k].term->text());
+        QLineEdit* edit = edits[k][LoanOptionField::Term];
+        const auto term = withMessages ? ExchangeInt(edit) : ParseIntegerText(edit->text());
         if (term)
             in.options[k].term = *term;
         else if (withMessages)
@@ -119,20 +112,14 @@ void CLoanAnalysisDlg::Show(const LoanAnalysisDisplay& d)
     for (std::size_t k = 0; k < 2; ++k) {
         const OptionWidgets& o = options[k];
         const LoanOptionDisplay& s = d.options[k];
-        ShowText(o.principal, s.principalText);
-        if (s.termText)
-            ShowText(o.term, *s.termText);
-        ShowText(o.rate, s.rateText);
-        ShowText(o.rebate, s.rebateText);
-        ShowText(o.first, s.firstText);
-        ShowText(o.second, s.secondText);
+        edits[k].Show(s);
         o.principalLabel->setText(tr(s.principalLabel.c_str()));
         o.rebateLabel->setText(tr(s.rebateLabel.c_str()));
         o.rebateDollarLabel->setText(
             s.rebateDollarLabel == "$" ? CurrencyLabel() : tr(s.rebateDollarLabel.c_str()));
         o.firstLabel->setText(tr(s.firstLabel.c_str()));
         o.secondLabel->setText(tr(s.secondLabel.c_str()));
-        o.rebate->setVisible(s.rebateVisible);
+        edits[k][LoanOptionField::Rebate]->setVisible(s.rebateVisible);
         o.principalRadio->setChecked(s.principalMode);
         o.paymentRadio->setChecked(!s.principalMode);
     }
@@ -157,8 +144,8 @@ void CLoanAnalysisDlg::OnTextChanged()
 
 void CLoanAnalysisDlg::OnFinished()
 {
-    for (const OptionWidgets& o : options) {
-        if (!ExchangeInt(o.term))
+    for (const BoundEdits<LoanOptionEdit>& e : edits) {
+        if (!ExchangeInt(e[LoanOptionField::Term]))
             return;
     }
     const auto in = ReadControls();
@@ -172,19 +159,23 @@ bool CLoanAnalysisDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
         for (int i = 0; i < 2; ++i) {
-            const OptionWidgets& o = options[static_cast<std::size_t>(i)];
-            const bool amount = watched == o.principal || watched == o.rate || watched == o.rebate;
-            const auto in = amount ? ReadControls() : std::nullopt;
-            if (amount && !in)
-                return;
-            if (watched == o.principal)
-                Show(m.LeavePrincipal(i, *in));
-            else if (watched == o.rate)
-                Show(m.LeaveRate(i, *in));
-            else if (watched == o.rebate)
-                Show(m.LeaveRebate(i, *in));
-            else if (watched == o.term || watched == o.first || watched == o.second)
+            const auto field = edits[static_cast<std::size_t>(i)].FieldOf(watched);
+            if (!field)
+                continue;
+            if (*field == LoanOptionField::Term || *field == LoanOptionField::First
+                || *field == LoanOptionField::Second) {
                 Calculate();
+                return;
+            }
+            const auto in = ReadControls();
+            if (!in)
+                return;
+            if (*field == LoanOptionField::Principal)
+                Show(m.LeavePrincipal(i, *in));
+            else if (*field == LoanOptionField::Rate)
+                Show(m.LeaveRate(i, *in));
+            else
+                Show(m.LeaveRebate(i, *in));
         }
     });
     return QDialog::eventFilter(watched, event);

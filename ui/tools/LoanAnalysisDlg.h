@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/tools/LoanAnalysis.h"
+#include "ui/platform/form/EditBinding.h"
 
 class QLabel;
 class QLineEdit;
@@ -46,12 +47,6 @@ private:
     // The widgets of one option.
     struct OptionWidgets
     {
-        QLineEdit* principal;
-        QLineEdit* term;
-        QLineEdit* rate;
-        QLineEdit* rebate;
-        QLineEdit* first;
-        QLineEdit* second;
         CSpinButton* termSpin;
         CSpinButton* rateSpin;
         QLabel* principalLabel;
@@ -73,6 +68,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CLoanAnalysisDlg> ui;
+    std::array<BoundEdits<LoanOptionEdit>, 2> edits; // by offer
     LoanAnalysisModel m;
     LoanAnalysisFigures results;
     std::array<OptionWidgets, 2> options;

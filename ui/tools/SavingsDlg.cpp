@@ -59,12 +59,14 @@ CSavingsDlg::CSavingsDlg(ConfigStore& store, QWidget* parent)
     g->SetCornerHeading(tr("Year"));
     g->SetFileStore(&store);
 
-    MarkResultEdit(ui->resultEdit);
+    edits.Bind(this, kSavingsEdits);
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Result }))
+        MarkResultEdit(e);
 
     ui->yearsSpin->Place(ui->yearsEdit, kMinSavingsYears, kMaxSavingsYears);
     ui->rateSpin->Place(ui->rateEdit, 0, 100);
 
-    for (QLineEdit* e : { ui->amountEdit, ui->rateEdit, ui->yearsEdit })
+    for (QLineEdit* e : edits.EditsOf({ EditKind::Amount, EditKind::Int }))
         e->installEventFilter(this);
     // A spin step recalculates as leaving its edit does.
     connect(ui->rateSpin, &CSpinButton::positionChanged, this,
@@ -101,22 +103,15 @@ void CSavingsDlg::Initialize(SavingsMode mode, const SavingsFigures& figures)
 
 std::optional<SavingsModel::Inputs> CSavingsDlg::ReadControls()
 {
-    const auto years = ExchangeInt(ui->yearsEdit);
-    if (!years)
-        return std::nullopt;
-    AmountEditReader amounts;
-    SavingsModel::Inputs in { amounts(ui->amountEdit), amounts(ui->rateEdit), *years };
-    if (!amounts.ok())
+    SavingsModel::Inputs in;
+    if (!edits.Read(in))
         return std::nullopt;
     return in;
 }
 
 void CSavingsDlg::Show(const SavingsModel::Display& d)
 {
-    ShowText(ui->amountEdit, d.amountText);
-    ShowText(ui->rateEdit, d.rateText);
-    ShowText(ui->yearsEdit, d.yearsText);
-    ShowText(ui->resultEdit, d.resultText);
+    edits.Show(d);
     ui->rateSpin->ShowPos(d.rateSpinPos);
     (d.depositTiming == 1 ? ui->beginningRadio : ui->endRadio)->setChecked(true);
     FillGrid(d);
@@ -199,12 +194,8 @@ void CSavingsDlg::OnFinished()
 bool CSavingsDlg::eventFilter(QObject* watched, QEvent* event)
 {
     OnLeavingField(this, event, handlingFocus, [&] {
-        if (watched == ui->amountEdit)
-            OnLeave(SavingsModel::Field::Amount);
-        else if (watched == ui->rateEdit)
-            OnLeave(SavingsModel::Field::Rate);
-        else if (watched == ui->yearsEdit)
-            OnLeave(SavingsModel::Field::Years);
+        if (const auto field = edits.FieldOf(watched))
+            OnLeave(*field);
     });
     return QDialog::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/tools/SavingsModel.h"
+#include "ui/platform/form/EditBinding.h"
 
 namespace Ui {
 class CSavingsDlg;
@@ -64,6 +65,7 @@ private:
     void OnFinished();
 
     std::unique_ptr<Ui::CSavingsDlg> ui;
+    BoundEdits<SavingsEdit> edits;
     ConfigStore& store;
     SavingsModel m;
     SavingsFigures results;

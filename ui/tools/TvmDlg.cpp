@@ -3,6 +3,7 @@
 #include "core/document/CorvaleDoc.h"
 #include "core/tools/TvmFields.h"
 #include "ui/platform/form/CornerButtons.h"
+#include "ui/platform/form/EditBinding.h"
 #include "ui/platform/form/FormFields.h"
 #include "ui/platform/form/FormHost.h"
 #include "ui/platform/form/FormWindow.h"
@@ -89,7 +90,8 @@ CTvmDlg::CTvmDlg(ConfigStore& configStore, QWidget* parent)
     g->SetCornerHeading(tr("No."));
     g->SetFileStore(&store);
 
-    edits = { ui->nEdit, ui->rateEdit, ui->pvEdit, ui->pmtEdit, ui->fvEdit };
+    const std::vector<QLineEdit*> bound = BindEdits(this, kTvmEditNames);
+    std::copy(bound.begin(), bound.end(), edits.begin());
     const std::array<QPushButton*, kTvmFigureCount> solveButtons = { ui->solveNButton,
         ui->solveRateButton, ui->solvePvButton, ui->solvePmtButton, ui->solveFvButton };
     for (int i = 0; i < kTvmFigureCount; ++i) {

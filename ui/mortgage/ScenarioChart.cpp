@@ -99,12 +99,7 @@ void CScenarioChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& fo
     // A tick at each 1 January, every year, or every 2, 5, 10 ... while the labels touch.
     const QFontMetricsF fm(font);
     const qreal labelWidth = fm.horizontalAdvance(QStringLiteral("0000"));
-    int interval = 1;
-    for (const int next : { 2, 5, 10, 20, 50, 100 }) {
-        if (interval * 365.25 * plot.width() / days >= labelWidth * 1.5)
-            break;
-        interval = next;
-    }
+    const int interval = YearLabelInterval(font, plot.width(), days / 365.25);
     p.setFont(font);
     const int firstYear = DateOfDayNumber(first).year;
     const int lastYear = DateOfDayNumber(last).year;

@@ -86,12 +86,7 @@ void CDebtChart::DrawPlot(QPainter& p, const Layout& layout, const QFont& font) 
     // A tick at each January, every year, or every 2, 5, 10 ... while the labels touch.
     const QFontMetricsF fm(font);
     const qreal labelWidth = fm.horizontalAdvance(QStringLiteral("0000"));
-    int interval = 1;
-    for (const int next : { 2, 5, 10, 20, 50, 100 }) {
-        if (interval * 12 * plot.width() / months >= labelWidth * 1.5)
-            break;
-        interval = next;
-    }
+    const int interval = YearLabelInterval(font, plot.width(), months / 12);
     p.setFont(font);
     const int firstYear = first / 12;
     for (int year = firstYear + 1; (year * 12 - first) <= months; ++year) {

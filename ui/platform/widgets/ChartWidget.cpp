@@ -89,6 +89,18 @@ ChartScale NiceScale(double smallest, double largest, int maxSteps)
     }
 }
 
+int YearLabelInterval(const QFont& font, double plotWidth, double years)
+{
+    const qreal labelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("0000"));
+    int interval = 1;
+    for (const int next : { 2, 5, 10, 20, 50, 100 }) {
+        if (interval * plotWidth / years >= labelWidth * 1.5)
+            break;
+        interval = next;
+    }
+    return interval;
+}
+
 QString ChartNumber(double value)
 {
     // Past 10^16 a double no longer holds every whole unit, and the digits would crowd

@@ -37,6 +37,10 @@ ChartScale NiceScale(double smallest, double largest, int maxSteps);
 // A number on an axis or in a tool tip: whole units, thousands grouped, "41,225".
 QString ChartNumber(double value);
 
+// The years between two labels of a time axis plotWidth wide across years years: 1,
+// or 2, 5, 10 ... 100 while four-digit labels in font would touch.
+int YearLabelInterval(const QFont& font, double plotWidth, double years);
+
 // A chart the program draws itself: a card with the title at its top, the legend
 // at its foot and the value axis at the left, with round steps and grid lines; each
 // kind of chart draws its plot and the labels under it. One drawing serves the screen

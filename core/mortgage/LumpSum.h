@@ -65,34 +65,26 @@ enum class LumpSumField
 
 using LumpSumEdit = EditLine<LumpSumField, LumpSumInputs, LumpSumDisplay>;
 
-namespace detail {
-constexpr LumpSumEdit LumpSumResult(
-    LumpSumField field, const char* widget, std::string LumpSumDisplay::*shown)
-{
-    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
-}
-} // namespace detail
-
 // Indexed by LumpSumField: each edit's object name in LumpSumDlg.ui, what it is read into
 // and what it shows.
 inline constexpr LumpSumEdit kLumpSumEdits[] = {
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::CurrentPayment, "currentPaymentEdit", &LumpSumDisplay::currentPaymentText),
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::CurrentRate, "currentRateEdit", &LumpSumDisplay::currentRateText),
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::CurrentBalance, "currentBalanceEdit", &LumpSumDisplay::currentBalanceText),
     { LumpSumField::PaymentsMade, "paymentsMadeEdit", EditKind::Int, nullptr,
         &LumpSumInputs::paymentsMade, nullptr, nullptr, &LumpSumDisplay::paymentsMadeText },
     { LumpSumField::LumpSum, "lumpSumEdit", EditKind::Amount, &LumpSumInputs::lumpSumText, nullptr,
         &LumpSumDisplay::lumpSumText },
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::NewBalance, "newBalanceEdit", &LumpSumDisplay::newBalanceText),
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::PaymentsLeft, "paymentsLeftEdit", &LumpSumDisplay::paymentsLeftText),
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::PaymentsSaved, "paymentsSavedEdit", &LumpSumDisplay::paymentsSavedText),
-    detail::LumpSumResult(
+    LumpSumEdit::Result(
         LumpSumField::TotalSavings, "totalSavingsEdit", &LumpSumDisplay::totalSavingsText),
 };
 static_assert(

@@ -119,22 +119,14 @@ enum class RefinanceField
 
 using RefinanceEdit = EditLine<RefinanceField, RefinanceInputs, RefinanceDisplay>;
 
-namespace detail {
-constexpr RefinanceEdit RefinanceResult(
-    RefinanceField field, const char* widget, std::string RefinanceDisplay::*shown)
-{
-    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
-}
-} // namespace detail
-
 // Indexed by RefinanceField: each edit's object name in RefinanceDlg.ui, what it is read
 // into and what it shows.
 inline constexpr RefinanceEdit kRefinanceEdits[] = {
-    detail::RefinanceResult(RefinanceField::CurrentPayment, "currentPaymentEdit",
+    RefinanceEdit::Result(RefinanceField::CurrentPayment, "currentPaymentEdit",
         &RefinanceDisplay::currentPaymentText),
-    detail::RefinanceResult(
+    RefinanceEdit::Result(
         RefinanceField::CurrentRate, "currentRateEdit", &RefinanceDisplay::currentRateText),
-    detail::RefinanceResult(RefinanceField::CurrentBalance, "currentBalanceEdit",
+    RefinanceEdit::Result(RefinanceField::CurrentBalance, "currentBalanceEdit",
         &RefinanceDisplay::currentBalanceText),
     { RefinanceField::AddCost, "addCostEdit", EditKind::Amount, &RefinanceInputs::addCostText,
         nullptr, &RefinanceDisplay::addCostText },
@@ -142,16 +134,16 @@ inline constexpr RefinanceEdit kRefinanceEdits[] = {
         &RefinanceInputs::paymentsMade, nullptr, nullptr, &RefinanceDisplay::paymentsMadeText },
     { RefinanceField::PenaltyMonths, "penaltyMonthsEdit", EditKind::Int, nullptr,
         &RefinanceInputs::penaltyMonths, nullptr, nullptr, &RefinanceDisplay::penaltyMonthsText },
-    detail::RefinanceResult(
+    RefinanceEdit::Result(
         RefinanceField::PenaltyTotal, "penaltyTotalEdit", &RefinanceDisplay::penaltyTotalText),
-    detail::RefinanceResult(RefinanceField::MaxRate, "maxRateEdit", &RefinanceDisplay::maxRateText),
+    RefinanceEdit::Result(RefinanceField::MaxRate, "maxRateEdit", &RefinanceDisplay::maxRateText),
     { RefinanceField::NewRate, "newRateEdit", EditKind::Amount, &RefinanceInputs::newRateText,
         nullptr, &RefinanceDisplay::newRateText },
-    detail::RefinanceResult(
+    RefinanceEdit::Result(
         RefinanceField::NewPayment, "newPaymentEdit", &RefinanceDisplay::newPaymentText),
-    detail::RefinanceResult(
+    RefinanceEdit::Result(
         RefinanceField::NewBalance, "newBalanceEdit", &RefinanceDisplay::newBalanceText),
-    detail::RefinanceResult(
+    RefinanceEdit::Result(
         RefinanceField::TotalSavings, "totalSavingsEdit", &RefinanceDisplay::totalSavingsText),
 };
 static_assert(IndexedByField<RefinanceEdit>(

@@ -54,48 +54,34 @@ namespace detail {
 using RI = RetirementInputs;
 using RD = RetirementDisplay;
 using RF = RetirementField;
-constexpr RetirementEdit RetirementAmount(
-    RF field, const char* widget, std::string RI::*in, std::string RD::*shown)
-{
-    return { field, widget, EditKind::Amount, in, nullptr, shown };
-}
-constexpr RetirementEdit RetirementResult(RF field, const char* widget, std::string RD::*shown)
-{
-    return { field, widget, EditKind::Result, nullptr, nullptr, shown };
-}
-constexpr RetirementEdit RetirementYears(
-    RF field, const char* widget, std::int32_t RI::*in, std::int32_t RD::*shown)
-{
-    return { field, widget, EditKind::Int, nullptr, in, nullptr, shown };
-}
 } // namespace detail
 
 inline constexpr RetirementEdit kRetirementEdits[] = {
     { RetirementField::PlanName, "planNameEdit", EditKind::Text, &detail::RI::planName, nullptr,
         &detail::RD::planName },
-    detail::RetirementAmount(RetirementField::CurrentIncome, "currentIncomeEdit",
+    RetirementEdit::Amount(RetirementField::CurrentIncome, "currentIncomeEdit",
         &detail::RI::currentIncomeText, &detail::RD::currentIncomeText),
-    detail::RetirementAmount(RetirementField::RequiredPercent, "requiredPercentEdit",
+    RetirementEdit::Amount(RetirementField::RequiredPercent, "requiredPercentEdit",
         &detail::RI::requiredPercentText, &detail::RD::requiredPercentText),
-    detail::RetirementResult(
+    RetirementEdit::Result(
         RetirementField::RequiredIncome, "requiredIncomeEdit", &detail::RD::requiredIncomeText),
-    detail::RetirementAmount(RetirementField::CurrentSaved, "currentSavedEdit",
+    RetirementEdit::Amount(RetirementField::CurrentSaved, "currentSavedEdit",
         &detail::RI::currentSavedText, &detail::RD::currentSavedText),
-    detail::RetirementAmount(RetirementField::Inflation, "inflationEdit",
-        &detail::RI::inflationText, &detail::RD::inflationText),
-    detail::RetirementAmount(
+    RetirementEdit::Amount(RetirementField::Inflation, "inflationEdit", &detail::RI::inflationText,
+        &detail::RD::inflationText),
+    RetirementEdit::Amount(
         RetirementField::Return, "returnEdit", &detail::RI::returnText, &detail::RD::returnText),
-    detail::RetirementAmount(RetirementField::Residual, "residualEdit", &detail::RI::residualText,
+    RetirementEdit::Amount(RetirementField::Residual, "residualEdit", &detail::RI::residualText,
         &detail::RD::residualText),
-    detail::RetirementYears(RetirementField::Years, "yearsEdit", &detail::RI::yearsToRetirement,
+    RetirementEdit::Int(RetirementField::Years, "yearsEdit", &detail::RI::yearsToRetirement,
         &detail::RD::yearsToRetirement),
-    detail::RetirementYears(RetirementField::ResidualYears, "residualYearsEdit",
+    RetirementEdit::Int(RetirementField::ResidualYears, "residualYearsEdit",
         &detail::RI::residualYears, &detail::RD::residualYears),
-    detail::RetirementResult(RetirementField::IncomeAtRetirement, "incomeAtRetirementEdit",
+    RetirementEdit::Result(RetirementField::IncomeAtRetirement, "incomeAtRetirementEdit",
         &detail::RD::incomeAtRetirementText),
-    detail::RetirementResult(RetirementField::AnnualContribution, "annualContributionEdit",
+    RetirementEdit::Result(RetirementField::AnnualContribution, "annualContributionEdit",
         &detail::RD::annualContributionText),
-    detail::RetirementResult(
+    RetirementEdit::Result(
         RetirementField::TotalSaved, "totalSavedEdit", &detail::RD::totalSavedText),
 };
 static_assert(IndexedByField<RetirementEdit>(

@@ -46,6 +46,22 @@ template <typename Field, typename Inputs, typename Display> struct EditLine
     std::string Display::*shown = nullptr;
     std::int32_t Display::*shownInteger = nullptr;
     std::optional<std::string> Display::*shownWhenGiven = nullptr;
+
+    // The usual lines: an amount typed and shown as text, a whole number, a result.
+    static constexpr EditLine Amount(
+        Field f, const char* name, std::string Inputs::*in, std::string Display::*out)
+    {
+        return { f, name, EditKind::Amount, in, nullptr, out };
+    }
+    static constexpr EditLine Int(
+        Field f, const char* name, std::int32_t Inputs::*in, std::int32_t Display::*out)
+    {
+        return { f, name, EditKind::Int, nullptr, in, nullptr, out };
+    }
+    static constexpr EditLine Result(Field f, const char* name, std::string Display::*out)
+    {
+        return { f, name, EditKind::Result, nullptr, nullptr, out };
+    }
 };
 
 // A spin beside one of the edits: its object name, its range and the Display's position.

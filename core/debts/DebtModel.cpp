@@ -104,13 +104,13 @@ DebtModel::Display DebtModel::Recalculate(const Inputs& inputs)
     return Plan(inputs, std::nullopt, std::nullopt);
 }
 
-DebtModel::Display DebtModel::Add(const Inputs& inputs)
+DebtModel::Display DebtModel::Add(const Inputs& inputs, std::string_view namePattern)
 {
     if (inputs.rows.size() >= static_cast<std::size_t>(kMaxDebts))
         return Plan(inputs, std::nullopt, std::nullopt);
     std::vector<Row> rows = inputs.rows;
     Row row;
-    row.name = DebtMessage { kNewDebtName, std::to_string(rows.size() + 1) }.Text();
+    row.name = DebtMessage { namePattern, std::to_string(rows.size() + 1) }.Text();
     row.balance = GroupedCentsText(0);
     row.rate = DebtRateText(0);
     row.minimum = GroupedCentsText(0);

@@ -77,8 +77,9 @@ public:
     Display Open(const DebtFigures& figures, std::int32_t currentMonth);
     // Any cell, the budget, the first month or the method changed: the plans again.
     Display Recalculate(const Inputs& inputs);
-    // Add: a new row after the others (at most 20), named "Debt N", with no balance.
-    Display Add(const Inputs& inputs);
+    // Add: a new row after the others (at most 20), with no balance, named "Debt N" from
+    // namePattern, "%1" its number (kNewDebtName, or the screen's translation of it).
+    Display Add(const Inputs& inputs, std::string_view namePattern = kNewDebtName);
     // Remove, Move Up, Move Down of the row; a row out of range changes nothing.
     Display Remove(const Inputs& inputs, int row);
     Display Move(const Inputs& inputs, int row, int by);

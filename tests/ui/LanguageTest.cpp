@@ -19,6 +19,7 @@
 #include "ui/retirement/RetirementDlg.h"
 #include "ui/retirement/SimulationDlg.h"
 #include "ui/tools/CashFlowDlg.h"
+#include "ui/tools/DebtPayoffDlg.h"
 #include "ui/tools/SavingsDlg.h"
 #include "ui/tools/ToolsDlg.h"
 #include "ui/tools/TvmDlg.h"
@@ -218,6 +219,18 @@ private slots:
         QVERIFY2(notes.contains(QStringLiteral("2 entrées tombent hors de ce prêt hypothécaire")),
             qPrintable(notes));
         UseNumberFormat(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // A debt added in French is named in French; the name is then the user's text.
+    void newDebtIsNamedInFrench()
+    {
+        MemoryConfigStore store;
+        CDebtPayoffDlg d(store);
+        QTableWidget* debts = d.debtsTable();
+        const int before = debts->rowCount();
+        d.findChild<QPushButton*>("addButton")->click();
+        QCOMPARE(debts->rowCount(), before + 1);
+        QCOMPARE(debts->item(before, 0)->text(), QStringLiteral("Dette %1").arg(before + 1));
     }
 
     // The Scenarios form's row headings in French, its payoff dates in the French form's

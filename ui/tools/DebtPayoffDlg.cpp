@@ -466,7 +466,7 @@ void CDebtPayoffDlg::OnAdd()
     const auto in = ReadControls();
     if (!in)
         return;
-    Show(m.Add(*in));
+    Show(m.Add(*in, ModelText(kNewDebtName).toStdString()));
     ui->debtsTable->setCurrentCell(ui->debtsTable->rowCount() - 1, 0);
     ui->debtsTable->setFocus();
 }

@@ -555,9 +555,13 @@ void FormConventionsTest::everyFormReadsFromTheKeyboard()
 
 // A read-only edit takes the window's background, as the Mortgage form's result does,
 // so nobody types into a figure that is worked out.
+namespace {
+QList<FormCase> OtherForms();
+} // namespace
+
 void FormConventionsTest::resultEditsLookReadOnly()
 {
-    for (const FormCase& c : Forms()) {
+    for (const FormCase& c : Forms() + OtherForms()) {
         WithForm(c, [&](QDialog& form) {
             for (const QLineEdit* edit : form.findChildren<QLineEdit*>()) {
                 if (!edit->isReadOnly() || edit->objectName().startsWith(QLatin1String("qt_")))

@@ -1,4 +1,5 @@
 #include "ui/platform/form/FormWindow.h"
+#include "ui/platform/form/FormFields.h"
 
 #include "ui/platform/services/HelpViewer.h"
 #include "ui/platform/services/NumberFormat.h"
@@ -202,6 +203,12 @@ void SetUpFormFrame(QDialog* form)
     new CAltKeysTypeNothing(form);
     SetUpHelpKey(form, nullptr);
     ShowCurrencyLabels(form);
+    // An edit the .ui makes read-only is a result: it takes the result look from the start,
+    // so no form can show a worked-out figure as if it could be typed over.
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>()) {
+        if (edit->isReadOnly() && !edit->objectName().startsWith(QLatin1String("qt_")))
+            MarkResultEdit(edit);
+    }
 }
 
 void SetUpHelpKey(QWidget* form, std::function<int()> helpTopic)

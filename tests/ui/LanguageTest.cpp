@@ -54,6 +54,22 @@ namespace {
 // 15 January 2026, noon UTC (ctest runs with TZ=UTC).
 constexpr std::int64_t kPlanDate = 1768478400;
 
+// A monthly mortgage of 100,000 at 10 % over 25 years, first paid on date (the Unix
+// epoch's seconds, 0 for the form's own default), as the mortgage form opens it.
+MortgageFigures OpenedMortgage(std::int64_t date = 0)
+{
+    MortgageFigures f;
+    f.principal = 100000;
+    f.annualRate = 10;
+    f.termYears = 25;
+    f.frequencyCode = kMonthly;
+    if (date != 0)
+        f.date = date;
+    MortgageModel opened;
+    opened.Open(f);
+    return opened.Figures();
+}
+
 } // namespace
 
 class LanguageTest : public QObject
@@ -200,18 +216,12 @@ private slots:
     void plannerNotesInFrench()
     {
         UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
-        MortgageFigures f;
-        f.principal = 100000;
-        f.annualRate = 10;
-        f.termYears = 25;
-        f.frequencyCode = kMonthly;
-        MortgageModel opened;
-        opened.Open(f);
+        const MortgageFigures opened = OpenedMortgage();
         PlanFigures plan;
         plan.rateChanges = { { 8, 60, {} } };
         plan.onceExtras = { { 5000, 998, {} }, { 1000, 999, {} } };
         MemoryConfigStore store;
-        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        CPrepaymentPlanDlg d(opened, plan, store);
         const QString notes = d.findChild<QLabel*>("notesLabel")->text();
         static const QRegularExpression payment(
             QStringLiteral("Versement après le dernier changement : \\d+,\\d\\d\n"));
@@ -417,14 +427,7 @@ private slots:
     {
         UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
         const QString nb = QString(QChar(0x00A0));
-        MortgageFigures f;
-        f.principal = 100000;
-        f.annualRate = 10;
-        f.termYears = 25;
-        f.frequencyCode = kMonthly;
-        f.date = FromLocal(2024, 1, 15, 12, 0, 0).value();
-        MortgageModel opened;
-        opened.Open(f);
+        const MortgageFigures opened = OpenedMortgage(FromLocal(2024, 1, 15, 12, 0, 0).value());
         // Made for bi-weekly payments a year earlier: the entries move, and the note says so.
         PlanFigures plan;
         plan.onceExtras = { { 1000, 30, {} }, { 700, 0, CalendarDate { 2020, 1, 1 } } };
@@ -434,7 +437,7 @@ private slots:
         plan.madeForFrequency = kBiWeekly;
         plan.madeForStart = 20230115;
         MemoryConfigStore store;
-        CPrepaymentPlanDlg d(opened.Figures(), plan, store);
+        CPrepaymentPlanDlg d(opened, plan, store);
         const QString notes = d.findChild<QLabel*>("notesLabel")->text();
         QVERIFY2(notes.contains(QStringLiteral(
                      "Ce plan a été fait pour des versements aux deux semaines à partir du "
@@ -500,14 +503,7 @@ private slots:
     {
         UseNumberFormat(QLocale(QStringLiteral("fr_CA")));
         const QString nb = QString(QChar(0x00A0));
-        MortgageFigures f;
-        f.principal = 100000;
-        f.annualRate = 10;
-        f.termYears = 25;
-        f.frequencyCode = kMonthly;
-        f.date = FromLocal(2024, 7, 1, 12, 0, 0).value();
-        MortgageModel opened;
-        opened.Open(f);
+        const MortgageFigures opened = OpenedMortgage(FromLocal(2024, 7, 1, 12, 0, 0).value());
         MemoryConfigStore store;
         LoanCostFigures costs;
         costs.points = 2;
@@ -515,7 +511,7 @@ private slots:
         costs.homeValue = 110000;
         costs.mortgageInsurance = 0.5;
         SaveFields<LoanCostFigures>(store, kMortgageCostsSection, kLoanCostFields, costs);
-        CLoanCostsDlg d(opened.Figures(), {}, store);
+        CLoanCostsDlg d(opened, {}, store);
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

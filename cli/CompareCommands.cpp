@@ -14,6 +14,7 @@
 #include "core/mortgage/Scenarios.h"
 #include "core/support/Dates.h"
 #include "core/support/FileAccess.h"
+#include "core/support/NumberText.h"
 
 // tallymere-calc compare: scenarios side by side, and the table of terms by rates.
 namespace tallymere::cli {
@@ -262,21 +263,22 @@ void RunCompare(const Args& args, Output& out)
     }
     out.Line("name,payment,payments,payoffDate,totalInterest,totalPaid,apr,paymentsSaved,"
              "interestSaved");
+    // Money to the cent, as the form's CSV writes it; the JSON keeps every digit.
+    const auto cents = [](double amount) { return FixedDecimalText(amount, 2, ""); };
     for (const ScenarioFigures& f : figures) {
         char apr[32] = "";
         if (f.apr)
             std::to_chars(apr, apr + sizeof apr - 1, *f.apr, std::chars_format::fixed, 3);
-        out.Line(f.name + "," + NumberText(f.payment) + "," + std::to_string(f.payments) + ","
-            + IsoDateText(f.payoffDate) + "," + NumberText(f.totalInterest) + ","
-            + NumberText(f.totalPaid) + "," + apr + "," + std::to_string(f.paymentsSaved) + ","
-            + NumberText(f.interestSaved));
+        out.Line(f.name + "," + cents(f.payment) + "," + std::to_string(f.payments) + ","
+            + IsoDateText(f.payoffDate) + "," + cents(f.totalInterest) + "," + cents(f.totalPaid)
+            + "," + apr + "," + std::to_string(f.paymentsSaved) + "," + cents(f.interestSaved));
     }
     if (!variants.empty()) {
         out.Line("");
         out.Line("years,rate,payment,totalInterest");
         for (const ScenarioVariant& v : variants)
-            out.Line(std::to_string(v.years) + "," + NumberText(v.rate) + ","
-                + NumberText(v.payment) + "," + NumberText(v.totalInterest));
+            out.Line(std::to_string(v.years) + "," + NumberText(v.rate) + "," + cents(v.payment)
+                + "," + cents(v.totalInterest));
     }
 }
 

@@ -169,9 +169,9 @@ TEST(CompareCommand, ScenarioFiles)
     std::filesystem::remove_all(dir);
 }
 
-// Every kind of figure a scenario takes, as text and JSON, and the line each kind of bad
-// value gives, byte for byte: scripts read them.
-TEST(CompareCommand, OutputIsAsItWas)
+// Every kind of figure a scenario takes, as text (money to the cent) and JSON (every
+// digit), and the line each kind of bad value gives, byte for byte: scripts read them.
+TEST(CompareCommand, OutputBytes)
 {
     const std::vector<std::string> args = { "compare", "--scenario",
         "name=A;principal=100000;rate=10;years=25;frequency=monthly;country=us;start=2000-01-01",
@@ -188,16 +188,16 @@ TEST(CompareCommand, OutputIsAsItWas)
         "--vary-years", "10,15", "--vary-rate", "9,10.5" };
     EXPECT_EQ(RunCli(args).out,
         R"(name,payment,payments,payoffDate,totalInterest,totalPaid,apr,paymentsSaved,interestSaved
-A,908.70000000000005,300,2024-12-01,172610.22366201848,272610.22366201837,,0,0
-B,722.42999999999995,647,2048-12-18,315891.88082671969,565891.88082671212,7.992,-347,-143281.6571647012
-C,136.83000000000001,260,2030-12-19,5299,35299,,40,167311.22
-D,447.24000000000001,490,2043-11-27,118933.0087698378,218933.00876984056,,-190,53677.21489218068
+A,908.70,300,2024-12-01,172610.22,272610.22,,0,0.00
+B,722.43,647,2048-12-18,315891.88,565891.88,7.992,-347,-143281.66
+C,136.83,260,2030-12-19,5299.00,35299.00,,40,167311.22
+D,447.24,490,2043-11-27,118933.01,218933.01,,-190,53677.21
 
 years,rate,payment,totalInterest
-10,9,1266.76,52010.928500298643
-10,10.5,1349.3499999999999,61921.996130656014
-15,9,1014.27,82567.985149120563
-15,10.5,1105.4000000000001,98971.806265490304
+10,9,1266.76,52010.93
+10,10.5,1349.35,61922.00
+15,9,1014.27,82567.99
+15,10.5,1105.40,98971.81
 )");
     EXPECT_EQ(RunCli(With(args, { "--json" })).out,
         R"({"scenarios":[{"name":"A","payment":908.7,"payments":300,"payoffDate":"2024-12-01","totalInterest":172610.22366201848,"totalPaid":272610.22366201837,"apr":null,"paymentsSaved":0,"interestSaved":0},{"name":"B","payment":722.43,"payments":647,"payoffDate":"2048-12-18","totalInterest":315891.8808267197,"totalPaid":565891.8808267121,"apr":7.992,"paymentsSaved":-347,"interestSaved":-143281.6571647012},{"name":"C","payment":136.83,"payments":260,"payoffDate":"2030-12-19","totalInterest":5299,"totalPaid":35299,"apr":null,"paymentsSaved":40,"interestSaved":167311.22},{"name":"D","payment":447.24,"payments":490,"payoffDate":"2043-11-27","totalInterest":118933.0087698378,"totalPaid":218933.00876984056,"apr":null,"paymentsSaved":-190,"interestSaved":53677.21489218068}],"variants":[{"years":10,"rate":9,"payment":1266.76,"totalInterest":52010.92850029864},{"years":10,"rate":10.5,"payment":1349.35,"totalInterest":61921.996130656014},{"years":15,"rate":9,"payment":1014.27,"totalInterest":82567.98514912056},{"years":15,"rate":10.5,"payment":1105.4,"totalInterest":98971.8062654903}]}

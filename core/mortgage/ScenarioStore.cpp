@@ -57,11 +57,11 @@ template <typename S, typename Run> bool AsFormLine(const ScenarioField& f, S& s
     }
     const auto line = [&](auto* figures, auto number, auto integer, auto flag) {
         using Figures = std::remove_cvref_t<decltype(*figures)>;
-        FieldSpec<Figures> spec { f.fileKey, kind, f.storeKey, nullptr, f.help, f.low, f.high };
-        spec.number = number;
-        spec.integer = integer;
-        spec.flag = flag;
-        run(FieldTable<Figures>(&spec, 1), *figures);
+        FieldSpec<Figures> oneLine { f.fileKey, kind, f.storeKey, nullptr, f.help, f.low, f.high };
+        oneLine.number = number;
+        oneLine.integer = integer;
+        oneLine.flag = flag;
+        run(FieldTable<Figures>(&oneLine, 1), *figures);
     };
     if (f.given)
         line(&s, nullptr, nullptr, f.given);
